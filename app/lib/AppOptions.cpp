@@ -1,0 +1,60 @@
+#include "app/lib/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--config") {
+      const std::string* v = value("--config");
+      if (!v) return std::nullopt;
+      options.configPath = *v;
+    } else if (a == "--frames") {
+      const std::string* v = value("--frames");
+      if (!v) return std::nullopt;
+      long n = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+        error = "--frames takes a whole number of frames, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.frames = n;
+    } else if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else {
+      error = "unknown argument \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string Usage() {
+  return "usage: casino-client [--config FILE] [--frames N] [--headless]\n"
+         "  --config FILE  configuration file (default: " +
+         DefaultConfigPath() +
+         ")\n"
+         "  --frames N     run N frames, then quit\n"
+         "  --headless     run without a window (the only mode of this build)\n";
+}
+
+std::string DefaultConfigPath() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/casino-client/config.json";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/casino-client/config.json";
+  return "config.json";
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// Command line of the client executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  std::string configPath;        // empty: the default in the user's config folder
+  std::optional<long> frames;    // run this many frames, then quit
+  bool headless = true;
+  bool help = false;
+};
+
+// Parses the arguments after the program name. On a bad argument returns
+// nullopt and sets error.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+// $XDG_CONFIG_HOME/casino-client/config.json, or ~/.config/... when unset.
+std::string DefaultConfigPath();
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The client process: configuration, the first scene and the frame loop.
+
+#include <string>
+
+#include "app/lib/AppOptions.h"
+
+namespace app {
+
+// The scene the client builds at start-up: it holds the objects that live for
+// the whole run, then asks for the login scene.
+inline constexpr const char* kFirstScene = "Start";
+inline constexpr const char* kLoginScene = "Login";
+
+class Client {
+ public:
+  explicit Client(AppOptions options) : options_(std::move(options)) {}
+  // Returns the process exit code.
+  int Run();
+
+ private:
+  bool LoadConfiguration();
+  void RegisterScenes();
+  void Loop();
+
+  AppOptions options_;
+};
+
+}  // namespace app

@@ -1,0 +1,39 @@
+# Shared build settings and helpers for the project's targets.
+
+set(CASINO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CASINO_WERROR)
+  list(APPEND CASINO_WARNINGS -Werror)
+endif()
+
+if(CASINO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Threads REQUIRED)
+
+# casino_library(<target> [DIR <dir>] [DEPS <targets>...])
+# A static library made of every source file below DIR (default: the current
+# folder). New files join the target without editing any list.
+function(casino_library target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${CASINO_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# casino_test(<target> DIR <dir> DEPS <targets>...)
+# One GoogleTest binary made of every test source below DIR.
+function(casino_test target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${CASINO_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
