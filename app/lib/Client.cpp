@@ -1,10 +1,10 @@
 #include "app/lib/Client.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
-#include <fstream>
+#include <filesystem>
 #include <thread>
+
+#include "core/ClientConfig.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,19 +16,19 @@ namespace app {
 using platform::Log;
 
 bool Client::LoadConfiguration() {
-  std::string path = options_.configPath.empty() ? DefaultConfigPath() : options_.configPath;
-  std::ifstream in(path);
-  if (!in) {
-    if (!options_.configPath.empty()) {
-      Log::Error("cannot read the configuration file " + path);
-      return false;
+  std::string path = options_.configPath;
+  if (path.empty()) {
+    path = DefaultConfigPath();
+    if (!std::filesystem::exists(path)) {
+      // No configuration of the user's own: the development one, whose secrets
+      // are test values for local peers only.
+      path = std::string(CASINO_DATA_DIR) + "/config.dev.json";
+      Log::Warning("no configuration at " + DefaultConfigPath() + "; using the development configuration " + path);
     }
-    Log::Warning("no configuration file at " + path + "; running with built-in defaults");
-    return true;
   }
-  auto config = nlohmann::ordered_json::parse(in, nullptr, false);
-  if (config.is_discarded() || !config.is_object()) {
-    Log::Error("the configuration file " + path + " is not a JSON object");
+  std::string error;
+  if (!ClientConfig::LoadFile(path, error)) {
+    Log::Error("configuration: " + error);
     return false;
   }
   Log::Info("configuration read from " + path);
