@@ -1,0 +1,130 @@
+#include "platform/services/Crypto.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace platform {
+namespace {
+
+std::vector<std::uint8_t> Hex(std::string_view s) {
+    std::vector<std::uint8_t> v;
+    EXPECT_TRUE(FromHex(s, v));
+    return v;
+}
+
+template <std::size_t N>
+std::array<std::uint8_t, N> HexArray(std::string_view s) {
+    auto v = Hex(s);
+    std::array<std::uint8_t, N> a{};
+    std::copy(v.begin(), v.end(), a.begin());
+    return a;
+}
+
+// Published CBC-AES256 encryption example: four blocks under a fixed key and IV.
+const auto kKey = HexArray<32>("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+const auto kIv = HexArray<16>("000102030405060708090a0b0c0d0e0f");
+const char* kPlain =
+    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710";
+const char* kCipher =
+    "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+    "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b";
+
+TEST(Aes256Cbc, KnownAnswerBlocksThenPaddingBlock) {
+    Aes256Cbc aes(kKey, kIv);
+    auto out = aes.Encrypt(Hex(kPlain));
+    ASSERT_EQ(out.size(), 80u);  // a whole block of padding follows aligned input
+    EXPECT_EQ(ToHex(std::span(out).first(64)), kCipher);
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(aes.Decrypt(out, back));
+    EXPECT_EQ(ToHex(back), kPlain);
+}
+
+TEST(Aes256Cbc, EncryptAppendsToExistingOutput) {
+    Aes256Cbc aes(kKey, kIv);
+    std::vector<std::uint8_t> out{1, 2, 3};
+    aes.Encrypt(Hex(kPlain), out);
+    ASSERT_EQ(out.size(), 83u);
+    EXPECT_EQ(out[0], 1);
+    EXPECT_EQ(ToHex(std::span(out).subspan(3, 16)), std::string(kCipher).substr(0, 32));
+}
+
+TEST(Aes256Cbc, FailuresLeaveOutputUnchanged) {
+    Aes256Cbc aes(kKey, kIv);
+    // A cipher block whose plain text is sixteen zero bytes: its last byte is
+    // never valid padding.
+    auto zeros = aes.Encrypt(std::vector<std::uint8_t>(16, 0));
+    std::vector<std::uint8_t> badPadding(zeros.begin(), zeros.begin() + 16);
+    auto good = aes.Encrypt(AsBytes("hello"));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> cipher;
+    } cases[] = {
+        {"empty", {}},
+        {"not a multiple of 16", std::vector<std::uint8_t>(good.begin(), good.begin() + 15)},
+        {"one byte over", [&] { auto v = good; v.push_back(0); return v; }()},
+        {"bad padding", badPadding},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> out{9, 9};
+        EXPECT_FALSE(aes.Decrypt(c.cipher, out)) << c.name;
+        EXPECT_EQ(out, (std::vector<std::uint8_t>{9, 9})) << c.name;
+    }
+}
+
+TEST(Aes256Cbc, RoundTripLengthsZeroTo64OnSeveralThreads) {
+    Aes256Cbc aes(kKey, kIv);
+    auto run = [&](std::uint8_t seed) {
+        for (std::size_t n = 0; n <= 64; ++n) {
+            std::vector<std::uint8_t> plain(n);
+            for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(seed + i * 7);
+            auto c = aes.Encrypt(plain);
+            EXPECT_EQ(c.size(), (n / 16 + 1) * 16);
+            std::vector<std::uint8_t> back;
+            ASSERT_TRUE(aes.Decrypt(c, back)) << n;
+            EXPECT_EQ(back, plain) << n;
+        }
+    };
+    std::thread t1(run, 1), t2(run, 2);
+    run(3);
+    t1.join();
+    t2.join();
+}
+
+TEST(Digests, KnownAnswers) {
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    // HMAC-SHA-256 test case 2 of the published HMAC vectors.
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST(Random, BytesDifferAndHaveTheAskedLength) {
+    auto a = RandomBytes(32), b = RandomBytes(32);
+    EXPECT_EQ(a.size(), 32u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(RandomBytes(0).empty());
+}
+
+TEST(Aes256Gcm, SealOpenAndRejectTampering) {
+    auto key = RandomBytes(32);
+    auto box = Aes256GcmSeal(key, AsBytes("secret text"));
+    EXPECT_EQ(box.size(), 12u + 11u + 16u);
+    std::vector<std::uint8_t> out;
+    ASSERT_TRUE(Aes256GcmOpen(key, box, out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "secret text");
+    for (std::size_t i : {std::size_t{0}, std::size_t{15}, box.size() - 1}) {
+        auto bad = box;
+        bad[i] ^= 1;
+        std::vector<std::uint8_t> o;
+        EXPECT_FALSE(Aes256GcmOpen(key, bad, o)) << i;
+        EXPECT_TRUE(o.empty());
+    }
+    std::vector<std::uint8_t> o;
+    EXPECT_FALSE(Aes256GcmOpen(RandomBytes(32), box, o));
+    EXPECT_FALSE(Aes256GcmOpen(key, std::span(box).first(27), o));
+}
+
+}  // namespace
+}  // namespace platform
