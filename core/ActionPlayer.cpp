@@ -1,0 +1,98 @@
+#include "core/ActionPlayer.h"
+
+#include <stdexcept>
+
+namespace Kelvane {
+
+platform::Routine FuncAction::ActionRoutine() {
+  if (_func) _func();
+  co_return;
+}
+
+ActionPlayer& ActionPlayer::Scene() {
+  ActionPlayer* p = Instance();
+  if (!p) throw std::logic_error("[ActionPlayer] the scene has no ActionPlayer");
+  return *p;
+}
+
+void ActionPlayer::Play(std::shared_ptr<IAction> action) {
+  ActionPlayer& p = Scene();
+  if (action) p.m_ready.push_back(std::move(action));
+}
+
+void ActionPlayer::PushAction(std::function<void()> func, std::optional<std::string> id,
+                              std::optional<std::vector<std::string>> cancelId) {
+  Play(std::make_shared<FuncAction>(std::move(func), std::move(id), std::move(cancelId)));
+}
+
+bool ActionPlayer::Playing(const std::string& id) const {
+  auto it = m_playing.find(id);
+  return it != m_playing.end() && it->second != nullptr;
+}
+
+void ActionPlayer::CancelPlaying(const std::string& id) {
+  auto it = m_playing.find(id);
+  if (it == m_playing.end() || !it->second) return;
+  // Keep the action alive while its containers are cleared.
+  std::shared_ptr<IAction> action = it->second;
+  action->GetAllTimeContainerList().ClearAll();
+}
+
+void ActionPlayer::Cancel(const std::string& id) { Scene().CancelPlaying(id); }
+
+void ActionPlayer::CancelInstant(const std::string& id) {
+  ActionPlayer& p = Scene();
+  p.CancelPlaying(id);
+  p.m_playing[id] = nullptr;
+}
+
+void ActionPlayer::ClearForce(const std::string& id) {
+  ActionPlayer& p = Scene();
+  if (auto it = p.m_playing.find(id); it != p.m_playing.end()) it->second = nullptr;
+}
+
+void ActionPlayer::AllClear() {
+  ActionPlayer& p = Scene();
+  std::vector<std::shared_ptr<IAction>> playing;
+  for (auto& [id, action] : p.m_playing)
+    if (action) playing.push_back(action);
+  for (auto& action : playing) action->GetAllTimeContainerList().ClearAll();
+  p.m_current.reset();
+  p.m_playing.clear();
+}
+
+bool ActionPlayer::IsPlaying(const std::string& id) {
+  ActionPlayer* p = Instance();
+  return p && p->Playing(id);
+}
+
+void ActionPlayer::Update() {
+  if (pause) return;
+  if (!m_current && !m_ready.empty()) {
+    m_current = std::move(m_ready.front());
+    m_ready.pop_front();
+    std::shared_ptr<IAction> taken = m_current;
+    if (auto cancels = taken->CancelID())
+      for (const auto& id : *cancels) CancelPlaying(id);
+    if (auto id = taken->ID(); id && Playing(*id)) CancelPlaying(*id);
+  }
+  if (!m_current) return;
+
+  std::shared_ptr<IAction> waiting = m_current;
+  if (auto cancels = waiting->CancelID())
+    for (const auto& id : *cancels)
+      if (Playing(id)) return;
+  std::optional<std::string> id = waiting->ID();
+  if (id && Playing(*id)) return;
+
+  if (id) m_playing[*id] = waiting;
+  m_current.reset();
+  StartCoroutine(PlayRoutine(std::move(waiting), std::move(id)));
+}
+
+platform::Routine ActionPlayer::PlayRoutine(std::shared_ptr<IAction> action, std::optional<std::string> id) {
+  co_await action->ActionRoutine();
+  if (id) m_playing[*id] = nullptr;
+}
+
+}  // namespace Kelvane
