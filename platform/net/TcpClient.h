@@ -1,0 +1,127 @@
+#pragma once
+// A TCP connection whose completions run on one background network thread
+// shared by every TcpClient of the process.
+//
+//   platform::TcpClient tcp;
+//   auto r = tcp.Connect("127.0.0.1", 7000, std::chrono::seconds(6));
+//   if (r) tcp.AsyncRead([](const platform::TcpReadResult& rd) { ... });
+//   tcp.AsyncWrite(frameBytes, {});
+//
+// Every connect starts a new generation of the connection. Each completion
+// carries the generation of the socket it belongs to, so a late completion of a
+// replaced socket can be told from one of the current socket.
+//
+// The API may be called from any thread, including from inside a completion
+// callback, except the blocking Connect (never from the network thread).
+// Callbacks never run after the TcpClient is destroyed.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class IpFamily : std::uint8_t { V4, V6 };
+
+struct IpAddress {
+  std::string text;  // numeric form, e.g. "127.0.0.1" or "::1"
+  IpFamily family = IpFamily::V4;
+};
+
+enum class TcpStatus : std::uint8_t {
+  Ok,
+  Refused,         // the peer answered with a reset (closed port)
+  TimedOut,        // no answer before the deadline
+  ResolveFailed,   // the host is no IP literal and name resolution found nothing
+  Unreachable,     // no route to the host or network
+  Closed,          // the peer closed the stream (a read of 0 bytes)
+  Aborted,         // the socket was closed or replaced while the operation ran
+  Error,           // any other socket error; see the message
+};
+
+const char* ToString(TcpStatus status);
+
+struct TcpConnectResult {
+  std::uint64_t generation = 0;
+  TcpStatus status = TcpStatus::Error;
+  std::string message;
+  IpAddress address;  // the address connected to (valid when status is Ok)
+  explicit operator bool() const { return status == TcpStatus::Ok; }
+};
+
+struct TcpReadResult {
+  std::uint64_t generation = 0;
+  TcpStatus status = TcpStatus::Error;  // Ok with 1 to kMaxRead bytes, else no bytes
+  std::string message;
+  const std::uint8_t* data = nullptr;  // valid only during the callback
+  std::size_t size = 0;
+};
+
+struct TcpWriteResult {
+  std::uint64_t generation = 0;
+  TcpStatus status = TcpStatus::Error;
+  std::string message;
+  std::size_t written = 0;
+};
+
+class TcpClient {
+ public:
+  // The most one read delivers.
+  static constexpr std::size_t kMaxRead = 32768;
+
+  using ConnectHandler = std::function<void(const TcpConnectResult&)>;
+  using ReadHandler = std::function<void(const TcpReadResult&)>;
+  using WriteHandler = std::function<void(const TcpWriteResult&)>;
+
+  TcpClient();
+  ~TcpClient();
+  TcpClient(const TcpClient&) = delete;
+  TcpClient& operator=(const TcpClient&) = delete;
+
+  // Parses an IPv4 or IPv6 literal; false when `host` is none.
+  static bool ParseLiteral(std::string_view host, IpAddress& out);
+  // The host itself when it is an IP literal, else every address DNS gives for
+  // it, IPv4 and IPv6, in the resolver's order. Blocks for the lookup; empty on
+  // failure.
+  static std::vector<IpAddress> Resolve(std::string_view host);
+
+  // Closes the current socket (its pending operations complete with Aborted
+  // under the old generation) and connects a new one to `host`, tried as an IP
+  // literal first and resolved otherwise; the addresses are tried in order
+  // until one connects or the deadline passes. Blocks the caller until the
+  // outcome is known, at most about `timeout`.
+  TcpConnectResult Connect(std::string_view host, std::uint16_t port, std::chrono::milliseconds timeout);
+  // The same without blocking; `done` runs on the network thread. Returns the
+  // generation of the new connection.
+  std::uint64_t ConnectAsync(std::string_view host, std::uint16_t port, std::chrono::milliseconds timeout,
+                             ConnectHandler done);
+
+  // Starts one read of up to kMaxRead bytes on the current socket. Read again
+  // from the handler to keep reading; one read at a time.
+  void AsyncRead(ReadHandler handler);
+  // Queues the whole buffer for writing; writes go out in the order queued,
+  // each completely, one after the other. `done` may be empty.
+  void AsyncWrite(std::vector<std::uint8_t> bytes, WriteHandler done);
+
+  // Shuts the current socket down in both directions (pending reads end).
+  void Shutdown();
+  // Closes the current socket; its pending operations complete with Aborted.
+  void Close();
+
+  // The generation of the current socket (0 before the first connect).
+  std::uint64_t generation() const;
+  // True from a successful connect until the socket is closed, fails, or the
+  // peer closes it.
+  bool connected() const;
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace platform
