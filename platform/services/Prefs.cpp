@@ -1,0 +1,253 @@
+#include "platform/services/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "platform/engine/Log.h"
+#include "platform/services/Files.h"
+
+namespace platform {
+namespace {
+
+enum Kind { kInt = 0, kFloat = 1, kText = 2 };
+
+struct Store {
+  sqlite3* db = nullptr;
+  std::string path;
+  sqlite3_stmt* get = nullptr;
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* del = nullptr;
+  sqlite3_stmt* delAll = nullptr;
+
+  void Close() {
+    for (sqlite3_stmt** s : {&get, &put, &del, &delAll}) {
+      sqlite3_finalize(*s);
+      *s = nullptr;
+    }
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+  }
+};
+
+std::recursive_mutex gMutex;
+Store gStore;
+
+bool Exec(sqlite3* db, const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    Log::Error(std::string("Settings store: ") + (err ? err : "error"));
+    sqlite3_free(err);
+    return false;
+  }
+  return true;
+}
+
+bool OpenLocked(const std::string& path) {
+  gStore.Close();
+  gStore.path = path;  // later calls retry this file, never silently another
+  std::filesystem::path p(path);
+  if (p.has_parent_path()) Files::CreateDirectory(p.parent_path().string());
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    Log::Error("Settings store: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    sqlite3_close_v2(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  gStore.db = db;
+  // WAL with full sync: each commit is flushed to the journal before it returns.
+  bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=FULL;") &&
+            Exec(db,
+                 "CREATE TABLE IF NOT EXISTS prefs ("
+                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;");
+  ok = ok && sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                &gStore.get, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                                SQLITE_PREPARE_PERSISTENT, &gStore.put, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &gStore.del,
+                                nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &gStore.delAll, nullptr) ==
+                 SQLITE_OK;
+  if (!ok) {
+    Log::Error("Settings store: cannot prepare " + path);
+    gStore.Close();
+  }
+  return ok;
+}
+
+// The open store, opening the default one on first use.
+sqlite3* Db() {
+  if (!gStore.db) OpenLocked(gStore.path.empty() ? Prefs::DefaultPath() : gStore.path);
+  return gStore.db;
+}
+
+void BindKey(sqlite3_stmt* s, std::string_view key) {
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Runs a prepared write to completion and resets it.
+bool Step(sqlite3_stmt* s) {
+  int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (rc != SQLITE_DONE) {
+    Log::Error(std::string("Settings store: write failed: ") + sqlite3_errmsg(sqlite3_db_handle(s)));
+    return false;
+  }
+  return true;
+}
+
+// kind < 0 takes a value of any kind.
+template <class F>
+auto Read(std::string_view key, int kind, F&& take) -> std::optional<decltype(take(nullptr))> {
+  if (!Db()) return std::nullopt;
+  sqlite3_stmt* s = gStore.get;
+  BindKey(s, key);
+  std::optional<decltype(take(nullptr))> result;
+  if (sqlite3_step(s) == SQLITE_ROW && (kind < 0 || sqlite3_column_int(s, 0) == kind)) result = take(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return result;
+}
+
+template <class B>
+bool WriteOne(std::string_view key, Kind kind, B&& bindValue) {
+  if (!Db()) return false;
+  sqlite3_stmt* s = gStore.put;
+  BindKey(s, key);
+  sqlite3_bind_int(s, 2, kind);
+  bindValue(s);
+  return Step(s);
+}
+
+void BindEntry(sqlite3_stmt* s, const Prefs::Entry& e) {
+  BindKey(s, e.key);
+  if (const int* i = std::get_if<int>(&e.value)) {
+    sqlite3_bind_int(s, 2, kInt);
+    sqlite3_bind_int(s, 3, *i);
+  } else if (const float* f = std::get_if<float>(&e.value)) {
+    sqlite3_bind_int(s, 2, kFloat);
+    sqlite3_bind_double(s, 3, static_cast<double>(*f));
+  } else {
+    const std::string& t = std::get<std::string>(e.value);
+    sqlite3_bind_int(s, 2, kText);
+    sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+  }
+}
+
+}  // namespace
+
+bool Prefs::SetMany(const std::vector<Entry>& entries) {
+  std::lock_guard lock(gMutex);
+  if (!Db()) return false;
+  if (!Exec(gStore.db, "BEGIN IMMEDIATE;")) return false;
+  for (const Entry& e : entries) {
+    BindEntry(gStore.put, e);
+    if (!Step(gStore.put)) {
+      Exec(gStore.db, "ROLLBACK;");
+      return false;
+    }
+  }
+  if (!Exec(gStore.db, "COMMIT;")) {
+    Exec(gStore.db, "ROLLBACK;");
+    return false;
+  }
+  return true;
+}
+
+bool Prefs::Open(const std::string& path) {
+  std::lock_guard lock(gMutex);
+  return OpenLocked(path);
+}
+
+std::string Prefs::DefaultPath() {
+  return (std::filesystem::path(Files::PersistentDataPath()) / "prefs.sqlite").string();
+}
+
+bool Prefs::IsOpen() {
+  std::lock_guard lock(gMutex);
+  return gStore.db != nullptr;
+}
+
+std::string Prefs::Path() {
+  std::lock_guard lock(gMutex);
+  return gStore.path.empty() ? DefaultPath() : gStore.path;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+  std::lock_guard lock(gMutex);
+  return Read(key, kInt, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 1); }).value_or(defaultValue);
+}
+
+bool Prefs::SetInt(std::string_view key, int value) {
+  std::lock_guard lock(gMutex);
+  return WriteOne(key, kInt, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+  std::lock_guard lock(gMutex);
+  return Read(key, kFloat, [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 1)); })
+      .value_or(defaultValue);
+}
+
+bool Prefs::SetFloat(std::string_view key, float value) {
+  std::lock_guard lock(gMutex);
+  return WriteOne(key, kFloat, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  std::lock_guard lock(gMutex);
+  auto v = Read(key, kText, [](sqlite3_stmt* s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+  });
+  return v ? *v : std::string(defaultValue);
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+  std::lock_guard lock(gMutex);
+  return WriteOne(key, kText, [&](sqlite3_stmt* s) {
+    sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  std::lock_guard lock(gMutex);
+  return Read(key, -1, [](sqlite3_stmt*) { return true; }).has_value();
+}
+
+bool Prefs::DeleteKey(std::string_view key) {
+  std::lock_guard lock(gMutex);
+  if (!Db()) return false;
+  BindKey(gStore.del, key);
+  return Step(gStore.del);
+}
+
+bool Prefs::DeleteAll() {
+  std::lock_guard lock(gMutex);
+  if (!Db()) return false;
+  return Step(gStore.delAll);
+}
+
+bool Prefs::Save() {
+  std::lock_guard lock(gMutex);
+  if (!Db()) return false;
+  return sqlite3_wal_checkpoint_v2(gStore.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Prefs::Close() {
+  std::lock_guard lock(gMutex);
+  gStore.Close();
+}
+
+void Prefs::ResetForTests() {
+  std::lock_guard lock(gMutex);
+  gStore.Close();
+  gStore.path.clear();
+}
+
+}  // namespace platform
