@@ -58,6 +58,8 @@ void ActionPlayer::AllClear() {
     if (action) playing.push_back(action);
   for (auto& action : playing) action->GetAllTimeContainerList().ClearAll();
   p.m_current.reset();
+  p.m_currentID.reset();
+  p.m_currentCancel.reset();
   p.m_playing.clear();
 }
 
@@ -72,22 +74,26 @@ void ActionPlayer::Update() {
     m_current = std::move(m_ready.front());
     m_ready.pop_front();
     std::shared_ptr<IAction> taken = m_current;
-    if (auto cancels = taken->CancelID())
-      for (const auto& id : *cancels) CancelPlaying(id);
-    if (auto id = taken->ID(); id && Playing(*id)) CancelPlaying(*id);
+    m_currentCancel = taken->CancelID();
+    m_currentID = taken->ID();
+    if (m_currentCancel)
+      for (const auto& id : *m_currentCancel) CancelPlaying(id);
+    if (m_currentID && Playing(*m_currentID)) CancelPlaying(*m_currentID);
   }
   if (!m_current) return;
 
-  std::shared_ptr<IAction> waiting = m_current;
-  if (auto cancels = waiting->CancelID())
-    for (const auto& id : *cancels)
+  if (m_currentCancel)
+    for (const auto& id : *m_currentCancel)
       if (Playing(id)) return;
-  std::optional<std::string> id = waiting->ID();
-  if (id && Playing(*id)) return;
+  if (m_currentID && Playing(*m_currentID)) return;
 
-  if (id) m_playing[*id] = waiting;
+  std::shared_ptr<IAction> starting = std::move(m_current);
+  std::optional<std::string> id = std::move(m_currentID);
   m_current.reset();
-  StartCoroutine(PlayRoutine(std::move(waiting), std::move(id)));
+  m_currentID.reset();
+  m_currentCancel.reset();
+  if (id) m_playing[*id] = starting;
+  StartCoroutine(PlayRoutine(std::move(starting), std::move(id)));
 }
 
 platform::Routine ActionPlayer::PlayRoutine(std::shared_ptr<IAction> action, std::optional<std::string> id) {

@@ -89,6 +89,10 @@ class ActionPlayer : public MonoSingleton<ActionPlayer> {
   std::shared_ptr<IAction> m_current;
 
  private:
+  // The waiting action's ids, read once when it is taken.
+  std::optional<std::string> m_currentID;
+  std::optional<std::vector<std::string>> m_currentCancel;
+
   static ActionPlayer& Scene();
   void CancelPlaying(const std::string& id);
   bool Playing(const std::string& id) const;

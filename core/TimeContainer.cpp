@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-
 // One named list: weak references in registration order. Completed entries
 // are reset in place (O(1)); the list is compacted once dead entries outnumber
 // the live ones, so it stays proportional to the containers still alive.
-struct List {
+struct TimeContainerList {
   std::vector<std::weak_ptr<TimeContainer::Body>> items;
   std::size_t liveAfterCompact = 0;
 
@@ -28,6 +26,7 @@ struct List {
   void Append(const std::shared_ptr<TimeContainer::Body>& body) {
     if (items.size() >= 32 && items.size() >= 2 * liveAfterCompact) Compact();
     body->m_slot = items.size();
+    body->m_list = this;
     body->m_registered = true;
     items.emplace_back(body);
   }
@@ -37,6 +36,10 @@ struct List {
       if (auto body = w.lock()) f(*body);
   }
 };
+
+namespace {
+
+using List = TimeContainerList;
 
 // Lists are never removed. Kept apart from static destruction order: handles
 // may outlive it at process exit.
@@ -73,11 +76,10 @@ void TimeContainer::Clear() const {
 void TimeContainer::Complete() const {
   if (!body_ || !body_->m_registered) return;
   body_->m_registered = false;
-  auto& lists = Lists();
-  auto it = lists.find(body_->_id);
-  if (it == lists.end()) return;
-  auto& items = it->second.items;
-  if (body_->m_slot < items.size() && items[body_->m_slot].lock() == body_) items[body_->m_slot].reset();
+  // Lists are never removed while containers are registered in them.
+  auto& items = body_->m_list->items;
+  auto& slot = items[body_->m_slot];
+  if (!slot.owner_before(body_) && !body_.owner_before(slot)) slot.reset();
 }
 
 void TimeContainer::Clear(const std::string& m_listName, bool forceClear) {

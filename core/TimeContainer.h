@@ -22,6 +22,8 @@
 #include <variant>
 #include <vector>
 
+struct TimeContainerList;
+
 class TimeContainer {
  public:
   struct Body {
@@ -33,6 +35,7 @@ class TimeContainer {
     // Where it sits in its list while registered.
     bool m_registered = false;
     std::size_t m_slot = 0;
+    TimeContainerList* m_list = nullptr;
   };
 
   class Stack;
