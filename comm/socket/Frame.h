@@ -1,0 +1,78 @@
+#pragma once
+// The byte stream of both connections: frames of
+//   int32 random value 0..249 (skipped by the receiver)
+//   int32 N, the cipher length
+//   N bytes of AES-256-CBC/PKCS7 over the int32 message id and the body
+// all little-endian, with no other header and nothing between frames.
+
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "comm/socket/ReceiveQueue.h"
+#include "platform/services/Crypto.h"
+
+namespace frame {
+
+inline constexpr std::int32_t kHeaderSize = 8;
+// The bound of the first word: the length of the connection's 250-byte table.
+inline constexpr std::int32_t kFirstWordBound = 250;
+inline constexpr std::int32_t kDefaultMaxCipherLength = 1 << 20;
+
+// N for a plain text of L bytes: PKCS7 always adds 1 to 16 bytes.
+constexpr std::int32_t CipherLength(std::int32_t plainLength) { return 16 * (plainLength / 16 + 1); }
+// The whole frame for a message body of the given length.
+constexpr std::int32_t FrameSize(std::int32_t bodyLength) { return kHeaderSize + CipherLength(4 + bodyLength); }
+
+}  // namespace frame
+
+// Makes frames for sending; used on one thread (the main thread) at a time.
+class FrameBuilder {
+ public:
+  explicit FrameBuilder(const platform::Aes256Cbc& cipher);
+  FrameBuilder(const platform::Aes256Cbc& cipher, std::uint32_t seed);
+
+  // Appends the frame of one message to out.
+  void Build(std::int32_t nId, std::span<const std::uint8_t> body, std::vector<std::uint8_t>& out);
+
+ private:
+  const platform::Aes256Cbc& cipher_;
+  std::minstd_rand random_;
+  std::uniform_int_distribution<std::int32_t> firstWord_{0, frame::kFirstWordBound - 1};
+  std::vector<std::uint8_t> plain_;
+};
+
+// Cuts the received stream back into frames, whatever the split of the chunks:
+// a frame across any number of chunks, several frames in one, a chunk ending
+// inside a header. Each whole frame is decrypted into the receive queue, in
+// stream order. Used by one read at a time (the connection's read thread).
+//
+// A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
+// or whose N passes the configured maximum stops the cutter: frames queued
+// before it stay queued, nothing after it is read, and every later chunk is
+// refused with the same result until Reset. The connection ends on it.
+class FrameCutter {
+ public:
+  enum class Result { Ok, DecryptFailed, TooLong };
+
+  explicit FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength = frame::kDefaultMaxCipherLength);
+
+  Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue);
+  // Forgets carried bytes and a stop, for a new connection.
+  void Reset();
+
+  // Bytes of an incomplete frame kept for the next chunk.
+  std::int32_t CarriedBytes() const { return static_cast<std::int32_t>(carry_.size()); }
+  Result state() const { return state_; }
+
+ private:
+  Result CheckLength(std::int32_t n) const;
+  Result Deliver(const std::uint8_t* frameStart, std::int32_t n, ReceiveQueue& queue);
+  Result Stop(Result r);
+
+  const platform::Aes256Cbc& cipher_;
+  std::int32_t maxCipherLength_;
+  std::vector<std::uint8_t> carry_;
+  Result state_ = Result::Ok;
+};

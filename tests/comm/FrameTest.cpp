@@ -1,0 +1,345 @@
+#include "comm/socket/Frame.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "comm/socket/CryptAES.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Test values only: the real key and initialisation vector are configuration.
+constexpr std::array<std::uint8_t, 32> kTestKey = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a,
+                                                   0x1b, 0x1c, 0x1d, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25,
+                                                   0x26, 0x27, 0x28, 0x29, 0x2a, 0x2b, 0x2c, 0x2d, 0x2e, 0x2f};
+constexpr std::array<std::uint8_t, 16> kTestIv = {0xa0, 0xa1, 0xa2, 0xa3, 0xa4, 0xa5, 0xa6, 0xa7,
+                                                  0xa8, 0xa9, 0xaa, 0xab, 0xac, 0xad, 0xae, 0xaf};
+
+std::int32_t Int32At(const Bytes& b, std::size_t at) {
+  return static_cast<std::int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24));
+}
+
+Bytes Body(std::size_t n, int salt) {
+  Bytes b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 31 + salt);
+  return b;
+}
+
+class FrameTest : public ::testing::Test {
+ protected:
+  platform::Aes256Cbc cipher_{kTestKey, kTestIv};
+  FrameBuilder builder_{cipher_, 7};
+  ReceiveQueue queue_;
+
+  Bytes Frame(std::int32_t id, const Bytes& body) {
+    Bytes out;
+    builder_.Build(id, body, out);
+    return out;
+  }
+  // Takes every queued message as (id, body).
+  std::vector<std::pair<std::int32_t, Bytes>> Drain() {
+    std::vector<std::pair<std::int32_t, Bytes>> got;
+    std::int32_t id;
+    ByteBuffer body;
+    while (queue_.GetPacket(id, body)) got.emplace_back(id, body.array());
+    return got;
+  }
+};
+
+TEST_F(FrameTest, FrameSizesFollowThePlainTextLength) {
+  struct Case {
+    std::size_t body;
+    std::int32_t n;
+  };
+  const Case cases[] = {{0, 16}, {11, 16}, {12, 32}, {27, 32}, {28, 48}, {1019, 1024}, {1020, 1040}, {40000, 40016}};
+  for (const Case& c : cases) {
+    const Bytes f = Frame(42, Body(c.body, 1));
+    EXPECT_EQ(Int32At(f, 4), c.n) << "body " << c.body;
+    EXPECT_EQ(static_cast<std::int32_t>(f.size()), c.n + 8);
+    EXPECT_EQ(frame::FrameSize(static_cast<std::int32_t>(c.body)), c.n + 8);
+
+    Bytes plain;
+    ASSERT_TRUE(cipher_.Decrypt(std::span(f).subspan(8), plain));
+    EXPECT_EQ(Int32At(plain, 0), 42);
+    EXPECT_EQ(Bytes(plain.begin() + 4, plain.end()), Body(c.body, 1));
+  }
+}
+
+TEST_F(FrameTest, FirstWordIsBetween0And249) {
+  bool saw0 = false, saw249 = false;
+  for (int i = 0; i < 5000; ++i) {
+    const std::int32_t w = Int32At(Frame(1, {}), 0);
+    ASSERT_GE(w, 0);
+    ASSERT_LE(w, 249);
+    saw0 |= w == 0;
+    saw249 |= w == 249;
+  }
+  EXPECT_TRUE(saw0 && saw249);
+}
+
+TEST_F(FrameTest, EachMessageIsEncryptedOnItsOwn) {
+  const Bytes a = Frame(5, Body(40, 3));
+  const Bytes b = Frame(5, Body(40, 3));
+  EXPECT_EQ(Bytes(a.begin() + 4, a.end()), Bytes(b.begin() + 4, b.end()));
+}
+
+TEST_F(FrameTest, FramesSplitAtEveryOffsetArriveWholeAndInOrder) {
+  Bytes stream;
+  const std::vector<Bytes> bodies = {{}, Body(13, 2), Body(200, 3)};
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    const Bytes f = Frame(static_cast<std::int32_t>(100 + i), bodies[i]);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  for (std::size_t a = 0; a <= stream.size(); ++a) {
+    for (std::size_t b = a; b <= stream.size(); b += (a % 7 == 0 ? 1 : 29)) {
+      FrameCutter cutter(cipher_);
+      const std::span<const std::uint8_t> s(stream);
+      ASSERT_EQ(cutter.Feed(s.subspan(0, a), queue_), FrameCutter::Result::Ok);
+      ASSERT_EQ(cutter.Feed(s.subspan(a, b - a), queue_), FrameCutter::Result::Ok);
+      ASSERT_EQ(cutter.Feed(s.subspan(b), queue_), FrameCutter::Result::Ok);
+      EXPECT_EQ(cutter.CarriedBytes(), 0);
+      const auto got = Drain();
+      ASSERT_EQ(got.size(), 3u) << "split at " << a << ", " << b;
+      for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].first, static_cast<std::int32_t>(100 + i));
+        EXPECT_EQ(got[i].second, bodies[i]);
+      }
+    }
+  }
+}
+
+TEST_F(FrameTest, NothingIsQueuedUntilTheLastPieceArrives) {
+  const Bytes f = Frame(9, Body(30, 4));
+  FrameCutter cutter(cipher_);
+  const std::span<const std::uint8_t> s(f);
+  cutter.Feed(s.subspan(0, 3), queue_);
+  cutter.Feed(s.subspan(3, 3), queue_);
+  EXPECT_EQ(queue_.Count(), 0u);
+  EXPECT_EQ(cutter.CarriedBytes(), 6);
+  cutter.Feed(s.subspan(6), queue_);
+  EXPECT_EQ(queue_.Count(), 1u);
+}
+
+TEST_F(FrameTest, SeveralFramesInOneChunkAndAPartOfTheNext) {
+  const Bytes f1 = Frame(1, Body(5, 1)), f2 = Frame(2, {}), f3 = Frame(3, Body(70, 3));
+  Bytes chunk = f1;
+  chunk.insert(chunk.end(), f2.begin(), f2.end());
+  chunk.insert(chunk.end(), f3.begin(), f3.begin() + 5);
+  FrameCutter cutter(cipher_);
+  cutter.Feed(chunk, queue_);
+  EXPECT_EQ(queue_.Count(), 2u);
+  EXPECT_EQ(cutter.CarriedBytes(), 5);
+  cutter.Feed(std::span(f3).subspan(5), queue_);
+  const auto got = Drain();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].first, 1);
+  EXPECT_EQ(got[1].first, 2);
+  EXPECT_EQ(got[2].first, 3);
+  EXPECT_EQ(got[2].second, Body(70, 3));
+}
+
+TEST_F(FrameTest, FortyThousandByteFrameAcrossChunks) {
+  const Bytes body = Body(40000, 9);
+  const Bytes f = Frame(77, body);
+  for (std::size_t cut : {std::size_t{1}, std::size_t{7}, std::size_t{32768}, f.size() - 1}) {
+    FrameCutter cutter(cipher_);
+    cutter.Feed(std::span(f).subspan(0, cut), queue_);
+    EXPECT_EQ(queue_.Count(), 0u);
+    cutter.Feed(std::span(f).subspan(cut), queue_);
+    const auto got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].first, 77);
+    EXPECT_EQ(got[0].second, body);
+  }
+}
+
+TEST_F(FrameTest, FirstWordIsNeverLookedAt) {
+  for (std::int32_t word : {0, 249, -1, 1000}) {
+    Bytes f = Frame(4, Body(3, 0));
+    for (int i = 0; i < 4; ++i) f[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(word) >> (8 * i));
+    FrameCutter cutter(cipher_);
+    EXPECT_EQ(cutter.Feed(f, queue_), FrameCutter::Result::Ok);
+    ReceivedFrame r;
+    ASSERT_TRUE(queue_.Pop(r));
+    EXPECT_EQ(r.firstWord, word);
+  }
+}
+
+Bytes Header(std::int32_t first, std::int32_t n) {
+  Bytes h(8);
+  for (int i = 0; i < 4; ++i) {
+    h[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(first) >> (8 * i));
+    h[4 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(n) >> (8 * i));
+  }
+  return h;
+}
+
+TEST_F(FrameTest, BrokenFramesStopTheCutterAndKeepWhatCameBefore) {
+  struct Case {
+    const char* what;
+    Bytes broken;
+    FrameCutter::Result result;
+  };
+  Bytes badPadding = Header(0, 16);
+  badPadding.resize(24, 0x5A);
+  Bytes n15 = Header(0, 15);
+  n15.resize(8 + 15, 0);
+  const Case cases[] = {
+      {"length not a multiple of 16", n15, FrameCutter::Result::DecryptFailed},
+      {"negative length", Header(0, -16), FrameCutter::Result::DecryptFailed},
+      {"zero length", Header(0, 0), FrameCutter::Result::DecryptFailed},
+      {"bad padding", badPadding, FrameCutter::Result::DecryptFailed},
+      {"length over the maximum, header only", Header(0, 4096 + 16), FrameCutter::Result::TooLong},
+  };
+  for (const Case& c : cases) {
+    FrameCutter cutter(cipher_, 4096);
+    Bytes chunk = Frame(1, Body(10, 1));
+    chunk.insert(chunk.end(), c.broken.begin(), c.broken.end());
+    const Bytes after = Frame(2, {});
+    chunk.insert(chunk.end(), after.begin(), after.end());
+
+    EXPECT_EQ(cutter.Feed(chunk, queue_), c.result) << c.what;
+    EXPECT_EQ(cutter.CarriedBytes(), 0) << c.what;
+    EXPECT_EQ(cutter.Feed(Frame(3, {}), queue_), c.result) << c.what << ": a stopped cutter takes nothing more";
+    const auto got = Drain();
+    ASSERT_EQ(got.size(), 1u) << c.what;
+    EXPECT_EQ(got[0].first, 1);
+
+    cutter.Reset();
+    EXPECT_EQ(cutter.Feed(Frame(4, {}), queue_), FrameCutter::Result::Ok);
+    EXPECT_EQ(Drain().size(), 1u);
+  }
+}
+
+TEST_F(FrameTest, LengthAtTheMaximumIsAccepted) {
+  FrameCutter cutter(cipher_, frame::CipherLength(4 + 1000));
+  EXPECT_EQ(cutter.Feed(Frame(8, Body(1000, 2)), queue_), FrameCutter::Result::Ok);
+  EXPECT_EQ(queue_.Count(), 1u);
+}
+
+TEST_F(FrameTest, PlainTextShorterThanAnIdReadsAsIdZero) {
+  Bytes f = Header(0, 16);
+  cipher_.Encrypt(Bytes{1, 2}, f);
+  FrameCutter cutter(cipher_);
+  cutter.Feed(f, queue_);
+  const auto got = Drain();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, 0);
+  EXPECT_TRUE(got[0].second.empty());
+}
+
+TEST_F(FrameTest, ClearDropsQueuedFramesAndKeepsTheirStorage) {
+  ReceiveQueue q(4);
+  FrameCutter cutter(cipher_);
+  for (int i = 0; i < 3; ++i) cutter.Feed(Frame(i, {}), q);
+  EXPECT_EQ(q.PooledCount(), 1u);
+  q.Clear();
+  EXPECT_EQ(q.Count(), 0u);
+  EXPECT_EQ(q.PooledCount(), 4u);
+}
+
+TEST_F(FrameTest, GetPacketGrowsTheBodyForLargeMessages) {
+  FrameCutter cutter(cipher_);
+  cutter.Feed(Frame(5, Body(50000, 1)), queue_);
+  std::int32_t id = 0;
+  ByteBuffer body;
+  ASSERT_TRUE(queue_.GetPacket(id, body));
+  EXPECT_EQ(body.GetDataSize(), 50000);
+  EXPECT_EQ(body.GetCurrentPos(), 0);
+  EXPECT_EQ(body.array(), Body(50000, 1));
+}
+
+// 100,000 frames of random sizes in random chunks, fed by another thread while
+// this one takes them: none lost, none reordered, none changed.
+TEST_F(FrameTest, SoakOfRandomFramesAndSplits) {
+  constexpr int kFrames = 100000;
+  std::mt19937 rng(12345);
+  auto sizeOf = [](std::mt19937& r) -> std::size_t {
+    const unsigned k = r() % 1000;
+    if (k == 0) return 40000 + r() % 1000;
+    if (k < 50) return r() % 5000;
+    return r() % 300;
+  };
+  std::vector<std::size_t> sizes(kFrames);
+  for (auto& s : sizes) s = sizeOf(rng);
+
+  std::atomic<bool> failed{false};
+  std::thread reader([&] {
+    std::mt19937 r(999);
+    FrameBuilder builder(cipher_, 1);
+    FrameCutter cutter(cipher_);
+    Bytes stream;
+    std::size_t next = 0;
+    int built = 0;
+    while (built < kFrames || next < stream.size()) {
+      // Keep a short stretch of the stream ahead, then cut it at random.
+      while (built < kFrames && stream.size() - next < 64 * 1024) {
+        builder.Build(built, Body(sizes[built], built), stream);
+        ++built;
+      }
+      const std::size_t left = stream.size() - next;
+      std::size_t n = r() % 4 == 0 ? 1 + r() % 16 : 1 + r() % 32768;
+      n = std::min(n, left);
+      if (cutter.Feed(std::span(stream).subspan(next, n), queue_) != FrameCutter::Result::Ok) failed = true;
+      next += n;
+      if (next > (1u << 20)) {
+        stream.erase(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(next));
+        next = 0;
+      }
+    }
+  });
+
+  int expected = 0;
+  std::int32_t id = 0;
+  ByteBuffer body;
+  bool ordered = true, intact = true;
+  while (expected < kFrames && !failed) {
+    if (!queue_.GetPacket(id, body)) {
+      std::this_thread::yield();
+      continue;
+    }
+    ordered &= id == expected;
+    intact &= static_cast<std::size_t>(body.GetDataSize()) == sizes[expected] &&
+              (sizes[expected] == 0 || body.array() == Body(sizes[expected], expected));
+    ++expected;
+  }
+  reader.join();
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(ordered);
+  EXPECT_TRUE(intact);
+  EXPECT_EQ(expected, kFrames);
+  EXPECT_EQ(queue_.Count(), 0u);
+}
+
+TEST(CryptAES, NeedsAConfiguredKeyAndNeverLogsIt) {
+  platform::Log::Clear();
+  CryptAES::ResetForTests();
+  EXPECT_FALSE(CryptAES::initialize());
+  EXPECT_EQ(platform::Log::DeveloperErrors().size(), 1u);
+
+  EXPECT_FALSE(CryptAES::ConfigureHex("00", "11"));
+  EXPECT_FALSE(CryptAES::IsConfigured());
+  const std::string keyHex = platform::ToHex(kTestKey), ivHex = platform::ToHex(kTestIv);
+  ASSERT_TRUE(CryptAES::ConfigureHex(keyHex, ivHex));
+  EXPECT_TRUE(CryptAES::initialize());
+  EXPECT_TRUE(CryptAES::bInitialized());
+
+  const Bytes plain = Body(20, 5);
+  Bytes back;
+  ASSERT_TRUE(CryptAES::decrypt(CryptAES::encrypt(plain), back));
+  EXPECT_EQ(back, plain);
+  for (const auto& e : platform::Log::Entries()) {
+    EXPECT_EQ(e.text.find(keyHex), std::string::npos);
+    EXPECT_EQ(e.text.find(ivHex), std::string::npos);
+  }
+  CryptAES::ResetForTests();
+}
+
+}  // namespace
