@@ -1,0 +1,107 @@
+#include "platform/ui/Physics.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+bool InMask(const GameObject* o, int mask) { return (mask & (1 << (o->layer() & 31))) != 0; }
+}  // namespace
+
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+
+bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  const Transform* t = transform();
+  // Slab test in the box's local space.
+  Vector3 o = t->InverseTransformPoint(ray.origin) - center;
+  Vector3 d = t->InverseTransformPoint(ray.origin + ray.direction) - center - o;
+  Vector3 half = size * 0.5f;
+  float tmin = -Physics::kInfinity, tmax = Physics::kInfinity;
+  const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z}, hh[3] = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(dd[i]) < 1e-12f) {
+      if (oo[i] < -hh[i] || oo[i] > hh[i]) return false;
+      continue;
+    }
+    float t1 = (-hh[i] - oo[i]) / dd[i], t2 = (hh[i] - oo[i]) / dd[i];
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  float along = tmin >= 0 ? tmin : tmax;  // from inside the box, the exit point
+  if (along < 0) return false;
+  Vector3 localHit = o + d * along + center;
+  Vector3 world = t->TransformPoint(localHit);
+  float distance = Vector3::Distance(ray.origin, world);
+  if (distance > maxDistance) return false;
+  hit.collider = const_cast<BoxCollider*>(this);
+  hit.point = world;
+  hit.distance = distance;
+  return true;
+}
+
+bool BoxCollider2D::ContainsLocal(Vector2 local) const {
+  Vector2 d = local - offset;
+  return std::fabs(d.x) <= std::fabs(size.x) * 0.5f && std::fabs(d.y) <= std::fabs(size.y) * 0.5f;
+}
+
+bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
+  const Transform* t = transform();
+  Vector3 p{worldPoint.x, worldPoint.y, t->position().z};
+  return ContainsLocal(Vector2(t->InverseTransformPoint(p)));
+}
+
+bool Collider2D::IntersectRay(const Ray& ray, RaycastHit2D& hit) const {
+  const Transform* t = transform();
+  float z = t->position().z;
+  if (std::fabs(ray.direction.z) < 1e-8f) return false;
+  float along = (z - ray.origin.z) / ray.direction.z;
+  if (along < 0) return false;
+  Vector3 p = ray.GetPoint(along);
+  if (!OverlapPoint(Vector2(p))) return false;
+  hit.collider = const_cast<Collider2D*>(this);
+  hit.point = p;
+  hit.distance = along * ray.direction.magnitude();
+  return true;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+  auto all = RaycastAll(ray, maxDistance, layerMask);
+  if (all.empty()) return false;
+  hit = all.front();
+  return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> out;
+  Ray r{ray.origin, ray.direction.normalized()};
+  for (Collider* c : FindObjectsOfType<Collider>()) {
+    if (!c->enabled() || !InMask(c->gameObject(), layerMask)) continue;
+    RaycastHit h;
+    if (c->Raycast(r, h, maxDistance)) out.push_back(h);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return out;
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
+  std::vector<RaycastHit2D> out;
+  Ray r{ray.origin, ray.direction.normalized()};
+  for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
+    if (!c->enabled() || !InMask(c->gameObject(), layerMask)) continue;
+    RaycastHit2D h;
+    if (c->IntersectRay(r, h) && h.distance <= distance) out.push_back(h);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  return out;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+  for (Collider2D* c : FindObjectsOfType<Collider2D>())
+    if (c->enabled() && InMask(c->gameObject(), layerMask) && c->OverlapPoint(point)) return c;
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#pragma once
+// Rich text: tag parsing, deterministic metrics and the labels that use them.
+//
+// Tags: <color=#RRGGBB>, <color=#RRGGBBAA> (and colour names) … </color>,
+// <size=N> (or N%) … </size>, <br>, <s> … </s>, <u>, <b>, <i> and their
+// closers, <link=id> (or "id") … </link>, <sprite name=X>, <sprite="X">,
+// <sprite=N>, <sprite index=N>. A tag that is unknown, malformed or never
+// closed by ">" is ordinary text.
+//
+// Metrics: every character advances half its font size, a sprite advances
+// its full size; a line is as tall as its largest size times the line
+// spacing. Text wraps at spaces (or inside a word longer than a line) when a
+// wrap width is given; "\n" and <br> break lines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+struct RichGlyph {
+  std::string text;  // one UTF-8 character; empty for sprites and breaks
+  float size = 0;
+  Color color;
+  bool strike = false;
+  bool underline = false;
+  bool bold = false;
+  bool italic = false;
+  int link = -1;  // index into links
+  bool isSprite = false;
+  std::string spriteName;
+  int spriteIndex = -1;
+  bool lineBreak = false;
+  bool isSpace() const { return text == " "; }
+};
+
+struct RichLink {
+  std::string id;
+  std::string text;  // the link's visible characters
+  int firstGlyph = 0;
+  int glyphCount = 0;
+};
+
+struct ParsedRichText {
+  std::vector<RichGlyph> glyphs;
+  std::vector<RichLink> links;
+  // Characters without tags; line breaks as "\n", sprites left out.
+  std::string plainText;
+};
+
+ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText = true);
+
+// "[rrggbb]" colour codes and "[-]" of the sprite toolkit, removed.
+std::string StripColorCodes(std::string_view text);
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextLine {
+  int firstGlyph = 0;
+  int glyphCount = 0;
+  float width = 0;
+  float height = 0;
+  float top = 0;  // distance from the text's top edge
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  // Per glyph, its box in the label's local space (sprites and characters).
+  std::vector<Rect> glyphRects;
+  float width = 0;   // widest line
+  float height = 0;  // all lines
+};
+
+float GlyphAdvance(const RichGlyph& glyph);
+// wrapWidth <= 0: no wrapping. The boxes are placed in `area` by alignment.
+TextLayout LayoutRichText(const ParsedRichText& parsed, float wrapWidth, float lineSpacing, float baseSize,
+                          Rect area, HorizontalAlign h, VerticalAlign v);
+
+// The rich-text label of the UI.
+class RichTextLabel : public Graphic {
+ public:
+  std::string text;
+  std::string font = "Default";
+  float fontSize = 36.0f;
+  HorizontalAlign horizontalAlignment = HorizontalAlign::Left;
+  VerticalAlign verticalAlignment = VerticalAlign::Top;
+  bool enableWordWrapping = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+
+  void SetText(std::string value) { text = std::move(value); }
+  ParsedRichText parsed() const { return ParseRichText(text, fontSize, color, richText); }
+  // Laid out in the label's rectangle (wrapping at its width when enabled).
+  TextLayout layout() const;
+  // Unwrapped width; height wrapped at the rectangle's width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  float renderedWidth() const { return layout().width; }
+  float renderedHeight() const { return layout().height; }
+  int lineCount() const { return static_cast<int>(layout().lines.size()); }
+  std::string plainText() const { return parsed().plainText; }
+  // Rebuilds the text's geometry now (geometry is computed on demand here).
+  void ForceMeshUpdate() {}
+
+  // The link under a screen point, or −1.
+  int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
+  std::vector<RichLink> links() const { return parsed().links; }
+
+  // Sorting of a world-space label.
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+};
+
+// The same label drawn in the world rather than in a canvas; it takes no taps.
+class WorldRichTextLabel : public RichTextLabel {
+ public:
+  WorldRichTextLabel() { raycastTarget = false; }
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+// The plain label.
+class Text : public Graphic {
+ public:
+  std::string text;
+  std::string font = "Arial";
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool supportRichText = true;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  float lineSpacing = 1.0f;
+
+  TextLayout layout() const;
+  float preferredWidth() const;
+  float preferredHeight() const;
+};
+
+}  // namespace platform
