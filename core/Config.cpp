@@ -1,0 +1,228 @@
+#include "core/Config.h"
+
+#include <array>
+#include <utility>
+
+#include "core/ClientConfig.h"
+#include "core/CoreHooks.h"
+#include "platform/services/CredentialStore.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/SecurePrefs.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 81> kNames = {
+    "OPTION_MESSAGE", "OPTION_INVITE", "SOUND_EFF", "SOUND_VOICE", "SOUND_MINI_DICE", "SOUND_MINI_SNAIL",
+    "LANGUAGE", "VIBRATE", "BONE_COLOR", "FACEBOOKLOGIN_BEFORE", "GOOGLELOGIN_BEFORE", "GUESTLOGIN_BEFORE",
+    "BASIC_LOGIN_BEFORE", "OPTION_PUSH", "FRIST_CHECK_3GPHOTODOWN", "OPTION_3GPHOTODOWN_CONFIRM", "FULL_SCREEN",
+    "TUTORIAL_SHOW_GAME_01", "TUTORIAL_SHOW_GAME_02", "TUTORIAL_SHOW_GAME_03", "FIXED_SCREEN", "GUIDE_CHECK",
+    "GAME_AUTO", "DM_GUIDE", "SOUND_AREA", "OPTION_KEYBOARDCHANGE", "LOGINFAILED", "DICE_BETLIST", "DICE_CHAT",
+    "DICE_RANKING", "DICE_HISTORY", "DICE_HISTORY_INFO", "DICE_LASTBET_CHECK", "SNAIL_BETLIST", "SNAIL_CHAT",
+    "SNAIL_RANKING", "SNAIL_HISTORY", "SNAIL_HISTORY_INFO", "SNAIL_LASTBET_CHECK", "USER_EMOTICON_TAB",
+    "JOKBO_INFO_OBJ", "GIN_GUIDE", "FACEBOOKLOGINED", "GOOGLELOGINED", "BASICLOGINED", "AGREED_CONDITION",
+    "OPTION_VOLUME", "DONT_SHOW_AGAIN_INFO", "OPTION_INVITE_ACCEPT", "INTTYPE_MAX", "LOGIN_ID", "LOGIN_PASS",
+    "LAST_TRANSACTIONID", "REC_SHOP_RECOMMEND", "MACROCHAT_01", "MACROCHAT_02", "MACROCHAT_03", "MACROCHAT_04",
+    "MACROCHAT_05", "MACROCHAT_06", "MACROCHAT_07", "MACROCHAT_08", "MACROCHAT_09", "MACROCHAT_10",
+    "MACROCHAT_ENG_01", "MACROCHAT_ENG_02", "MACROCHAT_ENG_03", "MACROCHAT_ENG_04", "MACROCHAT_ENG_05",
+    "MACROCHAT_ENG_06", "MACROCHAT_ENG_07", "MACROCHAT_ENG_08", "MACROCHAT_ENG_09", "MACROCHAT_ENG_10",
+    "GUIDE_URL", "VERSION", "DICE_LASTBET_GAME", "SNAIL_LASTBET_GAME", "QUICKLOBBY", "POINT_URL", "C_MAX"};
+
+constexpr int kLoginPass = static_cast<int>(CONFIGIDX::LOGIN_PASS);
+
+struct State {
+  bool open = false;
+  std::optional<Config::Settings> settings;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+bool IntIndex(int idx) { return idx >= 0 && idx <= 48; }
+bool TextIndex(int idx) { return idx >= 50 && idx <= 79; }
+
+// UTF-8 to UTF-16 units; malformed bytes become U+FFFD.
+std::u16string ToUtf16(std::string_view s) {
+  std::u16string out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = 0xFFFD;
+    std::size_t len = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else {
+      int extra = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+      if (extra > 0 && i + static_cast<std::size_t>(extra) < s.size()) {
+        char32_t v = c & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+          unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+          if ((d & 0xC0) != 0x80) {
+            ok = false;
+            break;
+          }
+          v = (v << 6) | (d & 0x3F);
+        }
+        if (ok) {
+          cp = v;
+          len = static_cast<std::size_t>(extra) + 1;
+        }
+      }
+    }
+    i += len;
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (cp >> 10));
+      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp);
+    }
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string ToUtf8(const std::u16string& units) {
+  std::string out;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      u = 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      u = 0xFFFD;  // a lone surrogate has no UTF-8 form
+    }
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+
+std::string Key(int idx) { return std::string(kNames[static_cast<std::size_t>(idx)]); }
+
+// The remembered password; a legacy entry in the settings store is moved to
+// the credential storage on first read.
+std::string ReadPassword() {
+  if (auto stored = platform::CredentialStore::Get(Config::kPasswordCredential)) return *stored;
+  const std::string key = Key(kLoginPass);
+  if (!platform::SecurePrefs::HasKey(key)) return "";
+  const std::string scrambled = platform::SecurePrefs::GetString(key, "");
+  const std::uint8_t legacyKey = S().settings ? S().settings->legacyPasswordKey : 0;
+  const std::string password = Config::LegacyScramble(scrambled, legacyKey);
+  if (!password.empty() && !platform::CredentialStore::Set(Config::kPasswordCredential, password))
+    return password;  // keep the legacy entry until the move succeeds
+  platform::SecurePrefs::DeleteKey(key);
+  return password;
+}
+
+void WritePassword(const std::string& value) {
+  if (value.empty()) platform::CredentialStore::Delete(Config::kPasswordCredential);
+  else platform::CredentialStore::Set(Config::kPasswordCredential, value);
+  // A stale legacy entry must not come back once the password was replaced.
+  platform::SecurePrefs::DeleteKey(Key(kLoginPass));
+}
+
+}  // namespace
+
+std::string_view ConfigKeyName(int idx) {
+  if (idx < 0 || idx > 80) return {};
+  return kNames[static_cast<std::size_t>(idx)];
+}
+
+void Config::Configure(Settings settings) { S().settings = std::move(settings); }
+
+void Config::Init() {
+  State& s = S();
+  if (s.open) return;
+  if (!s.settings) {
+    Settings fromConfig;
+    fromConfig.signingKeys = ClientConfig::Strings("settings.signingKeys");
+    if (auto k = ClientConfig::Int("settings.legacyPasswordKey")) fromConfig.legacyPasswordKey = static_cast<std::uint8_t>(*k);
+    if (auto p = ClientConfig::String("settings.storePath")) fromConfig.storePath = *p;
+    s.settings = std::move(fromConfig);
+  }
+  if (!s.settings->storePath.empty() &&
+      (!platform::Prefs::IsOpen() || platform::Prefs::Path() != s.settings->storePath))
+    platform::Prefs::Open(s.settings->storePath);
+  platform::SecurePrefs::Configure(s.settings->signingKeys);
+  s.open = true;
+}
+
+bool Config::IsOpen() { return S().open; }
+
+int Config::DefaultInt(int idx) {
+  switch (idx) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case 13: case 15: case 20: case 32: case 38: case 48:
+      return 1;
+    case 46: return 500;
+    default: return 0;
+  }
+}
+
+std::string Config::DefaultString(int idx) {
+  switch (idx) {
+    case 52: return "0";
+    case 54: case 55: case 56: case 57: case 58: case 59:
+      return CoreHooks::Text("INDO_COMMON_MACROCHAT0" + std::to_string(idx - 53));
+    case 64: return "Hello";
+    case 65: return "Nice to meet you";
+    case 66: return "Thanks";
+    case 67: return "Wow!";
+    case 68: return "Bye";
+    default: return "";
+  }
+}
+
+int Config::getInt(int Idx) {
+  if (!IntIndex(Idx)) return 0;
+  Init();
+  if (Idx >= 42 && Idx <= 44) return 0;
+  return platform::SecurePrefs::GetInt(Key(Idx), DefaultInt(Idx));
+}
+
+void Config::setInt(int Idx, int nValue) {
+  if (!IntIndex(Idx)) return;
+  Init();
+  platform::SecurePrefs::SetInt(Key(Idx), nValue);
+}
+
+std::string Config::getString(int Idx) {
+  if (!TextIndex(Idx)) return "";
+  Init();
+  if (Idx == kLoginPass) return ReadPassword();
+  return platform::SecurePrefs::GetString(Key(Idx), DefaultString(Idx));
+}
+
+void Config::setString(int Idx, const std::string& szValue) {
+  if (!TextIndex(Idx)) return;
+  Init();
+  if (Idx == kLoginPass) return WritePassword(szValue);
+  platform::SecurePrefs::SetString(Key(Idx), szValue);
+}
+
+std::string Config::LegacyScramble(std::string_view text, std::uint8_t key) {
+  std::u16string units = ToUtf16(text);
+  for (auto& u : units) u = static_cast<char16_t>(u ^ key);
+  return ToUtf8(units);
+}
+
+void Config::ResetForTests() {
+  S() = State{};
+}
