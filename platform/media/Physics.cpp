@@ -150,7 +150,10 @@ struct Enter {
   Vector3 velocityA, velocityB;
 };
 
-void Deliver(Collider* self, Collider* other, const Enter& e, bool selfIsA) {
+void Deliver(const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, const Enter& e, bool selfIsA) {
+  Collider* self = selfRef.get();
+  Collider* other = otherRef.get();
+  if (!self || !other) return;
   Collision c;
   c.gameObject = other->gameObject();
   c.transform = other->transform();
@@ -158,17 +161,18 @@ void Deliver(Collider* self, Collider* other, const Enter& e, bool selfIsA) {
   c.rigidbody = other->attachedRigidbody();
   c.relativeVelocity = selfIsA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
   c.contact = ContactPoint{e.point, selfIsA ? e.normal : -e.normal};
-  std::vector<GameObject*> targets{self->gameObject()};
+  std::vector<Ref<GameObject>> targets{self->gameObject()};
   if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
-    targets.push_back(rb->gameObject());
-  for (GameObject* go : targets) {
-    if (!go->activeInHierarchy()) continue;
+    targets.emplace_back(rb->gameObject());
+  for (auto& target : targets) {
+    GameObject* go = target.get();
+    if (!go || !go->activeInHierarchy()) continue;
     std::vector<Ref<Component>> receivers;
     for (auto& comp : go->components())
       if (dynamic_cast<CollisionReceiver*>(comp.get())) receivers.emplace_back(comp.get());
     for (auto& r : receivers) {
       Component* comp = r.get();
-      if (!comp || !Ref<Collider>(other)) continue;
+      if (!comp || !otherRef) continue;  // a receiver may remove either side at once
       auto* receiver = dynamic_cast<CollisionReceiver*>(comp);
       try {
         receiver->OnCollisionEnter(c);
@@ -327,13 +331,8 @@ void Physics::Simulate(float dt) {
 
   // 3. Collision-enter callbacks, both sides.
   for (auto& e : enters) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (!a || !b) continue;
-    Deliver(a, b, e, true);
-    a = e.a.get();
-    b = e.b.get();
-    if (a && b) Deliver(b, a, e, false);
+    Deliver(e.a, e.b, e, true);
+    Deliver(e.b, e.a, e, false);
   }
 }
 

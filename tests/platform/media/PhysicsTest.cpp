@@ -160,3 +160,23 @@ TEST_F(PhysicsTest, DisabledAndDestroyedCollidersTakeNoPart) {
   Frames(2);
   EXPECT_EQ(Physics::touchingPairs(), 0);
 }
+
+TEST_F(PhysicsTest, AReceiverMayRemoveTheOtherSideAtOnce) {
+  struct Remover : Behaviour, CollisionReceiver {
+    void OnCollisionEnter(const Collision& c) override {
+      tag = c.tag();
+      DestroyImmediate(c.gameObject);
+    }
+    std::string tag;
+  };
+  GameObject* die = GameObject::Create("d");
+  die->transform()->SetPosition({0, 1, 0});
+  die->AddComponent<SphereCollider>();
+  die->AddComponent<Rigidbody>();
+  auto* remover = die->AddComponent<Remover>();
+  FramesUntil([&] { return !remover->tag.empty(); }, 120);
+  EXPECT_EQ(remover->tag, "Finish");
+  EXPECT_EQ(GameObject::Find("Floor"), nullptr);
+  Frames(30);
+  EXPECT_LT(die->transform()->position().y, 0.0f);  // nothing left to stand on
+}
