@@ -338,7 +338,8 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.pointerDrag = nullptr;
     if (isTouch) {
       HandlePointerExitAndEnter(data, nullptr);
-    } else if (over != data.pointerEnter.get()) {
+    } else if (data.button == InputButton::Left && over != data.pointerEnter.get()) {
+      // Hover belongs to the primary pointer; the other buttons share it.
       HandlePointerExitAndEnter(data, nullptr);
       HandlePointerExitAndEnter(data, over);
     }
