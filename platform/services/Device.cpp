@@ -1,0 +1,207 @@
+#include "platform/services/Device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Crypto.h"
+#include "platform/services/Files.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+struct DeviceState {
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  int androidApiLevel = 30;
+  std::optional<NetworkReachability> reachability;
+  std::string appId = Files::kAppFolderName;
+  bool recordUrls = false;
+  std::vector<std::string> openedUrls;
+};
+
+std::mutex gMutex;
+DeviceState gState;
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+  return s;
+}
+
+std::string MachineId() {
+  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    if (auto text = Files::ReadAllText(path)) {
+      std::string id = Trimmed(*text);
+      if (!id.empty()) return id;
+    }
+  }
+  // No machine id: a random one, kept so that it stays the same across runs.
+  const std::string path = (std::filesystem::path(Files::PersistentDataPath()) / "machine-id").string();
+  if (auto text = Files::ReadAllText(path)) {
+    std::string id = Trimmed(*text);
+    if (!id.empty()) return id;
+  }
+  std::string id = ToHex(RandomBytes(16));
+  Files::WriteAllText(path, id);
+  return id;
+}
+
+bool IsAcceptableUrl(std::string_view url) {
+  std::string lower;
+  for (char c : url.substr(0, 8)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  const bool http = lower.rfind("http://", 0) == 0 && url.size() > 7;
+  const bool https = lower.rfind("https://", 0) == 0 && url.size() > 8;
+  if (!http && !https) return false;
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7f;
+  });
+}
+
+}  // namespace
+
+RuntimePlatform Device::platform() {
+  std::lock_guard lock(gMutex);
+  return gState.platform;
+}
+
+bool Device::isMobilePlatform() {
+  const RuntimePlatform p = platform();
+  return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
+std::string Device::operatingSystem() {
+  utsname u{};
+  if (::uname(&u) != 0) return "Linux";
+  return std::string(u.sysname) + " " + u.release + " " + u.machine;
+}
+
+int Device::androidApiLevel() {
+  std::lock_guard lock(gMutex);
+  return gState.platform == RuntimePlatform::Android ? gState.androidApiLevel : -1;
+}
+
+std::string Device::deviceUniqueIdentifier() {
+  std::string app;
+  {
+    std::lock_guard lock(gMutex);
+    app = gState.appId;
+  }
+  const std::string digest = ToHex(Sha256(MachineId() + "\n" + app));
+  return digest.substr(0, 32);
+}
+
+DeviceType Device::deviceType() { return isMobilePlatform() ? DeviceType::Handheld : DeviceType::Desktop; }
+
+std::string Device::deviceName() {
+  char buf[256] = {};
+  if (::gethostname(buf, sizeof buf - 1) != 0 || buf[0] == '\0') return "localhost";
+  return buf;
+}
+
+std::string Device::deviceModel() {
+  if (auto text = Files::ReadAllText("/sys/devices/virtual/dmi/id/product_name")) {
+    std::string model = Trimmed(*text);
+    if (!model.empty()) return model;
+  }
+  return "PC";
+}
+
+NetworkReachability Device::internetReachability() {
+  {
+    std::lock_guard lock(gMutex);
+    if (gState.reachability) return *gState.reachability;
+  }
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+  bool up = false;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_addr) continue;
+    const int family = a->ifa_addr->sa_family;
+    if ((family == AF_INET || family == AF_INET6) && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+        !(a->ifa_flags & IFF_LOOPBACK))
+      up = true;
+  }
+  ::freeifaddrs(list);
+  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+bool Device::OpenURL(std::string_view url) {
+  if (!IsAcceptableUrl(url)) {
+    Log::Warning("OpenURL refused a link that is not http or https");
+    return false;
+  }
+  {
+    std::lock_guard lock(gMutex);
+    if (gState.recordUrls) {
+      gState.openedUrls.emplace_back(url);
+      return true;
+    }
+  }
+  std::string link(url);
+  char program[] = "xdg-open";
+  char* argv[] = {program, link.data(), nullptr};
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    Log::Error("OpenURL: cannot start xdg-open");
+    return false;
+  }
+  // Reap the child when it ends; it is not waited for here.
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+void Device::Quit() { Engine::Quit(); }
+
+void Device::SetPlatform(RuntimePlatform platform) {
+  std::lock_guard lock(gMutex);
+  gState.platform = platform;
+}
+
+void Device::SetAndroidApiLevel(int level) {
+  std::lock_guard lock(gMutex);
+  gState.androidApiLevel = level;
+}
+
+void Device::SetReachability(NetworkReachability reachability) {
+  std::lock_guard lock(gMutex);
+  gState.reachability = reachability;
+}
+
+void Device::SetAppIdentifier(std::string id) {
+  std::lock_guard lock(gMutex);
+  gState.appId = std::move(id);
+}
+
+void Device::SetRecordOpenedUrls(bool record) {
+  std::lock_guard lock(gMutex);
+  gState.recordUrls = record;
+}
+
+std::vector<std::string> Device::openedUrls() {
+  std::lock_guard lock(gMutex);
+  return gState.openedUrls;
+}
+
+void Device::ResetForTests() {
+  std::lock_guard lock(gMutex);
+  gState = DeviceState{};
+}
+
+}  // namespace platform

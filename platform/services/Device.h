@@ -1,0 +1,50 @@
+#pragma once
+// Facts about the device the client runs on, opening links in the system
+// browser, and quitting. Tests can set the platform, the reachability and
+// record opened links instead of starting a browser.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer, Editor };
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Device {
+ public:
+  static RuntimePlatform platform();
+  static bool isMobilePlatform();  // Android or iPhone
+  // Kernel name, release and machine, e.g. "Linux 6.1.0 x86_64".
+  static std::string operatingSystem();
+  // The Android API level; -1 off Android.
+  static int androidApiLevel();
+  // Stable per machine and app, never a constant: a digest of the machine id
+  // and the app identifier (or of a random id kept in the persistent data
+  // folder where the machine has none). 32 hexadecimal digits.
+  static std::string deviceUniqueIdentifier();
+  static DeviceType deviceType();
+  static std::string deviceName();   // the host name
+  static std::string deviceModel();  // the hardware product name, or "PC"
+  static NetworkReachability internetReachability();
+
+  // Opens an http or https link in the system browser (xdg-open, no shell).
+  // Any other scheme, or a link with blanks or control characters, is refused.
+  static bool OpenURL(std::string_view url);
+  // Asks the engine to quit.
+  static void Quit();
+
+  // Test controls.
+  static void SetPlatform(RuntimePlatform platform);
+  static void SetAndroidApiLevel(int level);  // used while the platform is Android
+  static void SetReachability(NetworkReachability reachability);
+  static void SetAppIdentifier(std::string id);
+  // While recording, OpenURL stores the links it accepts instead of opening them.
+  static void SetRecordOpenedUrls(bool record);
+  static std::vector<std::string> openedUrls();
+  static void ResetForTests();
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/services/Device.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Files.h"
+
+namespace platform {
+namespace {
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Files::SetPersistentDataPath(dir.path()); }
+  void TearDown() override {
+    Device::ResetForTests();
+    Files::ResetForTests();
+    Engine::Reset();
+  }
+  testing::TempDir dir;
+};
+
+TEST_F(DeviceTest, FactsOfThisBuildAndAndroidLevel) {
+  EXPECT_EQ(Device::platform(), RuntimePlatform::LinuxPlayer);
+  EXPECT_FALSE(Device::isMobilePlatform());
+  EXPECT_EQ(Device::deviceType(), DeviceType::Desktop);
+  EXPECT_EQ(Device::androidApiLevel(), -1);
+  EXPECT_EQ(Device::operatingSystem().rfind("Linux", 0), 0u);
+  EXPECT_FALSE(Device::deviceName().empty());
+  EXPECT_FALSE(Device::deviceModel().empty());
+  Device::SetPlatform(RuntimePlatform::Android);
+  Device::SetAndroidApiLevel(33);
+  EXPECT_EQ(Device::androidApiLevel(), 33);
+  EXPECT_TRUE(Device::isMobilePlatform());
+  Device::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(Device::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+}
+
+TEST_F(DeviceTest, UniqueIdentifierIsStablePerMachineAndApp) {
+  const std::string id = Device::deviceUniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(Device::deviceUniqueIdentifier(), id);
+  Device::SetAppIdentifier("another-app");
+  EXPECT_NE(Device::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(DeviceTest, OpenUrlTakesOnlyHttpAndHttps) {
+  Device::SetRecordOpenedUrls(true);
+  struct {
+    const char* url;
+    bool opened;
+  } cases[] = {
+      {"https://example.com/page?a=1&b=2", true},
+      {"http://example.com", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"market://search?q=pname:x", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"--help", false},
+      {"https://", false},
+      {"https://a b", false},
+      {"https://a\nb", false},
+      {"", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Device::OpenURL(c.url), c.opened) << c.url;
+    if (c.opened) expected.push_back(c.url);
+  }
+  EXPECT_EQ(Device::openedUrls(), expected);
+}
+
+TEST_F(DeviceTest, QuitAsksTheEngine) {
+  EXPECT_FALSE(Engine::quitRequested());
+  Device::Quit();
+  EXPECT_TRUE(Engine::quitRequested());
+}
+
+}  // namespace
+}  // namespace platform
