@@ -9,6 +9,10 @@
 
 #include "core/Config.h"
 #include "core/CoreHooks.h"
+#include "core/cGlobalInfos.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Screen.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
@@ -163,4 +167,18 @@ TEST(LegacyScramble, XorsEachUtf16UnitAndIsItsOwnInverse) {
   EXPECT_EQ(Config::LegacyScramble("A", 0x20), "a");
   for (const std::string text : {"abc", "kata sandi", "ñ€😀", ""})
     EXPECT_EQ(Config::LegacyScramble(Config::LegacyScramble(text, 0x5A), 0x5A), text);
+}
+
+TEST_F(Settings, TheWindowsDesktopPlayerForgetsTheRememberedPasswordAtEveryStart) {
+  for (auto platformKind : {platform::RuntimePlatform::LinuxPlayer, platform::RuntimePlatform::WindowsPlayer}) {
+    platform::Engine::Reset();
+    platform::Application::SetPlatform(platformKind);
+    Config::setString(CONFIGIDX::LOGIN_PASS, "s3cret");
+    platform::GameObject::Create("build")->AddComponent<TavriBranch::BuildApplier>();
+    const bool windows = platformKind == platform::RuntimePlatform::WindowsPlayer;
+    EXPECT_EQ(Config::getString(CONFIGIDX::LOGIN_PASS), windows ? "" : "s3cret");
+  }
+  platform::Application::ResetForTests();
+  platform::Engine::Reset();
+  cGlobalInfos::ResetForTests();
 }
