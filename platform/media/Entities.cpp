@@ -10,12 +10,21 @@ namespace platform {
 // --------------------------------------------------------------- EntityManager
 
 Entity EntityManager::CreateEntity() {
-  // Indexes are not reused, so an old handle never names a new entity.
-  int index = static_cast<int>(slots_.size());
-  slots_.push_back(Slot{1, true});
-  order_.push_back(index);
+  int index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<int>(slots_.size());
+    slots_.push_back(Slot{});
+  }
+  Slot& slot = slots_[index];
+  ++slot.version;  // an old handle to this index no longer names it
+  slot.alive = true;
+  Entity e{index, slot.version};
+  order_.push_back(e);
   ++live_;
-  return Entity{index, 1};
+  return e;
 }
 
 Entity EntityManager::Instantiate(const EntityTemplate& original) {
@@ -25,8 +34,12 @@ Entity EntityManager::Instantiate(const EntityTemplate& original) {
 }
 
 bool EntityManager::Exists(Entity e) const {
-  return e.Index > 0 && e.Index < static_cast<int>(slots_.size()) && slots_[e.Index].alive &&
-         slots_[e.Index].version == e.Version;
+  return e.Index > 0 && e.Index < static_cast<int>(slots_.size()) && Current(e);
+}
+
+void EntityManager::Compact() {
+  if (iterating_ != 0 || order_.size() < 64 || live_ * 2 >= order_.size()) return;
+  std::erase_if(order_, [this](Entity e) { return !Current(e); });
 }
 
 void EntityManager::DestroyEntity(Entity e) {
@@ -34,12 +47,16 @@ void EntityManager::DestroyEntity(Entity e) {
   slots_[e.Index].alive = false;
   --live_;
   for (auto& [type, pool] : pools_) pool->Remove(e.Index);
-  if (iterating_ == 0 && order_.size() > 64 && live_ * 2 < order_.size())
-    std::erase_if(order_, [this](int i) { return !slots_[i].alive; });
+  free_.push_back(e.Index);
+  Compact();
 }
 
 void EntityManager::DestroyAllEntities() {
-  for (int i : order_) slots_[i].alive = false;
+  for (Entity e : order_)
+    if (Current(e)) {
+      slots_[e.Index].alive = false;
+      free_.push_back(e.Index);
+    }
   if (iterating_ == 0) order_.clear();
   live_ = 0;
   for (auto& [type, pool] : pools_) pool->Clear();
@@ -47,8 +64,8 @@ void EntityManager::DestroyAllEntities() {
 
 std::vector<Entity> EntityManager::GetAllEntities() const {
   std::vector<Entity> out;
-  for (int i : order_)
-    if (slots_[i].alive) out.push_back(Entity{i, slots_[i].version});
+  for (Entity e : order_)
+    if (Current(e)) out.push_back(e);
   return out;
 }
 

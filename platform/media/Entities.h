@@ -10,6 +10,8 @@
 // Queries visit entities in creation order.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,11 +65,27 @@ struct ComponentPoolBase {
   virtual void Remove(int index) = 0;
   virtual void Clear() = 0;
 };
+// Values by entity index. A deque keeps references stable while entities are
+// added during a pass.
 template <class T>
 struct ComponentPool final : ComponentPoolBase {
-  std::unordered_map<int, T> values;
-  void Remove(int index) override { values.erase(index); }
-  void Clear() override { values.clear(); }
+  std::deque<std::optional<T>> values;
+  T* Find(int index) {
+    return index < static_cast<int>(values.size()) && values[index] ? &*values[index] : nullptr;
+  }
+  const T* Find(int index) const {
+    return index < static_cast<int>(values.size()) && values[index] ? &*values[index] : nullptr;
+  }
+  void Set(int index, T value) {
+    if (index >= static_cast<int>(values.size())) values.resize(index + 1);
+    values[index] = std::move(value);
+  }
+  void Remove(int index) override {
+    if (index < static_cast<int>(values.size())) values[index].reset();
+  }
+  void Clear() override {
+    for (auto& v : values) v.reset();
+  }
 };
 }  // namespace detail
 
@@ -106,8 +124,11 @@ class EntityManager {
   };
   template <class T> detail::ComponentPool<T>* Pool() const;
   template <class T> detail::ComponentPool<T>& PoolOrMake();
+  bool Current(Entity e) const { return slots_[e.Index].alive && slots_[e.Index].version == e.Version; }
+  void Compact();
   std::vector<Slot> slots_{Slot{}};  // index 0 is the null entity
-  std::vector<int> order_;           // indexes in creation order (compacted lazily)
+  std::vector<int> free_;            // indexes of destroyed entities, reused with a new version
+  std::vector<Entity> order_;        // in creation order; destroyed ones dropped lazily
   std::size_t live_ = 0;
   int iterating_ = 0;  // ForEach passes running; order_ is compacted only outside them
   std::unordered_map<std::type_index, std::unique_ptr<detail::ComponentPoolBase>> pools_;
@@ -261,32 +282,34 @@ template <class T>
 void EntityManager::AddComponentData(Entity e, T value) {
   static_assert(std::is_copy_constructible_v<T>, "entity components are plain values");
   if (!Exists(e)) throw std::out_of_range("entity does not exist");
-  PoolOrMake<T>().values.insert_or_assign(e.Index, std::move(value));
+  PoolOrMake<T>().Set(e.Index, std::move(value));
 }
 
 template <class T>
 bool EntityManager::HasComponent(Entity e) const {
   auto* p = Pool<T>();
-  return Exists(e) && p && p->values.count(e.Index);
+  return Exists(e) && p && p->Find(e.Index);
 }
 
 template <class T>
 const T& EntityManager::GetComponentData(Entity e) const {
   auto* p = Pool<T>();
-  if (!Exists(e) || !p) throw std::out_of_range("entity has no such component");
-  return p->values.at(e.Index);
+  const T* v = Exists(e) && p ? p->Find(e.Index) : nullptr;
+  if (!v) throw std::out_of_range("entity has no such component");
+  return *v;
 }
 
 template <class T>
 T& EntityManager::GetComponentRef(Entity e) {
   auto* p = Pool<T>();
-  if (!Exists(e) || !p) throw std::out_of_range("entity has no such component");
-  return p->values.at(e.Index);
+  T* v = Exists(e) && p ? p->Find(e.Index) : nullptr;
+  if (!v) throw std::out_of_range("entity has no such component");
+  return *v;
 }
 
 template <class T>
 void EntityManager::RemoveComponent(Entity e) {
-  if (auto* p = Pool<T>(); p && Exists(e)) p->values.erase(e.Index);
+  if (auto* p = Pool<T>(); p && Exists(e)) p->Remove(e.Index);
 }
 
 template <class... Ts, class F>
@@ -300,23 +323,20 @@ void EntityManager::ForEach(F&& f) {
   } pass{++iterating_};
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    int index = order_[i];
-    if (!slots_[index].alive) continue;
-    bool has = std::apply([index](auto*... p) { return (p->values.count(index) && ...); }, pools);
+    Entity e = order_[i];
+    if (!Current(e)) continue;
+    auto found = std::apply([&](auto*... p) { return std::make_tuple(p->Find(e.Index)...); }, pools);
+    bool has = std::apply([](auto*... v) { return ((v != nullptr) && ...); }, found);
     if (!has) continue;
-    Entity e{index, slots_[index].version};
-    std::apply([&](auto*... p) { f(e, p->values.at(index)...); }, pools);
+    std::apply([&](auto*... v) { f(e, *v...); }, found);
   }
 }
 
 template <class... Ts>
 std::vector<Entity> EntityManager::Query() const {
   std::vector<Entity> out;
-  for (int index : order_) {
-    if (!slots_[index].alive) continue;
-    Entity e{index, slots_[index].version};
-    if ((HasComponent<Ts>(e) && ...)) out.push_back(e);
-  }
+  for (Entity e : order_)
+    if (Current(e) && (HasComponent<Ts>(e) && ...)) out.push_back(e);
   return out;
 }
 
