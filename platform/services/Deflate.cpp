@@ -69,8 +69,8 @@ bool InflateRaw(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& 
       ok = z.avail_in == 0;
       break;
     }
-    if (rc != Z_OK) break;                           // corrupt data
-    if (z.avail_in == 0 && produced == 0) break;     // truncated
+    if (rc != Z_OK) break;                        // corrupt data
+    if (z.avail_in == 0 && produced == 0) break;  // truncated
   }
   inflateEnd(&z);
   if (ok) out.insert(out.end(), result.begin(), result.end());

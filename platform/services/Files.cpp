@@ -131,7 +131,8 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t>
   temp += ".tmp-" + ToHex(RandomBytes(6));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  bool ok =
+      ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
@@ -141,9 +142,7 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t>
   return true;
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
-  return WriteAllBytes(path, AsBytes(text));
-}
+bool Files::WriteAllText(const std::string& path, std::string_view text) { return WriteAllBytes(path, AsBytes(text)); }
 
 bool Files::AppendText(const std::string& path, std::string_view text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

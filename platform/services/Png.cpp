@@ -17,8 +17,7 @@ bool DecodePng(std::span<const std::uint8_t> data, Texture& out, std::string* er
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
     return fail(std::string("not a readable PNG: ") + image.message);
-  if (image.width == 0 || image.height == 0 ||
-      static_cast<std::uint64_t>(image.width) * image.height > kMaxPngPixels) {
+  if (image.width == 0 || image.height == 0 || static_cast<std::uint64_t>(image.width) * image.height > kMaxPngPixels) {
     png_image_free(&image);
     return fail("PNG dimensions out of range");
   }
@@ -54,9 +53,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Texture& t) {
   return out;
 }
 
-bool Texture::LoadImage(std::span<const std::uint8_t> png, std::string* error) {
-  return DecodePng(png, *this, error);
-}
+bool Texture::LoadImage(std::span<const std::uint8_t> png, std::string* error) { return DecodePng(png, *this, error); }
 
 std::optional<std::vector<std::uint8_t>> Texture::EncodeToPNG() const { return EncodePng(*this); }
 

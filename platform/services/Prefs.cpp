@@ -70,8 +70,8 @@ bool OpenLocked(const std::string& path) {
                                 SQLITE_PREPARE_PERSISTENT, &gStore.put, nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &gStore.del,
                                 nullptr) == SQLITE_OK;
-  ok = ok && sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &gStore.delAll, nullptr) ==
-                 SQLITE_OK;
+  ok = ok &&
+       sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &gStore.delAll, nullptr) == SQLITE_OK;
   if (!ok) {
     Log::Error("Settings store: cannot prepare " + path);
     gStore.Close();

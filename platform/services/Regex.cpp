@@ -39,8 +39,8 @@ std::optional<Regex> Regex::Compile(std::string_view pattern, const RegexOptions
   int code = 0;
   PCRE2_SIZE offset = 0;
   auto impl = std::make_shared<Impl>();
-  impl->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &code, &offset,
-                             nullptr);
+  impl->code =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &code, &offset, nullptr);
   if (!impl->code) {
     if (error) {
       PCRE2_UCHAR buf[256];

@@ -64,10 +64,18 @@ class FakeWebView : public WebView {
   }
   void Destroy() override { destroyed = true; }
 
-  void RaiseMessage(const std::string& t) { if (callbacks_.onMessage) callbacks_.onMessage(t); }
-  void RaiseError(const std::string& t) { if (callbacks_.onError) callbacks_.onError(t); }
-  void RaiseStarted(const std::string& t) { if (callbacks_.onStarted) callbacks_.onStarted(t); }
-  void RaiseLoaded(const std::string& t) { if (callbacks_.onLoaded) callbacks_.onLoaded(t); }
+  void RaiseMessage(const std::string& t) {
+    if (callbacks_.onMessage) callbacks_.onMessage(t);
+  }
+  void RaiseError(const std::string& t) {
+    if (callbacks_.onError) callbacks_.onError(t);
+  }
+  void RaiseStarted(const std::string& t) {
+    if (callbacks_.onStarted) callbacks_.onStarted(t);
+  }
+  void RaiseLoaded(const std::string& t) {
+    if (callbacks_.onLoaded) callbacks_.onLoaded(t);
+  }
 
   bool initialised = false;
   bool visible = false;

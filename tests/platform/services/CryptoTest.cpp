@@ -8,17 +8,17 @@ namespace platform {
 namespace {
 
 std::vector<std::uint8_t> Hex(std::string_view s) {
-    std::vector<std::uint8_t> v;
-    EXPECT_TRUE(FromHex(s, v));
-    return v;
+  std::vector<std::uint8_t> v;
+  EXPECT_TRUE(FromHex(s, v));
+  return v;
 }
 
 template <std::size_t N>
 std::array<std::uint8_t, N> HexArray(std::string_view s) {
-    auto v = Hex(s);
-    std::array<std::uint8_t, N> a{};
-    std::copy(v.begin(), v.end(), a.begin());
-    return a;
+  auto v = Hex(s);
+  std::array<std::uint8_t, N> a{};
+  std::copy(v.begin(), v.end(), a.begin());
+  return a;
 }
 
 // Published CBC-AES256 encryption example: four blocks under a fixed key and IV.
@@ -32,98 +32,103 @@ const char* kCipher =
     "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b";
 
 TEST(Aes256Cbc, KnownAnswerBlocksThenPaddingBlock) {
-    Aes256Cbc aes(kKey, kIv);
-    auto out = aes.Encrypt(Hex(kPlain));
-    ASSERT_EQ(out.size(), 80u);  // a whole block of padding follows aligned input
-    EXPECT_EQ(ToHex(std::span(out).first(64)), kCipher);
-    std::vector<std::uint8_t> back;
-    ASSERT_TRUE(aes.Decrypt(out, back));
-    EXPECT_EQ(ToHex(back), kPlain);
+  Aes256Cbc aes(kKey, kIv);
+  auto out = aes.Encrypt(Hex(kPlain));
+  ASSERT_EQ(out.size(), 80u);  // a whole block of padding follows aligned input
+  EXPECT_EQ(ToHex(std::span(out).first(64)), kCipher);
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(aes.Decrypt(out, back));
+  EXPECT_EQ(ToHex(back), kPlain);
 }
 
 TEST(Aes256Cbc, EncryptAppendsToExistingOutput) {
-    Aes256Cbc aes(kKey, kIv);
-    std::vector<std::uint8_t> out{1, 2, 3};
-    aes.Encrypt(Hex(kPlain), out);
-    ASSERT_EQ(out.size(), 83u);
-    EXPECT_EQ(out[0], 1);
-    EXPECT_EQ(ToHex(std::span(out).subspan(3, 16)), std::string(kCipher).substr(0, 32));
+  Aes256Cbc aes(kKey, kIv);
+  std::vector<std::uint8_t> out{1, 2, 3};
+  aes.Encrypt(Hex(kPlain), out);
+  ASSERT_EQ(out.size(), 83u);
+  EXPECT_EQ(out[0], 1);
+  EXPECT_EQ(ToHex(std::span(out).subspan(3, 16)), std::string(kCipher).substr(0, 32));
 }
 
 TEST(Aes256Cbc, FailuresLeaveOutputUnchanged) {
-    Aes256Cbc aes(kKey, kIv);
-    // A cipher block whose plain text is sixteen zero bytes: its last byte is
-    // never valid padding.
-    auto zeros = aes.Encrypt(std::vector<std::uint8_t>(16, 0));
-    std::vector<std::uint8_t> badPadding(zeros.begin(), zeros.begin() + 16);
-    auto good = aes.Encrypt(AsBytes("hello"));
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> cipher;
-    } cases[] = {
-        {"empty", {}},
-        {"not a multiple of 16", std::vector<std::uint8_t>(good.begin(), good.begin() + 15)},
-        {"one byte over", [&] { auto v = good; v.push_back(0); return v; }()},
-        {"bad padding", badPadding},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::uint8_t> out{9, 9};
-        EXPECT_FALSE(aes.Decrypt(c.cipher, out)) << c.name;
-        EXPECT_EQ(out, (std::vector<std::uint8_t>{9, 9})) << c.name;
-    }
+  Aes256Cbc aes(kKey, kIv);
+  // A cipher block whose plain text is sixteen zero bytes: its last byte is
+  // never valid padding.
+  auto zeros = aes.Encrypt(std::vector<std::uint8_t>(16, 0));
+  std::vector<std::uint8_t> badPadding(zeros.begin(), zeros.begin() + 16);
+  auto good = aes.Encrypt(AsBytes("hello"));
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> cipher;
+  } cases[] = {
+      {"empty", {}},
+      {"not a multiple of 16", std::vector<std::uint8_t>(good.begin(), good.begin() + 15)},
+      {"one byte over",
+       [&] {
+         auto v = good;
+         v.push_back(0);
+         return v;
+       }()},
+      {"bad padding", badPadding},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> out{9, 9};
+    EXPECT_FALSE(aes.Decrypt(c.cipher, out)) << c.name;
+    EXPECT_EQ(out, (std::vector<std::uint8_t>{9, 9})) << c.name;
+  }
 }
 
 TEST(Aes256Cbc, RoundTripLengthsZeroTo64OnSeveralThreads) {
-    Aes256Cbc aes(kKey, kIv);
-    auto run = [&](std::uint8_t seed) {
-        for (std::size_t n = 0; n <= 64; ++n) {
-            std::vector<std::uint8_t> plain(n);
-            for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(seed + i * 7);
-            auto c = aes.Encrypt(plain);
-            EXPECT_EQ(c.size(), (n / 16 + 1) * 16);
-            std::vector<std::uint8_t> back;
-            ASSERT_TRUE(aes.Decrypt(c, back)) << n;
-            EXPECT_EQ(back, plain) << n;
-        }
-    };
-    std::thread t1(run, 1), t2(run, 2);
-    run(3);
-    t1.join();
-    t2.join();
+  Aes256Cbc aes(kKey, kIv);
+  auto run = [&](std::uint8_t seed) {
+    for (std::size_t n = 0; n <= 64; ++n) {
+      std::vector<std::uint8_t> plain(n);
+      for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(seed + i * 7);
+      auto c = aes.Encrypt(plain);
+      EXPECT_EQ(c.size(), (n / 16 + 1) * 16);
+      std::vector<std::uint8_t> back;
+      ASSERT_TRUE(aes.Decrypt(c, back)) << n;
+      EXPECT_EQ(back, plain) << n;
+    }
+  };
+  std::thread t1(run, 1), t2(run, 2);
+  run(3);
+  t1.join();
+  t2.join();
 }
 
 TEST(Digests, KnownAnswers) {
-    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    // HMAC-SHA-256 test case 2 of the published HMAC vectors.
-    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  // HMAC-SHA-256 test case 2 of the published HMAC vectors.
+  EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(Random, BytesDifferAndHaveTheAskedLength) {
-    auto a = RandomBytes(32), b = RandomBytes(32);
-    EXPECT_EQ(a.size(), 32u);
-    EXPECT_NE(a, b);
-    EXPECT_TRUE(RandomBytes(0).empty());
+  auto a = RandomBytes(32), b = RandomBytes(32);
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(RandomBytes(0).empty());
 }
 
 TEST(Aes256Gcm, SealOpenAndRejectTampering) {
-    auto key = RandomBytes(32);
-    auto box = Aes256GcmSeal(key, AsBytes("secret text"));
-    EXPECT_EQ(box.size(), 12u + 11u + 16u);
-    std::vector<std::uint8_t> out;
-    ASSERT_TRUE(Aes256GcmOpen(key, box, out));
-    EXPECT_EQ(std::string(out.begin(), out.end()), "secret text");
-    for (std::size_t i : {std::size_t{0}, std::size_t{15}, box.size() - 1}) {
-        auto bad = box;
-        bad[i] ^= 1;
-        std::vector<std::uint8_t> o;
-        EXPECT_FALSE(Aes256GcmOpen(key, bad, o)) << i;
-        EXPECT_TRUE(o.empty());
-    }
+  auto key = RandomBytes(32);
+  auto box = Aes256GcmSeal(key, AsBytes("secret text"));
+  EXPECT_EQ(box.size(), 12u + 11u + 16u);
+  std::vector<std::uint8_t> out;
+  ASSERT_TRUE(Aes256GcmOpen(key, box, out));
+  EXPECT_EQ(std::string(out.begin(), out.end()), "secret text");
+  for (std::size_t i : {std::size_t{0}, std::size_t{15}, box.size() - 1}) {
+    auto bad = box;
+    bad[i] ^= 1;
     std::vector<std::uint8_t> o;
-    EXPECT_FALSE(Aes256GcmOpen(RandomBytes(32), box, o));
-    EXPECT_FALSE(Aes256GcmOpen(key, std::span(box).first(27), o));
+    EXPECT_FALSE(Aes256GcmOpen(key, bad, o)) << i;
+    EXPECT_TRUE(o.empty());
+  }
+  std::vector<std::uint8_t> o;
+  EXPECT_FALSE(Aes256GcmOpen(RandomBytes(32), box, o));
+  EXPECT_FALSE(Aes256GcmOpen(key, std::span(box).first(27), o));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(Json, ValuesAsText) {
   struct {
     const char* key;
     std::optional<std::string> text;
-  } cases[] = {{"s", "x\"y"},         {"i", "-42"},  {"big", "12345678901234"}, {"f", "1.5"},
-               {"b", "true"},         {"n", std::nullopt}, {"missing", std::nullopt}, {"o", R"({"k":[1,2]})"}};
+  } cases[] = {{"s", "x\"y"}, {"i", "-42"},        {"big", "12345678901234"}, {"f", "1.5"},
+               {"b", "true"}, {"n", std::nullopt}, {"missing", std::nullopt}, {"o", R"({"k":[1,2]})"}};
   for (const auto& c : cases) EXPECT_EQ(JsonMemberText(j, c.key), c.text) << c.key;
   EXPECT_FALSE(JsonMemberText(Json::array(), "s").has_value());
 }
@@ -84,7 +84,13 @@ TEST(Deflate, InflateRefusesBadInputAndOversizedOutput) {
   } cases[] = {
       {"over the cap", packed, input.size() - 1},
       {"truncated", std::vector<std::uint8_t>(packed.begin(), packed.end() - 10), 1 << 20},
-      {"trailing bytes", [&] { auto v = packed; v.push_back(0); return v; }(), 1 << 20},
+      {"trailing bytes",
+       [&] {
+         auto v = packed;
+         v.push_back(0);
+         return v;
+       }(),
+       1 << 20},
       {"garbage", std::vector<std::uint8_t>{0xff, 0xff, 0xff, 0xff}, 1 << 20},
       {"empty", {}, 1 << 20},
   };
@@ -102,7 +108,8 @@ TEST(Png, EncodeDecodeRoundTrip) {
   for (std::size_t i = 0; i < t.pixels.size(); ++i) t.pixels[i] = static_cast<std::uint8_t>(i * 11);
   auto png = t.EncodeToPNG();
   ASSERT_TRUE(png.has_value());
-  EXPECT_EQ(std::vector<std::uint8_t>(png->begin(), png->begin() + 4), (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+  EXPECT_EQ(std::vector<std::uint8_t>(png->begin(), png->begin() + 4),
+            (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
   Texture back;
   std::string error;
   ASSERT_TRUE(back.LoadImage(*png, &error)) << error;
@@ -126,7 +133,12 @@ TEST(Png, DecodeFailuresAreReportedAndLeaveTextureUnchanged) {
       {"empty", {}},
       {"not a png", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
       {"truncated", std::vector<std::uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
-      {"corrupt data", [&] { auto v = png; v[v.size() - 20] ^= 0xff; return v; }()},
+      {"corrupt data",
+       [&] {
+         auto v = png;
+         v[v.size() - 20] ^= 0xff;
+         return v;
+       }()},
   };
   for (const auto& c : cases) {
     Texture target(2, 2);

@@ -71,7 +71,7 @@ TEST_F(FilesTest, ResolveUnderRejectsEscapes) {
   struct {
     const char* relative;
     bool ok;
-  } cases[] = {{"images/a.png", true}, {"./a", true}, {"a/../b", true}, {"", false},
+  } cases[] = {{"images/a.png", true}, {"./a", true},        {"a/../b", true},      {"", false},
                {"../a", false},        {"a/../../b", false}, {"/etc/passwd", false}};
   for (const auto& c : cases) EXPECT_EQ(Files::ResolveUnder("/base", c.relative).has_value(), c.ok) << c.relative;
   EXPECT_EQ(Files::ResolveUnder("/base", "a/../b"), "/base/b");

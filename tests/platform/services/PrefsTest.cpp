@@ -145,7 +145,11 @@ TEST_F(SecurePrefsTest, TamperingReadsAsDefault) {
       {"used key removed", [] { Prefs::DeleteKey("K_used_key"); }},
       {"used key out of range", [] { Prefs::SetString("K_used_key", "5"); }},
       {"used key not a number", [] { Prefs::SetString("K_used_key", "x"); }},
-      {"other keys", [] { SecurePrefs::Configure({"zzzzzzzz"}); Prefs::SetString("K_used_key", "0"); }},
+      {"other keys",
+       [] {
+         SecurePrefs::Configure({"zzzzzzzz"});
+         Prefs::SetString("K_used_key", "0");
+       }},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SecurePrefs::Configure({"k1aaaaaa", "k2bbbbbb", "k3cccccc", "k4dddddd", "k5eeeeee"}));

@@ -75,8 +75,8 @@ TEST_F(SdkTest, ActivityAnswersReachTheNamedObjectInTheNextFrame) {
 
   AndroidActivity::Get().Call("registFCMToken");
   AndroidActivity::Get().Call("ShowWeb", "qwfe");
-  EXPECT_EQ(fake->calls, (std::vector<FakeAndroidActivity::CallRecord>{{"registFCMToken", std::nullopt},
-                                                                        {"ShowWeb", "qwfe"}}));
+  EXPECT_EQ(fake->calls,
+            (std::vector<FakeAndroidActivity::CallRecord>{{"registFCMToken", std::nullopt}, {"ShowWeb", "qwfe"}}));
   EXPECT_TRUE(sink->received.empty());  // never inside the call
   std::thread([] { AndroidActivity::DeliverAnswer("JavaCallTest", "GetOSVersion", "33"); }).join();
   Frames(1);
@@ -220,9 +220,8 @@ TEST_F(SdkTest, FakeStoreKeepsUnconfirmedPurchasesAndHandsThemOverAgain) {
   StoreBilling::Get().Initialize(&listener, {"gold_1"});
   StoreBilling::Get().ConfirmPendingPurchase(store->pending().at(0));
   StoreBilling::Get().Initialize(&listener, {"gold_1"});
-  EXPECT_EQ(listener.log,
-            (std::vector<std::string>{"init", "purchase:GPA.1:{receipt}", "failed:gold_off:2", "failed:gold_1:4",
-                                      "init", "purchase:GPA.1:{receipt}", "init"}));
+  EXPECT_EQ(listener.log, (std::vector<std::string>{"init", "purchase:GPA.1:{receipt}", "failed:gold_off:2",
+                                                    "failed:gold_1:4", "init", "purchase:GPA.1:{receipt}", "init"}));
   EXPECT_EQ(store->confirmed, std::vector<std::string>{"GPA.1"});
   EXPECT_TRUE(store->pending().empty());
 
@@ -231,7 +230,8 @@ TEST_F(SdkTest, FakeStoreKeepsUnconfirmedPurchasesAndHandsThemOverAgain) {
   EXPECT_EQ(store->DeliverPurchase("gold_1", "r", "GPA.2"), PurchaseProcessingResult::Complete);
   EXPECT_TRUE(store->pending().empty());
   store->SetDeferred("GPA.3", true);
-  EXPECT_TRUE(StoreBilling::Get().IsPurchasedProductDeferred(StoreProduct{"gold_1", true, "", 0, "", true, "", "GPA.3"}));
+  EXPECT_TRUE(
+      StoreBilling::Get().IsPurchasedProductDeferred(StoreProduct{"gold_1", true, "", 0, "", true, "", "GPA.3"}));
 }
 
 TEST_F(SdkTest, FakesRecordAndInjectAnswers) {

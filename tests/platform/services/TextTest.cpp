@@ -49,7 +49,7 @@ TEST(Regex, EmailPatternWithInternationalisedDomain) {
       {"first.last+tag@mail.example.co.id", true},
       {"pemain@bücher.example", true},
       {"aユーザーz@例え.テスト", true},  // Unicode letters inside the local part
-      {"ユーザー@example.com", false},  // it must start and end with a letter a-z or digit
+      {"ユーザー@example.com", false},   // it must start and end with a letter a-z or digit
       {"\"quoted name\"@example.com", true},
       {"someone@[192.168.0.1]", true},
       {"UPPER@EXAMPLE.COM", true},
