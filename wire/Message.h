@@ -95,7 +95,7 @@ struct IdName {
 #define WIRE_ID_NAME_(name, value) ::wire::IdName{value, #name},
 #define WIRE_IDS(Enum, Family, LIST)                                \
   enum class Enum : std::int32_t { LIST(WIRE_ID_MEMBER_) };         \
-  Family WireFamilyOf(Enum);                                        \
+  inline Family WireFamilyOf(Enum) { return {}; }                   \
   inline std::span<const ::wire::IdName> WireIdNames(Enum) {        \
     static constexpr ::wire::IdName names[] = {LIST(WIRE_ID_NAME_)}; \
     return names;                                                   \

@@ -21,9 +21,8 @@ std::vector<std::uint8_t> ReceiveQueue::Acquire() {
       return v;
     }
   }
-  std::vector<std::uint8_t> v;
-  v.reserve(bufferCapacity_);
-  return v;
+  // Past the pool's preallocated buffers a frame gets just what it needs.
+  return {};
 }
 
 void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
