@@ -56,12 +56,18 @@ bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::u
   if (cipher.empty() || cipher.size() % 16 != 0) return false;
   EVP_CIPHER_CTX* ctx = ThreadCtx(kCbcDec);
   if (EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data()) != 1) return false;
-  std::vector<std::uint8_t> buf(cipher.size() + 16);
+  // Decrypts straight into the tail of `out`; on failure the tail is wiped and
+  // cut off again, so the caller's bytes are untouched.
+  const std::size_t start = out.size();
+  out.resize(start + cipher.size() + 16);
   int n1 = 0, n2 = 0;
-  if (EVP_DecryptUpdate(ctx, buf.data(), &n1, cipher.data(), static_cast<int>(cipher.size())) != 1) return false;
-  if (EVP_DecryptFinal_ex(ctx, buf.data() + n1, &n2) != 1) return false;
-  out.insert(out.end(), buf.begin(), buf.begin() + n1 + n2);
-  OPENSSL_cleanse(buf.data(), buf.size());
+  if (EVP_DecryptUpdate(ctx, out.data() + start, &n1, cipher.data(), static_cast<int>(cipher.size())) != 1 ||
+      EVP_DecryptFinal_ex(ctx, out.data() + start + n1, &n2) != 1) {
+    OPENSSL_cleanse(out.data() + start, out.size() - start);
+    out.resize(start);
+    return false;
+  }
+  out.resize(start + static_cast<std::size_t>(n1 + n2));
   return true;
 }
 
