@@ -208,21 +208,25 @@ bool MediaCatalogue::HasMaterial(std::string_view path) {
 }
 
 void MediaCatalogue::AddSkeleton(SkeletonData data) {
+  EnsureDefaults();  // an entry added now is not overwritten by a later default load
   std::string name = data.name;
   TheStore().skeletons[name] = std::make_shared<const SkeletonData>(std::move(data));
 }
 
 void MediaCatalogue::AddClip(ClipData data) {
+  EnsureDefaults();  // an entry added now is not overwritten by a later default load
   std::string name = data.name;
   TheStore().clips[name] = std::make_shared<const ClipData>(std::move(data));
 }
 
 void MediaCatalogue::AddSound(SoundData data) {
+  EnsureDefaults();  // an entry added now is not overwritten by a later default load
   std::string key = data.key;
   TheStore().sounds[key] = std::move(data);
 }
 
 void MediaCatalogue::AddMaterial(std::string path) {
+  EnsureDefaults();  // an entry added now is not overwritten by a later default load
   if (!HasMaterial(path)) TheStore().materials.push_back(std::move(path));
 }
 

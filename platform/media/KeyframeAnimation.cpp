@@ -115,13 +115,14 @@ void Animation::Advance(AnimationClipState& s, double seconds) {
     for (auto& ev : data->events) {
       bool after = fromStart ? ev.time + kEps >= from : ev.time > from + kEps;
       if (after && ev.time <= to + kEps) {
-        if (!gameObject()->activeInHierarchy()) return;
+        if (!gameObject()->activeInHierarchy() || !s.enabled_) return;
         gameObject()->SendMessage(ev.function, EventArgument(ev), SendMessageOptions::RequireReceiver);
       }
     }
   };
   if (!s.loop) {
     fire(a, std::min(b, len), first);
+    if (!s.enabled_) return;  // a receiver stopped it
     if (b + kEps >= len) {
       s.enabled_ = false;
       s.time_ = 0;
@@ -142,6 +143,7 @@ void Animation::Advance(AnimationClipState& s, double seconds) {
     bool fromStart = la <= 0 && (c > c0 || first);
     fire(la < 0 ? 0 : la, std::min(b - start, len), fromStart);
   }
+  if (!s.enabled_) return;
   s.time_ = std::fmod(b, len);
   if (len - s.time_ < kEps) s.time_ = 0;
 }

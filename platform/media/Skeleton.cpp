@@ -154,6 +154,7 @@ void AnimationState::Advance(const TrackEntryRef& e, double seconds) {
   const double dur = anim->duration;
   auto fireEvents = [&](double from, double to, bool fromStart) {
     for (auto& ev : anim->events) {
+      if (e->ended_) return;  // a callback replaced or cleared the entry
       double t = ev.time;
       bool after = fromStart ? t + kEps >= from : t > from + kEps;
       if (after && t <= to + kEps) {
@@ -181,7 +182,7 @@ void AnimationState::Advance(const TrackEntryRef& e, double seconds) {
   }
   long c0 = static_cast<long>(std::floor((a + kEps) / dur));
   long c1 = static_cast<long>(std::floor((b + kEps) / dur));
-  for (long c = c0; c <= c1; ++c) {
+  for (long c = c0; c <= c1 && !e->ended_; ++c) {
     double start = c * dur;
     double la = a - start, lb = b - start;
     bool fromStart = la <= 0 && (c > c0 || first);
@@ -248,9 +249,7 @@ bool Skeleton::SetSkin(std::string_view name) {
 void SkeletonRendererBase::Initialize(bool overwrite) {
   if (valid() && !overwrite) return;
   std::shared_ptr<const SkeletonData> data = skeletonDataAsset ? skeletonDataAsset->data() : nullptr;
-  Rgba keep = skeleton_.color();
-  skeleton_ = ::platform::Skeleton(data);
-  skeleton_.SetColor(keep);
+  skeleton_ = ::platform::Skeleton(data);  // a new skeleton: setup colour, default skin
   if (data && !initialSkinName.empty() && initialSkinName != "default") skeleton_.SetSkin(initialSkinName);
   float scale = state_->TimeScale();
   state_ = std::make_unique<::platform::AnimationState>(data);

@@ -125,3 +125,11 @@ TEST_F(Clips, CatalogueClipEndsWithItsEndEvent) {
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(anim->isPlaying());
 }
+
+TEST_F(Clips, ReceiverThatStopsTheClipEndsItsPlayback) {
+  receiver->RegisterMessage("OnHit", [this] { anim->Stop(); });
+  anim->Play("Spin");
+  Frames(20);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_FLOAT_EQ((*anim)["Spin"]->time(), 0.0f);
+}

@@ -275,3 +275,17 @@ TEST_F(Skeletons, UnknownSkeletonAssetIsAnError) {
   EXPECT_EQ(SkeletonDataAsset::Load("NoSuchSkeleton"), nullptr);
   EXPECT_TRUE(Log::Contains("NoSuchSkeleton"));
 }
+
+TEST_F(Skeletons, CompleteCallbackMaySetTheNextAnimation) {
+  auto& state = spine->AnimationState();
+  TrackEntryRef next;
+  auto first = state.SetAnimation(0, "short", false);
+  first->Complete.Add([&](TrackEntry*) { next = state.SetAnimation(0, "appear", false); });
+  Frames(30);  // 0.5 s: short completes, appear is set in the same frame
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(first->IsEnded());
+  EXPECT_FLOAT_EQ(next->TrackTime(), 0.0f);
+  Frames(90);
+  EXPECT_TRUE(next->IsComplete());
+  EXPECT_NEAR(Time::time(), 2.0, 1e-4);
+}
