@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Layout.h"
+#include "tests/platform/ui/UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class RectLayoutTest : public uitest::UiTest {};
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+}  // namespace
+
+TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+  auto* canvas = MakeCanvas();
+  RectTransform* root = canvas->rectTransform();
+  EXPECT_FLOAT_EQ(root->width(), 1280);
+  EXPECT_FLOAT_EQ(root->height(), 720);
+
+  // Stretched across the top with 10-pixel margins, 50 high.
+  auto* bar = MakeRect(canvas->gameObject(), "Bar", {}, {});
+  bar->SetAnchors({0, 1}, {1, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetOffsetMin({10, -60});
+  bar->SetOffsetMax({-10, -10});
+  EXPECT_FLOAT_EQ(bar->width(), 1260);
+  EXPECT_FLOAT_EQ(bar->height(), 50);
+  EXPECT_EQ(bar->sizeDelta(), (Vector2{-20, 50}));
+  EXPECT_EQ(bar->anchoredPosition(), (Vector2{0, -10}));
+  Vector3 corners[4];
+  bar->GetWorldCorners(corners);
+  ExpectNear(corners[0], {10, 660, 0});
+  ExpectNear(corners[2], {1270, 710, 0});
+  bar->GetLocalCorners(corners);
+  ExpectNear(corners[1], {-630, 0, 0});
+
+  // Setting the local position moves the anchored position, and back.
+  bar->SetLocalPosition({5, 300, 0});
+  EXPECT_EQ(bar->anchoredPosition(), (Vector2{5, -60}));
+  bar->SetAnchoredPosition({0, -10});
+  EXPECT_EQ(bar->localPosition(), (Vector3{0, 350, 0}));
+
+  // Children follow when the parent's size changes.
+  auto* child = MakeRect(bar->gameObject(), "Corner", {}, {20, 20});
+  child->SetAnchors({1, 0}, {1, 0});
+  child->SetAnchoredPosition({-10, 10});
+  child->GetWorldCorners(corners);
+  ExpectNear(corners[2], {1270, 680, 0});
+  bar->SetOffsetMax({-110, -10});
+  child->GetWorldCorners(corners);
+  ExpectNear(corners[2], {1170, 680, 0});
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{-10, 10}));
+}
+
+TEST_F(RectLayoutTest, ACanvasLaysOutAgainstItsReferenceSize) {
+  Screen::SetNativeResolution(2400, 1080);
+  auto* canvas = MakeCanvas();
+  canvas->referenceResolution = {1280, 720};
+  canvas->matchWidthOrHeight = 1;  // height decides: scale 1.5
+  canvas->Refresh();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
+  EXPECT_FLOAT_EQ(canvas->rectTransform()->width(), 1600);
+  EXPECT_FLOAT_EQ(canvas->rectTransform()->height(), 720);
+  auto* corner = MakeRect(canvas->gameObject(), "TopRight", {-50, -50}, {100, 100});
+  corner->SetAnchors({1, 1}, {1, 1});
+  Vector3 c[4];
+  corner->GetWorldCorners(c);
+  ExpectNear(c[2], {2400, 1080, 0});
+  ExpectNear(c[0], {2250, 930, 0});  // 100 canvas units are 150 pixels
+
+  // A resolution change reaches the canvas within a frame.
+  Screen::SetResolution(1280, 720, false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  corner->GetWorldCorners(c);
+  ExpectNear(c[0], {1180, 620, 0});
+}
+
+TEST_F(RectLayoutTest, ACameraCanvasIsTappedThroughItsCamera) {
+  auto* camGo = GameObject::Create("UICamera");
+  camGo->transform()->SetPosition({100, 0, -10});
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->orthographicSize = 3.6f;
+  auto* canvas = MakeCanvas();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = cam;
+  canvas->Refresh();
+  MakeEventSystem();
+  int clicks = 0;
+  auto* button = MakeButton(canvas->gameObject(), "Button", {200, 0}, {100, 100}, &clicks);
+  // The button's centre shows at screen (840, 360).
+  Vector3 c[4];
+  static_cast<RectTransform*>(button->transform())->GetWorldCorners(c);
+  Vector3 centre = (c[0] + c[2]) * 0.5f;
+  Vector3 screen = cam->WorldToScreenPoint(centre);
+  EXPECT_NEAR(screen.x, 840, 1e-2f);
+  EXPECT_NEAR(screen.y, 360, 1e-2f);
+  Tap({880, 400});
+  EXPECT_EQ(clicks, 1);
+  Tap({900, 360});  // outside
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RectLayoutTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
+  auto* canvas = MakeCanvas();
+  auto* row = MakeRect(canvas->gameObject(), "Row", {}, {0, 50});
+  row->SetPivot({0, 1});
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->padding = {5, 5, 2, 2};
+  group->spacing = 10;
+  group->childControlWidth = false;
+  group->childControlHeight = false;
+  group->childForceExpandWidth = false;
+  group->childForceExpandHeight = false;
+  auto* fitter = row->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> cells;
+  for (float w : {30.0f, 40.0f, 50.0f}) cells.push_back(MakeRect(row->gameObject(), "Cell", {}, {w, 20}));
+  auto* hidden = MakeRect(row->gameObject(), "Hidden", {}, {500, 20});
+  hidden->gameObject()->SetActive(false);
+
+  LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+  EXPECT_FLOAT_EQ(row->width(), 5 + 30 + 10 + 40 + 10 + 50 + 5);
+  Vector3 c[4];
+  cells[1]->GetLocalCorners(c);
+  EXPECT_FLOAT_EQ(cells[1]->localPosition().x + c[0].x, 5 + 30 + 10);  // left edge in the row
+  EXPECT_FLOAT_EQ(cells[2]->localPosition().y + c[1].y, -2);            // top under the padding
+
+  // A vertical group that controls sizes stretches its children across.
+  auto* column = MakeRect(canvas->gameObject(), "Column", {}, {200, 0});
+  auto* vertical = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  vertical->spacing = 4;
+  vertical->childForceExpandHeight = false;
+  auto* columnFitter = column->gameObject()->AddComponent<ContentSizeFitter>();
+  columnFitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  for (int i = 0; i < 3; ++i) {
+    auto* item = MakeRect(column->gameObject(), "Item", {}, {10, 10});
+    auto* e = item->gameObject()->AddComponent<LayoutElement>();
+    e->preferredHeight = 30;
+  }
+  auto* labelRect = MakeRect(column->gameObject(), "Label", {}, {10, 10});
+  auto* label = labelRect->gameObject()->AddComponent<RichTextLabel>();
+  label->fontSize = 20;
+  label->text = "a<br>b";  // 40 high
+  LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+  EXPECT_FLOAT_EQ(column->height(), 30 * 3 + 40 + 4 * 3);
+  EXPECT_FLOAT_EQ(labelRect->width(), 200);
+  EXPECT_FLOAT_EQ(labelRect->height(), 40);
+
+  // Each frame the layout follows changes by itself.
+  label->text = "a<br>b<br>c";
+  Frames(1);
+  EXPECT_FLOAT_EQ(column->height(), 30 * 3 + 60 + 4 * 3);
+}
+
+TEST_F(RectLayoutTest, ImagesTakeTheirNativeSizeAndClampTheirFill) {
+  auto* canvas = MakeCanvas();
+  auto* rt = MakeRect(canvas->gameObject(), "Gauge", {}, {10, 10});
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  image->sprite = "gauge";
+  EXPECT_FALSE(image->SetNativeSize());  // not in the catalogue: size kept
+  EXPECT_EQ(rt->sizeDelta(), (Vector2{10, 10}));
+  SpriteCatalog::Register("gauge", {120, 48});
+  EXPECT_TRUE(image->SetNativeSize());
+  EXPECT_EQ(rt->sizeDelta(), (Vector2{120, 48}));
+  image->SetFillAmount(1.5f);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 1);
+  image->SetFillAmount(-1);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 0);
+
+  auto* raw = MakeRect(canvas->gameObject(), "Photo", {}, {1, 1})->gameObject()->AddComponent<RawImage>();
+  raw->texture = std::make_shared<Texture>("photo", 170, 170);
+  EXPECT_TRUE(raw->SetNativeSize());
+  EXPECT_FLOAT_EQ(raw->rectTransform()->width(), 170);
+
+  auto material = std::make_shared<Material>("UI/Grayscale");
+  image->material = material;
+  material->SetFloat("_GrayscaleAmount", 1);
+  EXPECT_FLOAT_EQ(image->material->GetFloat("_GrayscaleAmount"), 1);
+  EXPECT_FLOAT_EQ(material->GetFloat("_Size"), 0);
+}
