@@ -20,7 +20,11 @@ struct Texture {
   std::string name;
 
   Texture() = default;
-  Texture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
+  // A transparent black picture; negative sizes count as 0.
+  Texture(int w, int h)
+      : width(w > 0 ? w : 0),
+        height(h > 0 ? h : 0),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
   // Replaces size and pixels with a decoded PNG; false (texture unchanged)
   // when the bytes are not a PNG it can read.

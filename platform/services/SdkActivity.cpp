@@ -6,6 +6,11 @@
 
 namespace platform {
 
+AndroidActivity& AndroidActivity::Get() {
+  MainThread::Install();
+  return SdkSlot<AndroidActivity>::Get();
+}
+
 void AndroidActivity::DeliverAnswer(std::string object, std::string method, std::string text) {
   MainThread::Post([object = std::move(object), method = std::move(method), text = std::move(text)] {
     GameObject* target = GameObject::Find(object);

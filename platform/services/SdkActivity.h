@@ -30,7 +30,8 @@ class AndroidActivity {
   // for an object that does not exist, or is inactive, is dropped with a warning.
   static void DeliverAnswer(std::string object, std::string method, std::string text);
 
-  static AndroidActivity& Get() { return SdkSlot<AndroidActivity>::Get(); }
+  // Also makes sure answers are drained each frame (call on the main thread).
+  static AndroidActivity& Get();
   static void Set(std::shared_ptr<AndroidActivity> a) { SdkSlot<AndroidActivity>::Set(std::move(a)); }
   static void ResetForTests() { SdkSlot<AndroidActivity>::Reset(); }
 };

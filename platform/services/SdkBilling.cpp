@@ -69,9 +69,11 @@ bool FakeStoreBilling::IsPurchasedProductDeferred(const StoreProduct& product) c
   return std::find(deferred_.begin(), deferred_.end(), product.transactionID) != deferred_.end();
 }
 
-void FakeStoreBilling::SetDeferred(const std::string& transactionId, bool deferred) {
-  std::erase(deferred_, transactionId);
-  if (deferred) deferred_.push_back(transactionId);
+void FakeStoreBilling::SetDeferred(const StoreProduct& purchase, bool deferred) {
+  std::erase(deferred_, purchase.transactionID);
+  if (!deferred) return;
+  deferred_.push_back(purchase.transactionID);
+  if (deferredListener_) deferredListener_(purchase);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // confirmed is handed over again at each initialisation. The default of this
 // build has no store: initialisation fails with PurchasingUnavailable.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,8 +66,12 @@ class StoreBilling {
     if (listener_) listener_->OnPurchaseFailed(StoreProduct{productId}, PurchaseFailureReason::PurchasingUnavailable);
   }
   virtual void ConfirmPendingPurchase(const StoreProduct& /*product*/) {}
-  // The store extension's deferred-purchase test.
+  // The store extension's deferred-purchase test, and the listener told when
+  // a purchase is deferred (awaiting payment outside the app).
   virtual bool IsPurchasedProductDeferred(const StoreProduct& /*product*/) const { return false; }
+  void SetDeferredPurchaseListener(std::function<void(const StoreProduct&)> listener) {
+    deferredListener_ = std::move(listener);
+  }
 
   static StoreBilling& Get() { return SdkSlot<StoreBilling>::Get(); }
   static void Set(std::shared_ptr<StoreBilling> s) { SdkSlot<StoreBilling>::Set(std::move(s)); }
@@ -74,6 +79,7 @@ class StoreBilling {
 
  protected:
   StoreListener* listener_ = nullptr;
+  std::function<void(const StoreProduct&)> deferredListener_;
 };
 
 // A store for tests: a catalogue, purchases the test hands over, failures it
@@ -96,7 +102,8 @@ class FakeStoreBilling : public StoreBilling {
   // Returns the listener's answer; a pending one is kept until confirmed.
   std::optional<PurchaseProcessingResult> DeliverPurchase(const std::string& productId, std::string receipt,
                                                           std::string transactionId);
-  void SetDeferred(const std::string& transactionId, bool deferred);
+  // Marks a purchase deferred (or not); marking tells the deferred listener.
+  void SetDeferred(const StoreProduct& purchase, bool deferred);
 
   std::vector<std::vector<std::string>> initializations;  // product ids of each Initialize
   std::vector<std::string> purchaseRequests;

@@ -229,9 +229,14 @@ TEST_F(SdkTest, FakeStoreKeepsUnconfirmedPurchasesAndHandsThemOverAgain) {
   listener.answer = PurchaseProcessingResult::Complete;
   EXPECT_EQ(store->DeliverPurchase("gold_1", "r", "GPA.2"), PurchaseProcessingResult::Complete);
   EXPECT_TRUE(store->pending().empty());
-  store->SetDeferred("GPA.3", true);
-  EXPECT_TRUE(
-      StoreBilling::Get().IsPurchasedProductDeferred(StoreProduct{"gold_1", true, "", 0, "", true, "", "GPA.3"}));
+  std::vector<std::string> deferredSeen;
+  StoreBilling::Get().SetDeferredPurchaseListener(
+      [&](const StoreProduct& p) { deferredSeen.push_back(p.transactionID); });
+  StoreProduct later{"gold_1", true, "", 0, "", true, "", "GPA.3"};
+  EXPECT_FALSE(StoreBilling::Get().IsPurchasedProductDeferred(later));
+  store->SetDeferred(later, true);
+  EXPECT_TRUE(StoreBilling::Get().IsPurchasedProductDeferred(later));
+  EXPECT_EQ(deferredSeen, std::vector<std::string>{"GPA.3"});
 }
 
 TEST_F(SdkTest, FakesRecordAndInjectAnswers) {
