@@ -204,7 +204,7 @@ void Toggle::OnPointerClick(PointerEventData& data) {
 
 float Slider::ClampValue(float v) const {
   float c = Mathf::Clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
-  return wholeNumbers_ ? std::round(c) : c;
+  return wholeNumbers_ ? std::nearbyint(c) : c;  // halves to even
 }
 
 void Slider::SetMinValue(float v) {

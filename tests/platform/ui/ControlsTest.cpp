@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/InputField.h"
+#include "tests/platform/ui/UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class ControlsTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    MakeEventSystem();
+    canvas = MakeCanvas();
+  }
+  Toggle* MakeToggle(const std::string& name, Vector2 offset, ToggleGroup* group) {
+    auto* rt = MakeRect(canvas->gameObject(), name, offset, {100, 100});
+    rt->gameObject()->AddComponent<Image>();
+    auto* check = MakeRect(rt->gameObject(), "Check", {}, {50, 50})->gameObject()->AddComponent<Image>();
+    check->raycastTarget = false;
+    auto* t = rt->gameObject()->AddComponent<Toggle>();
+    t->graphic = check;
+    if (group) t->SetGroup(group);
+    return t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndReportsRealChangesOnly) {
+  auto* group = GameObject::Create("Group")->AddComponent<ToggleGroup>();
+  Toggle* t1 = MakeToggle("T1", {-200, 0}, group);
+  Toggle* t2 = MakeToggle("T2", {0, 0}, group);
+  std::vector<std::pair<int, bool>> changes;
+  t1->onValueChanged.Add([&](bool on) { changes.push_back({1, on}); });
+  t2->onValueChanged.Add([&](bool on) { changes.push_back({2, on}); });
+
+  t1->SetIsOn(true);
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{1, true}}));
+  Tap({640, 360});  // T2
+  EXPECT_TRUE(t2->isOn());
+  EXPECT_FALSE(t1->isOn());
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{1, true}, {1, false}, {2, true}}));
+  EXPECT_FLOAT_EQ(t1->graphic->tintColor.a, 0);
+  EXPECT_FLOAT_EQ(t2->graphic->tintColor.a, 1);
+
+  Tap({640, 360});  // the last one on stays on
+  EXPECT_TRUE(t2->isOn());
+  EXPECT_EQ(changes.size(), 3u);
+  t2->SetIsOn(true);  // no change, no event
+  EXPECT_EQ(changes.size(), 3u);
+
+  group->allowSwitchOff = true;
+  Tap({640, 360});
+  EXPECT_FALSE(t2->isOn());
+  EXPECT_FALSE(group->AnyTogglesOn());
+  t1->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(changes.size(), 4u);
+  EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{t1}));
+}
+
+TEST_F(ControlsTest, SliderFiresOnlyOnARealChange) {
+  auto* rt = MakeRect(canvas->gameObject(), "Slider", {}, {200, 20});  // 540..740
+  rt->gameObject()->AddComponent<Image>();
+  auto* fill = MakeRect(rt->gameObject(), "Fill", {}, {0, 0});
+  auto* slider = rt->gameObject()->AddComponent<Slider>();
+  slider->fillRect = fill;
+  slider->SetMaxValue(10);
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+
+  slider->SetValue(4);
+  slider->SetValue(4);
+  slider->SetValue(25);  // clamped to 10
+  slider->SetValue(30);  // still 10: no event
+  EXPECT_EQ(values, (std::vector<float>{4, 10}));
+  EXPECT_FLOAT_EQ(fill->anchorMax().x, 1);
+  slider->SetWholeNumbers(true);
+  slider->SetValue(2.6f);
+  EXPECT_FLOAT_EQ(slider->value(), 3);
+  EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.3f);
+  slider->SetValueWithoutNotify(5);
+  EXPECT_EQ(values.size(), 3u);
+
+  // Pressing and dragging sets the value from the pointer.
+  PressAt({590, 360});  // a quarter along
+  EXPECT_FLOAT_EQ(slider->value(), 2);  // 2.5: halves round to even
+  MoveTo({740, 360});
+  EXPECT_FLOAT_EQ(slider->value(), 10);
+  ReleaseAt({740, 360});
+}
+
+TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndType) {
+  auto* rt = MakeRect(canvas->gameObject(), "Field", {}, {300, 40});
+  rt->gameObject()->AddComponent<Image>();
+  auto* label = MakeRect(rt->gameObject(), "Text", {}, {300, 40})->gameObject()->AddComponent<Text>();
+  label->raycastTarget = false;
+  auto* hint = MakeRect(rt->gameObject(), "Placeholder", {}, {300, 40})->gameObject()->AddComponent<Text>();
+  hint->raycastTarget = false;
+  auto* field = rt->gameObject()->AddComponent<InputField>();
+  field->textComponent = label;
+  field->placeholder = hint;
+  field->SetCharacterLimit(5);
+  std::vector<std::string> changed, ended, submitted;
+  int selected = 0;
+  field->onValueChanged.Add([&](const std::string& s) { changed.push_back(s); });
+  field->onEndEdit.Add([&](const std::string& s) { ended.push_back(s); });
+  field->onSubmit.Add([&](const std::string& s) { submitted.push_back(s); });
+  field->onSelect.Add([&](const std::string&) { ++selected; });
+
+  Tap({640, 360});
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(selected, 1);
+  Input::QueueText("héllo world");
+  Frames(1);
+  EXPECT_EQ(field->text(), "héllo");  // five characters
+  EXPECT_EQ(label->text, "héllo");
+  EXPECT_FALSE(hint->enabled());
+  EXPECT_EQ(field->caretPosition(), 5);
+  Input::QueueText("\b\b");
+  Frames(1);
+  EXPECT_EQ(field->text(), "hél");
+  Input::QueueKeyPress(KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(submitted, (std::vector<std::string>{"hél"}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"hél"}));
+  Input::QueueText("zz");  // not focused: ignored
+  Frames(1);
+  EXPECT_EQ(field->text(), "hél");
+
+  field->SetCharacterLimit(0);
+  field->contentType = ContentType::IntegerNumber;
+  field->SetText("-12a3-4");
+  EXPECT_EQ(field->text(), "-1234");
+  field->contentType = ContentType::Pin;
+  field->SetText("12ab34");
+  EXPECT_EQ(field->text(), "1234");
+  EXPECT_EQ(field->displayText(), "****");
+  field->contentType = ContentType::EmailAddress;
+  field->SetText("a@b@c..d");
+  EXPECT_EQ(field->text(), "a@bc.d");
+
+  // Tapping elsewhere ends an edit.
+  field->contentType = ContentType::Standard;
+  Tap({640, 360});
+  EXPECT_TRUE(field->isFocused());
+  Tap({10, 10});
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 2u);
+}
