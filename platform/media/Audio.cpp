@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -21,7 +22,13 @@ double Now() { return Time::unscaledTime(); }
 AudioClipRef AudioClip::Load(std::string_view key) {
   auto sound = MediaCatalogue::Sound(key);
   if (!sound) return nullptr;
-  return std::make_shared<const AudioClip>(sound->key, sound->length);
+  // One clip object per key while its length stays the catalogue's.
+  static std::map<std::string, AudioClipRef, std::less<>> loaded;
+  auto it = loaded.find(key);
+  if (it != loaded.end() && it->second->length() == sound->length) return it->second;
+  auto clip = std::make_shared<const AudioClip>(sound->key, sound->length);
+  loaded[sound->key] = clip;
+  return clip;
 }
 
 const std::vector<AudioRecord>& AudioRecorder::Records() { return TheRecords(); }

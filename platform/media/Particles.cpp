@@ -1,6 +1,7 @@
 #include "platform/media/Particles.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -13,7 +14,10 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
     Log::Error("Material \"" + std::string(path) + "\" is not a known material");
     return nullptr;
   }
-  return std::make_shared<Material>(std::string(path));
+  static std::map<std::string, std::shared_ptr<Material>, std::less<>> loaded;
+  auto& m = loaded[std::string(path)];
+  if (!m) m = std::make_shared<Material>(std::string(path));
+  return m;
 }
 
 void ParticleSystem::PlaySelf() {

@@ -15,8 +15,8 @@ namespace platform {
 class Material {
  public:
   explicit Material(std::string path) : path_(std::move(path)) {}
-  // The known material at path; null (and an error in the log) for a path
-  // the table does not hold.
+  // The known material at path (the same object for every load of it); null
+  // (and an error in the log) for a path the table does not hold.
   static std::shared_ptr<Material> Load(std::string_view path);
   const std::string& path() const { return path_; }
   const std::string& name() const { return path_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -26,7 +27,14 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(std::string_view name
     Log::Error("Skeleton data \"" + std::string(name) + "\" is not in the catalogue");
     return nullptr;
   }
-  return std::make_shared<SkeletonDataAsset>(std::move(data));
+  // One asset object per catalogue entry, as loaded assets are, so callers can
+  // tell which asset a skeleton shows by comparing handles.
+  static std::map<std::string, std::shared_ptr<SkeletonDataAsset>, std::less<>> loaded;
+  auto it = loaded.find(name);
+  if (it != loaded.end() && it->second->data() == data) return it->second;
+  auto asset = std::make_shared<SkeletonDataAsset>(std::move(data));
+  loaded[std::string(name)] = asset;
+  return asset;
 }
 
 const SkeletonData* SkeletonDataAsset::GetSkeletonData(bool /*quiet*/) const { return data_.get(); }

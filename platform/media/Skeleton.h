@@ -34,8 +34,9 @@ using TrackEntryRef = std::shared_ptr<TrackEntry>;
 class SkeletonDataAsset {
  public:
   explicit SkeletonDataAsset(std::shared_ptr<const SkeletonData> data);
-  // The catalogue's skeleton of that name; null (and an error in the log)
-  // when the catalogue has none.
+  // The catalogue's skeleton of that name, the same asset object for every
+  // load while the entry is unchanged; null (and an error in the log) when the
+  // catalogue has none.
   static std::shared_ptr<SkeletonDataAsset> Load(std::string_view name);
 
   const std::string& name() const { return data_->name; }

@@ -97,6 +97,7 @@ TEST_F(Audio, CatalogueClipsAndAMissingClip) {
   auto clip = AudioClip::Load("HL_RollDice");
   ASSERT_TRUE(clip);
   EXPECT_GT(clip->length(), 0.0f);
+  EXPECT_EQ(AudioClip::Load("HL_RollDice"), clip);
   EXPECT_EQ(AudioClip::Load("NO_SUCH_SOUND"), nullptr);
   auto* s = MakeSource("fx");
   s->Play();  // no clip: nothing plays

@@ -46,6 +46,7 @@ TEST_F(Particles, MaterialsLoadByPathFromTheKnownTable) {
   auto m = Material::Load("Holdem/Material/PARTICLE_D");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->path(), "Holdem/Material/PARTICLE_D");
+  EXPECT_EQ(Material::Load("Holdem/Material/PARTICLE_D"), m);
   EXPECT_EQ(Material::Load("Holdem/Material/PARTICLE_Z"), nullptr);
   EXPECT_TRUE(Log::Contains("PARTICLE_Z"));
   Template t = ParticleSystem::MakeTemplate("Mark", 1, false, "Holdem/Material/PARTICLE_7");

@@ -289,3 +289,14 @@ TEST_F(Skeletons, CompleteCallbackMaySetTheNextAnimation) {
   EXPECT_TRUE(next->IsComplete());
   EXPECT_NEAR(Time::time(), 2.0, 1e-4);
 }
+
+TEST_F(Skeletons, LoadingTheSameSkeletonGivesTheSameAsset) {
+  EXPECT_EQ(SkeletonDataAsset::Load("TestSkeleton"), spine->skeletonDataAsset);
+  SkeletonData changed = TestSkeleton();
+  changed.animations[0].duration = 2.0f;
+  MediaCatalogue::AddSkeleton(changed);
+  auto fresh = SkeletonDataAsset::Load("TestSkeleton");
+  EXPECT_NE(fresh, spine->skeletonDataAsset);
+  EXPECT_FLOAT_EQ(fresh->GetSkeletonData()->FindAnimation("appear")->duration, 2.0f);
+  MediaCatalogue::AddSkeleton(TestSkeleton());
+}
