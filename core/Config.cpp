@@ -5,6 +5,7 @@
 
 #include "core/ClientConfig.h"
 #include "core/CoreHooks.h"
+#include "core/Utf.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
@@ -40,79 +41,6 @@ State& S() {
 
 bool IntIndex(int idx) { return idx >= 0 && idx <= 48; }
 bool TextIndex(int idx) { return idx >= 50 && idx <= 79; }
-
-// UTF-8 to UTF-16 units; malformed bytes become U+FFFD.
-std::u16string ToUtf16(std::string_view s) {
-  std::u16string out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else {
-      int extra = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-      if (extra > 0 && i + static_cast<std::size_t>(extra) < s.size()) {
-        char32_t v = c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-          unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-          if ((d & 0xC0) != 0x80) {
-            ok = false;
-            break;
-          }
-          v = (v << 6) | (d & 0x3F);
-        }
-        if (ok) {
-          cp = v;
-          len = static_cast<std::size_t>(extra) + 1;
-        }
-      }
-    }
-    i += len;
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
-      cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp);
-    }
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-std::string ToUtf8(const std::u16string& units) {
-  std::string out;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      u = 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      u = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    }
-    AppendUtf8(out, u);
-  }
-  return out;
-}
 
 std::string Key(int idx) { return std::string(kNames[static_cast<std::size_t>(idx)]); }
 
@@ -218,9 +146,9 @@ void Config::setString(int Idx, const std::string& szValue) {
 }
 
 std::string Config::LegacyScramble(std::string_view text, std::uint8_t key) {
-  std::u16string units = ToUtf16(text);
+  std::u16string units = utf::ToUtf16(text);
   for (auto& u : units) u = static_cast<char16_t>(u ^ key);
-  return ToUtf8(units);
+  return utf::FromUtf16(units);
 }
 
 void Config::ResetForTests() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "core/NumberUtil.h"
@@ -27,6 +29,21 @@ class cGlobalFunctions : public MonoSingleton<cGlobalFunctions> {
   // With the flag, that text with its colour markers removed; without, the
   // plain digits followed by "</color>".
   static std::string GetMoneyStringForUGUI(std::int64_t money, bool bHasNegativeValue = false);
+  // Form checks.
+  // An address the mail pattern accepts once its domain is in ASCII form;
+  // false for a blank text, an invalid domain or a match over its work limit.
+  static bool IsValidEmail(const std::string& email);
+  // One or more ASCII digits and nothing else.
+  static bool CheckOnlyNumeric(const std::string& input);
+  // ASCII letters and digits only.
+  static std::string CheckNumericOrLanguage(const std::string& input);
+  // A text with a character above U+00FF or white space keeps only printable
+  // ASCII, without white space; any other text is unchanged.
+  static std::string CheckThaiTyped(const std::string& input);
+  template <class T> static void Swap(std::vector<T>& list, int s1, int s2) {
+    std::swap(list.at(static_cast<std::size_t>(s1)), list.at(static_cast<std::size_t>(s2)));
+  }
+
   static std::int64_t FunctionLerp(std::int64_t start, std::int64_t end, float t) {
     return LongUtil::Lerp(start, end, t);
   }
