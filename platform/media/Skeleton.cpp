@@ -52,10 +52,16 @@ bool TrackEntry::IsComplete() const { return completeFired_ || trackTime_ + kEps
 
 // -------------------------------------------------------------- AnimationState
 
-AnimationState::~AnimationState() {
-  for (auto& e : tracks_)
+AnimationState::~AnimationState() { Dispose(); }
+
+void AnimationState::Dispose() {
+  auto tracks = std::move(tracks_);
+  tracks_.clear();
+  for (auto& e : tracks)
     for (TrackEntry* t = e.get(); t; t = t->next_.get()) t->ended_ = true;
 }
+
+TrackEntryRef AnimationState::At(std::size_t i) const { return i < tracks_.size() ? tracks_[i] : nullptr; }
 
 TrackEntryRef AnimationState::MakeEntry(int track, std::string_view name, bool loop) {
   auto e = std::make_shared<TrackEntry>();
@@ -172,6 +178,7 @@ void AnimationState::Advance(const TrackEntryRef& e, double seconds) {
     }
   };
   auto complete = [&] {
+    if (e->ended_) return;
     e->completeFired_ = true;
     e->Complete.Invoke(e.get());
     Complete.Invoke(e.get());
@@ -196,7 +203,7 @@ void AnimationState::Advance(const TrackEntryRef& e, double seconds) {
     bool fromStart = la <= 0 && (c > c0 || first);
     if (la < 0) la = 0;
     fireEvents(la, std::min(lb, dur), fromStart);
-    if (lb + kEps >= dur && c >= e->cycles_) {
+    if (lb + kEps >= dur && c >= e->cycles_ && !e->ended_) {
       e->completeFired_ = true;
       e->cycles_ = c + 1;
       e->Complete.Invoke(e.get());
@@ -210,7 +217,7 @@ void AnimationState::Update(float delta) {
   const std::uint64_t frame = Time::frameCount();
   for (std::size_t i = 0; i < tracks_.size(); ++i) {
     TrackEntryRef e = tracks_[i];
-    if (!e || e->setFrame_ == frame) continue;  // set this frame: counts from the next
+    if (!e || e->ended_ || e->setFrame_ == frame) continue;  // set this frame: counts from the next
     double dt = d * e->timeScale_;
     if (e->delay_ > 0) {
       e->delay_ -= dt;
@@ -227,14 +234,14 @@ void AnimationState::Update(float delta) {
       e->next_.reset();
       next->delay_ = 0;
       Finish(e);
-      if (tracks_[i] != e) break;  // a callback changed the track
+      if (At(i) != e) break;  // a callback changed the track
       tracks_[i] = next;
       Begin(next);
-      if (tracks_[i] != next) break;
+      if (At(i) != next) break;
       e = next;
       dt = std::max(0.0, leftover) * e->timeScale_;
     }
-    if (tracks_[i] == e) Advance(e, dt);
+    if (At(i) == e) Advance(e, dt);
   }
 }
 
@@ -260,7 +267,8 @@ void SkeletonRendererBase::Initialize(bool overwrite) {
   skeleton_ = ::platform::Skeleton(data);  // a new skeleton: setup colour, default skin
   if (data && !initialSkinName.empty() && initialSkinName != "default") skeleton_.SetSkin(initialSkinName);
   float scale = state_->TimeScale();
-  state_ = std::make_unique<::platform::AnimationState>(data);
+  state_->Dispose();  // its entries end; an update running on it finishes safely
+  state_ = std::make_shared<::platform::AnimationState>(data);
   state_->SetTimeScale(scale);
 }
 
@@ -291,6 +299,9 @@ void SkeletonRendererBase::Awake() {
   if (skeletonDataAsset) Initialize(false);
 }
 
-void SkeletonRendererBase::Update() { state_->Update(Time::deltaTime() * timeScale); }
+void SkeletonRendererBase::Update() {
+  auto state = state_;  // a callback may re-initialise and replace it
+  state->Update(Time::deltaTime() * timeScale);
+}
 
 }  // namespace platform

@@ -137,6 +137,8 @@ class AnimationState {
 
   // Advances every track by delta seconds (before the state's time scale).
   void Update(float delta);
+  // Ends every entry without callbacks and empties the tracks.
+  void Dispose();
 
   // Raised for every entry of this state.
   TrackEntry::Callback Start, Complete, End;
@@ -144,6 +146,7 @@ class AnimationState {
 
  private:
   TrackEntryRef MakeEntry(int track, std::string_view name, bool loop);
+  TrackEntryRef At(std::size_t i) const;
   void Begin(const TrackEntryRef& e);
   void Finish(const TrackEntryRef& e);
   void Advance(const TrackEntryRef& e, double seconds);
@@ -193,7 +196,6 @@ class SkeletonRendererBase : public Behaviour {
   // Both initialise first when an asset is set but not yet built.
   ::platform::Skeleton& Skeleton();
   ::platform::AnimationState& AnimationState();
-  const SkeletonData* SkeletonDataNow() const { return skeleton_.Data(); }
   // Duration of a named animation of the current data; unknown names are a
   // developer error and give 0.
   float GetAnimationDuration(std::string_view animation) const;
@@ -203,7 +205,7 @@ class SkeletonRendererBase : public Behaviour {
 
  private:
   ::platform::Skeleton skeleton_;
-  std::unique_ptr<::platform::AnimationState> state_ = std::make_unique<::platform::AnimationState>();
+  std::shared_ptr<::platform::AnimationState> state_ = std::make_shared<::platform::AnimationState>();
 };
 
 // The renderer of a world skeleton: sorting layer and order.

@@ -300,3 +300,14 @@ TEST_F(Skeletons, LoadingTheSameSkeletonGivesTheSameAsset) {
   EXPECT_FLOAT_EQ(fresh->GetSkeletonData()->FindAnimation("appear")->duration, 2.0f);
   MediaCatalogue::AddSkeleton(TestSkeleton());
 }
+
+TEST_F(Skeletons, ACallbackMayReinitialiseTheSkeletonDuringItsUpdate) {
+  auto first = spine->AnimationState().SetAnimation(0, "short", false);
+  spine->AnimationState().SetAnimation(1, "appear", false);
+  first->Complete.Add([&](TrackEntry*) { spine->Initialize(true); });
+  Frames(31);
+  EXPECT_TRUE(first->IsEnded());
+  EXPECT_EQ(spine->AnimationState().GetCurrent(0), nullptr);
+  EXPECT_EQ(spine->AnimationState().GetCurrent(1), nullptr);
+  EXPECT_TRUE(spine->AnimationState().SetAnimation(0, "short", false));
+}
