@@ -188,7 +188,10 @@ class EventSystem : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override { Process(); }
+  // Only the current event system processes input.
+  void Update() override {
+    if (current() == this) Process();
+  }
   // Turns this frame's input into notifications.
   void Process();
 

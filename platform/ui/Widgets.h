@@ -1,0 +1,120 @@
+#pragma once
+// The second, sprite-based UI toolkit: widgets (sprites, labels, textures)
+// drawn by depth inside panels, and the UI camera that turns presses on
+// their 3D box colliders into messages by name on the pressed object:
+// "OnPress" (true, then false), "OnDrag" (the pointer's move, a Vector2)
+// and "OnClick" (released on the object it pressed, without a drag).
+// Labels colour their text with "[rrggbb]" codes closed by "[-]".
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
+
+namespace platform {
+
+class WidgetPanel : public Behaviour {
+ public:
+  float alpha = 1.0f;
+  int depth = 0;
+};
+
+class Widget : public Behaviour {
+ public:
+  Color color = Color::white();
+  int width = 100;
+  int height = 100;
+  int depth = 0;
+
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+  // Its alpha times its panels'.
+  float finalAlpha() const;
+  WidgetPanel* panel() const { return GetComponentInParent<WidgetPanel>(true); }
+  // Width and height from a size, truncated to whole units.
+  void SetDimensions(float w, float h) {
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+  }
+};
+
+class WidgetSprite : public Widget {
+ public:
+  std::string atlas;
+  std::string spriteName;
+  // Size from the sprite catalogue; false when the sprite is unknown.
+  bool MakePixelPerfect();
+};
+
+class WidgetLabel : public Widget {
+ public:
+  std::string text;
+  std::string font;
+  int fontSize = 20;
+  // Whether colour codes are read (and not shown).
+  bool supportEncoding = true;
+
+  // The text without colour codes.
+  std::string printedText() const;
+  // Width of its longest line at half the font size per character, unwrapped.
+  float naturalWidth() const;
+  float naturalHeight() const;
+};
+
+class WidgetTexture : public Widget {
+ public:
+  std::shared_ptr<Texture> mainTexture;
+  std::shared_ptr<Material> material;
+  Rect uvRect{0, 0, 1, 1};
+};
+
+// A button of the toolkit: onClick when clicked while enabled.
+class WidgetButton : public Behaviour {
+ public:
+  bool isEnabled = true;
+  Event<> onClick;
+  void Awake() override;
+};
+
+// Sends a message by name to a target (its own object when unset) on a
+// click, press or release.
+class WidgetButtonMessage : public Behaviour {
+ public:
+  enum class Trigger { OnClick, OnPress, OnRelease };
+  Ref<GameObject> target;
+  std::string functionName;
+  Trigger trigger = Trigger::OnClick;
+  void Awake() override;
+
+ private:
+  void Send();
+};
+
+class WidgetCamera : public Behaviour {
+ public:
+  // Moves under this many pixels keep a press a tap.
+  float dragThreshold = 10.0f;
+  // The first enabled UI camera.
+  static WidgetCamera* main();
+  Camera* camera() const { return GetComponent<Camera>(); }
+
+  // The nearest box collider under the screen point within reach.
+  bool Raycast(Vector2 screen, float reach, RaycastHit& hit) const;
+  // Its object's tag, or "" when nothing lies there.
+  std::string RaycastTag(Vector2 screen, float reach) const;
+
+  GameObject* pressedObject() const { return pressed_.get(); }
+  void Update() override;
+
+ private:
+  Ref<GameObject> pressed_;
+  Vector2 pressPosition_;
+  Vector2 lastPosition_;
+  bool dragged_ = false;
+};
+
+}  // namespace platform

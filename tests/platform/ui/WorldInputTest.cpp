@@ -1,0 +1,242 @@
+// Presses on world objects (2D and 3D colliders seen by a camera), the
+// sprite toolkit's UI camera, the overlay and the per-frame input state.
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Overlay.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/Widgets.h"
+#include "tests/platform/ui/UiFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class Card : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+ public:
+  std::vector<std::string> events;
+  Vector3 lastWorld;
+  void OnPointerDown(PointerEventData& d) override {
+    events.push_back("down");
+    lastWorld = d.pointerCurrentRaycast.worldPosition;
+  }
+  void OnDrag(PointerEventData& d) override {
+    events.push_back("drag");
+    Camera* cam = d.pressEventCamera();
+    lastWorld = cam->ScreenToWorldPoint({d.position.x, d.position.y, 10});
+  }
+  void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+};
+
+class ClickCounter : public Behaviour, public IPointerClickHandler {
+ public:
+  int clicks = 0;
+  void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+class WorldInputTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    MakeEventSystem();
+    auto* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 0, -10});
+    cam = go->AddComponent<Camera>();
+    cam->orthographicSize = 3.6f;  // 100 pixels a unit on 1280 × 720
+  }
+  Card* MakeCard(const std::string& name, Vector3 position, int order) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(position);
+    go->AddComponent<BoxCollider2D>()->size = {1, 1.5f};
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sortingLayerName = "World";
+    sr->sortingOrder = order;
+    return go->AddComponent<Card>();
+  }
+  Camera* cam = nullptr;
+};
+
+class Fade : public GUIBehaviour {
+ public:
+  std::shared_ptr<Texture> black = std::make_shared<Texture>("black", 1, 1);
+  float alpha = 0.5f;
+  Rect window{10, 10, 200, 100};
+  void OnGUI() override {
+    GUI::SetColor(Color::white().WithAlpha(alpha));
+    GUI::SetDepth(-1000);
+    GUI::DrawTexture({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, black);
+    GUI::SetColor(Color::white());
+    window = GUI::Window(7, window, [](int) {
+      GUI::Label({5, 20, 100, 20}, "60 FPS");
+      GUI::DragWindow();
+    }, "Stats");
+  }
+};
+
+}  // namespace
+
+TEST_F(WorldInputTest, TwoDimensionalCollidersTakePressDragAndReleaseThroughTheCamera) {
+  cam->gameObject()->AddComponent<Physics2DRaycaster>();
+  Card* low = MakeCard("Low", {0, 0, 0}, 1);
+  Card* high = MakeCard("High", {0.5f, 0, 0}, 5);  // overlaps low from x 0 to 0.5, drawn above
+
+  PressAt({660, 360});  // world (0.2, 0)
+  EXPECT_EQ(high->events, (std::vector<std::string>{"down"}));
+  EXPECT_TRUE(low->events.empty());
+  EXPECT_NEAR(high->lastWorld.x, 0.2f, 1e-4f);
+  MoveTo({700, 400});
+  MoveTo({760, 420});
+  ReleaseAt({760, 420});
+  EXPECT_EQ(high->events, (std::vector<std::string>{"down", "drag", "drag", "up"}));
+  EXPECT_NEAR(high->lastWorld.x, 1.2f, 1e-4f);
+  EXPECT_NEAR(high->lastWorld.y, 0.6f, 1e-4f);
+
+  // Raising the low card's order hands it the overlap.
+  low->GetComponent<SpriteRenderer>()->sortingOrder = 9;
+  Tap({660, 360});
+  EXPECT_EQ(low->events, (std::vector<std::string>{"down", "up"}));
+
+  // A disabled collider is not hit; the UI in front takes taps first.
+  low->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  auto* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton(canvas->gameObject(), "Over", {20, 0}, {40, 40}, &clicks);
+  Tap({660, 360});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(high->events.size(), 4u);
+  Tap({700, 300});
+  EXPECT_EQ(high->events.size(), 6u);
+}
+
+TEST_F(WorldInputTest, APressAndReleaseOnOneBoxColliderClicks) {
+  cam->gameObject()->AddComponent<PhysicsRaycaster>();
+  auto* go = GameObject::Create("Chip");
+  go->AddComponent<BoxCollider>()->size = {1, 1, 1};
+  auto* counter = go->AddComponent<ClickCounter>();
+  Tap({640, 360});
+  EXPECT_EQ(counter->clicks, 1);
+  PressAt({640, 360});
+  ReleaseAt({900, 360});  // released off the collider
+  EXPECT_EQ(counter->clicks, 1);
+  cam->cullingMask = 0;  // the camera sees no layer
+  Tap({640, 360});
+  EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(WorldInputTest, SpriteToolkitCameraSendsMessagesAndFindsTags) {
+  auto* ui = cam->gameObject()->AddComponent<WidgetCamera>();
+  auto* button = GameObject::Create("Ok");
+  button->SetTag("Card");
+  button->transform()->SetPosition({0, 0, -9});
+  button->AddComponent<BoxCollider>()->size = {1, 1, 0.1f};
+  button->AddComponent<WidgetSprite>();
+  auto* widgetButton = button->AddComponent<WidgetButton>();
+  int clicks = 0;
+  widgetButton->onClick.Add([&] { ++clicks; });
+  auto* receiver = GameObject::Create("Panel");
+  auto* host = receiver->AddComponent<Behaviour>();
+  int calls = 0;
+  host->RegisterMessage("OnOK", [&] { ++calls; });
+  auto* message = button->AddComponent<WidgetButtonMessage>();
+  message->target = receiver;
+  message->functionName = "OnOK";
+  Frames(1);
+
+  Tap({640, 360});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(calls, 1);
+  PressAt({640, 360});
+  MoveTo({690, 360});  // a drag is no click
+  ReleaseAt({690, 360});
+  EXPECT_EQ(clicks, 1);
+  widgetButton->isEnabled = false;
+  Tap({640, 360});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(calls, 2);
+
+  EXPECT_EQ(ui->RaycastTag({640, 360}, 2), "Card");
+  EXPECT_EQ(ui->RaycastTag({900, 360}, 2), "");
+  button->transform()->SetPosition({0, 0, -5});  // now beyond a reach of 2
+  EXPECT_EQ(ui->RaycastTag({640, 360}, 2), "");
+}
+
+TEST_F(WorldInputTest, SpriteToolkitWidgetsMeasureAndFade) {
+  auto* panelGo = GameObject::Create("Panel");
+  auto* panel = panelGo->AddComponent<WidgetPanel>();
+  auto* labelGo = GameObject::Create("Label", panelGo);
+  auto* label = labelGo->AddComponent<WidgetLabel>();
+  label->fontSize = 20;
+  label->text = "12[FFD000]W[-] [FFFFFF]3[FFD000]L";
+  EXPECT_EQ(label->printedText(), "12W 3L");
+  EXPECT_FLOAT_EQ(label->naturalWidth(), 60);
+  label->SetAlpha(0.5f);
+  panel->alpha = 0.5f;
+  EXPECT_FLOAT_EQ(label->finalAlpha(), 0.25f);
+  auto* sprite = labelGo->AddComponent<WidgetSprite>();
+  sprite->spriteName = "i_gold";
+  EXPECT_FALSE(sprite->MakePixelPerfect());
+  SpriteCatalog::Register("i_gold", {32.7f, 30});
+  EXPECT_TRUE(sprite->MakePixelPerfect());
+  EXPECT_EQ(sprite->width, 32);
+}
+
+TEST_F(WorldInputTest, OverlayRecordsWhatItDrawsAndWindowsDrag) {
+  auto* fade = GameObject::Create("Fade")->AddComponent<Fade>();
+  Frames(1);
+  const auto& cmds = GUI::commands();
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].kind, OverlayCommand::Kind::Texture);
+  EXPECT_FLOAT_EQ(cmds[0].color.a, 0.5f);
+  EXPECT_EQ(cmds[0].depth, -1000);
+  EXPECT_EQ(cmds[0].rect, (Rect{0, 0, 1280, 720}));
+  EXPECT_EQ(cmds[1].kind, OverlayCommand::Kind::Window);
+  EXPECT_EQ(cmds[1].text, "Stats");
+  EXPECT_EQ(cmds[2].text, "60 FPS");
+  EXPECT_EQ(cmds[2].windowId, 7);
+
+  // Dragging inside the window moves it; y counts down from the top.
+  PressAt({50, 720 - 50});
+  MoveTo({80, 720 - 70});
+  ReleaseAt({80, 720 - 70});
+  EXPECT_EQ(fade->window.x, 40);
+  EXPECT_EQ(fade->window.y, 30);
+  fade->SetEnabled(false);
+  Frames(1);
+  EXPECT_TRUE(GUI::commands().empty());
+}
+
+TEST_F(WorldInputTest, InputStateLastsOneFrame) {
+  Input::QueueKeyDown(KeyCode::Escape);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // not before the next frame
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  Input::QueueKeyUp(KeyCode::Escape);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+
+  Input::QueueMouseDown(0);
+  Input::QueueMouseUp(0);  // a tap within one frame
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+
+  Input::SetMultiTouchEnabled(false);
+  Input::QueueTouches({Touch{0, {1, 1}}, Touch{1, {2, 2}}});
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // out of range: a default touch
+
+  Cursor::SetLockState(CursorLockMode::Locked);
+  Cursor::SetLockState(CursorLockMode::None);
+  EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+}
