@@ -26,6 +26,7 @@ struct Store {
   std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> clips;
   std::map<std::string, SoundData, std::less<>> sounds;
   std::vector<std::string> materials;
+  std::string directory;
   bool defaultsLoaded = false;
 };
 
@@ -264,16 +265,27 @@ void MediaCatalogue::LoadDirectory(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) Fail(folder, "is not a folder");
+  // Each file stands alone: a broken one is reported, the others still load.
+  std::string errors;
   for (const char* file : {"skeletons.json", "clips.json", "sounds.json", "materials.json"}) {
     fs::path p = fs::path(folder) / file;
-    if (fs::exists(p, ec)) LoadFile(p.string());
+    if (!fs::exists(p, ec)) continue;
+    try {
+      LoadFile(p.string());
+    } catch (const CatalogueError& e) {
+      errors += errors.empty() ? e.what() : std::string("; ") + e.what();
+    }
   }
+  if (!errors.empty()) throw CatalogueError(errors);
 }
 
 std::string MediaCatalogue::DefaultDirectory() {
+  if (!TheStore().directory.empty()) return TheStore().directory;
   if (const char* env = std::getenv("CASINO_CATALOGUES"); env && *env) return env;
   return std::string(CASINO_DATA_DIR) + "/catalogues";
 }
+
+void MediaCatalogue::SetDefaultDirectory(std::string folder) { TheStore().directory = std::move(folder); }
 
 void MediaCatalogue::Clear(bool reloadDefaults) {
   auto& s = TheStore();

@@ -89,12 +89,15 @@ class MediaCatalogue {
   // the catalogue as it was.
   static void LoadText(std::string_view json, std::string_view source);
   static void LoadFile(const std::string& path);
-  // Loads every catalogue file present in the folder.
+  // Loads every catalogue file present in the folder; a malformed file is
+  // skipped and reported (CatalogueError naming each) after the others loaded.
   static void LoadDirectory(const std::string& folder);
 
-  // The folder of the shipped catalogues (the build's data/catalogues, or the
-  // environment variable CASINO_CATALOGUES when set).
+  // The folder of the shipped catalogues: the one set here, else the
+  // environment variable CASINO_CATALOGUES when set, else the build's
+  // data/catalogues.
   static std::string DefaultDirectory();
+  static void SetDefaultDirectory(std::string folder);
   // Forgets every entry; the default files load again at the next lookup
   // unless `reloadDefaults` is false.
   static void Clear(bool reloadDefaults = true);

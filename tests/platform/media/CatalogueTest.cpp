@@ -1,6 +1,12 @@
 // Catalogues: the shipped files load, malformed files are rejected whole.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "platform/engine/Log.h"
 
 #include "platform/media/Catalogue.h"
 #include "tests/platform/media/MediaFixture.h"
@@ -11,6 +17,7 @@ namespace {
 class Catalogues : public mediatest::MediaTest {
  protected:
   void TearDown() override {
+    MediaCatalogue::SetDefaultDirectory({});
     MediaCatalogue::Clear();
     MediaTest::TearDown();
   }
@@ -77,6 +84,22 @@ TEST_F(Catalogues, EventsAreKeptInTimeOrder) {
   EXPECT_EQ(a->events[0].name, "early");
   EXPECT_EQ(a->events[0].intValue, 3);
   EXPECT_TRUE(s->HasSkin("default"));
+}
+
+TEST_F(Catalogues, AFolderWithAMalformedFileIsReportedAndTheRestStays) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("media_catalogue_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "sounds.json") << R"({"sounds": {"X_ONLY": {"length": 0.3}}})";
+  std::ofstream(dir / "clips.json") << R"({"clips": {"Broken": {"length": -2}}})";
+  MediaCatalogue::SetDefaultDirectory(dir.string());
+  MediaCatalogue::Clear(true);
+  EXPECT_FALSE(MediaCatalogue::Clip("Broken"));
+  EXPECT_TRUE(Log::Contains("clips.json"));
+  auto sound = MediaCatalogue::Sound("X_ONLY");
+  ASSERT_TRUE(sound);
+  EXPECT_FLOAT_EQ(sound->length, 0.3f);
+  fs::remove_all(dir);
 }
 
 TEST_F(Catalogues, MissingFileIsAClearError) {
