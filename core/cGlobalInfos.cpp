@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/CoreHooks.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/SdkAnalytics.h"
 #include "platform/ui/Screen.h"
 
 using platform::Application;
@@ -25,7 +26,7 @@ void cGlobalInfos::SetBuildInfo(const std::string& version, const std::string& g
 
 void cGlobalInfos::SetLoginID(const std::string& id) {
   _g_strLoginID = id;
-  if (CoreHooks::SetCustomerUserId) CoreHooks::SetCustomerUserId(id);
+  platform::Attribution::Get().SetCustomerUserId(id);
 }
 
 void cGlobalInfos::SetLoginPassword(const std::string& pw) {

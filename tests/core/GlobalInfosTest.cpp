@@ -7,6 +7,7 @@
 #include "core/CoreHooks.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/SdkAnalytics.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/EngineFixture.h"
 
@@ -74,16 +75,16 @@ TEST_F(GlobalState, TheConfigurationAddressIsJoinedAsItIsEvenWithBraces) {
 }
 
 TEST_F(GlobalState, LoginIdentityReachesItsServicesAndClearInfosKeepsTheFlagWhenAsked) {
-  std::string customer = "unset";
+  auto attribution = std::make_shared<FakeAttribution>();
+  Attribution::Set(attribution);
   std::vector<bool> detector;
-  CoreHooks::SetCustomerUserId = [&](const std::string& id) { customer = id; };
   CoreHooks::SetClickPatternActive = [&](bool on) { detector.push_back(on); };
   cGlobalInfos::SetLoginID("player01");
   cGlobalInfos::SetLoginPassword("session-key");
   cGlobalInfos::_g_bLogin = true;
   cGlobalInfos::_g_pacMainMyInfo = std::make_shared<R_00_REF_MAINMYINFO01>();
   cGlobalInfos::_g_pacLobbyMyInfo = std::make_shared<R_00_REF_LOBBYMYINFO01>();
-  EXPECT_EQ(customer, "player01");
+  EXPECT_EQ(attribution->customerUserIds, (std::vector<std::string>{"player01"}));
 
   cGlobalInfos::ClearInfos(false);
   EXPECT_TRUE(cGlobalInfos::_g_bLogin);
@@ -91,7 +92,8 @@ TEST_F(GlobalState, LoginIdentityReachesItsServicesAndClearInfosKeepsTheFlagWhen
   EXPECT_EQ(cGlobalInfos::_g_strLoginPassword, "");
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo, nullptr);
   EXPECT_EQ(cGlobalInfos::_g_pacLobbyMyInfo, nullptr);
-  EXPECT_EQ(customer, "");
+  EXPECT_EQ(attribution->customerUserIds.back(), "");
+  Attribution::ResetForTests();
   EXPECT_EQ(detector, (std::vector<bool>{true, false}));
   cGlobalInfos::ClearInfos(true);
   EXPECT_FALSE(cGlobalInfos::_g_bLogin);
