@@ -37,6 +37,22 @@ struct st00_USERLEVEL01 : wire::RecordBase<st00_USERLEVEL01> {
   }
 };
 
+// A player's guild as profiles and invitations show it; an empty szGD_NAME
+// means no guild. nMEMBERTYPE 3 is the guild master.
+struct st00_GUILD : wire::RecordBase<st00_GUILD> {
+  std::string szGD_CODE;
+  std::string szGD_NAME;
+  std::string szICON_IDX;
+  std::int32_t nMEMBERTYPE = 0;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGD_CODE", szGD_CODE);
+    v.String("szGD_NAME", szGD_NAME);
+    v.String("szICON_IDX", szICON_IDX);
+    v.Byte("nMEMBERTYPE", nMEMBERTYPE);
+  }
+};
+
 // A player as the lobby lists him.
 struct st00_LOBBYUSER01 : wire::RecordBase<st00_LOBBYUSER01> {
   std::string szNICK;

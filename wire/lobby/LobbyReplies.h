@@ -12,6 +12,7 @@
   X(st00_INT64) \
   X(st00_PHOTO01) \
   X(st00_USERLEVEL01) \
+  X(st00_GUILD) \
   X(st00_LOBBYUSER01) \
   X(st00_ROOMUSER01) \
   X(st00_FRIEND01) \
