@@ -2,6 +2,11 @@
 
 namespace platform {
 
+bool RectMask2D::IsRaycastLocationValid(Vector2 sp, const Camera* cam) {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, sp, cam);
+}
+
 void Graphic::Awake() {
   if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
 }

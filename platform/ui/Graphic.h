@@ -42,6 +42,12 @@ class ICanvasRaycastFilter {
   virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) = 0;
 };
 
+// Clips its subtree's taps to its own rectangle (a scroll view's viewport).
+class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
+ public:
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
+};
+
 class Graphic : public Behaviour {
  public:
   Color color = Color::white();

@@ -90,8 +90,7 @@ void InputField::Set(std::string value, bool sendCallback) {
     text_ += c;
     ++n;
   }
-  caret_ = std::min(caret_, n);
-  if (focused_) caret_ = n;
+  caret_ = std::min(caret_, n);  // kept where it was, within the new text
   Refresh();
   if (sendCallback && text_ != before) onValueChanged.Invoke(text_);
 }

@@ -30,6 +30,7 @@ float GetPreferredSize(const RectTransform& rect, int axis) {
   }
   if (auto* g = rect.GetComponent<HorizontalOrVerticalLayoutGroup>(); g && g->enabled())
     v = std::max(v, g->preferredSize(axis));
+  if (auto* g = rect.GetComponent<GridLayoutGroup>(); g && g->enabled()) v = std::max(v, g->preferredSize(axis));
   if (auto* t = rect.GetComponent<RichTextLabel>(); t && t->enabled())
     v = std::max(v, axis == 0 ? t->preferredWidth() : t->preferredHeight());
   if (auto* t = rect.GetComponent<Text>(); t && t->enabled())
@@ -131,6 +132,67 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   }
 }
 
+std::vector<RectTransform*> GridLayoutGroup::Children() const {
+  std::vector<RectTransform*> out;
+  for (auto& child : gameObject()->children()) {
+    if (!child->activeInHierarchy()) continue;
+    auto* rt = dynamic_cast<RectTransform*>(child->transform());
+    if (!rt) continue;
+    if (auto* e = child->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+int GridLayoutGroup::columns() const {
+  int n = static_cast<int>(Children().size());
+  int count = std::max(1, constraintCount);
+  if (constraint == Constraint::FixedColumnCount) return count;
+  if (constraint == Constraint::FixedRowCount) return std::max(1, (n + count - 1) / count);
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  float width = self ? self->rect().width : 0;
+  float inner = width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f;
+  int fit = cellSize.x + spacing.x > 0 ? static_cast<int>(inner / (cellSize.x + spacing.x)) : 1;
+  return std::max(1, std::min(fit, std::max(n, 1)));
+}
+
+int GridLayoutGroup::rows() const {
+  int n = static_cast<int>(Children().size());
+  int c = columns();
+  return n == 0 ? 0 : (n + c - 1) / c;
+}
+
+float GridLayoutGroup::preferredSize(int axis) const {
+  int n = axis == 0 ? std::min(columns(), static_cast<int>(Children().size())) : rows();
+  float cell = axis == 0 ? cellSize.x : cellSize.y;
+  float gap = axis == 0 ? spacing.x : spacing.y;
+  float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  return pad + (n > 0 ? n * cell + (n - 1) * gap : 0.0f);
+}
+
+void GridLayoutGroup::SetLayout() {
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  if (!self || !isActiveAndEnabled()) return;
+  auto children = Children();
+  int cols = columns();
+  int usedCols = std::min(cols, static_cast<int>(children.size()));
+  int usedRows = rows();
+  Rect r = self->rect();
+  int alignIndex = static_cast<int>(childAlignment);
+  float ax = static_cast<float>(alignIndex % 3) * 0.5f, ay = static_cast<float>(alignIndex / 3) * 0.5f;
+  float needW = usedCols * cellSize.x + std::max(0, usedCols - 1) * spacing.x;
+  float needH = usedRows * cellSize.y + std::max(0, usedRows - 1) * spacing.y;
+  float startX = padding.left + (r.width - padding.horizontal() - needW) * ax;
+  float startY = padding.top + (r.height - padding.vertical() - needH) * ay;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
+    children[i]->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, startX + col * (cellSize.x + spacing.x),
+                                               cellSize.x);
+    children[i]->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, startY + row * (cellSize.y + spacing.y),
+                                               cellSize.y);
+  }
+}
+
 void ContentSizeFitter::SetLayout() {
   auto* self = dynamic_cast<RectTransform*>(transform());
   if (!self || !isActiveAndEnabled()) return;
@@ -154,6 +216,7 @@ void FitBottomUp(GameObject* o) {
 void LayoutTopDown(GameObject* o) {
   for (auto* f : o->GetComponents<ContentSizeFitter>()) f->SetLayout();
   for (auto* g : o->GetComponents<HorizontalOrVerticalLayoutGroup>()) g->SetLayout();
+  for (auto* g : o->GetComponents<GridLayoutGroup>()) g->SetLayout();
   for (auto& child : o->children()) LayoutTopDown(child.get());
 }
 }  // namespace

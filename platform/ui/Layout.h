@@ -56,6 +56,28 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
+// Cells of one size in rows (filled left to right, top to bottom), with a
+// fixed column or row count or as many columns as fit.
+class GridLayoutGroup : public Behaviour {
+ public:
+  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  RectOffset padding;
+  Vector2 cellSize{100, 100};
+  Vector2 spacing;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+
+  int columns() const;
+  int rows() const;
+  float preferredSize(int axis) const;
+  void SetLayout();
+  void LateUpdate() override { SetLayout(); }
+
+ private:
+  std::vector<RectTransform*> Children() const;
+};
+
 class ContentSizeFitter : public Behaviour {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };

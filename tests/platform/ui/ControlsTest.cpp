@@ -143,11 +143,30 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndType) {
   field->SetText("a@b@c..d");
   EXPECT_EQ(field->text(), "a@bc.d");
 
+  // A change handler may rewrite the text; the caret stays, within the text.
+  field->contentType = ContentType::Standard;
+  auto token = field->onValueChanged.Add([&](const std::string& s) {
+    if (s.size() == 2 && s[0] != '+') field->SetText("+" + s);
+  });
+  field->SetText("");
+  field->ActivateInputField();
+  EXPECT_EQ(field->caretPosition(), 0);
+  Input::QueueText("62");
+  Frames(1);
+  EXPECT_EQ(field->text(), "+62");
+  EXPECT_EQ(field->caretPosition(), 2);
+  field->SetCaretPosition(3);
+  EXPECT_EQ(field->caretPosition(), 3);
+  field->SetCaretPosition(9);
+  EXPECT_EQ(field->caretPosition(), 3);
+  field->onValueChanged.Remove(token);
+  field->DeactivateInputField();
+
   // Tapping elsewhere ends an edit.
   field->contentType = ContentType::Standard;
   Tap({640, 360});
   EXPECT_TRUE(field->isFocused());
   Tap({10, 10});
   EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(ended.size(), 2u);
+  EXPECT_EQ(ended.size(), 3u);
 }

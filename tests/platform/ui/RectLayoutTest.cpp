@@ -159,6 +159,34 @@ TEST_F(RectLayoutTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
   EXPECT_FLOAT_EQ(column->height(), 30 * 3 + 60 + 4 * 3);
 }
 
+TEST_F(RectLayoutTest, GridLayoutFillsRowsAndSizesItsContent) {
+  auto* canvas = MakeCanvas();
+  auto* grid = MakeRect(canvas->gameObject(), "Grid", {}, {1000, 0});
+  grid->SetPivot({0, 1});
+  auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  layout->cellSize = {132, 132};
+  layout->spacing = {10, 10};
+  layout->padding = {0, 0, 15, 15};
+  layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = 8;
+  auto* fitter = grid->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 11; ++i) cells.push_back(MakeRect(grid->gameObject(), "Icon", {}, {1, 1}));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+  EXPECT_EQ(layout->rows(), 2);
+  EXPECT_FLOAT_EQ(grid->height(), 2 * 132 + 10 + 30);
+  // The ninth cell starts the second row.
+  Vector3 c[4];
+  cells[8]->GetLocalCorners(c);
+  EXPECT_FLOAT_EQ(cells[8]->localPosition().x + c[0].x, 0);
+  EXPECT_FLOAT_EQ(cells[8]->localPosition().y + c[1].y, -(15 + 132 + 10));
+  EXPECT_FLOAT_EQ(cells[8]->width(), 132);
+
+  layout->constraint = GridLayoutGroup::Constraint::Flexible;  // 1000 wide: 7 columns fit
+  EXPECT_EQ(layout->columns(), 7);
+}
+
 TEST_F(RectLayoutTest, ImagesTakeTheirNativeSizeAndClampTheirFill) {
   auto* canvas = MakeCanvas();
   auto* rt = MakeRect(canvas->gameObject(), "Gauge", {}, {10, 10});

@@ -70,6 +70,7 @@ class SmallScreenTest : public uitest::UiTest {
     // Scroll view 440..840 × 110..310; its content is 600 tall, top-aligned.
     auto* view = MakeRect(panel->gameObject(), "Scroll View", {0, -150}, {400, 200});
     view->gameObject()->AddComponent<Image>();
+    view->gameObject()->AddComponent<RectMask2D>();
     scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     scroll->inertia = false;
@@ -217,6 +218,15 @@ TEST_F(SmallScreenTest, DragPastTheThresholdScrollsAndSuppressesTheClick) {
   PressAt({640, 290});
   MoveTo({640, 296});
   ReleaseAt({640, 296});
+  EXPECT_EQ(clicksRow, 1);
+}
+
+TEST_F(SmallScreenTest, RowsScrolledOutOfTheViewportTakeNoTaps) {
+  content->SetAnchoredPosition({0, 100});  // the row now spans 320..400, above the view's top at 310
+  Tap({640, 360});
+  EXPECT_EQ(clicksRow, 0);
+  content->SetAnchoredPosition({0, 20});
+  Tap({640, 290});
   EXPECT_EQ(clicksRow, 1);
 }
 
