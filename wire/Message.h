@@ -442,7 +442,8 @@ struct Request : WireObject<Self>, SequenceField<Family::sequenced> {
 
   // Stamps nIDX from the connection's counter, writes the fields and hands the
   // body to the connection. A body whose fields do not all fit (or a text longer
-  // than 32,767 bytes) is not sent: a developer error is reported instead.
+  // than 32,767 bytes) is not sent: a developer error is reported instead; its
+  // sequence number is used up all the same.
   bool send() {
     PacketSender* sender = PacketSenders::Get(Family::link);
     if (sender == nullptr) {
