@@ -9,14 +9,14 @@
 
 namespace platform {
 
-std::shared_ptr<Material> Material::Load(std::string_view path) {
+std::shared_ptr<ParticleMaterial> ParticleMaterial::Load(std::string_view path) {
   if (!MediaCatalogue::HasMaterial(path)) {
-    Log::Error("Material \"" + std::string(path) + "\" is not a known material");
+    Log::Error("ParticleMaterial \"" + std::string(path) + "\" is not a known material");
     return nullptr;
   }
-  static std::map<std::string, std::shared_ptr<Material>, std::less<>> loaded;
+  static std::map<std::string, std::shared_ptr<ParticleMaterial>, std::less<>> loaded;
   auto& m = loaded[std::string(path)];
-  if (!m) m = std::make_shared<Material>(std::string(path));
+  if (!m) m = std::make_shared<ParticleMaterial>(std::string(path));
   return m;
 }
 
@@ -68,7 +68,7 @@ Template ParticleSystem::MakeTemplate(std::string name, float duration, bool loo
     ps->duration = duration;
     ps->loop = loop;
     auto* r = go->AddComponent<ParticleSystemRenderer>();
-    if (!materialPath.empty()) r->material = Material::Load(materialPath);
+    if (!materialPath.empty()) r->material = ParticleMaterial::Load(materialPath);
     return go;
   });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Particle effects, headless: a particle system plays for its duration (or
 // until stopped when looping) in scaled frame time; its renderer carries the
-// material and the sorting. Materials are loaded by path from the table of
-// known materials (the material catalogue).
+// material and the sorting. Particle materials are loaded by path from the
+// table of known materials (the material catalogue); the UI layer's Material
+// (shader values of graphics) is a different thing.
 
 #include <memory>
 #include <string>
@@ -12,12 +13,12 @@
 
 namespace platform {
 
-class Material {
+class ParticleMaterial {
  public:
-  explicit Material(std::string path) : path_(std::move(path)) {}
+  explicit ParticleMaterial(std::string path) : path_(std::move(path)) {}
   // The known material at path (the same object for every load of it); null
   // (and an error in the log) for a path the table does not hold.
-  static std::shared_ptr<Material> Load(std::string_view path);
+  static std::shared_ptr<ParticleMaterial> Load(std::string_view path);
   const std::string& path() const { return path_; }
   const std::string& name() const { return path_; }
 
@@ -27,7 +28,7 @@ class Material {
 
 class ParticleSystemRenderer : public Component {
  public:
-  std::shared_ptr<Material> material;
+  std::shared_ptr<ParticleMaterial> material;
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 };

@@ -17,9 +17,9 @@ namespace {
 constexpr float kSlop = 0.01f;  // touching within this distance
 
 struct World {
-  std::vector<Collider*> colliders;  // in registration order
+  std::vector<PhysicsCollider*> colliders;  // in registration order
   std::vector<Rigidbody*> bodies;
-  std::set<std::pair<const Collider*, const Collider*>> touching;
+  std::set<std::pair<const PhysicsCollider*, const PhysicsCollider*>> touching;
   Vector3 gravity{0, -9.81f, 0};
   FrameHook hook;
 };
@@ -31,7 +31,7 @@ World& TheWorld() {
 
 void EnsureHook() {
   auto& w = TheWorld();
-  if (!w.hook) w.hook = Engine::AddHook(FramePhase::FixedUpdate, [] { Physics::Simulate(Time::fixedDeltaTime()); });
+  if (!w.hook) w.hook = Engine::AddHook(FramePhase::FixedUpdate, [] { PhysicsWorld::Simulate(Time::fixedDeltaTime()); });
 }
 
 bool Running(const Behaviour* b) { return b->enabled() && b->gameObject()->activeInHierarchy(); }
@@ -41,7 +41,7 @@ bool Moving(const Rigidbody* b) { return b && !b->isKinematic && Running(b); }
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 struct Shape {
-  Collider* collider = nullptr;
+  PhysicsCollider* collider = nullptr;
   Rigidbody* body = nullptr;  // moving body, or null
   bool sphere = true;
   Vector3 centre;
@@ -50,7 +50,7 @@ struct Shape {
   Quaternion rotation;
 };
 
-Shape MakeShape(Collider* c) {
+Shape MakeShape(PhysicsCollider* c) {
   Shape s;
   s.collider = c;
   Rigidbody* rb = c->attachedRigidbody();
@@ -58,10 +58,10 @@ Shape MakeShape(Collider* c) {
   Transform* t = c->transform();
   Vector3 scale = Abs(t->lossyScale());
   s.rotation = t->rotation();
-  if (auto* sc = dynamic_cast<SphereCollider*>(c)) {
+  if (auto* sc = dynamic_cast<PhysicsSphereCollider*>(c)) {
     s.centre = t->TransformPoint(sc->center);
     s.radius = sc->radius * std::max({scale.x, scale.y, scale.z});
-  } else if (auto* bc = dynamic_cast<BoxCollider*>(c)) {
+  } else if (auto* bc = dynamic_cast<PhysicsBoxCollider*>(c)) {
     s.centre = t->TransformPoint(bc->center);
     s.half = Vector3::Scale(Abs(bc->size), scale) * 0.5f;
     if (s.body) s.radius = std::min({s.half.x, s.half.y, s.half.z});
@@ -145,14 +145,14 @@ float Bounce(Vector3& v, Vector3 n, float restitution, float mu) {
 }
 
 struct Enter {
-  Ref<Collider> a, b;
+  Ref<PhysicsCollider> a, b;
   Vector3 point, normal;  // normal towards a
   Vector3 velocityA, velocityB;
 };
 
-void Deliver(const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, const Enter& e, bool selfIsA) {
-  Collider* self = selfRef.get();
-  Collider* other = otherRef.get();
+void Deliver(const Ref<PhysicsCollider>& selfRef, const Ref<PhysicsCollider>& otherRef, const Enter& e, bool selfIsA) {
+  PhysicsCollider* self = selfRef.get();
+  PhysicsCollider* other = otherRef.get();
   if (!self || !other) return;
   Collision c;
   c.gameObject = other->gameObject();
@@ -190,18 +190,18 @@ const std::string& Collision::tag() const {
   return gameObject ? gameObject->tag() : none;
 }
 
-// -------------------------------------------------------------------- Collider
+// -------------------------------------------------------------------- PhysicsCollider
 
-Collider::~Collider() { Physics::Unregister(this); }
+PhysicsCollider::~PhysicsCollider() { PhysicsWorld::Unregister(this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(true); }
+Rigidbody* PhysicsCollider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(true); }
 
-void Collider::OnEnable() { Physics::Register(this); }
-void Collider::OnDisable() { Physics::Unregister(this); }
+void PhysicsCollider::OnEnable() { PhysicsWorld::Register(this); }
+void PhysicsCollider::OnDisable() { PhysicsWorld::Unregister(this); }
 
 // ------------------------------------------------------------------- Rigidbody
 
-Rigidbody::~Rigidbody() { Physics::Unregister(this); }
+Rigidbody::~Rigidbody() { PhysicsWorld::Unregister(this); }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
   constraints_ = c;
@@ -225,45 +225,45 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   }
 }
 
-void Rigidbody::OnEnable() { Physics::Register(this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Register(this); }
 void Rigidbody::OnDisable() {
-  Physics::Unregister(this);
+  PhysicsWorld::Unregister(this);
   pendingForce_ = pendingVelocity_ = Vector3::zero();
 }
 
 // --------------------------------------------------------------------- Physics
 
-Vector3 Physics::gravity() { return TheWorld().gravity; }
-void Physics::SetGravity(Vector3 g) { TheWorld().gravity = g; }
-int Physics::touchingPairs() { return static_cast<int>(TheWorld().touching.size()); }
+Vector3 PhysicsWorld::gravity() { return TheWorld().gravity; }
+void PhysicsWorld::SetGravity(Vector3 g) { TheWorld().gravity = g; }
+int PhysicsWorld::touchingPairs() { return static_cast<int>(TheWorld().touching.size()); }
 
-void Physics::ResetForTests() {
+void PhysicsWorld::ResetForTests() {
   auto& w = TheWorld();
   w.gravity = {0, -9.81f, 0};
   w.touching.clear();
 }
 
-void Physics::Register(Collider* c) {
+void PhysicsWorld::Register(PhysicsCollider* c) {
   auto& w = TheWorld();
   if (std::find(w.colliders.begin(), w.colliders.end(), c) == w.colliders.end()) w.colliders.push_back(c);
   EnsureHook();
 }
 
-void Physics::Unregister(Collider* c) {
+void PhysicsWorld::Unregister(PhysicsCollider* c) {
   auto& w = TheWorld();
   std::erase(w.colliders, c);
   std::erase_if(w.touching, [c](auto& p) { return p.first == c || p.second == c; });
 }
 
-void Physics::Register(Rigidbody* b) {
+void PhysicsWorld::Register(Rigidbody* b) {
   auto& w = TheWorld();
   if (std::find(w.bodies.begin(), w.bodies.end(), b) == w.bodies.end()) w.bodies.push_back(b);
   EnsureHook();
 }
 
-void Physics::Unregister(Rigidbody* b) { std::erase(TheWorld().bodies, b); }
+void PhysicsWorld::Unregister(Rigidbody* b) { std::erase(TheWorld().bodies, b); }
 
-void Physics::Simulate(float dt) {
+void PhysicsWorld::Simulate(float dt) {
   auto& w = TheWorld();
   if (dt <= 0) return;
 
@@ -285,9 +285,9 @@ void Physics::Simulate(float dt) {
 
   // 2. Contacts: each moving shape against every fixed shape and every later moving shape.
   std::vector<Shape> shapes;
-  for (Collider* c : w.colliders)
+  for (PhysicsCollider* c : w.colliders)
     if (Running(c)) shapes.push_back(MakeShape(c));
-  std::set<std::pair<const Collider*, const Collider*>> touching;
+  std::set<std::pair<const PhysicsCollider*, const PhysicsCollider*>> touching;
   std::vector<Enter> enters;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     for (std::size_t j = 0; j < shapes.size(); ++j) {
@@ -322,7 +322,7 @@ void Physics::Simulate(float dt) {
           }
         }
       }
-      auto key = std::minmax<const Collider*>(a.collider, b.collider);
+      auto key = std::minmax<const PhysicsCollider*>(a.collider, b.collider);
       touching.insert(key);
       if (!w.touching.count(key)) enters.push_back(Enter{a.collider, b.collider, point, n, va, vb});
     }

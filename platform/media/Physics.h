@@ -10,6 +10,10 @@
 // = the smallest half extent), which is how a die rests on a floor or touches
 // another die. Moving bodies collide with fixed shapes and with each other.
 //
+// These are the colliders of the rigid-body simulation; the colliders that
+// pointer rays hit (Collider, BoxCollider, Physics::Raycast) are the UI
+// layer's, and an object that needs both carries both.
+//
 // When two colliders start touching, every component of each object that is
 // a CollisionReceiver hears OnCollisionEnter with the other side (its object,
 // tag and components), on the main thread right after the physics step.
@@ -21,7 +25,7 @@
 
 namespace platform {
 
-class Collider;
+class PhysicsCollider;
 class Rigidbody;
 
 enum class RigidbodyConstraints : int {
@@ -54,7 +58,7 @@ struct ContactPoint {
 struct Collision {
   GameObject* gameObject = nullptr;
   Transform* transform = nullptr;
-  Collider* collider = nullptr;
+  PhysicsCollider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // null for a fixed collider
   Vector3 relativeVelocity;        // the other side's velocity minus the receiver's
   ContactPoint contact;
@@ -71,9 +75,9 @@ class CollisionReceiver {
   virtual void OnCollisionEnter(const Collision& collision) = 0;
 };
 
-class Collider : public Behaviour {
+class PhysicsCollider : public Behaviour {
  public:
-  ~Collider() override;
+  ~PhysicsCollider() override;
   // Restitution, 0 (no bounce) to 1.
   float bounciness = 0;
   // Coulomb friction coefficient along the contact.
@@ -86,13 +90,13 @@ class Collider : public Behaviour {
   void OnDisable() override;
 };
 
-class BoxCollider : public Collider {
+class PhysicsBoxCollider : public PhysicsCollider {
  public:
   Vector3 center;
   Vector3 size = Vector3::one();
 };
 
-class SphereCollider : public Collider {
+class PhysicsSphereCollider : public PhysicsCollider {
  public:
   Vector3 center;
   float radius = 0.5f;
@@ -129,13 +133,13 @@ class Rigidbody : public Behaviour {
   void OnDisable() override;
 
  private:
-  friend class Physics;
+  friend class PhysicsWorld;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   Vector3 pendingVelocity_;  // velocity change waiting for the next step
   Vector3 pendingForce_;     // force waiting for the next step
 };
 
-class Physics {
+class PhysicsWorld {
  public:
   static Vector3 gravity();
   static void SetGravity(Vector3 g);
@@ -147,10 +151,10 @@ class Physics {
   static void ResetForTests();
 
  private:
-  friend class Collider;
+  friend class PhysicsCollider;
   friend class Rigidbody;
-  static void Register(Collider* c);
-  static void Unregister(Collider* c);
+  static void Register(PhysicsCollider* c);
+  static void Unregister(PhysicsCollider* c);
   static void Register(Rigidbody* b);
   static void Unregister(Rigidbody* b);
 };

@@ -16,7 +16,7 @@ class MediaTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     platform::AudioRecorder::Clear();
-    platform::Physics::ResetForTests();
+    platform::PhysicsWorld::ResetForTests();
     platform::World::ResetForTests();
     host = platform::GameObject::Create("host")->AddComponent<Host>();
   }

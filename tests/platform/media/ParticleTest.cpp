@@ -43,11 +43,11 @@ TEST_F(Particles, PlayAndStopReachChildrenAndLoopsRunUntilStopped) {
 }
 
 TEST_F(Particles, MaterialsLoadByPathFromTheKnownTable) {
-  auto m = Material::Load("Holdem/Material/PARTICLE_D");
+  auto m = ParticleMaterial::Load("Holdem/Material/PARTICLE_D");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->path(), "Holdem/Material/PARTICLE_D");
-  EXPECT_EQ(Material::Load("Holdem/Material/PARTICLE_D"), m);
-  EXPECT_EQ(Material::Load("Holdem/Material/PARTICLE_Z"), nullptr);
+  EXPECT_EQ(ParticleMaterial::Load("Holdem/Material/PARTICLE_D"), m);
+  EXPECT_EQ(ParticleMaterial::Load("Holdem/Material/PARTICLE_Z"), nullptr);
   EXPECT_TRUE(Log::Contains("PARTICLE_Z"));
   Template t = ParticleSystem::MakeTemplate("Mark", 1, false, "Holdem/Material/PARTICLE_7");
   auto* r = Instantiate(t)->GetComponent<ParticleSystemRenderer>();

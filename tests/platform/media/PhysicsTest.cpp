@@ -32,7 +32,7 @@ class PhysicsTest : public mediatest::MediaTest {
     GameObject* floor = GameObject::Create("Floor");
     floor->SetTag("Finish");
     floor->transform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    floor->AddComponent<PhysicsBoxCollider>()->size = {20, 1, 20};
     floorContacts = floor->AddComponent<Contacts>();
   }
   struct Die {
@@ -43,7 +43,7 @@ class PhysicsTest : public mediatest::MediaTest {
     GameObject* go = GameObject::Create(name);
     go->SetTag("Dice");
     go->transform()->SetPosition(at);
-    go->AddComponent<BoxCollider>();
+    go->AddComponent<PhysicsBoxCollider>();
     return Die{go->AddComponent<Rigidbody>(), go->AddComponent<Contacts>()};
   }
   Contacts* floorContacts = nullptr;
@@ -135,7 +135,7 @@ TEST_F(PhysicsTest, KinematicColliderMovesWithItsTransform) {
   GameObject* bump = GameObject::Create("bump");
   bump->SetTag("Chin");
   bump->transform()->SetPosition({5, 0.5f, 0});
-  bump->AddComponent<SphereCollider>()->radius = 0.3f;
+  bump->AddComponent<PhysicsSphereCollider>()->radius = 0.3f;
   auto* rb = bump->AddComponent<Rigidbody>();
   rb->isKinematic = true;
   Frames(10);
@@ -152,13 +152,13 @@ TEST_F(PhysicsTest, KinematicColliderMovesWithItsTransform) {
 TEST_F(PhysicsTest, DisabledAndDestroyedCollidersTakeNoPart) {
   Die d = MakeDie("d", {0, 2, 0});
   GameObject* floor = GameObject::Find("Floor");
-  floor->GetComponent<BoxCollider>()->SetEnabled(false);
+  floor->GetComponent<PhysicsBoxCollider>()->SetEnabled(false);
   Frames(60);
   EXPECT_LT(d.body->position().y, 0.0f);  // fell through
   EXPECT_TRUE(d.contacts->tags.empty());
   Destroy(d.body->gameObject());
   Frames(2);
-  EXPECT_EQ(Physics::touchingPairs(), 0);
+  EXPECT_EQ(PhysicsWorld::touchingPairs(), 0);
 }
 
 TEST_F(PhysicsTest, AReceiverMayRemoveTheOtherSideAtOnce) {
@@ -171,7 +171,7 @@ TEST_F(PhysicsTest, AReceiverMayRemoveTheOtherSideAtOnce) {
   };
   GameObject* die = GameObject::Create("d");
   die->transform()->SetPosition({0, 1, 0});
-  die->AddComponent<SphereCollider>();
+  die->AddComponent<PhysicsSphereCollider>();
   die->AddComponent<Rigidbody>();
   auto* remover = die->AddComponent<Remover>();
   FramesUntil([&] { return !remover->tag.empty(); }, 120);
