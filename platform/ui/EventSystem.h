@@ -19,7 +19,7 @@ class EventSystem;
 
 struct RaycastResult {
   Ref<GameObject> gameObject;
-  BaseRaycaster* module = nullptr;
+  Ref<BaseRaycaster> module;  // reads as absent once the raycaster is gone
   float distance = 0;
   int index = 0;  // order of the raycaster's own results
   int depth = 0;  // draw order inside a canvas (higher is in front)

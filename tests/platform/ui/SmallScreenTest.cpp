@@ -46,7 +46,11 @@ class Probe : public Behaviour,
   void OnPointerUp(PointerEventData& d) override { Note("up", d); }
   void OnPointerClick(PointerEventData& d) override { Note("click", d); }
   void OnBeginDrag(PointerEventData& d) override { Note("begin", d); }
-  void OnDrag(PointerEventData& d) override { Note("drag", d); }
+  void OnDrag(PointerEventData& d) override {
+    Note("drag", d);
+    pressCameraSeen = d.pressEventCamera() != nullptr;
+  }
+  bool pressCameraSeen = true;
   void OnEndDrag(PointerEventData& d) override { Note("end", d); }
 };
 
@@ -289,6 +293,19 @@ TEST_F(SmallScreenTest, NotificationsCarryThePointerIdAndWorldPosition) {
   EXPECT_EQ(probe->events, (std::vector<std::string>{"down", "begin", "drag", "up", "click", "end"}));
   MoveTo({1000, 700});
   EXPECT_EQ(probe->events.back(), "exit");
+}
+
+TEST_F(SmallScreenTest, APressOutlivesTheRaycasterThatFoundIt) {
+  auto* rt = MakeRect(panel->gameObject(), "Target", {-400, 0}, {100, 100});
+  rt->gameObject()->AddComponent<Image>();
+  auto* probe = rt->gameObject()->AddComponent<Probe>();
+  PressAt({240, 360});
+  Destroy(canvas->GetComponent<GraphicRaycaster>());
+  Frames(1);
+  MoveTo({280, 360});
+  ReleaseAt({280, 360});
+  EXPECT_EQ(probe->events, (std::vector<std::string>{"down", "enter", "exit", "begin", "drag", "up", "end"}));
+  EXPECT_FALSE(probe->pressCameraSeen);
 }
 
 TEST_F(SmallScreenTest, TouchesAreDeliveredLikeThePrimaryButton) {
