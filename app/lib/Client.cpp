@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "comm/socket/CryptAES.h"
 #include "core/ClientConfig.h"
+#include "core/cGlobalInfos.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,8 +37,22 @@ bool Client::LoadConfiguration() {
   return true;
 }
 
+void Client::ConfigureServices() {
+  auto key = ClientConfig::String("wire.key");
+  auto iv = ClientConfig::String("wire.iv");
+  if (!key || !iv || !CryptAES::ConfigureHex(*key, *iv))
+    Log::Error("configuration: wire.key and wire.iv must be 64 and 32 hex digits; the servers cannot be reached");
+}
+
 void Client::RegisterScenes() {
   platform::SceneRegistry::Register(kFirstScene, [](platform::Scene&) {
+    // The build settings, written into the client state when created.
+    auto* build = platform::GameObject::Create("BuildSettings")->AddComponent<TavriBranch::BuildApplier>();
+    build->version = ClientConfig::String("build.version").value_or(build->version);
+    build->gameCode = ClientConfig::String("build.gameCode").value_or(build->gameCode);
+    build->debugCode = ClientConfig::String("build.debugCode").value_or(build->debugCode);
+    if (auto zone = ClientConfig::String("build.zoneId")) build->zoneId = *zone;
+    platform::DontDestroyOnLoad(build->gameObject());
     if (platform::SceneRegistry::Contains(kLoginScene)) platform::SceneManager::LoadSceneAsync(kLoginScene);
     else Log::Info(std::string("nothing is registered to load: no scene \"") + kLoginScene + "\"");
   });
@@ -65,6 +81,7 @@ void Client::Loop() {
 int Client::Run() {
   Log::SetEcho(true);
   if (!LoadConfiguration()) return 1;
+  ConfigureServices();
   RegisterScenes();
   platform::SceneManager::LoadSceneImmediate(kFirstScene);
   Loop();

@@ -20,6 +20,7 @@ class Client {
 
  private:
   bool LoadConfiguration();
+  void ConfigureServices();
   void RegisterScenes();
   void Loop();
 
