@@ -106,7 +106,9 @@ TEST(ColorTest, HtmlParseAndFormat) {
   EXPECT_EQ(ColorUtility::ToHtmlStringRGB({1, 0.5f, 0, 0.2f}), "FF8000");
   EXPECT_EQ(ColorUtility::ToHtmlStringRGBA({0, 0, 1, 0.5f}), "0000FF80");
   Color round;
-  ASSERT_TRUE(ColorUtility::TryParseHtmlString("#" + ColorUtility::ToHtmlStringRGB({0.2f, 0.4f, 0.6f}), round));
+  std::string hex = "#";
+  hex += ColorUtility::ToHtmlStringRGB({0.2f, 0.4f, 0.6f});
+  ASSERT_TRUE(ColorUtility::TryParseHtmlString(hex, round));
   EXPECT_EQ(ColorUtility::ToHtmlStringRGB(round), "336699");
 }
 
