@@ -121,14 +121,7 @@ class SpriteCatalog {
   static void Clear();
 };
 
-// A texture's identity and size; decoders may derive from it.
-struct Texture {
-  Texture() = default;
-  Texture(std::string name_, int width_, int height_) : name(std::move(name_)), width(width_), height(height_) {}
-  virtual ~Texture() = default;
-  std::string name;
-  int width = 0;
-  int height = 0;
-};
+// Pictures are the decoded textures of platform/services/Png.h.
+struct Texture;
 
 }  // namespace platform

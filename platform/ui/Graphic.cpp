@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/services/Png.h"
+
 namespace platform {
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 sp, const Camera* cam) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/Png.h"
 #include "platform/ui/Layout.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -203,7 +204,7 @@ TEST_F(RectLayoutTest, ImagesTakeTheirNativeSizeAndClampTheirFill) {
   EXPECT_FLOAT_EQ(image->fillAmount(), 0);
 
   auto* raw = MakeRect(canvas->gameObject(), "Photo", {}, {1, 1})->gameObject()->AddComponent<RawImage>();
-  raw->texture = std::make_shared<Texture>("photo", 170, 170);
+  raw->texture = std::make_shared<Texture>(170, 170);
   EXPECT_TRUE(raw->SetNativeSize());
   EXPECT_FLOAT_EQ(raw->rectTransform()->width(), 170);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/services/Png.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Physics.h"
 #include "platform/ui/Widgets.h"
@@ -59,7 +60,7 @@ class WorldInputTest : public uitest::UiTest {
 
 class Fade : public GUIBehaviour {
  public:
-  std::shared_ptr<Texture> black = std::make_shared<Texture>("black", 1, 1);
+  std::shared_ptr<Texture> black = std::make_shared<Texture>(1, 1);
   float alpha = 0.5f;
   Rect window{10, 10, 200, 100};
   void OnGUI() override {
