@@ -91,6 +91,8 @@ struct ComponentPool final : ComponentPoolBase {
 
 class EntityTemplate;
 
+// A destroyed entity's index is reused under a new version, so an old handle
+// reads as not existing rather than naming the newcomer.
 class EntityManager {
  public:
   Entity CreateEntity();
