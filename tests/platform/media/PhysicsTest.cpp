@@ -180,3 +180,17 @@ TEST_F(PhysicsTest, AReceiverMayRemoveTheOtherSideAtOnce) {
   Frames(30);
   EXPECT_LT(die->transform()->position().y, 0.0f);  // nothing left to stand on
 }
+
+TEST_F(PhysicsTest, LandingDoesNotDependOnTheFrameRate) {
+  double landed[2] = {-1, -1};
+  const double frames[2] = {1.0 / 30, 1.0 / 120};
+  for (int i = 0; i < 2; ++i) {
+    SetUp();  // a clean engine, world and floor
+    Die d = MakeDie("d", {0, 5, 0});
+    FramesUntil([&] { return d.contacts->Saw("Finish"); }, 2000, frames[i]);
+    ASSERT_FALSE(d.contacts->times.empty());
+    landed[i] = d.contacts->times[0];
+  }
+  // Same fixed step on which it lands; frames only decide when that is seen.
+  EXPECT_NEAR(landed[0], landed[1], 1.0 / 30 + 1e-6);
+}
