@@ -160,6 +160,23 @@ TEST_F(RectLayoutTest, LayoutGroupsPlaceChildrenAndFittersSizeToThem) {
   EXPECT_FLOAT_EQ(column->height(), 30 * 3 + 60 + 4 * 3);
 }
 
+TEST_F(RectLayoutTest, AGraphicOnAPlainObjectGetsARectTransform) {
+  auto* canvas = MakeCanvas();
+  auto* go = GameObject::Create("Icon", canvas->gameObject());
+  go->transform()->SetLocalPosition({10, 20, 0});
+  auto* image = go->AddComponent<Image>();
+  ASSERT_NE(image->rectTransform(), nullptr);
+  EXPECT_EQ(image->rectTransform()->anchoredPosition(), (Vector2{10, 20}));
+  {
+    BuildScope scope;  // inside a build, the rectangle comes when the build ends
+    auto* label = GameObject::Create("Label", canvas->gameObject())->AddComponent<RichTextLabel>();
+    label->text = "x";
+    (void)label;
+  }
+  Frames(1);
+  EXPECT_NE(canvas->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<RectTransform>(), nullptr);
+}
+
 TEST_F(RectLayoutTest, GridLayoutFillsRowsAndSizesItsContent) {
   auto* canvas = MakeCanvas();
   auto* grid = MakeRect(canvas->gameObject(), "Grid", {}, {1000, 0});
