@@ -28,6 +28,10 @@ Chain& Chain::Call(std::function<void()> action) {
   steps_->push_back({Step::Kind::Call, 0, {}, std::move(action)});
   return *this;
 }
+Chain& Chain::Play(std::function<Routine()> routine) {
+  steps_->push_back({Step::Kind::Play, 0, {}, {}, std::move(routine)});
+  return *this;
+}
 
 Routine Chain::Play(std::vector<Step> steps) {
   for (auto& step : steps) {
@@ -38,6 +42,9 @@ Routine Chain::Play(std::vector<Step> steps) {
       case Step::Kind::Until: co_await platform::WaitUntil{step.until}; break;
       case Step::Kind::Call:
         if (step.call) step.call();
+        break;
+      case Step::Kind::Play:
+        if (step.play) co_await step.play();
         break;
     }
   }

@@ -30,6 +30,8 @@ class Chain {
   Chain& WaitFrame();                   // the next frame
   Chain& WaitUntil(std::function<bool()> predicate);
   Chain& Call(std::function<void()> action);
+  // Runs the routine the factory makes, nested, until it ends.
+  Chain& Play(std::function<Routine()> routine);
   // Starts the chain now; later steps are not added to it.
   Coroutine Run();
 
@@ -37,10 +39,11 @@ class Chain {
   friend Chain StartChain(Behaviour* host);
   friend Chain StartChain();
   struct Step {
-    enum class Kind { Scaled, Real, Frame, Until, Call } kind;
+    enum class Kind { Scaled, Real, Frame, Until, Call, Play } kind;
     float seconds = 0;
     std::function<bool()> until;
     std::function<void()> call;
+    std::function<Routine()> play = {};
   };
   explicit Chain(Behaviour* host) : host_(host), steps_(std::make_unique<std::vector<Step>>()) {}
   static Routine Play(std::vector<Step> steps);

@@ -61,6 +61,19 @@ TEST_F(Utilities, ChainsRunOnAMonoObjectAndEndWithIt) {
   EXPECT_EQ(calls, 1);  // the chain went with its host
 }
 
+TEST_F(Utilities, ChainsPlayRoutinesInOrderAndCanBeAwaited) {
+  auto* handle = GameObject::Create("menu")->AddComponent<MonoObject>();
+  std::vector<std::string> log;
+  Coroutine chain = MonobehaviourExtend::StartChain(handle)
+                        .Call([&] { log.push_back("call"); })
+                        .Play([&] { return Frames2(&log, "play"); })
+                        .Call([&] { log.push_back("after"); })
+                        .Run();
+  EXPECT_EQ(log, (std::vector<std::string>{"call", "start play"}));
+  FramesUntil([&] { return !chain.running(); }, 20);
+  EXPECT_EQ(log, (std::vector<std::string>{"call", "start play", "end play", "after"}));
+}
+
 TEST_F(Utilities, MonoPoolMakesHiddenCopiesAndGrowsOnDemand) {
   auto* owner = GameObject::Create("pool");
   MonoPool<Bubble>* pool = nullptr;
