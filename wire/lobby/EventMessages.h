@@ -13,8 +13,8 @@
 #include "wire/lobby/ShopSocialAmounts.h"
 
 // What one utterance of the hostess is, and which voice clip it plays.
-enum class __SPEAKTYPE : int { SOUND = 0, TEXT = 1 };
-enum class __LUCYVOICE : int { NONE = 0, GREETING_1 = 1 };
+enum class __SPEAKTYPE : std::int32_t { SOUND = 0, TEXT = 1 };
+enum class __LUCYVOICE : std::int32_t { NONE = 0, GREETING_1 = 1 };
 
 // Opens the event window on a tab or switches its tab: 1 notices, 2 events,
 // 0 any other tab.

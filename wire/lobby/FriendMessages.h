@@ -12,7 +12,7 @@
 #include "wire/lobby/Pk.h"
 
 // The account kind shown on a profile.
-enum class __ACCOUNTTYPE : int { NORMAL = 0, FACEBOOK = 1 };
+enum class __ACCOUNTTYPE : std::int32_t { NORMAL = 0, FACEBOOK = 1 };
 
 struct S_00_REQ_FRIENDFRAME01 : wire::Request<S_00_REQ_FRIENDFRAME01, PK::S_00_REQ_FRIENDFRAME01> {
   template <class V>

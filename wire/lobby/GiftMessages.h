@@ -39,6 +39,11 @@ struct R_00_SHOW_GIFTBOX02 : wire::Reply<R_00_SHOW_GIFTBOX02, PK::R_00_SHOW_GIFT
     v.Byte("nGOLDCOUNT", nGOLDCOUNT);
     v.Byte("nPOINTCOUNT", nPOINTCOUNT);
   }
+  static constexpr std::int32_t kGoldTab = 51;
+  static constexpr std::int32_t kPointTab = 52;
+  // The number of gifts of the tab whose nTYPE is `tabType`, from its szTEXT;
+  // a text that is not a decimal number, or no such tab, counts as 0.
+  std::int32_t TabGiftCount(std::int32_t tabType) const;
 };
 
 // Accepts one gift ("GOLD" or "POINT"), or with nREC_ALL 1 every gift of the

@@ -10,9 +10,9 @@
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
 
-enum class __QUESTTAB : int { NONE = 0, DAY = 1, WEEK = 2, MONTH = 3, SPECIAL = 4 };
+enum class __QUESTTAB : std::int32_t { NONE = 0, DAY = 1, WEEK = 2, MONTH = 3, SPECIAL = 4 };
 // In progress, reward ready to claim, claimed.
-enum class __QUESTSTAT : int { PROCEED = 0, REWARD = 1, COMPLETE = 2 };
+enum class __QUESTSTAT : std::int32_t { PROCEED = 0, REWARD = 1, COMPLETE = 2 };
 
 // Opens the quest window.
 struct S_00_REQ_QUESTLIST01 : wire::Request<S_00_REQ_QUESTLIST01, PK::S_00_REQ_QUESTLIST01> {

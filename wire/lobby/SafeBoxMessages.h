@@ -13,7 +13,7 @@
 #include "wire/lobby/ShopSocialAmounts.h"
 
 // The kinds of move; ERROR and MAX belong to no move button.
-enum class __SAFEMOVETYPE : int { DEPOSIT = 0, DEPOSITALL = 1, RETRIEVAL = 2, RETRIEVALALL = 3, ERROR = 4, MAX = 5 };
+enum class __SAFEMOVETYPE : std::int32_t { DEPOSIT = 0, DEPOSITALL = 1, RETRIEVAL = 2, RETRIEVALALL = 3, ERROR = 4, MAX = 5 };
 
 // Asks for the safe box; answered by 49 (no password set yet) or 50.
 struct S_00_REQ_SAFEOPENCHECK01 : wire::Request<S_00_REQ_SAFEOPENCHECK01, PK::S_00_REQ_SAFEOPENCHECK01> {

@@ -12,10 +12,10 @@
 #include "wire/lobby/ShopSocialAmounts.h"
 
 // The goods type of a shop tab and its list.
-enum class __GOODSTYPE : int { LOCAL = 0, INAPP = 1, BRONZE = 2, SMS = 3 };
+enum class __GOODSTYPE : std::int32_t { LOCAL = 0, INAPP = 1, BRONZE = 2, SMS = 3 };
 // How an item is paid: with the in-game currency after a confirmation, or
 // through the store.
-enum class __PAYTYPE : int { PIRELL = 0, CREDIT = 1 };
+enum class __PAYTYPE : std::int32_t { PIRELL = 0, CREDIT = 1 };
 
 // The shop frame; its tabs carry their goods type in nTYPE.
 struct R_00_SHOW_SHOP02 : wire::Reply<R_00_SHOW_SHOP02, PK::R_00_SHOW_SHOP02> {

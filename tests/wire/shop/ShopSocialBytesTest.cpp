@@ -301,6 +301,26 @@ TEST(ShopSocialRead, GiftAcceptedCarriesItsThreeAmounts) {
   EXPECT_EQ(got.stAFTER.ToInt64(), 250000000);
 }
 
+// A tab's gift count is its text as a decimal number, or 0.
+TEST(ShopSocialRead, GiftTabCountsReadTheirText) {
+  struct Case {
+    const char* text;
+    std::int32_t count;
+  };
+  const Case cases[] = {{"12", 12}, {"0", 0}, {"", 0}, {"abc", 0}, {"3 gifts", 0}, {" 4", 0}, {"99999999999", 0}};
+  for (const Case& c : cases) {
+    R_00_SHOW_GIFTBOX02 box;
+    box.lTABBTN.resize(2);
+    box.lTABBTN[0].nTYPE = R_00_SHOW_GIFTBOX02::kGoldTab;
+    box.lTABBTN[0].szTEXT = c.text;
+    box.lTABBTN[1].nTYPE = R_00_SHOW_GIFTBOX02::kPointTab;
+    box.lTABBTN[1].szTEXT = "5";
+    EXPECT_EQ(box.TabGiftCount(R_00_SHOW_GIFTBOX02::kGoldTab), c.count) << '"' << c.text << '"';
+    EXPECT_EQ(box.TabGiftCount(R_00_SHOW_GIFTBOX02::kPointTab), 5);
+  }
+  EXPECT_EQ(R_00_SHOW_GIFTBOX02{}.TabGiftCount(R_00_SHOW_GIFTBOX02::kGoldTab), 0) << "no such tab";
+}
+
 // The profile in its wire order, with the guild and the two buttons at the end.
 TEST(ShopSocialRead, ProfileFieldsLandInOrder) {
   Received r(Body()
