@@ -72,7 +72,7 @@ platform::Routine FrameCalc::Run() {
   shown_ = 0;
   shownColor_ = frameColor.Evaluate(0);
   if (l_Text) {
-    l_Text->text = "0";
+    l_Text->text = std::string(1, '0');
     l_Text->color = shownColor_;
   }
   std::vector<float> samples;

@@ -55,7 +55,9 @@ std::pair<int, int> NumberUtil::MakeHL(std::int64_t number) {
 }
 
 std::string NumberUtil::ToNumberString(std::int64_t number) {
-  return (number < 0 ? "-" : "") + Grouped(Magnitude(number));
+  std::string out(number < 0 ? "-" : "");
+  out += Grouped(Magnitude(number));
+  return out;
 }
 
 std::string NumberUtil::ToStringDoller(std::int64_t number) {
