@@ -3,10 +3,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
+
+// A chat line as it goes out and as it is shown: every "[" and "<" becomes "("
+// and every "]" and ">" becomes ")", so no line carries markup.
+std::string LobbyChatText(std::string_view line);
+// True for a line that is empty or holds only spaces, tabs and line breaks;
+// such a line is not sent.
+bool IsBlankChatLine(std::string_view line);
 
 // The players present in the lobby.
 struct R_00_REF_LOBBYUSERLIST01 : wire::Reply<R_00_REF_LOBBYUSERLIST01, PK::R_00_REF_LOBBYUSERLIST01> {
@@ -59,7 +67,7 @@ struct R_00_SHOW_LOBBYEMOTICON01 : wire::Reply<R_00_SHOW_LOBBYEMOTICON01, PK::R_
   }
 };
 
-// A chat line, with its brackets made safe.
+// A chat line, its text made by LobbyChatText.
 struct S_00_REQ_LOBBYCHAT01 : wire::Request<S_00_REQ_LOBBYCHAT01, PK::S_00_REQ_LOBBYCHAT01> {
   std::string szMESSAGE;
   template <class V>

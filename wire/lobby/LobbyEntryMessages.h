@@ -5,10 +5,21 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
+
+// The tag bits of a home-view game button.
+enum class E_GAMEBTNFLAG : std::int32_t { HOT = 1, NEW = 2, MAINTENANCE = 4, COMINGSOON = 8 };
+
+// The tag bits of a game-list entry: HOT when nISHOT is 1, NEW when nISNEW is
+// non-zero, MAINTENANCE and COMINGSOON when theirs are 1.
+std::int32_t GameButtonFlags(const st00_GAMELISTDATA01& entry);
+// The tag a game button shows: "new" when its bits are exactly NEW, "hot" when
+// exactly HOT, none otherwise and none on a disabled button (nBTNSTATE 2).
+std::string_view GameButtonTag(const st00_GAMELISTDATA01& entry);
 
 // The home view's game buttons, in button order.
 struct R_00_REF_MAINGAMELIST01 : wire::Reply<R_00_REF_MAINGAMELIST01, PK::R_00_REF_MAINGAMELIST01> {
@@ -30,6 +41,9 @@ struct R_00_CHECK_ASSETBUNDLE01 : wire::Reply<R_00_CHECK_ASSETBUNDLE01, PK::R_00
     v.String("szGAMECODE", szGAMECODE);
     v.List("lBUNDLELIST", lBUNDLELIST);
   }
+  // The bundle to download: the first entry, or none when the list is empty
+  // (nothing to download).
+  const st00_ASSETBUNDLE01* FirstBundle() const { return lBUNDLELIST.empty() ? nullptr : &lBUNDLELIST.front(); }
 };
 
 // Enter a game's lobby.
@@ -200,9 +214,7 @@ struct S_00_REQ_GAMELIST01 : wire::Request<S_00_REQ_GAMELIST01, PK::S_00_REQ_GAM
   void fields(V&) {}
 };
 
-// An offer of a table at a recommended ante; the text's "
-// " pairs and
-// "<br>" tags are line breaks.
+// An offer of a table at a recommended ante.
 struct R_00_RECOMMOND_ANTE : wire::Reply<R_00_RECOMMOND_ANTE, PK::R_00_RECOMMOND_ANTE> {
   WIRE_READER(R_00_RECOMMOND_ANTE)
   std::string szMSG;
@@ -210,6 +222,8 @@ struct R_00_RECOMMOND_ANTE : wire::Reply<R_00_RECOMMOND_ANTE, PK::R_00_RECOMMOND
   void fields(V& v) {
     v.String("szMSG", szMSG);
   }
+  // szMSG with each backslash-n pair and each "<br>" turned into a line break.
+  std::string DisplayText() const;
 };
 
 // Accept the recommended-ante offer.

@@ -5,13 +5,28 @@
 // st00_INT64 or as two int32 fields ending in _H and _L, high half first, with
 // the same split: wire::MoneyValue(h, l) and wire::MoneySplit(value).
 
+#include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wire/Message.h"
 #include "wire/Money.h"
 #include "wire/lobby/LobbyMoney.h"
+
+namespace wire {
+// Sets an _H/_L pair to an amount, split like st00_INT64.
+inline void SetMoneyPair(std::int32_t& h, std::int32_t& l, std::int64_t value) {
+  const MoneyHalves halves = MoneySplit(value);
+  h = halves.hi;
+  l = halves.lo;
+}
+}  // namespace wire
+
+// The state the lobby server gives a button, in the byte fields named nBTN...
+// and in nSTATE of st00_BUTTON.
+enum class __BTNSTATE : std::int32_t { INVISIBLE = 0, ENABLE = 1, DISABLE = 2 };
 
 // A player's picture: path, whether a zoom-size picture exists, VIP frame.
 struct st00_PHOTO01 : wire::RecordBase<st00_PHOTO01> {
@@ -679,6 +694,18 @@ struct st00_BUTTON : wire::RecordBase<st00_BUTTON> {
     v.Byte("nTYPE", nTYPE);
     v.Byte("nEVENT", nEVENT);
     v.String("szTEXT", szTEXT);
+  }
+  // szTEXT read as a decimal number (surrounding spaces and a sign allowed), for
+  // the kinds that carry a count; 0 when it is not one or does not fit.
+  std::int32_t TextNumber() const {
+    std::string_view t = szTEXT;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return 0;
+    return value;
   }
 };
 

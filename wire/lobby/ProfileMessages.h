@@ -9,6 +9,21 @@
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
 
+// The review state of the player's uploaded photo.
+enum class __PHOTOSTAT : std::int32_t { WAITUPLOAD = 0, INREVIEW = 1, REJECTED = 2 };
+
+// Why the player's gold is asked for again (S_00_REQ_REFRESHASSET01).
+enum class ERefreshType : std::int32_t { NONE = 0, Mini = 1, AdReward = 2, GradeReward = 3, SpGoodReward = 4 };
+
+// Which counters the server is asked to send again (S_00_REQ_REFRESH).
+enum class ERefreshType2 : std::int32_t {
+  _REF_NONE = 0,
+  _REF_GIFTBOXCOUNT = 1,
+  _REF_MESSAGECOUNT = 2,
+  _REF_GIFT_MSG_COUNT = 3,
+  _REF_GUILD_CHAT = 4,
+};
+
 // The player's main profile, kept as the one record of it for the whole run.
 struct R_00_REF_MAINMYINFO01 : wire::Reply<R_00_REF_MAINMYINFO01, PK::R_00_REF_MAINMYINFO01> {
   WIRE_READER(R_00_REF_MAINMYINFO01)

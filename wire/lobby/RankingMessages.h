@@ -10,6 +10,36 @@
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
 
+// The buttons the lobby server names in st00_BUTTON.nTYPE of the home view's
+// button list; 57 to 60 are also the ranking tabs.
+enum class EMainGuildButton : std::int32_t {
+  _BTN_INFO_NONE = 50,
+  _GB_TAB_GOLD = 51,
+  _GB_TAB_POINT = 52,
+  _MAIN_GUILD = 53,
+  _MAIN_GUILD_RANK = 54,
+  _MAIN_GUILD_POINTSHOP = 55,
+  _MAIN_WATCHAPP = 56,
+  _BTN_RANK_TAB_GUILD = 57,
+  _BTN_RANK_TAB_HAVEMONEY = 58,
+  _BTN_RANK_TAB_DAYWINMONEY = 59,
+  _BTN_RANK_TAB_DAYGAMECOUNT = 60,
+  _BTN_FRIEND_TAB_RECOMMEND = 61,
+  _BTN_FRIEND_TAB_MY = 62,
+  _BTN_FRIEND_TAB_MESSAGE = 63,
+  _BTN_FRIEND_TAB_BLOCK = 64,
+  _BTN_FRIEND_TAB_FB_ADD = 65,
+  _BTN_FRIEND_TAB_SEARCH = 66,
+  _BTN_FRIEND_ITEM_ADD = 67,
+  _BTN_FRIEND_ITEM_GIFT = 68,
+  _BTN_FRIEND_ITEM_MSG = 69,
+  _BTN_PHONEAUTH_TELKOMSEL = 70,
+  _BTN_PHONEAUTH_INDOSAT = 71,
+  _BTN_PHONEAUTH_XL = 72,
+  _BTN_PHONEAUTH_TRI = 73,
+  _BTN_PHONEAUTH_SMARTFREN = 74,
+};
+
 // The attendance reward; no handler.
 struct R_00_SHOW_ATTENDREWARD01 : wire::Reply<R_00_SHOW_ATTENDREWARD01, PK::R_00_SHOW_ATTENDREWARD01> {
   WIRE_READER(R_00_SHOW_ATTENDREWARD01)

@@ -1,0 +1,122 @@
+#include "wire/lobby/LobbyLinks.h"
+
+#include <cstddef>
+
+namespace wire {
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+// Where the authority of a web address begins, or npos when it is not one.
+std::size_t AuthorityStart(std::string_view url) {
+  if (StartsNoCase(url, "http://")) return 7;
+  if (StartsNoCase(url, "https://")) return 8;
+  return std::string_view::npos;
+}
+
+bool HasSpaceOrControl(std::string_view url) {
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F) return true;
+  }
+  return false;
+}
+
+// The host part, or empty. Browsers end the authority at "/", "\", "?" or "#"
+// and take the host after the last "@".
+std::string_view HostPart(std::string_view url) {
+  if (HasSpaceOrControl(url)) return {};
+  const std::size_t start = AuthorityStart(url);
+  if (start == std::string_view::npos) return {};
+  std::string_view authority = url.substr(start);
+  authority = authority.substr(0, authority.find_first_of("/\\?#"));
+  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (!authority.empty() && authority.front() == '[') {
+    const std::size_t close = authority.find(']');
+    return close == std::string_view::npos ? std::string_view{} : authority.substr(0, close + 1);
+  }
+  return authority.substr(0, authority.find(':'));
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string_view url) { return !HostPart(url).empty(); }
+
+bool IsStorePageAddress(std::string_view url) { return StartsNoCase(url, "market://") && !HasSpaceOrControl(url); }
+
+bool MayOpenLink(std::string_view url, bool storePageAllowed) {
+  return IsWebAddress(url) || (storePageAllowed && IsStorePageAddress(url));
+}
+
+std::string_view HostOf(std::string_view url) { return HostPart(url); }
+
+bool IsOperatorAddress(std::string_view url, std::string_view operatorHost) {
+  if (operatorHost.empty()) return false;
+  const std::string_view host = HostPart(url);
+  return !host.empty() && EqualNoCase(host, operatorHost);
+}
+
+std::string PercentEncode(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                            u == '.' || u == '_' || u == '~';
+    if (unreserved) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
+    }
+  }
+  return out;
+}
+
+std::string AppendQuery(std::string_view url, std::string_view query) {
+  const std::size_t hash = url.find('#');
+  const std::string_view base = url.substr(0, hash);
+  const std::string_view fragment = hash == std::string_view::npos ? std::string_view{} : url.substr(hash);
+  std::string out(base);
+  if (base.find('?') == std::string_view::npos) {
+    out += '?';
+  } else if (base.back() != '?' && base.back() != '&') {
+    out += '&';
+  }
+  out += query;
+  out += fragment;
+  return out;
+}
+
+std::string ServerPageAddress(std::string_view url, const ServerPageQuery& q, std::string_view operatorHost) {
+  if (!IsOperatorAddress(url, operatorHost)) return std::string(url);
+  const std::string query = "sid=" + PercentEncode(q.sid) + "&ccode=" + PercentEncode(q.ccode) +
+                            "&gversion=" + PercentEncode(q.gversion) + "&platform=" + PercentEncode(q.platform) +
+                            "&partnerid=" + PercentEncode(q.partnerid) + "&gcode=" + PercentEncode(q.gcode);
+  return AppendQuery(url, query);
+}
+
+std::string WebOpenAddress(const st00_WEBOPENDATA01& page, const ServerPageQuery& query, std::string_view operatorHost) {
+  return ServerPageAddress(page.szURL, query, operatorHost);
+}
+
+std::string BannerLinkAddress(std::string_view link, std::string_view deviceId, std::string_view operatorHost) {
+  if (link.find("html?") == std::string_view::npos || !IsOperatorAddress(link, operatorHost)) return std::string(link);
+  return AppendQuery(link, "accuniqid=" + PercentEncode(deviceId));
+}
+
+}  // namespace wire
