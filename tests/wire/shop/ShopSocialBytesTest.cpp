@@ -301,6 +301,28 @@ TEST(ShopSocialRead, GiftAcceptedCarriesItsThreeAmounts) {
   EXPECT_EQ(got.stAFTER.ToInt64(), 250000000);
 }
 
+TEST(ShopSocialRead, NoticeTabAndWebPagesReadTheirLists) {
+  Received notices(
+      Body().I32(1).I32(2).I32(0).I32(3).I32(1).B(1).B(7).S("img.png").S("http://h/e.html?id=1").I32(5).b);
+  const R_00_NOTICE_LIST list(notices.holder);
+  EXPECT_EQ(notices.left(), 4);
+  EXPECT_EQ(list.nNOITCEBTN, 2);
+  EXPECT_EQ(list.nNOTICE_NEWCNT, 3);
+  ASSERT_EQ(list.lNOTICE.size(), 1u);
+  EXPECT_EQ(list.lNOTICE[0].nLINKTYPE, 7);
+  EXPECT_EQ(list.lNOTICE[0].szURL_LINK, "http://h/e.html?id=1");
+
+  Body pages;
+  pages.I32(3);
+  for (const char* url : {"http://a/1", "http://a/2", "http://a/3"}) pages.B(1).B(0).S(url);
+  Received web(pages.b);
+  const R_00_SHOW_WEBURL01 open(web.holder);
+  EXPECT_EQ(web.left(), 0);
+  ASSERT_EQ(open.lOPENURLLIST.size(), 3u);
+  EXPECT_EQ(open.lOPENURLLIST[0].szURL, "http://a/1");
+  EXPECT_EQ(open.lOPENURLLIST[2].szURL, "http://a/3");
+}
+
 // A tab's gift count is its text as a decimal number, or 0.
 TEST(ShopSocialRead, GiftTabCountsReadTheirText) {
   struct Case {
