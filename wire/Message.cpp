@@ -6,7 +6,8 @@ namespace wire {
 
 bool Dumper::IsSecret(std::string_view name) {
   return name.find("PWD") != std::string_view::npos || name.find("PASSWORD") != std::string_view::npos ||
-         name == "szSID" || name == "szSESSIONID" || name == "szSESSIONKEY";
+         name.find("AUTHKEY") != std::string_view::npos || name == "szSID" || name == "szSESSIONID" ||
+         name == "szSESSIONKEY";
 }
 
 void Dumper::Name(const char* n) {

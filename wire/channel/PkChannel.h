@@ -1,4 +1,40 @@
 #pragma once
-// Ids of the channel family 99 (room connection).
+// Ids of the channel family 99 (room connection). This group closes the PK
+// enumeration, so PACKET_MAX is its last member.
 
-#define WIRE_PK_CHANNEL(X)
+#define WIRE_PK_CHANNEL(X)                       \
+  X(R_99_CR_CONNECTED, 990001)                   \
+  X(S_99_CR_REQ_AUTHCHANNEL01, 990002)           \
+  X(R_99_CR_SUCC_AUTHCHANNEL01, 990003)          \
+  X(S_99_CR_REQ_PING01, 990004)                  \
+  X(R_99_CR_REC_PING01, 990005)                  \
+  X(R_99_CR_EXE_DISCONNECTUSER01, 990006)        \
+  X(S_99_CR_REQ_PASSMESSAGE01, 990007)           \
+  X(R_99_CR_EXE_SENDMESSAGE_IDX01, 990008)       \
+  X(R_99_CR_SET_CHANNELSERVICE01, 990009)        \
+  X(S_99_CR_REQ_ROOMLIST01, 990010)              \
+  X(R_99_CR_REC_ROOMLIST01, 990011)              \
+  X(S_99_CR_REQ_ENTERROOM01, 990012)             \
+  X(S_99_CR_REQ_CREATEROOM01, 990013)            \
+  X(R_99_CR_REC_RECON_CHANNEL01, 990014)         \
+  X(S_99_CR_REQ_UPDATEROOM01, 990015)            \
+  X(S_99_CR_REQ_UPDATECHANNELSTAT01, 990016)     \
+  X(R_99_CR_REF_UNIFIEDROOMNO01, 990017)         \
+  X(R_99_CR_EXE_SENDMESSAGE_TEXT01, 990018)      \
+  X(R_99_CR_REC_ADDROOMLIST01, 990019)           \
+  X(S_99_CR_REQ_DISCONNECTUSER01, 990020)        \
+  X(S_99_CR_REQ_CHANGECHANNEL01, 990021)         \
+  X(R_99_CR_DATA_MOVECHANNEL01, 990022)          \
+  X(R_99_CR_EXE_DELMOVECHANNELINFO01, 990023)    \
+  X(S_99_CR_REQ_DELMOVECHANNELINFO, 990024)      \
+  X(S_99_CR_REQ_ANTECCUDATA01, 990025)           \
+  X(R_99_CR_REF_ANTECCUDATA01, 990026)           \
+  X(S_99_CR_REQ_CHLVCCUDATA01, 990027)           \
+  X(R_99_CR_REF_CHLVCCUDATA01, 990028)           \
+  X(R_99_CR_RECOMMEND_ANTE01, 990029)            \
+  X(S_99_CR_REQ_ANTECCUDATA_UNITED, 990030)      \
+  X(S_99_CR_REQ_ROOMLIST_UNITED, 990031)         \
+  X(S_99_CR_REQ_CREATEROOM_UNITED, 990032)       \
+  X(S_99_CR_REQ_ENTERROOM_UNITED, 990033)        \
+  X(S_99_CR_DICONNECTED, 990501)                 \
+  X(PACKET_MAX, 990502)

@@ -1,0 +1,133 @@
+// The channel family 99: round trips from the field lists, ids, bodies without
+// a sequence number, and the record layouts.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/TypeName.h"
+#include "tests/support/WireRoundTrip.h"
+#include "tests/wire/RecordingSender.h"
+#include "wire/channel/ChannelReplies.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testsupport::WireBytes;
+using wiretest::RecordingSender;
+
+ReceiveHolder Body(const Bytes& bytes) {
+  ReceiveHolder h;
+  h[0].put(bytes);
+  return h;
+}
+
+#define ROUND_TRIP_(T)                       \
+  {                                          \
+    SCOPED_TRACE(#T);                        \
+    testsupport::ExpectWireRoundTrip<T>();   \
+  }
+
+TEST(ChannelWire, EveryReplyRecordAndRequestRoundTrips) {
+  WIRE_CHANNEL_REPLIES(ROUND_TRIP_)
+  WIRE_CHANNEL_RECORDS(ROUND_TRIP_)
+  WIRE_CHANNEL_REQUESTS(ROUND_TRIP_)
+}
+
+TEST(ChannelWire, IdsAreTheMembersNamedLikeTheirClassesAndUnique) {
+  std::map<std::int32_t, std::string> byId;
+#define CHECK_(T)                                                      \
+  EXPECT_EQ(wire::NameOf(T::kPk), platform::TypeNameOf<T>());          \
+  EXPECT_TRUE(byId.emplace(T::kId, #T).second) << #T;
+  WIRE_CHANNEL_REPLIES(CHECK_)
+  WIRE_CHANNEL_REQUESTS(CHECK_)
+#undef CHECK_
+  EXPECT_EQ(byId.size(), 34u);
+  EXPECT_EQ(byId.begin()->first, 990001);
+  EXPECT_EQ(byId.rbegin()->first, 990501);
+  EXPECT_EQ(static_cast<int>(PK::PACKET_MAX), 990502);
+}
+
+TEST(ChannelWire, RequestsCarryNoSequenceNumber) {
+  RecordingSender room(Link::Room);
+  RecordingSender mainLink(Link::Main);
+  S_99_CR_REQ_PING01().send();
+  S_99_CR_DICONNECTED().send();
+  S_99_CR_REQ_UPDATECHANNELSTAT01 stat;
+  stat.nCURUSER = 258;
+  stat.send();
+  S_99_CR_REQ_DELMOVECHANNELINFO del;
+  del.szID = "ab";
+  del.send();
+
+  ASSERT_EQ(room.sent.size(), 4u);
+  EXPECT_EQ(room.sent[0].id, 990004);
+  EXPECT_TRUE(room.sent[0].body.empty());
+  EXPECT_EQ(room.sent[1].id, 990501);
+  EXPECT_TRUE(room.sent[1].body.empty());
+  EXPECT_EQ(room.sent[2].body, (Bytes{2, 1, 0, 0}));
+  EXPECT_EQ(room.sent[3].body, (Bytes{2, 0, 'a', 'b'}));
+  EXPECT_EQ(room.counter, 154321);
+  EXPECT_TRUE(mainLink.sent.empty());
+}
+
+TEST(ChannelWire, EmptyRepliesReadNothing) {
+  auto h = Body({1, 2});
+  R_99_CR_CONNECTED a(h);
+  R_99_CR_SUCC_AUTHCHANNEL01 b(h);
+  R_99_CR_REC_PING01 c(h);
+  EXPECT_EQ(h[0].GetDataSize(), 2);
+}
+
+TEST(ChannelRecords, RoomLayoutAndRepeatedSetKeepsEarlierUsers) {
+  st99_CR_ROOM01 empty;
+  EXPECT_EQ(WireBytes(empty).size(), 27u);
+  EXPECT_EQ(WireBytes(empty), Bytes(27, 0));
+
+  st99_CR_ROOM01 room;
+  room.nROOMNO = 5;
+  room.lUSERLIST.resize(1);
+  room.lUSERLIST[0].szNICK = "n";
+  const Bytes bytes = WireBytes(room);
+  st99_CR_ROOM01 twice;
+  auto h1 = Body(bytes);
+  twice.set(h1);
+  auto h2 = Body(bytes);
+  twice.set(h2);
+  ASSERT_EQ(twice.lUSERLIST.size(), 2u);
+  EXPECT_EQ(twice.lUSERLIST[1].szNICK, "n");
+  EXPECT_EQ(twice.nROOMNO, 5);
+
+  st99_REQUSER01 user;
+  EXPECT_EQ(WireBytes(user).size(), 16u);
+}
+
+TEST(ChannelRead, ServerTextReadsEveryField) {
+  S_99_CR_REQ_PASSMESSAGE01 unused;  // the same kind of body, written by the pattern
+  R_99_CR_EXE_SENDMESSAGE_TEXT01 text = testsupport::FilledWire<R_99_CR_EXE_SENDMESSAGE_TEXT01>();
+  text.nMESSAGEFORM = 2;
+  text.szJACKPOT_MESSAGE = "jackpot";
+  auto h = Body(WireBytes(text));
+  R_99_CR_EXE_SENDMESSAGE_TEXT01 read(h);
+  EXPECT_EQ(read.nMESSAGEFORM, 2);
+  EXPECT_EQ(read.szJACKPOT_MESSAGE, "jackpot");
+  EXPECT_EQ(read.szTITLE, text.szTITLE);
+  EXPECT_EQ(read.nMSGTYPE, text.nMSGTYPE);
+  EXPECT_EQ(h[0].GetDataSize(), 0);
+  (void)unused;
+}
+
+TEST(ChannelWire, AuthKeyNeverShowsInTheFieldDump) {
+  S_99_CR_REQ_AUTHCHANNEL01 auth;
+  auth.szAUTHKEY = "s3cr3t-auth";
+  auth.szIP = "10.0.0.1";
+  const std::string dump = auth.Dump();
+  EXPECT_EQ(dump.find("s3cr3t-auth"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("szAUTHKEY=\"***\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("10.0.0.1"), std::string::npos) << dump;
+}
+
+}  // namespace
