@@ -10,6 +10,7 @@
 
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
+#include "wire/lobby/ProfileMessages.h"
 
 // The tag bits of a home-view game button.
 enum class E_GAMEBTNFLAG : std::int32_t { HOT = 1, NEW = 2, MAINTENANCE = 4, COMINGSOON = 8 };
@@ -107,6 +108,15 @@ struct R_00_REF_LOBBYMYINFO01 : wire::Reply<R_00_REF_LOBBYMYINFO01, PK::R_00_REF
     v.Int32("nCASH_H", nCASH_H);
     v.Int32("nCASH_L", nCASH_L);
     v.Record("stMYLEVEL", stMYLEVEL);
+  }
+  // Copies nickname, sex, photo, gold and level into the stored main profile.
+  void ApplyTo(R_00_REF_MAINMYINFO01& profile) const {
+    profile.szNICK = szNICK;
+    profile.nSEX = nSEX;
+    profile.stPHOTO = stPHOTO;
+    profile.nMYMONEY_H = nMYMONEY_H;
+    profile.nMYMONEY_L = nMYMONEY_L;
+    profile.stMYLEVEL = stMYLEVEL;
   }
 };
 

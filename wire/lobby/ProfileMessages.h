@@ -78,6 +78,19 @@ struct R_00_REF_MAINMYASSET01 : wire::Reply<R_00_REF_MAINMYASSET01, PK::R_00_REF
     v.Int32("nMYCASH_L", nMYCASH_L);
     v.Record("stMYLEVEL", stMYLEVEL);
   }
+  // Writes the refresh into the stored main profile: nickname, sex, the photo's
+  // address, gold, cash and level; login id, account fields, the large-photo
+  // flag and the VIP type stay.
+  void ApplyTo(R_00_REF_MAINMYINFO01& profile) const {
+    profile.szNICK = szNICK;
+    profile.nSEX = nSEX;
+    profile.stPHOTO.szPHOTO = stPHOTO.szPHOTO;
+    profile.nMYMONEY_H = nMYMONEY_H;
+    profile.nMYMONEY_L = nMYMONEY_L;
+    profile.nMYCASH_H = nMYCASH_H;
+    profile.nMYCASH_L = nMYCASH_L;
+    profile.stMYLEVEL = stMYLEVEL;
+  }
 };
 
 // Opens the nickname prompt with its guide text.
@@ -250,6 +263,11 @@ struct R_00_REF_REFRESHASSET01 : wire::Reply<R_00_REF_REFRESHASSET01, PK::R_00_R
     v.Int32("nCASH_H", nCASH_H);
     v.Int32("nCASH_L", nCASH_L);
   }
+  // Writes the gold into the stored main profile.
+  void ApplyTo(R_00_REF_MAINMYINFO01& profile) const {
+    profile.nMYMONEY_H = nGAMEMONEY_H;
+    profile.nMYMONEY_L = nGAMEMONEY_L;
+  }
 };
 
 // The options as the player left them.
@@ -330,6 +348,8 @@ struct R_00_LEVELUP : wire::Reply<R_00_LEVELUP, PK::R_00_LEVELUP> {
     v.Record("stPHOTO", stPHOTO);
     v.Record("stMYLEVEL", stMYLEVEL);
   }
+  // Writes the new level into the stored main profile.
+  void ApplyTo(R_00_REF_MAINMYINFO01& profile) const { profile.stMYLEVEL = stMYLEVEL; }
 };
 
 // Ask the server to send counters again (ERefreshType2).

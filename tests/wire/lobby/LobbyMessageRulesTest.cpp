@@ -79,3 +79,91 @@ TEST(LobbyChat, LinesLoseTheirMarkupBracketsAndBlankLinesAreKnown) {
 }
 
 }  // namespace
+
+namespace {
+
+R_00_REF_MAINMYINFO01 StoredProfile() {
+  R_00_REF_MAINMYINFO01 p;
+  p.szID = "login";
+  p.szNICK = "old";
+  p.nSEX = 0;
+  p.stPHOTO.szPHOTO = "old.png";
+  p.stPHOTO.nBIG_PHOTO = 1;
+  p.stPHOTO.nVIPTYPE = 4;
+  p.nACCOUNTTYPE = 2;
+  p.szFACEBOOKIDNO = "fb";
+  p.nMYMONEY_H = 1;
+  p.nMYCASH_L = 7;
+  p.szUSERIP = "1.2.3.4";
+  p.stMYLEVEL.nCURLEVEL = 3;
+  return p;
+}
+
+TEST(LobbyProfile, RefreshesWriteOnlyTheirFieldsIntoTheStoredProfile) {
+  R_00_REF_MAINMYASSET01 asset;
+  asset.szNICK = "new";
+  asset.nSEX = 1;
+  asset.stPHOTO.szPHOTO = "new.png";
+  asset.stPHOTO.nBIG_PHOTO = 0;
+  asset.stPHOTO.nVIPTYPE = 0;
+  wire::SetMoneyPair(asset.nMYMONEY_H, asset.nMYMONEY_L, 300000001);
+  asset.nMYCASH_L = 9;
+  asset.stMYLEVEL.nCURLEVEL = 10;
+  R_00_REF_MAINMYINFO01 p = StoredProfile();
+  asset.ApplyTo(p);
+  EXPECT_EQ(p.szNICK, "new");
+  EXPECT_EQ(p.nSEX, 1);
+  EXPECT_EQ(p.stPHOTO.szPHOTO, "new.png");
+  EXPECT_EQ(p.stPHOTO.nBIG_PHOTO, 1);  // kept
+  EXPECT_EQ(p.stPHOTO.nVIPTYPE, 4);    // kept
+  EXPECT_EQ(wire::MoneyValue(p.nMYMONEY_H, p.nMYMONEY_L), 300000001);
+  EXPECT_EQ(p.nMYCASH_L, 9);
+  EXPECT_EQ(p.stMYLEVEL.nCURLEVEL, 10);
+  EXPECT_EQ(p.szID, "login");
+  EXPECT_EQ(p.nACCOUNTTYPE, 2);
+  EXPECT_EQ(p.szFACEBOOKIDNO, "fb");
+  EXPECT_EQ(p.szUSERIP, "1.2.3.4");
+
+  R_00_REF_LOBBYMYINFO01 lobby;
+  lobby.stPHOTO.nVIPTYPE = 6;
+  lobby.nCASH_L = 55;
+  lobby.nMYMONEY_L = 8;
+  R_00_REF_MAINMYINFO01 q = StoredProfile();
+  lobby.ApplyTo(q);
+  EXPECT_EQ(q.stPHOTO.nVIPTYPE, 6);  // the whole photo
+  EXPECT_EQ(q.nMYCASH_L, 7);         // cash is not copied
+  EXPECT_EQ(wire::MoneyValue(q.nMYMONEY_H, q.nMYMONEY_L), 8);
+
+  R_00_REF_REFRESHASSET01 gold;
+  gold.nGAMEMONEY_H = 2;
+  gold.nCASH_L = 99;
+  R_00_LEVELUP up;
+  up.stMYLEVEL.nCURLEVEL = 11;
+  up.szNICK = "other";
+  R_00_REF_MAINMYINFO01 r = StoredProfile();
+  gold.ApplyTo(r);
+  up.ApplyTo(r);
+  EXPECT_EQ(wire::MoneyValue(r.nMYMONEY_H, r.nMYMONEY_L), 200000000);
+  EXPECT_EQ(r.nMYCASH_L, 7);
+  EXPECT_EQ(r.stMYLEVEL.nCURLEVEL, 11);
+  EXPECT_EQ(r.szNICK, "old");
+}
+
+TEST(LobbyLog, TheLoginsSessionKeyAndRoomPasswordsDoNotReachThePacketLog) {
+  S_00_REQ_LOGIN01 login;
+  login.szID = "player";
+  login.szSID = "secret-session";
+  R_00_REF_AUTHINFO01 auth;
+  auth.szSID = "next-session";
+  R_00_RECON_GAMECHANNEL01 hand;
+  hand.szPWD = "4321";
+  S_00_REQ_CREATEROOM01 make;
+  make.szPWD = "8765";
+  for (const std::string& text : {login.Dump(), auth.Dump(), hand.Dump(), make.Dump()}) {
+    for (const char* secret : {"secret-session", "next-session", "4321", "8765"})
+      EXPECT_EQ(text.find(secret), std::string::npos) << text;
+  }
+  EXPECT_NE(login.Dump().find("player"), std::string::npos);
+}
+
+}  // namespace
