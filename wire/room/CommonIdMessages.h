@@ -176,8 +176,10 @@ struct S_ID_REQ_CHAT : wire::Request<S_ID_REQ_CHAT, COMMON_ID_PK::S_ID_REQ_CHAT>
   static std::string ChatText(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-      if (c == '[') c = '{';
-      else if (c == ']') c = '}';
+      if (c == '[')
+        c = '{';
+      else if (c == ']')
+        c = '}';
     }
     return out;
   }
@@ -497,7 +499,8 @@ struct S_ID_REQ_RECEIVEGIFT : wire::Request<S_ID_REQ_RECEIVEGIFT, COMMON_ID_PK::
   }
 };
 
-struct S_ID_REQ_RECEIVETIMEBOX : wire::Request<S_ID_REQ_RECEIVETIMEBOX, COMMON_ID_PK::S_ID_REQ_RECEIVETIMEBOX> {
+struct S_ID_REQ_RECEIVETIMEBOX
+    : wire::Request<S_ID_REQ_RECEIVETIMEBOX, COMMON_ID_PK::S_ID_REQ_RECEIVETIMEBOX> {
   template <class V>
   void fields(V&) {}
 };

@@ -56,22 +56,46 @@ struct S_97_CONNECT_INFO : wire::Request<S_97_CONNECT_INFO, COMMON_PK::S_97_CONN
   }
 };
 
-// Requests whose only field after nIDX is the game code.
-#define WIRE_97_CODE_ONLY_(Class)                                \
-  struct Class : wire::Request<Class, COMMON_PK::Class> {        \
-    std::string szGAMECODE;                                      \
-    template <class V>                                           \
-    void fields(V& v) {                                          \
-      v.String("szGAMECODE", szGAMECODE);                        \
-    }                                                            \
-  };
+struct S_97_DISCONNECTED : wire::Request<S_97_DISCONNECTED, COMMON_PK::S_97_DISCONNECTED> {
+  std::string szGAMECODE;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGAMECODE", szGAMECODE);
+  }
+};
 
-WIRE_97_CODE_ONLY_(S_97_DISCONNECTED)
-WIRE_97_CODE_ONLY_(S_97_PING)
-WIRE_97_CODE_ONLY_(S_97_OUTTOSESSIONROOM)
-WIRE_97_CODE_ONLY_(S_97_REQ_SENDTO_TIP)
-WIRE_97_CODE_ONLY_(S_97_REQ_STANDUP)
-#undef WIRE_97_CODE_ONLY_
+// The sequence number and the empty game code: 6 bytes.
+struct S_97_PING : wire::Request<S_97_PING, COMMON_PK::S_97_PING> {
+  std::string szGAMECODE;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGAMECODE", szGAMECODE);
+  }
+};
+
+struct S_97_OUTTOSESSIONROOM : wire::Request<S_97_OUTTOSESSIONROOM, COMMON_PK::S_97_OUTTOSESSIONROOM> {
+  std::string szGAMECODE;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGAMECODE", szGAMECODE);
+  }
+};
+
+struct S_97_REQ_SENDTO_TIP : wire::Request<S_97_REQ_SENDTO_TIP, COMMON_PK::S_97_REQ_SENDTO_TIP> {
+  std::string szGAMECODE;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGAMECODE", szGAMECODE);
+  }
+};
+
+struct S_97_REQ_STANDUP : wire::Request<S_97_REQ_STANDUP, COMMON_PK::S_97_REQ_STANDUP> {
+  std::string szGAMECODE;
+  template <class V>
+  void fields(V& v) {
+    v.String("szGAMECODE", szGAMECODE);
+  }
+};
 
 struct S_97_REQ_USERINFO : wire::Request<S_97_REQ_USERINFO, COMMON_PK::S_97_REQ_USERINFO> {
   std::string szGAMECODE;

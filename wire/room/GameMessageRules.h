@@ -29,9 +29,9 @@ GameMessagePlan PlanGameMessage(const R_ID_GAMEMESSAGE& message);
 
 // What the notice popup's OK does when the message asked for the shop.
 enum class GameMessageOk {
-  Close,                   // the message did not ask for the shop
-  BookShopAndLeaveRoom,    // book the shop in the lobby, send S_ID_OUTTOSESSIONROOM
-  BookShopAndLoadLobby,    // the room connection is already down: book the shop, load the lobby
+  Close,                 // the message did not ask for the shop
+  BookShopAndLeaveRoom,  // book the shop in the lobby, send S_ID_OUTTOSESSIONROOM
+  BookShopAndLoadLobby,  // the room connection is already down: book the shop, load the lobby
 };
 GameMessageOk GameMessageOkAction(const GameMessagePlan& plan, bool roomConnected);
 

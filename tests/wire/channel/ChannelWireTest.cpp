@@ -25,22 +25,19 @@ ReceiveHolder Body(const Bytes& bytes) {
   return h;
 }
 
-#define ROUND_TRIP_(T)                       \
-  {                                          \
-    SCOPED_TRACE(#T);                        \
-    testsupport::ExpectWireRoundTrip<T>();   \
+#define ROUND_TRIP_(T)                     \
+  {                                        \
+    SCOPED_TRACE(#T);                      \
+    testsupport::ExpectWireRoundTrip<T>(); \
   }
 
-TEST(ChannelWire, EveryReplyRecordAndRequestRoundTrips) {
-  WIRE_CHANNEL_REPLIES(ROUND_TRIP_)
-  WIRE_CHANNEL_RECORDS(ROUND_TRIP_)
-  WIRE_CHANNEL_REQUESTS(ROUND_TRIP_)
-}
+TEST(ChannelWire, EveryReplyRecordAndRequestRoundTrips){
+    WIRE_CHANNEL_REPLIES(ROUND_TRIP_) WIRE_CHANNEL_RECORDS(ROUND_TRIP_) WIRE_CHANNEL_REQUESTS(ROUND_TRIP_)}
 
 TEST(ChannelWire, IdsAreTheMembersNamedLikeTheirClassesAndUnique) {
   std::map<std::int32_t, std::string> byId;
-#define CHECK_(T)                                                      \
-  EXPECT_EQ(wire::NameOf(T::kPk), platform::TypeNameOf<T>());          \
+#define CHECK_(T)                                             \
+  EXPECT_EQ(wire::NameOf(T::kPk), platform::TypeNameOf<T>()); \
   EXPECT_TRUE(byId.emplace(T::kId, #T).second) << #T;
   WIRE_CHANNEL_REPLIES(CHECK_)
   WIRE_CHANNEL_REQUESTS(CHECK_)

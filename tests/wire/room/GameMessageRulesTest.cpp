@@ -1,17 +1,16 @@
-#include "wire/room/GameMessageRules.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "wire/room/CommonIdMessages.h"
+#include "wire/room/GameMessageRules.h"
 
 namespace {
 
 using Show = wire::GameMessagePlan::Show;
 
-R_ID_GAMEMESSAGE Message(std::int32_t type, std::int32_t quest, std::int32_t closeSec, std::int32_t disconnect = 0,
-                         std::int32_t goShop = 0) {
+R_ID_GAMEMESSAGE Message(std::int32_t type, std::int32_t quest, std::int32_t closeSec,
+                         std::int32_t disconnect = 0, std::int32_t goShop = 0) {
   R_ID_GAMEMESSAGE m;
   m.szMSG = "text";
   m.nTYPE = type;
@@ -28,12 +27,12 @@ TEST(GameMessageRules, TypeQuestAndSecondsDecideWhatIsShown) {
     Show show;
     std::int32_t seconds;
   } cases[] = {
-      {1, 0, 4, Show::TickerLine, 4},      {3, 0, 0, Show::TickerLine, 2},
-      {1, 1, 7, Show::QuestTickerLine, 7}, {3, 10, 0, Show::QuestTickerLine, 2},
+      {1, 0, 4, Show::TickerLine, 4},       {3, 0, 0, Show::TickerLine, 2},
+      {1, 1, 7, Show::QuestTickerLine, 7},  {3, 10, 0, Show::QuestTickerLine, 2},
       {1, 11, 3, Show::QuestTickerLine, 3}, {1, 2, 3, Show::Nothing, 0},
-      {3, -1, 3, Show::Nothing, 0},        {5, 0, 3, Show::Nothing, 0},
-      {0, 0, 3, Show::NoticePopup, 0},     {2, 1, 0, Show::NoticePopup, 0},
-      {4, 0, 0, Show::NoticePopup, 0},     {255, 7, 9, Show::NoticePopup, 0},
+      {3, -1, 3, Show::Nothing, 0},         {5, 0, 3, Show::Nothing, 0},
+      {0, 0, 3, Show::NoticePopup, 0},      {2, 1, 0, Show::NoticePopup, 0},
+      {4, 0, 0, Show::NoticePopup, 0},      {255, 7, 9, Show::NoticePopup, 0},
   };
   for (const Case& c : cases) {
     const wire::GameMessagePlan plan = wire::PlanGameMessage(Message(c.type, c.quest, c.closeSec));

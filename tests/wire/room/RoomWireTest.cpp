@@ -28,10 +28,10 @@ ReceiveHolder Body(const Bytes& bytes) {
   return h;
 }
 
-#define ROUND_TRIP_(T)                       \
-  {                                          \
-    SCOPED_TRACE(#T);                        \
-    testsupport::ExpectWireRoundTrip<T>();   \
+#define ROUND_TRIP_(T)                     \
+  {                                        \
+    SCOPED_TRACE(#T);                      \
+    testsupport::ExpectWireRoundTrip<T>(); \
   }
 
 TEST(RoomWire, EveryReplyRecordAndRequestRoundTrips) {
@@ -67,8 +67,8 @@ TEST(RoomWire, IdsAreTheMembersNamedLikeTheirClasses) {
 TEST(RoomWire, ReplyIdsAreUnique) {
   std::map<std::int32_t, std::string> byId;
   int replies = 0;
-#define BY_ID_(T)                                                                  \
-  ++replies;                                                                       \
+#define BY_ID_(T) \
+  ++replies;      \
   EXPECT_TRUE(byId.emplace(T::kId, #T).second) << #T << " shares " << T::kId << " with " << byId[T::kId];
   WIRE_ROOM_REPLIES(BY_ID_)
 #undef BY_ID_
