@@ -3,8 +3,10 @@
 std::string LobbyChatText(std::string_view line) {
   std::string text(line);
   for (char& c : text) {
-    if (c == '[' || c == '<') c = '(';
-    else if (c == ']' || c == '>') c = ')';
+    if (c == '[' || c == '<')
+      c = '(';
+    else if (c == ']' || c == '>')
+      c = ')';
   }
   return text;
 }

@@ -110,7 +110,8 @@ std::string ServerPageAddress(std::string_view url, const ServerPageQuery& q, st
   return AppendQuery(url, query);
 }
 
-std::string WebOpenAddress(const st00_WEBOPENDATA01& page, const ServerPageQuery& query, std::string_view operatorHost) {
+std::string WebOpenAddress(const st00_WEBOPENDATA01& page, const ServerPageQuery& query,
+                           std::string_view operatorHost) {
   return ServerPageAddress(page.szURL, query, operatorHost);
 }
 

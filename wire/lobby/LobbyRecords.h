@@ -788,4 +788,3 @@ struct st00_GAMERECORD01 : wire::RecordBase<st00_GAMERECORD01> {
     v.List16("lJOKBOCOUNTLIST", lJOKBOCOUNTLIST);
   }
 };
-

@@ -1,8 +1,8 @@
-#include "wire/lobby/LobbyLinks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "wire/lobby/LobbyLinks.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ wire::ServerPageQuery Query() {
   return q;
 }
 
-const std::string kEncodedQuery = "sid=k%26y%3D1%202&ccode=CARD1&gversion=1.0.3&platform=ANDROID&partnerid=p%2F1&gcode=36";
+const std::string kEncodedQuery =
+    "sid=k%26y%3D1%202&ccode=CARD1&gversion=1.0.3&platform=ANDROID&partnerid=p%2F1&gcode=36";
 
 TEST(LobbyLinks, ServerPageQueryGoesOnlyToTheOperatorsWebHost) {
   struct Case {
@@ -36,7 +37,8 @@ TEST(LobbyLinks, ServerPageQueryGoesOnlyToTheOperatorsWebHost) {
       {"https://web.operator.example.evil.example/", "https://web.operator.example.evil.example/"},
       {"https://web.operator.example@evil.example/", "https://web.operator.example@evil.example/"},
       {"https://evil.example\\@web.operator.example/", "https://evil.example\\@web.operator.example/"},
-      {"https://evil.example/?next=https://web.operator.example/", "https://evil.example/?next=https://web.operator.example/"},
+      {"https://evil.example/?next=https://web.operator.example/",
+       "https://evil.example/?next=https://web.operator.example/"},
       {"ftp://web.operator.example/", "ftp://web.operator.example/"},
       {"javascript:alert(1)//web.operator.example", "javascript:alert(1)//web.operator.example"},
       {"", ""},
@@ -53,8 +55,10 @@ TEST(LobbyLinks, ServerPageQueryGoesOnlyToTheOperatorsWebHost) {
 TEST(LobbyLinks, BannerLinksGetTheDeviceIdOnlyOnTheOperatorsHtmlPages) {
   EXPECT_EQ(wire::BannerLinkAddress("https://web.operator.example/ev.html?id=3", "dev 1/ä", kHost),
             "https://web.operator.example/ev.html?id=3&accuniqid=dev%201%2F%C3%A4");
-  EXPECT_EQ(wire::BannerLinkAddress("https://web.operator.example/shop", "dev", kHost), "https://web.operator.example/shop");
-  EXPECT_EQ(wire::BannerLinkAddress("https://other.example/ev.html?id=3", "dev", kHost), "https://other.example/ev.html?id=3");
+  EXPECT_EQ(wire::BannerLinkAddress("https://web.operator.example/shop", "dev", kHost),
+            "https://web.operator.example/shop");
+  EXPECT_EQ(wire::BannerLinkAddress("https://other.example/ev.html?id=3", "dev", kHost),
+            "https://other.example/ev.html?id=3");
   EXPECT_EQ(wire::BannerLinkAddress("SHOP", "dev", kHost), "SHOP");  // an action argument, not an address
 }
 

@@ -1,5 +1,3 @@
-#include "wire/lobby/LobbyRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/WireRoundTrip.h"
+#include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/LobbyReplies.h"
 
 namespace {
@@ -19,13 +18,13 @@ ReceiveHolder Body(const Bytes& bytes) {
   return h;
 }
 
-TEST(LobbyRecords, EveryRecordRoundTrips) {
-#define LOBBY_RECORD_ROUND_TRIP_(C) \
-  {                                 \
-    SCOPED_TRACE(#C);               \
+TEST(LobbyRecords, EveryRecordRoundTrips){
+#define LOBBY_RECORD_ROUND_TRIP_(C)        \
+  {                                        \
+    SCOPED_TRACE(#C);                      \
     testsupport::ExpectWireRoundTrip<C>(); \
   }
-  WIRE_LOBBY_RECORDS(LOBBY_RECORD_ROUND_TRIP_)
+    WIRE_LOBBY_RECORDS(LOBBY_RECORD_ROUND_TRIP_)
 #undef LOBBY_RECORD_ROUND_TRIP_
 }
 
@@ -68,7 +67,8 @@ TEST(LobbyMoney, EveryAmountOfTheRangeSurvivesTheSplit) {
   const std::int64_t step = 7777777777777;
   for (std::int64_t v = wire::kMoneyMin; v <= wire::kMoneyMax - step; v += step)
     ASSERT_EQ(st00_INT64::FromInt64(v).ToInt64(), v) << v;
-  for (std::int64_t base : {std::int64_t{0}, wire::kMoneyMax - 3 * wire::kMoneyUnit, wire::kMoneyMin + 3 * wire::kMoneyUnit})
+  for (std::int64_t base :
+       {std::int64_t{0}, wire::kMoneyMax - 3 * wire::kMoneyUnit, wire::kMoneyMin + 3 * wire::kMoneyUnit})
     for (std::int64_t d = -3 * wire::kMoneyUnit; d <= 3 * wire::kMoneyUnit; d += wire::kMoneyUnit / 4 - 1) {
       const std::int64_t v = base + d;
       const st00_INT64 m = st00_INT64::FromInt64(v);
@@ -100,8 +100,7 @@ TEST(LobbyRecords, RoomWithoutPlayersWritesItsFixedFieldsAndACountOfZero) {
 
 TEST(LobbyRecords, ReadingARoomAgainReplacesItsPlayers) {
   // One player "a", then the same entry read a second time.
-  const Bytes one = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0,
-                     1, 0, 0, 0, 1, 0, 'a', 1, 0, 0, 0, 0};
+  const Bytes one = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0, 1, 0, 0, 0, 1, 0, 'a', 1, 0, 0, 0, 0};
   st00_ROOM01 room;
   auto first = Body(one);
   room.set(first);

@@ -178,17 +178,17 @@ TEST(LobbyRead, InvitationNestsPictureMoneyLevelAndGuildInOrder) {
                          .str("host")
                          .str("p.png")
                          .u8(1)
-                         .u8(2)        // stPHOTO
+                         .u8(2)  // stPHOTO
                          .i32(1)
-                         .i32(5)       // stGAMEMONEY
+                         .i32(5)  // stGAMEMONEY
                          .u8(9)
-                         .u8(50)       // stUSERLEVEL
+                         .u8(50)  // stUSERLEVEL
                          .str("G1")
                          .str("Guild")
                          .str("3")
-                         .u8(3)        // stGD: a guild master
+                         .u8(3)  // stGD: a guild master
                          .i32(0)
-                         .i32(20000)   // stANTE
+                         .i32(20000)  // stANTE
                          .i32(88)
                          .u8(1)
                          .b;
