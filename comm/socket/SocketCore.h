@@ -1,0 +1,295 @@
+#pragma once
+// What the main connection (GameSocket) and the room connection (SubGameSocket)
+// share: one TCP socket at a time, the frame and cipher of the wire, the
+// receive queue and the sequence counter. Each connection is a static class
+// deriving from SocketCore<itself>, so each has its own copy of every field.
+//
+// Threads: Connect, WritePacket and GetPacket run on the main thread; reads and
+// write completions run on the network thread. Every completion carries the
+// generation of its socket and is ignored once that socket was ended or
+// replaced, so a late completion can neither end nor feed a newer connection.
+// The state lock guards the current generation and the frame cutter; the write
+// lock guards the frame builder; the receive queue has its own locks. The state
+// lock is the only one ever held while another (the queue's) is taken.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comm/socket/ByteBuffer.h"
+#include "comm/socket/CryptAES.h"
+#include "comm/socket/Frame.h"
+#include "comm/socket/PKMAKER.h"
+#include "comm/socket/ReceiveQueue.h"
+#include "platform/engine/Log.h"
+#include "platform/net/TcpClient.h"
+
+struct NETWORK_DEFINE {
+  static constexpr std::int32_t MAX_BUFFER_LENGTH = 32768;  // the most one read delivers
+  static constexpr std::int32_t MAX_QUEUE = 100;            // receive buffers made up front
+};
+
+namespace socketcore {
+
+inline constexpr std::int32_t kFirstSequence = 154321;
+inline constexpr std::chrono::milliseconds kConnectWait{6000};
+
+// Remembers the calling thread as the main thread (the connections' main-thread
+// operations call it).
+void NoteMainThread();
+// True on the main thread, and before any main thread was noted.
+bool OnMainThread();
+// Runs the call now on the main thread, else posts it there for the next frame.
+void OnMain(std::function<void()> call);
+// Takes the wire key and IV from the configuration unless they were set, and
+// makes the cipher. False (reported) when there is no usable key.
+bool PrepareCipher();
+// The configured bound on an announced cipher length ("wire.maxFrameBytes").
+std::int32_t MaxCipherLength();
+std::string Lower(std::string_view text);
+// The message id and body of a queued record into the caller's slots; false
+// (slots untouched) for an empty plain text.
+bool ToSlots(const ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer);
+
+}  // namespace socketcore
+
+template <class Derived>
+class SocketCore {
+ public:
+  // The host as given, lower-cased; the address text when a name resolved to IPv6.
+  static inline std::string m_sServerIp;
+  static inline std::int32_t m_iServerPort = 0;
+  // The connection is up.
+  static inline std::atomic<bool> isActive{false};
+  // Outcome of the last connect: 0 pending, 1 connected, -1 failed.
+  static inline std::atomic<std::int32_t> asynResult{0};
+  // The socket was found dropped: incoming data is ignored and outgoing
+  // messages are dropped until the next connect (or a scene clears it).
+  static inline std::atomic<bool> m_bdisMessage{false};
+  // The last connect failed.
+  static inline std::atomic<bool> m_bfaileMsg{false};
+  // The sequence counter: 154321 at start, at every connect and whenever an
+  // active connection ends. Each request's send takes it and increments it.
+  static inline std::atomic<std::int32_t> __IDX{socketcore::kFirstSequence};
+
+  // True when the socket does not report itself connected.
+  static bool GetDisconnect() { return !Tcp().connected(); }
+  // Closes the socket at application quit; changes no flag.
+  static void ClearResource() {
+    Tcp().Shutdown();
+    Tcp().Close();
+  }
+
+  // The receive queue (lives for the whole process).
+  static ReceiveQueue& m_ReadByteBuffer() {
+    static ReceiveQueue* queue = new ReceiveQueue(NETWORK_DEFINE::MAX_QUEUE);
+    return *queue;
+  }
+  static platform::TcpClient& m_Socket() { return Tcp(); }
+
+  static std::int32_t TakeSequence() { return __IDX.fetch_add(1); }
+
+ protected:
+  static platform::TcpClient& Tcp() {
+    // Never destroyed: completions may still run while the process exits.
+    static platform::TcpClient* tcp = new platform::TcpClient();
+    return *tcp;
+  }
+
+  // Connect steps shared by both connections. OnInitialize runs after the
+  // connection's state is set up and before the socket is opened.
+  static bool ConnectCore(const std::string& serverIP, std::int32_t iPort) {
+    socketcore::NoteMainThread();
+    if (isActive) Derived::End();
+    __IDX = socketcore::kFirstSequence;
+
+    const bool cipherReady = socketcore::PrepareCipher();
+    m_iServerPort = 0;
+    m_bdisMessage = false;
+    {
+      std::lock_guard lock(StateLock());
+      Generation() = 0;
+      if (cipherReady) Cutter().emplace(CryptAES::rm(), socketcore::MaxCipherLength());
+    }
+    // Nothing of an earlier session reaches this one.
+    m_ReadByteBuffer().Clear();
+    Derived::OnInitialize();
+    m_bfaileMsg = false;
+    m_sServerIp = socketcore::Lower(serverIP);
+    m_iServerPort = iPort;
+
+    bool up = false;
+    if (!cipherReady) {
+      platform::Log::Error(std::string(Derived::kLinkName) + " connection: no wire cipher, not connecting");
+    } else if (iPort <= 0 || iPort > 65535) {
+      platform::Log::Error(std::string(Derived::kLinkName) + " connection: port " + std::to_string(iPort) +
+                           " is out of range");
+    } else {
+      asynResult = 0;
+      const platform::TcpConnectResult r =
+          Tcp().Connect(serverIP, static_cast<std::uint16_t>(iPort), socketcore::kConnectWait);
+      asynResult = r ? 1 : -1;
+      if (r) {
+        platform::IpAddress literal;
+        if (!platform::TcpClient::ParseLiteral(serverIP, literal) && r.address.family == platform::IpFamily::V6)
+          m_sServerIp = r.address.text;
+        {
+          std::lock_guard lock(WriteLock());
+          Builder().emplace(CryptAES::rm());
+        }
+        {
+          std::lock_guard lock(StateLock());
+          Generation() = r.generation;
+          isActive = true;
+        }
+        WaitForData();
+        up = true;
+      } else {
+        platform::Log::Warning(std::string(Derived::kLinkName) + " connection to " + m_sServerIp + ":" +
+                               std::to_string(iPort) + " failed: " + r.message);
+      }
+    }
+    if (!up) {
+      Tcp().Close();
+      isActive = false;
+    }
+    m_bfaileMsg = !isActive;
+    return isActive;
+  }
+
+  // Whether gen is the generation of the active connection.
+  static bool IsCurrent(std::uint64_t gen) {
+    std::lock_guard lock(StateLock());
+    return isActive && gen != 0 && gen == Generation();
+  }
+
+  // Marks the connection down and closes its socket, if it is active (and, when
+  // gen is given, still of that generation). Returns whether it ended it.
+  static bool CloseActive(std::optional<std::uint64_t> gen) {
+    std::lock_guard lock(StateLock());
+    if (gen && *gen != Generation()) return false;
+    if (!isActive.exchange(false)) return false;
+    Generation() = 0;
+    __IDX = socketcore::kFirstSequence;
+    // Under the state lock, so that a newer connect is asked for only after it.
+    Tcp().Shutdown();
+    Tcp().Close();
+    return true;
+  }
+
+  // Frames one message and queues it for writing; an error ends the connection.
+  static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
+    std::vector<std::uint8_t> bytes;
+    bool failed = false;
+    {
+      std::lock_guard lock(WriteLock());
+      try {
+        if (!Builder()) throw std::logic_error("no frame builder");
+        bytes.reserve(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
+        Builder()->Build(nId, body, bytes);
+      } catch (const std::exception& e) {
+        platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
+        failed = true;
+      }
+    }
+    if (failed) {
+      Derived::End();
+      return;
+    }
+    Tcp().AsyncWrite(std::move(bytes), [](const platform::TcpWriteResult& w) {
+      if (w.status != platform::TcpStatus::Ok) Derived::EndGeneration(w.generation);
+    });
+  }
+
+  // The first checks of GetPacket: false when there is nothing to hand out;
+  // a socket found dropped ends the connection and sets the drop flag.
+  static bool ReadyToHandOut() {
+    socketcore::NoteMainThread();
+    if (!isActive) return false;
+    if (GetDisconnect()) {
+      Derived::End();
+      m_bdisMessage = true;
+      return false;
+    }
+    return m_ReadByteBuffer().Count() > 0;
+  }
+
+  // Takes the oldest record into the slots and gives its storage back.
+  static bool HandOut(std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer) {
+    ReceivedFrame record;
+    if (!m_ReadByteBuffer().Pop(record)) return false;
+    const bool ok = socketcore::ToSlots(record, iData, bytebuffer);
+    m_ReadByteBuffer().Release(std::move(record.plain));
+    return ok;
+  }
+
+  static void ResetCoreForTests() {
+    CloseActive(std::nullopt);
+    ClearResource();
+    m_ReadByteBuffer().Clear();
+    m_sServerIp.clear();
+    m_iServerPort = 0;
+    isActive = false;
+    asynResult = 0;
+    m_bdisMessage = false;
+    m_bfaileMsg = false;
+    __IDX = socketcore::kFirstSequence;
+  }
+
+ private:
+  static std::mutex& StateLock() {
+    static std::mutex m;
+    return m;
+  }
+  static std::mutex& WriteLock() {
+    static std::mutex m;
+    return m;
+  }
+  static std::uint64_t& Generation() {
+    static std::uint64_t g = 0;
+    return g;
+  }
+  static std::optional<FrameCutter>& Cutter() {
+    static std::optional<FrameCutter>* c = new std::optional<FrameCutter>();
+    return *c;
+  }
+  static std::optional<FrameBuilder>& Builder() {
+    static std::optional<FrameBuilder> b;
+    return b;
+  }
+
+  static void WaitForData() {
+    Tcp().AsyncRead([](const platform::TcpReadResult& r) { DoRead(r); });
+  }
+
+  // The read completion (network thread): cuts and queues the chunk, then reads on.
+  static void DoRead(const platform::TcpReadResult& r) {
+    FrameCutter::Result cut = FrameCutter::Result::Ok;
+    {
+      std::lock_guard lock(StateLock());
+      if (!isActive || r.generation == 0 || r.generation != Generation()) return;
+      if (r.status == platform::TcpStatus::Ok && !m_bdisMessage && Cutter())
+        cut = Cutter()->Feed({r.data, r.size}, m_ReadByteBuffer());
+    }
+    if (r.status != platform::TcpStatus::Ok) {
+      Derived::EndGeneration(r.generation);
+      return;
+    }
+    if (cut != FrameCutter::Result::Ok) {
+      platform::Log::Error(std::string(Derived::kLinkName) + " connection: " +
+                           (cut == FrameCutter::Result::TooLong ? "a frame announced more than the allowed length"
+                                                                : "a frame did not decrypt") +
+                           "; the connection ends");
+      Derived::EndGeneration(r.generation);
+      return;
+    }
+    WaitForData();
+  }
+};
