@@ -4,10 +4,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wire/lobby/LobbyRecords.h"
 #include "wire/lobby/Pk.h"
+
+// Why the make-room form refuses a password before S_00_REQ_CREATEROOM01 goes
+// out, as the text key of its ticker line, or empty when it passes. An empty
+// password makes an open room and always passes; a private room's password is
+// exactly four digits, at an ante whose nLOCK allows one.
+std::string_view CreateRoomPasswordRefusal(std::string_view szPWD, bool anteAllowsPassword);
 
 // Ask for the room list of the current game's lobby.
 struct S_00_REQ_ROOMLIST01 : wire::Request<S_00_REQ_ROOMLIST01, PK::S_00_REQ_ROOMLIST01> {

@@ -167,3 +167,26 @@ TEST(LobbyLog, TheLoginsSessionKeyAndRoomPasswordsDoNotReachThePacketLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LobbyRooms, PrivateRoomPasswordsAreFourDigitsAtALockableAnte) {
+  struct Case {
+    const char* pwd;
+    bool lockable;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"0420", true, ""},
+      {"0420", false, "T_CREATE_PRIVATE_ROOM_ANTE_CUT_FAIL"},
+      {"12345", true, "T_CREATE_PRIVATE_ROOM_LONG_PASSWORD_FAIL"},
+      {"123", true, "T_CREATE_PRIVATE_ROOM_SHORT_PASSWORD_FAIL"},
+      {"12a4", true, "T_CREATE_PRIVATE_ROOM_DESC"},
+      {"12 4", true, "T_CREATE_PRIVATE_ROOM_DESC"},
+      {"\xD9\xA1\xD9\xA2", true, "T_CREATE_PRIVATE_ROOM_DESC"},  // digits of another script
+  };
+  for (const Case& c : cases) EXPECT_EQ(CreateRoomPasswordRefusal(c.pwd, c.lockable), c.refusal) << '"' << c.pwd << '"';
+}
+
+}  // namespace
