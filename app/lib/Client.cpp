@@ -7,6 +7,8 @@
 #include "comm/socket/CryptAES.h"
 #include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
+#include "platform/engine/Platform.h"
+#include "platform/services/Device.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +40,8 @@ bool Client::LoadConfiguration() {
 }
 
 void Client::ConfigureServices() {
+  cGlobalInfos::ApplyConfiguration();
+  platform::PlatformState::SetUrlOpener([](std::string_view url) { return platform::Device::OpenURL(url); });
   auto key = ClientConfig::String("wire.key");
   auto iv = ClientConfig::String("wire.iv");
   if (!key || !iv || !CryptAES::ConfigureHex(*key, *iv))

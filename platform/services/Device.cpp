@@ -1,7 +1,5 @@
 #include "platform/services/Device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -25,9 +23,7 @@ namespace platform {
 namespace {
 
 struct DeviceState {
-  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   int androidApiLevel = 30;
-  std::optional<NetworkReachability> reachability;
   std::string appId = Files::kAppFolderName;
   bool recordUrls = false;
   std::vector<std::string> openedUrls;
@@ -73,10 +69,7 @@ bool IsAcceptableUrl(std::string_view url) {
 
 }  // namespace
 
-RuntimePlatform Device::platform() {
-  std::lock_guard lock(gMutex);
-  return gState.platform;
-}
+RuntimePlatform Device::platform() { return PlatformState::platform(); }
 
 bool Device::isMobilePlatform() {
   const RuntimePlatform p = platform();
@@ -90,8 +83,9 @@ std::string Device::operatingSystem() {
 }
 
 int Device::androidApiLevel() {
+  if (platform() != RuntimePlatform::Android) return -1;
   std::lock_guard lock(gMutex);
-  return gState.platform == RuntimePlatform::Android ? gState.androidApiLevel : -1;
+  return gState.androidApiLevel;
 }
 
 std::string Device::deviceUniqueIdentifier() {
@@ -120,24 +114,7 @@ std::string Device::deviceModel() {
   return "PC";
 }
 
-NetworkReachability Device::internetReachability() {
-  {
-    std::lock_guard lock(gMutex);
-    if (gState.reachability) return *gState.reachability;
-  }
-  ifaddrs* list = nullptr;
-  if (::getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-  bool up = false;
-  for (ifaddrs* a = list; a; a = a->ifa_next) {
-    if (!a->ifa_addr) continue;
-    const int family = a->ifa_addr->sa_family;
-    if ((family == AF_INET || family == AF_INET6) && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
-        !(a->ifa_flags & IFF_LOOPBACK))
-      up = true;
-  }
-  ::freeifaddrs(list);
-  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-}
+NetworkReachability Device::internetReachability() { return PlatformState::reachability(); }
 
 bool Device::OpenURL(std::string_view url) {
   if (!IsAcceptableUrl(url)) {
@@ -169,20 +146,14 @@ bool Device::OpenURL(std::string_view url) {
 
 void Device::Quit() { Engine::Quit(); }
 
-void Device::SetPlatform(RuntimePlatform platform) {
-  std::lock_guard lock(gMutex);
-  gState.platform = platform;
-}
+void Device::SetPlatform(RuntimePlatform platform) { PlatformState::SetPlatform(platform); }
 
 void Device::SetAndroidApiLevel(int level) {
   std::lock_guard lock(gMutex);
   gState.androidApiLevel = level;
 }
 
-void Device::SetReachability(NetworkReachability reachability) {
-  std::lock_guard lock(gMutex);
-  gState.reachability = reachability;
-}
+void Device::SetReachability(NetworkReachability reachability) { PlatformState::SetReachability(reachability); }
 
 void Device::SetAppIdentifier(std::string id) {
   std::lock_guard lock(gMutex);
@@ -200,8 +171,11 @@ std::vector<std::string> Device::openedUrls() {
 }
 
 void Device::ResetForTests() {
-  std::lock_guard lock(gMutex);
-  gState = DeviceState{};
+  {
+    std::lock_guard lock(gMutex);
+    gState = DeviceState{};
+  }
+  PlatformState::ResetForTests();
 }
 
 }  // namespace platform

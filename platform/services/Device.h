@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Platform.h"
+
 namespace platform {
 
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer, Editor };
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Device {
  public:

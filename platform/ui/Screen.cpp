@@ -23,8 +23,6 @@ ScreenState& S() {
 }
 
 struct AppState {
-  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   bool runInBackground = false;
   std::string lastUrl;
@@ -87,31 +85,35 @@ int& VSync() {
 int QualitySettings::vSyncCount() { return VSync(); }
 void QualitySettings::SetVSyncCount(int count) { VSync() = count; }
 
-RuntimePlatform Application::platform() { return A().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { A().platform = platform; }
+RuntimePlatform Application::platform() { return PlatformState::platform(); }
+void Application::SetPlatform(RuntimePlatform platform) { PlatformState::SetPlatform(platform); }
 bool Application::isEditor() {
-  auto p = A().platform;
+  auto p = platform();
   return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || p == RuntimePlatform::LinuxEditor;
 }
 bool Application::isMobilePlatform() {
-  return A().platform == RuntimePlatform::Android || A().platform == RuntimePlatform::IPhonePlayer;
+  auto p = platform();
+  return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 bool Application::isPCBuild() {
-  auto p = A().platform;
+  auto p = platform();
   return isEditor() || p == RuntimePlatform::WindowsPlayer || p == RuntimePlatform::OSXPlayer ||
          p == RuntimePlatform::LinuxPlayer;
 }
-NetworkReachability Application::internetReachability() { return A().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { A().reachability = r; }
+NetworkReachability Application::internetReachability() { return PlatformState::reachability(); }
+void Application::SetInternetReachability(NetworkReachability r) { PlatformState::SetReachability(r); }
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 bool Application::runInBackground() { return A().runInBackground; }
 void Application::SetRunInBackground(bool run) { A().runInBackground = run; }
 void Application::OpenURL(const std::string& url) {
   A().lastUrl = url;
-  Log::Info("Application.OpenURL: " + url);
+  PlatformState::OpenUrl(url);  // the device layer's opener checks the scheme
 }
 const std::string& Application::lastOpenedURL() { return A().lastUrl; }
-void Application::ResetForTests() { A() = AppState{}; }
+void Application::ResetForTests() {
+  A() = AppState{};
+  PlatformState::ResetForTests();
+}
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/engine/Platform.h"
+
 namespace platform {
 
 struct Resolution {
@@ -46,20 +48,6 @@ class QualitySettings {
   static int vSyncCount();
   static void SetVSyncCount(int count);
 };
-
-enum class RuntimePlatform {
-  WindowsEditor,
-  OSXEditor,
-  LinuxEditor,
-  WindowsPlayer,
-  OSXPlayer,
-  LinuxPlayer,
-  Android,
-  IPhonePlayer,
-  WebGLPlayer,
-};
-
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 
 class Application {
  public:
