@@ -6,7 +6,7 @@ namespace wire {
 
 bool Dumper::IsSecret(std::string_view name) {
   return name.find("PWD") != std::string_view::npos || name.find("PASSWORD") != std::string_view::npos ||
-         name.find("AUTHKEY") != std::string_view::npos || name == "szSID" || name == "szSESSIONID" ||
+         name.find("AUTHKEY") != std::string_view::npos || name == "szSID" || name.ends_with("SESSIONID") ||
          name == "szSESSIONKEY";
 }
 

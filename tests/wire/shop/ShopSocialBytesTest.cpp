@@ -323,6 +323,20 @@ TEST(ShopSocialRead, NoticeTabAndWebPagesReadTheirLists) {
   EXPECT_EQ(open.lOPENURLLIST[2].szURL, "http://a/3");
 }
 
+// The safe-box session id authorises moves of gold: the field dump hides it.
+TEST(ShopSocialRead, SafeSessionIdIsHiddenInTheDump) {
+  R_00_SHOW_SAFE01 safe;
+  safe.szSAFESESSIONID = "s3cr3t-session";
+  safe.nREMAINCOUNT = 4;
+  S_00_REQ_SAFEINOUT01 move;
+  move.szSAFESESSIONID = "s3cr3t-session";
+  for (const std::string& dump : {safe.Dump(), move.Dump()}) {
+    EXPECT_EQ(dump.find("s3cr3t"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("szSAFESESSIONID=\"***\""), std::string::npos) << dump;
+  }
+  EXPECT_NE(safe.Dump().find("nREMAINCOUNT=4"), std::string::npos);
+}
+
 // A tab's gift count is its text as a decimal number, or 0.
 TEST(ShopSocialRead, GiftTabCountsReadTheirText) {
   struct Case {
