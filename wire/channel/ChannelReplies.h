@@ -2,6 +2,8 @@
 // Every reply, record and request class of the channel family 99, as X-macro
 // lists, for the readers' fuzz target and the round-trip tests.
 
+#include <cstdint>
+
 #include "wire/channel/ChannelMessages.h"
 #include "wire/channel/ChannelRecords.h"
 
@@ -50,3 +52,21 @@
   X(S_99_CR_REQ_CREATEROOM_UNITED) \
   X(S_99_CR_REQ_ENTERROOM_UNITED) \
   X(S_99_CR_DICONNECTED)
+
+namespace wire {
+
+// The channel reply class of a received id: calls visit.template operator()<T>()
+// with it and gives true, or gives false when no reply has that id.
+template <class F>
+bool ForChannelReply(std::int32_t id, F&& visit) {
+#define WIRE_REPLY_BY_ID_(T)             \
+  if (id == T::kId) {                    \
+    visit.template operator()<T>();      \
+    return true;                         \
+  }
+  WIRE_CHANNEL_REPLIES(WIRE_REPLY_BY_ID_)
+#undef WIRE_REPLY_BY_ID_
+  return false;
+}
+
+}  // namespace wire

@@ -4,6 +4,8 @@
 // Dispatch by id: 370137 is read as R_37_CHAIRSTATE, the only reply with it.
 // The id-less layouts R_GAMESTART and R_GAMEUSERLIST are listed as records.
 
+#include <cstdint>
+
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 #include "wire/room/CommonMessages.h"
@@ -215,3 +217,21 @@
   X(S_37_INTOROOM) \
   X(S_37_SETVOICE) \
   X(S_37_REQ_AFKOFF)
+
+namespace wire {
+
+// The room-common reply class of a received id: calls visit.template operator()<T>()
+// with it and gives true, or gives false when no reply has that id.
+template <class F>
+bool ForRoomReply(std::int32_t id, F&& visit) {
+#define WIRE_REPLY_BY_ID_(T)             \
+  if (id == T::kId) {                    \
+    visit.template operator()<T>();      \
+    return true;                         \
+  }
+  WIRE_ROOM_REPLIES(WIRE_REPLY_BY_ID_)
+#undef WIRE_REPLY_BY_ID_
+  return false;
+}
+
+}  // namespace wire

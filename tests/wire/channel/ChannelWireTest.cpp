@@ -31,8 +31,34 @@ ReceiveHolder Body(const Bytes& bytes) {
     testsupport::ExpectWireRoundTrip<T>(); \
   }
 
-TEST(ChannelWire, EveryReplyRecordAndRequestRoundTrips){
-    WIRE_CHANNEL_REPLIES(ROUND_TRIP_) WIRE_CHANNEL_RECORDS(ROUND_TRIP_) WIRE_CHANNEL_REQUESTS(ROUND_TRIP_)}
+TEST(ChannelWire, EveryReplyRecordAndRequestRoundTrips) {
+  WIRE_CHANNEL_REPLIES(ROUND_TRIP_) WIRE_CHANNEL_RECORDS(ROUND_TRIP_) WIRE_CHANNEL_REQUESTS(ROUND_TRIP_)
+}
+
+template <class T>
+void ExpectReadsOrAbandons() {
+  T filled = testsupport::FilledWire<T>();
+  const Bytes bytes = WireBytes(filled);
+  std::uint32_t seed = 54321;
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    Bytes body(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (int scramble = 0; scramble < 2; ++scramble) {
+      if (scramble == 1)
+        for (std::uint8_t& b : body)
+          b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+      auto h = Body(body);
+      T t;
+      try {
+        t.set(h);
+      } catch (const MalformedMessage&) {
+      }
+    }
+  }
+}
+#define READS_OR_ABANDONS_(T) ExpectReadsOrAbandons<T>();
+
+TEST(ChannelWire, ReadersOnCutAndScrambledBodiesReadOrAbandon){WIRE_CHANNEL_REPLIES(READS_OR_ABANDONS_)
+                                                                   WIRE_CHANNEL_RECORDS(READS_OR_ABANDONS_)}
 
 TEST(ChannelWire, IdsAreTheMembersNamedLikeTheirClassesAndUnique) {
   std::map<std::int32_t, std::string> byId;
@@ -46,6 +72,11 @@ TEST(ChannelWire, IdsAreTheMembersNamedLikeTheirClassesAndUnique) {
   EXPECT_EQ(byId.begin()->first, 990001);
   EXPECT_EQ(byId.rbegin()->first, 990501);
   EXPECT_EQ(static_cast<int>(PK::PACKET_MAX), 990502);
+
+  std::string found;
+  EXPECT_TRUE(wire::ForChannelReply(990018, [&]<class T>() { found = platform::TypeNameOf<T>(); }));
+  EXPECT_EQ(found, "R_99_CR_EXE_SENDMESSAGE_TEXT01");
+  EXPECT_FALSE(wire::ForChannelReply(990004, []<class T>() {}));  // a request's id
 }
 
 TEST(ChannelWire, RequestsCarryNoSequenceNumber) {

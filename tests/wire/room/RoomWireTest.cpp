@@ -40,6 +40,35 @@ TEST(RoomWire, EveryReplyRecordAndRequestRoundTrips) {
   WIRE_ROOM_REQUESTS(ROUND_TRIP_)
 }
 
+// Every reader on cut and scrambled bodies: it reads or abandons the message
+// as malformed, and never runs past the body.
+template <class T>
+void ExpectReadsOrAbandons() {
+  T filled = testsupport::FilledWire<T>();
+  const Bytes bytes = WireBytes(filled);
+  std::uint32_t seed = 12345;
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    Bytes body(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (int scramble = 0; scramble < 2; ++scramble) {
+      if (scramble == 1)
+        for (std::uint8_t& b : body)
+          b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+      auto h = Body(body);
+      T t;
+      try {
+        t.set(h);
+      } catch (const MalformedMessage&) {
+      }
+    }
+  }
+}
+#define READS_OR_ABANDONS_(T) ExpectReadsOrAbandons<T>();
+
+TEST(RoomWire, ReadersOnCutAndScrambledBodiesReadOrAbandon) {
+  WIRE_ROOM_REPLIES(READS_OR_ABANDONS_)
+  WIRE_ROOM_RECORDS(READS_OR_ABANDONS_)
+}
+
 // Each class's id member is named like the class; 370137 is shared by three.
 template <class T>
 void ExpectIdNamesClass() {
@@ -74,6 +103,14 @@ TEST(RoomWire, ReplyIdsAreUnique) {
 #undef BY_ID_
   EXPECT_EQ(replies, 40 + 37 + 32);
   EXPECT_EQ(byId.at(370137), "R_37_CHAIRSTATE");
+
+  for (const auto& [id, name] : byId) {
+    std::string found;
+    EXPECT_TRUE(wire::ForRoomReply(id, [&]<class T>() { found = platform::TypeNameOf<T>(); }));
+    EXPECT_EQ(found, name);
+  }
+  EXPECT_FALSE(wire::ForRoomReply(2, []<class T>() {}));  // a request's id
+  EXPECT_FALSE(wire::ForRoomReply(990018, []<class T>() {}));
 }
 
 class RoomSend : public ::testing::Test {
