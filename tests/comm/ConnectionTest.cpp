@@ -284,8 +284,10 @@ TEST_F(ConnectionTest, BadFramesEndTheConnectionAtOnce) {
   const Case cases[] = {{"length not a multiple of 16", 15}, {"length past the maximum", 80}};
   std::string error;
   ASSERT_TRUE(ClientConfig::LoadText(R"({"wire": {"maxFrameBytes": 64}})", error)) << error;
+  int connects = 0;
   for (const Case& c : cases) {
     ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port())) << c.what;
+    ASSERT_TRUE(peer.WaitForConnections(++connects));
     Bytes bytes = Int32Bytes(3);
     const Bytes n = Int32Bytes(c.n);
     bytes.insert(bytes.end(), n.begin(), n.end());
