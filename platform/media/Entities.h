@@ -25,7 +25,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/media/Rgba.h"
+#include "platform/ui/Color.h"
 
 namespace platform {
 
@@ -46,7 +46,7 @@ struct Rotation {
 };
 struct EntitySprite {
   std::string sprite;
-  Rgba color;
+  Color color = Color::white();
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 };
@@ -169,7 +169,7 @@ class EntityConvertible {
 class EntitySpriteAuthoring : public Component, public EntityConvertible {
  public:
   std::string sprite;
-  Rgba color;
+  Color color = Color::white();
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
   void Convert(EntityTemplate& into) const override;

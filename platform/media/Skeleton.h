@@ -22,7 +22,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Catalogue.h"
-#include "platform/media/Rgba.h"
+#include "platform/ui/Color.h"
 
 namespace platform {
 
@@ -168,15 +168,15 @@ class Skeleton {
   void SetBonesToSetupPose() { ++setupPoses_; }
   // How many times the skeleton was reset to its setup pose.
   int setupPoseCount() const { return setupPoses_; }
-  Rgba color() const { return color_; }
-  void SetColor(Rgba c) { color_ = c; }
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
   float A() const { return color_.a; }
   void SetA(float a) { color_.a = a; }
 
  private:
   std::shared_ptr<const SkeletonData> data_;
   std::string skin_ = "default";
-  Rgba color_;
+  Color color_ = Color::white();
   int setupPoses_ = 0;
 };
 
@@ -228,7 +228,7 @@ class SkeletonAnimation : public SkeletonRendererBase {
 class SkeletonGraphic : public SkeletonRendererBase {
  public:
   std::string material;
-  Rgba color;
+  Color color = Color::white();
 };
 
 }  // namespace platform
