@@ -1,0 +1,109 @@
+#include "comm/web/AssetBundles.h"
+#include "tests/comm/web/WebFixture.h"
+
+namespace {
+
+using testsupport::HttpReply;
+
+class AssetBundleTest : public webtest::WebTest {
+ protected:
+  void SetUp() override {
+    WebTest::SetUp();
+    AssetBundleManager::ResetForTests();
+    host = platform::GameObject::Create("loader")->AddComponent<platform::Behaviour>();
+  }
+  void Page(const std::string& gcode, const std::string& url, int version) {
+    pages[gcode] = "{\"jsonrtn0\":\"0\",\"jsonrtn1\":\"" + url + "\",\"jsonrtn2\":\"" + std::to_string(version) + "\"}";
+  }
+  void Serve() {
+    server.Route("GET", "/web/req_assetmain.php", [this](const testsupport::RecordedRequest& r) {
+      return HttpReply{200, {}, pages[r.queryValues.at("gcode")]};
+    });
+  }
+  void RunJob(std::shared_ptr<WebHeaderResult> job) {
+    auto c1 = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "common", WebHeaderResult::VersionPageUrl("00"), nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !c1.running(); }));
+    auto c2 = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "main", WebHeaderResult::VersionPageUrl("BG"), nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !c2.running(); }));
+  }
+  platform::Behaviour* host = nullptr;
+  std::map<std::string, std::string> pages;
+};
+
+TEST_F(AssetBundleTest, HeadSizesThenOneDownloadAtATimeAndVersionKeyedCache) {
+  server.Route("HEAD", "/b/common", HttpReply{200, {}, std::string(300, 'x')});
+  server.Route("GET", "/b/common", HttpReply{200, {}, R"({"assets":{"LoginBGM":"login_bgm"}})"});
+  server.Route("HEAD", "/b/main", HttpReply{200, {}, std::string(100, 'y')});
+  server.Route("GET", "/b/main", HttpReply{200, {}, R"({"assets":{}})"});
+  Page("00", server.Url("/b/common"), 3);
+  Page("BG", server.Url("/b/main"), 5);
+  Serve();
+
+  auto job = std::make_shared<WebHeaderResult>();
+  RunJob(job);
+  EXPECT_EQ(job->loadCount, 2);
+  EXPECT_EQ(job->m_sizeSum, 400);
+  EXPECT_THROW(job->Progress(), std::logic_error);
+  auto pass = host->StartCoroutine(WebHeaderResult::LoadAllData(job, false));
+  std::size_t maxInFlight = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    maxInFlight = std::max(maxInFlight, platform::Transfer::InFlight());
+    return !pass.running();
+  }));
+  EXPECT_EQ(maxInFlight, 1u);
+  EXPECT_FLOAT_EQ(job->Progress(), 1.0f);
+  EXPECT_EQ(AssetBundleManager::loginBGM, "login_bgm");
+  EXPECT_TRUE(BundleCache::IsVersionCached(server.Url("/b/common"), 3));
+  const auto& reqs = server.Requests();
+  std::vector<std::string> seen;
+  for (const auto& r : reqs) seen.push_back(r.method + " " + r.path);
+  EXPECT_EQ(seen, (std::vector<std::string>{"GET /web/req_assetmain.php", "HEAD /b/common", "GET /web/req_assetmain.php",
+                                            "HEAD /b/main", "GET /b/common", "GET /b/main"}));
+
+  // A later run (the process's loaded set emptied): cached versions are not
+  // downloaded again, and "common" still gives the login music.
+  WebHeaderResult::loadedURL.clear();
+  AssetBundleManager::loginBGM.reset();
+  const auto before = server.RequestCount();
+  auto again = std::make_shared<WebHeaderResult>();
+  RunJob(again);
+  EXPECT_EQ(again->loadCount, 0);
+  EXPECT_EQ(server.RequestCount(), before + 2);  // the two version pages only
+  EXPECT_EQ(AssetBundleManager::loginBGM, "login_bgm");
+}
+
+TEST_F(AssetBundleTest, AlreadyLoadedBundleCountsAsDoneAndProgressReachesOne) {
+  server.Route("HEAD", "/b/g1", HttpReply{200, {}, std::string(50, 'x')});
+  server.Route("HEAD", "/b/g2", HttpReply{200, {}, std::string(150, 'x')});
+  server.Route("GET", "/b/g2", HttpReply{200, {}, R"({"assets":{}})"});
+  auto job = std::make_shared<WebHeaderResult>();
+  auto h1 = host->StartCoroutine(WebHeaderResult::LoadGameDataHeader(job, "Game1", server.Url("/b/g1"), 1));
+  ASSERT_TRUE(RunUntil([&] { return !h1.running(); }));
+  auto h2 = host->StartCoroutine(WebHeaderResult::LoadGameDataHeader(job, "Game2", server.Url("/b/g2"), 2));
+  ASSERT_TRUE(RunUntil([&] { return !h2.running(); }));
+  WebHeaderResult::loadedURL.insert(server.Url("/b/g1") + "1");
+  auto pass = host->StartCoroutine(WebHeaderResult::LoadAllData(job, true));
+  ASSERT_TRUE(RunUntil([&] { return !pass.running(); }));
+  EXPECT_FLOAT_EQ(job->Progress(), 1.0f);
+  EXPECT_TRUE(AssetBundleManager::loadedBundleList.count("Game2"));
+  EXPECT_FALSE(AssetBundleManager::RegisterBundle("Game2", "other", 9));
+  EXPECT_EQ(AssetBundleManager::bundleLoadInfoList.at("Game2").version, 2);
+
+  // A new "common" version empties the whole cache.
+  EXPECT_TRUE(BundleCache::IsVersionCached(server.Url("/b/g2"), 2));
+  server.Route("HEAD", "/b/common", HttpReply{200, {}, "x"});
+  Page("00", server.Url("/b/common"), 9);
+  Serve();
+  auto c = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "common", WebHeaderResult::VersionPageUrl("00"), nullptr));
+  ASSERT_TRUE(RunUntil([&] { return !c.running(); }));
+  EXPECT_FALSE(BundleCache::IsVersionCached(server.Url("/b/g2"), 2));
+}
+
+TEST_F(AssetBundleTest, BundleFetchedOverHttpsWhenWebBaseIsHttps) {
+  cWWWManager::st_url = "https://web.test";
+  EXPECT_EQ(BundleCache::SecureUrl("http://cdn.test/b"), "https://cdn.test/b");
+  cWWWManager::st_url = "http://web.test";
+  EXPECT_EQ(BundleCache::SecureUrl("http://cdn.test/b"), "http://cdn.test/b");
+}
+
+}  // namespace
