@@ -1,5 +1,6 @@
-// The message readers under arbitrary bodies. The first byte picks a message
-// or record, the rest is its body. A read either succeeds or abandons the
+// The message readers under arbitrary bodies. The first two bytes pick a
+// message or record (every reply and record class of every family's list), the
+// rest is its body. A read either succeeds or abandons the
 // message as malformed; a message that was read, and whose fields fit when
 // written back, must read back from those bytes to the same fields.
 
@@ -10,6 +11,10 @@
 #include <vector>
 
 #include "wire/SharedRecords.h"
+#include "wire/channel/ChannelReplies.h"
+#include "wire/lobby/LobbyReplies.h"
+#include "wire/lobby/ShopSocialReplies.h"
+#include "wire/room/RoomReplies.h"
 #include "wire/ValueRecords.h"
 #include "wire/lobby/ConnectionMessages.h"
 #include "wire/lobby/LobbyMoney.h"
@@ -71,22 +76,23 @@ void ReadOne(std::span<const std::uint8_t> body) {
 
 }  // namespace
 
+using ReadFn = void (*)(std::span<const std::uint8_t>);
+
+#define FUZZ_READER_(T) &ReadOne<T>,
+const ReadFn kReaders[] = {
+    &ReadOne<R_FUZZ_LISTS>,     &ReadOne<stLEVELUP>, &ReadOne<stSESSIONUSERINFO>, &ReadOne<stROOM_MAKE>,
+    &ReadOne<stPHOTO_INFO>,     &ReadOne<stUSERMONEY>, &ReadOne<stTIME>,          &ReadOne<stSTRING>,
+    &ReadOne<stVOICE>,          &ReadOne<st00_INT64>,  &ReadOne<S_ID_PING>,
+    WIRE_LOBBY_REPLIES(FUZZ_READER_) WIRE_LOBBY_RECORDS(FUZZ_READER_)
+    WIRE_SHOP_SOCIAL_REPLIES(FUZZ_READER_) WIRE_SHOP_SOCIAL_RECORDS(FUZZ_READER_)
+    WIRE_ROOM_REPLIES(FUZZ_READER_) WIRE_ROOM_RECORDS(FUZZ_READER_)
+    WIRE_CHANNEL_REPLIES(FUZZ_READER_) WIRE_CHANNEL_RECORDS(FUZZ_READER_)};
+#undef FUZZ_READER_
+constexpr std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  const std::span<const std::uint8_t> body(data + 1, size - 1);
-  switch (data[0] % 12) {
-    case 0: ReadOne<R_FUZZ_LISTS>(body); break;
-    case 1: ReadOne<stLEVELUP>(body); break;
-    case 2: ReadOne<stSESSIONUSERINFO>(body); break;
-    case 3: ReadOne<stROOM_MAKE>(body); break;
-    case 4: ReadOne<stPHOTO_INFO>(body); break;
-    case 5: ReadOne<stUSERMONEY>(body); break;
-    case 6: ReadOne<stTIME>(body); break;
-    case 7: ReadOne<R_00_DATA_TIMEOUT>(body); break;
-    case 8: ReadOne<stSTRING>(body); break;
-    case 9: ReadOne<stVOICE>(body); break;
-    case 10: ReadOne<st00_INT64>(body); break;
-    default: ReadOne<S_ID_PING>(body); break;
-  }
+  if (size < 2) return 0;
+  const std::size_t pick = (static_cast<std::size_t>(data[0]) << 8 | data[1]) % kReaderCount;
+  kReaders[pick](std::span<const std::uint8_t>(data + 2, size - 2));
   return 0;
 }
