@@ -6,12 +6,9 @@
 #include "comm/socket/SubGameSocket.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/GameCodeGate.h"
+#include "dispatch/SceneLinks.h"
 #include "platform/engine/Time.h"
 #include "wire/room/PingMessages.h"
-
-namespace {
-std::string Text(const std::string& key) { return PacketManagerLinks::GetText ? PacketManagerLinks::GetText(key) : key; }
-}  // namespace
 
 void PacketManager::Awake() {
   bIsReplayEnable = PacketTrackerLink::Replaying();
@@ -67,8 +64,8 @@ void PacketManager::PingTick() {
 void PacketManager::DisConnectGotoLobby(std::function<void()> onComplete) {
   _bBlockSocket = true;
   SubGameSocket::End();
-  if (PacketManagerLinks::LoadLevel) {
-    PacketManagerLinks::LoadLevel("Lobby", std::move(onComplete));
+  if (SceneLinks::LoadLevel) {
+    SceneLinks::LoadLevel("Lobby", std::move(onComplete));
   } else {
     platform::Log::DeveloperError("PacketManager: no scene loader to go to the lobby");
   }
@@ -85,7 +82,7 @@ void PacketManager::DisconnectMsgOnoff(bool onoff) {
   if (!onoff || wasDisconnected) return;
   if (PacketManagerLinks::OpenGamePopup) {
     platform::Ref<PacketManager> self(this);
-    PacketManagerLinks::OpenGamePopup(Text("INDO_COMMON_DIS_TITLE"), Text("INDO_COMMON_DIS_MESSAGE"), [self] {
+    PacketManagerLinks::OpenGamePopup(SceneLinks::Text("INDO_COMMON_DIS_TITLE"), SceneLinks::Text("INDO_COMMON_DIS_MESSAGE"), [self] {
       if (PacketManager* m = self.get()) m->DisconnectMsgYes();
     });
   }

@@ -13,12 +13,9 @@
 #include "core/MonoSingleton.h"
 #include "dispatch/PacketHandler.h"
 
-// Calls into the app shell and the table framework, filled by them.
+// Calls into the table framework's popup manager, filled by it (scene loads
+// and texts go through SceneLinks).
 struct PacketManagerLinks {
-  // cSceneManager.LoadLevel: loads a scene, then calls onComplete (may be empty).
-  static inline std::function<void(const std::string& scene, std::function<void()> onComplete)> LoadLevel;
-  // STM.Get: the text of a string-table key (the key itself when unset).
-  static inline std::function<std::string(const std::string& key)> GetText;
   // GamePopupManager: opens the game message popup with a single OK button and
   // its scale animation; onOk runs when the player confirms.
   static inline std::function<void(const std::string& title, const std::string& message, std::function<void()> onOk)>
@@ -27,8 +24,6 @@ struct PacketManagerLinks {
   static inline std::function<void(bool enable)> SetBackClose;
 
   static void ResetForTests() {
-    LoadLevel = nullptr;
-    GetText = nullptr;
     OpenGamePopup = nullptr;
     SetBackClose = nullptr;
   }

@@ -15,6 +15,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/CommonPingPacket.h"
 #include "dispatch/GameCodeGate.h"
+#include "dispatch/SceneLinks.h"
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
@@ -64,15 +65,16 @@ class PacketManagerTest : public testsupport::EngineTest {
     SocketLinks::ResetForTests();
     PacketTrackerLink::ResetForTests();
     PacketManagerLinks::ResetForTests();
+    SceneLinks::ResetForTests();
     PacketManager::ResetForTests();
     cGlobalInfos::ResetForTests();
-    PacketManagerLinks::GetText = [](const std::string& key) { return "text of " + key; };
+    SceneLinks::GetText = [](const std::string& key) { return "text of " + key; };
     PacketManagerLinks::OpenGamePopup = [this](const std::string& t, const std::string& m, std::function<void()> ok) {
       popups.push_back(t + "|" + m);
       popupOk = std::move(ok);
     };
     PacketManagerLinks::SetBackClose = [this](bool enable) { backClose.push_back(enable); };
-    PacketManagerLinks::LoadLevel = [this](const std::string& scene, std::function<void()>) { loads.push_back(scene); };
+    SceneLinks::LoadLevel = [this](const std::string& scene, std::function<void()>) { loads.push_back(scene); };
     popups.clear();
     backClose.clear();
     loads.clear();
