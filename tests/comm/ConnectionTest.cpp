@@ -260,6 +260,10 @@ TEST_F(ConnectionTest, PeerClosingMidFrameEndsTheConnectionAndTheNextConnectStar
   ASSERT_TRUE(WaitDown<GameSocket>());
   EXPECT_EQ(GameSocket::__IDX, kFirst);
   EXPECT_TRUE(Take<GameSocket>().empty()) << "nothing is handed out while down";
+  // Ended on the network thread: the keep-alive switch is turned off on the
+  // main thread, in the next frame.
+  Frames(1);
+  EXPECT_EQ(keepAliveStops, 1);
 
   // A request now is parked; the whole frame of the old session is dropped by
   // the next connect.
