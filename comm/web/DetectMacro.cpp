@@ -42,8 +42,9 @@ bool DetectMacro::IsLogin() const { return !cGlobalInfos::_g_strLoginPassword.em
 
 void DetectMacro::Init() {
   if (isInit || requesting_) return;
+  const std::string url = cWWWManager::Get_Url(WEBURL::REQ_MACRO_SETTING);
   requesting_ = true;
-  StartCoroutine(cWWWManager::StartDownloadURL(cWWWManager::Get_Url(WEBURL::REQ_MACRO_SETTING), DelegateSetWWW{},
+  StartCoroutine(cWWWManager::StartDownloadURL(url, DelegateSetWWW{},
                                                [self = platform::Ref<DetectMacro>(this)](bool ok, const std::string& r) {
                                                  DetectMacro* d = self.get();
                                                  if (!d) return;

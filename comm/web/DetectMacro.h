@@ -33,6 +33,7 @@ class DetectMacro : public platform::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnDisable() override { requesting_ = false; }
   void Update() override;
 
   void Init();

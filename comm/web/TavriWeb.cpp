@@ -1,5 +1,6 @@
 #include "comm/web/TavriWeb.h"
 
+#include "comm/web/WebPages.h"
 #include "comm/web/cWWWManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Json.h"
@@ -65,3 +66,26 @@ std::vector<std::string> TavriWeb::JsonParse(const std::string& jsonString) {
   }
   return out;
 }
+
+TavriWeb::Result TavriWeb::LoadGameList(const std::string& url) {
+  auto result = std::make_shared<WebResult>();
+  Start(WebLoadingGameList(url, result));
+  return result;
+}
+
+platform::Routine TavriWeb::WebLoadingGameList(std::string url, Result result) {
+  platform::HttpRequest req = platform::Http::Get(url);
+  while (result->progress < 1.0f) {
+    result->progress = req.progress();
+    co_await platform::NextFrame{};
+  }
+  if (!req.succeeded()) {
+    result->answer = {"-1", req.error()};
+  } else if (webAppInfos::ReadGameList(req.text())) {
+    result->answer = {"0"};
+  } else {
+    result->answer = {"-1", "fail json parse"};
+  }
+}
+
+std::string TavriWeb::ParseHTML(const std::string& html) { return BodyText(html).value_or(""); }

@@ -33,6 +33,13 @@ class TavriWeb : public MonoSingleton<TavriWeb> {
   // on a transport failure, and ["-1", "no code in reply"] without a code.
   static Result WebLoadingCode(const std::string& url);
 
+  // GET of the other apps' list: answer ["0"] with the list read into
+  // webAppInfos, or ["-1", error text]. Not called by the client.
+  static Result LoadGameList(const std::string& url);
+  static platform::Routine WebLoadingGameList(std::string url, Result result);
+  // The text between the first body tags; empty when there are none.
+  static std::string ParseHTML(const std::string& html);
+
   static std::optional<std::string> CodeFilter(const std::string& input);
   // The values "jsonrtn0" … "jsonrtn<n-1>" of an object of n members;
   // ["-1", "fail json parse"] on any failure.

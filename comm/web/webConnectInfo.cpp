@@ -43,7 +43,6 @@ void webConnectInfo::Awake() {
 
 void webConnectInfo::GetConnectInfo(const std::string& strID) {
   if (_bIsProcess) return;  // the reply under way serves this caller too
-  _bIsProcess = true;
   using platform::Http;
   const std::string url = cWWWManager::Get_Url(WEBURL::REQ_CONNECT_INFO) + "?userid=" + Http::Escape(strID) +
                           "&ccode=" + Http::Escape(cGlobalInfos::_g_strClientCode) +
@@ -51,6 +50,7 @@ void webConnectInfo::GetConnectInfo(const std::string& strID) {
                           "&version=" + Http::Escape(cGlobalInfos::_g_strVersion) +
                           "&partnerid=" + Http::Escape(cGlobalInfos::_g_strPartnerID) +
                           "&gcode=" + Http::Escape(cGlobalInfos::_g_strGameCode);
+  _bIsProcess = true;
   WebHooks::Loading(20.0f);
   StartCoroutine(cWWWManager::StartDownloadURL(url, DelegateSetWWW{}, &webConnectInfo::ReturnResult));
 }

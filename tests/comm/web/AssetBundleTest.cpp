@@ -1,4 +1,5 @@
 #include "comm/web/AssetBundles.h"
+#include "platform/engine/Scene.h"
 #include "tests/comm/web/WebFixture.h"
 
 namespace {
@@ -104,6 +105,56 @@ TEST_F(AssetBundleTest, BundleFetchedOverHttpsWhenWebBaseIsHttps) {
   EXPECT_EQ(BundleCache::SecureUrl("http://cdn.test/b"), "https://cdn.test/b");
   cWWWManager::st_url = "http://web.test";
   EXPECT_EQ(BundleCache::SecureUrl("http://cdn.test/b"), "http://cdn.test/b");
+}
+
+TEST_F(AssetBundleTest, ManagerStartsTheLoginAndLoadsRegisteredBundlesUntilMain) {
+  std::string loaded;
+  WebHooks::LoadLevel = [&](const std::string& s) { loaded = s; };
+  platform::Files::WriteAllText(BundleCache::Folder() + "stale.bundle", "old");
+  AssetBundleManager* mgr = nullptr;
+  {
+    platform::BuildScope scope;
+    mgr = platform::GameObject::Create("bundles")->AddComponent<AssetBundleManager>();
+    mgr->clearCache = true;
+  }
+  RunFrames(1);
+  EXPECT_EQ(loaded, "Login");
+  EXPECT_TRUE(platform::Files::List(BundleCache::Folder()).empty());
+
+  server.Route("GET", "/b/g3", HttpReply{200, {}, R"({"assets":{"Table":"t"}})"});
+  EXPECT_TRUE(AssetBundleManager::RegisterBundle("Game3", server.Url("/b/g3"), 4));
+  auto check = AssetBundleManager::CheckBundleLoaded("Game3");
+  ASSERT_TRUE(RunUntil([&] { return !check.running(); }));
+  ASSERT_TRUE(AssetBundleManager::loadedBundleList.count("Game3"));
+  AssetBundlePtr bundle = AssetBundleManager::loadedBundleList.at("Game3");
+  EXPECT_EQ(bundle->LoadAsset("Table"), "t");
+  auto unknown = AssetBundleManager::CheckBundleLoaded("Game9");
+  EXPECT_FALSE(unknown.running());
+
+  platform::SceneRegistry::Register("Main", [](platform::Scene&) {});
+  platform::SceneManager::LoadScene("Main");
+  RunFrames(2);
+  EXPECT_TRUE(AssetBundleManager::loadedBundleList.empty());
+  EXPECT_TRUE(bundle->unloaded);
+}
+
+TEST_F(AssetBundleTest, FailedVersionPageCallsErrorAndOtherStatusStopsTheJob) {
+  int errors = 0;
+  auto job = std::make_shared<WebHeaderResult>();
+  auto a = host->StartCoroutine(
+      WebHeaderResult::LoadDataHeader(job, "common", server.Url("/missing"), [&] { ++errors; }));
+  ASSERT_TRUE(RunUntil([&] { return !a.running(); }));
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(job->headerLoadSuccess);
+  server.Route("GET", "/closed", HttpReply{200, {}, R"({"jsonrtn0":"-1"})"});
+  auto b = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "common", server.Url("/closed"), nullptr));
+  ASSERT_TRUE(RunUntil([&] { return !b.running(); }));
+  EXPECT_FALSE(job->headerLoadSuccess);
+  const auto before = server.RequestCount();
+  auto c = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "main", server.Url("/closed"), nullptr));
+  EXPECT_FALSE(c.running());
+  EXPECT_EQ(server.RequestCount(), before);
+  EXPECT_EQ(job->loadCount, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "comm/web/ImageCaches.h"
+#include "platform/engine/Scene.h"
 #include "tests/comm/web/WebFixture.h"
 
 namespace {
@@ -57,6 +58,24 @@ TEST_F(ImageCacheTest, UrlFormMergesQueuedOrders) {
   cache->LoadTexture(server.Url("/pic.png"), [&](const TexturePtr&) { ++done; }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return done == 3; }));
   EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(ImageCacheTest, SceneLoadDropsPhotosAndQueuedOrders) {
+  server.Route("GET", "/photo/a.png", HttpReply{200, {}, webtest::PngText()});
+  auto* cache = platform::GameObject::Create("photos")->AddComponent<TavriImageCache>();
+  TexturePtr got;
+  cache->LoadTexture("a.png", EPhotoType::Profile, [&](const TexturePtr& t) { got = t; }, nullptr, false, false);
+  ASSERT_TRUE(RunUntil([&] { return got != nullptr; }));
+  cache->maxProccessingCount = 0;
+  bool late = false;
+  cache->LoadTexture("b.png", EPhotoType::Profile, [&](const TexturePtr&) { late = true; }, nullptr, false, false);
+  platform::SceneRegistry::Register("Main", [](platform::Scene&) {});
+  platform::SceneManager::LoadScene("Main");
+  RunFrames(2);
+  EXPECT_FALSE(got->alive);
+  EXPECT_TRUE(cache->m_stored.empty());
+  EXPECT_TRUE(cache->m_orderQueue.empty());
+  EXPECT_FALSE(late);
 }
 
 class LocalCacheTest : public webtest::WebTest {

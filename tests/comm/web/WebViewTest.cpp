@@ -1,6 +1,7 @@
 #include "comm/web/WebViewManager.h"
 #include "core/ClientConfig.h"
 #include "core/JavaCallTest.h"
+#include "platform/ui/Input.h"
 #include "tests/comm/web/WebFixture.h"
 
 namespace {
@@ -65,6 +66,57 @@ TEST_F(WebViewTest, PageMessageIsAConfirmationOnlyFromTheConfirmationHost) {
   last->RaiseStarted("https://pay.test/confirm");
   last->RaiseMessage("OK");
   EXPECT_EQ(answers, std::vector<std::string>{"OK"});
+}
+
+TEST_F(WebViewTest, LocalPageFilesAreCopiedThenOpenedAndNamesMayNotClimbOut) {
+  const auto assets = dir / "assets";
+  platform::Files::SetStreamingAssetsPath(assets.string());
+  for (const char* f : {"terms page.jpg", "terms page.js", "terms page.html"})
+    platform::Files::WriteAllText((assets / f).string(), f);
+  mgr->SetWebView(nullptr);
+  mgr->StartCoroutine(mgr->OpenWebView("terms page.html", 0, 0, 0, false, false));
+  for (const char* f : {"terms page.jpg", "terms page.js", "terms page.html"})
+    EXPECT_EQ(platform::Files::ReadAllText((dir / f).string()), f);
+  EXPECT_EQ(last->loadedUrls, std::vector<std::string>{"file://" + (dir / "terms%20page.html").string()});
+
+  mgr->CloseWebView();
+  mgr->SetWebView(nullptr);
+  mgr->StartCoroutine(mgr->OpenWebView("../outside.html", 0, 0, 0, false, false));
+  EXPECT_TRUE(last->loadedUrls.empty());
+  EXPECT_TRUE(mgr->isOpen);  // stays open until closed
+}
+
+TEST_F(WebViewTest, OneViewObjectBackKeyAndCloseCallbackOrRefresh) {
+  platform::GameObject::Create(WebViewManager::kObjectName)->AddComponent<WebViewObject>();
+  mgr->SetWebView(nullptr);  // makes its own view object
+  mgr->SetWebView(nullptr);  // the stray one goes
+  RunFrames(1);
+  EXPECT_EQ(platform::FindObjectsOfType<WebViewObject>(true).size(), 1u);
+
+  int closed = 0, refresh = 0;
+  CoreHooks::RequestRefreshMoney = [&](int kind) {
+    EXPECT_EQ(kind, 3);
+    ++refresh;
+  };
+  WebHooks::IsMainConnectionActive = [] { return true; };
+  mgr->SetWebView([&] { ++closed; });
+  mgr->StartCoroutine(mgr->OpenWebView("http://a.test/", 0, 0, 0, false, true));
+  platform::FakeWebView* view = last;
+  platform::Input::QueueKeyDown(platform::KeyCode::Escape);
+  RunFrames(1);
+  platform::Input::QueueKeyUp(platform::KeyCode::Escape);
+  RunFrames(1);
+  EXPECT_EQ(view->backCount, 1);
+  mgr->CloseWebView();
+  RunFrames(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(refresh, 0);
+  EXPECT_FALSE(platform::GameObject::Find(WebViewManager::kObjectName));
+
+  mgr->SetWebView(nullptr);  // no callback: the gold is refreshed
+  mgr->CloseWebView();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(refresh, 1);
 }
 
 }  // namespace
