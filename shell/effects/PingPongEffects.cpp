@@ -1,0 +1,19 @@
+#include "shell/effects/PingPongEffects.h"
+
+#include "platform/engine/Time.h"
+
+namespace {
+float Pulse(float speed) {
+  return platform::Mathf::PingPong(static_cast<float>(platform::Time::time()) * speed, 1.0f);
+}
+}  // namespace
+
+void AlphaPingPong::Update() {
+  if (!target) return;
+  target->color.a = min + (max - min) * Pulse(speed);
+}
+
+void ScalePingPong::Update() {
+  const float s = min + (max - min) * Pulse(speed);
+  transform()->SetLocalScale({s, s, s});
+}
