@@ -38,15 +38,15 @@ std::optional<std::string> AssetBundle::LoadAsset(const std::string& name) const
 }
 
 AssetBundlePtr AssetBundle::FromBytes(const std::vector<std::uint8_t>& bytes, std::string url, int version) {
+  auto parsed = platform::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!parsed || !parsed.value->is_object() || !parsed.value->contains("assets") ||
+      !(*parsed.value)["assets"].is_object())
+    return nullptr;
   auto b = std::make_shared<AssetBundle>();
   b->url = std::move(url);
   b->version = version;
-  auto parsed = platform::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (parsed && parsed.value->is_object() && parsed.value->contains("assets") &&
-      (*parsed.value)["assets"].is_object()) {
-    for (const auto& [name, value] : (*parsed.value)["assets"].items())
-      if (auto t = platform::JsonText(value)) b->assets[name] = *t;
-  }
+  for (const auto& [name, value] : (*parsed.value)["assets"].items())
+    if (auto t = platform::JsonText(value)) b->assets[name] = *t;
   return b;
 }
 
@@ -88,8 +88,9 @@ platform::Routine BundleCache::Download(std::string url, int version, std::share
   fetch->request = platform::Http::Get(SecureUrl(url));
   co_await fetch->request;
   if (fetch->request.succeeded()) {
-    platform::Files::WriteAllBytes(FileFor(url, version), fetch->request.bytes());
+    // Only a readable bundle is kept, so a broken reply is fetched again next time.
     fetch->bundle = AssetBundle::FromBytes(fetch->request.bytes(), url, version);
+    if (fetch->bundle) platform::Files::WriteAllBytes(FileFor(url, version), fetch->request.bytes());
   }
   fetch->done = true;
 }

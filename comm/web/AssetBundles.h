@@ -18,7 +18,8 @@
 #include "platform/net/Http.h"
 
 // A loaded bundle: its named assets. A bundle file is a JSON object whose
-// member "assets" maps asset names to their data texts.
+// member "assets" maps asset names to their data texts; FromBytes gives none
+// for anything else.
 struct AssetBundle {
   std::string url;
   int version = 0;

@@ -148,7 +148,7 @@ platform::Routine WebViewManager::OpenWebView(std::string paramUrl, int rightLef
   const std::string source = platform::Files::StreamingAssetsPath();
   const std::string target = platform::Files::PersistentDataPath();
   for (const char* ext : {".jpg", ".js", ".html"}) {
-    const std::string name = Replace(Url, ".html", ext);
+    const std::string name = Replace(paramUrl, ".html", ext);
     auto from = platform::Files::ResolveUnder(source, name);
     auto to = platform::Files::ResolveUnder(target, name);
     if (!from || !to) co_return;
@@ -163,10 +163,12 @@ platform::Routine WebViewManager::OpenWebView(std::string paramUrl, int rightLef
     if (!bytes) co_return;
     platform::Files::WriteAllBytes(*to, *bytes);
     if (std::string(ext) == ".html") {
-      if (!TestWebViewObject) co_return;
+      // The page may have been closed while a file was read.
+      WebViewObject* current = holderRef.get();
+      if (!current || !current->view) co_return;
       const std::string url = "file://" + *to;
-      holder->currentUrl = url;
-      view->LoadURL(SpacesEscaped(url));
+      current->currentUrl = url;
+      current->view->LoadURL(SpacesEscaped(url));
     }
   }
 }

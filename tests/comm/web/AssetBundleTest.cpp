@@ -131,6 +131,14 @@ TEST_F(AssetBundleTest, ManagerStartsTheLoginAndLoadsRegisteredBundlesUntilMain)
   auto unknown = AssetBundleManager::CheckBundleLoaded("Game9");
   EXPECT_FALSE(unknown.running());
 
+  // A reply that is no bundle is neither loaded nor kept in the cache.
+  server.Route("GET", "/b/g4", HttpReply{200, {}, "<html>gateway</html>"});
+  AssetBundleManager::RegisterBundle("Game4", server.Url("/b/g4"), 1);
+  auto broken = AssetBundleManager::CheckBundleLoaded("Game4");
+  ASSERT_TRUE(RunUntil([&] { return !broken.running(); }));
+  EXPECT_FALSE(AssetBundleManager::loadedBundleList.count("Game4"));
+  EXPECT_FALSE(BundleCache::IsVersionCached(server.Url("/b/g4"), 1));
+
   platform::SceneRegistry::Register("Main", [](platform::Scene&) {});
   platform::SceneManager::LoadScene("Main");
   RunFrames(2);
