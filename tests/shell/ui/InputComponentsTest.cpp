@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Device.h"
+#include "platform/ui/Physics.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/ui/DataAssets.h"
 #include "shell/ui/InputComponents.h"
@@ -158,6 +159,35 @@ TEST(DataAssets, DuplicateIdsGoUnderMadeUpKeysInListOrder) {
   asset.OnBeforeSerialize();
   ASSERT_EQ(asset.list.size(), 3u);
   EXPECT_EQ(asset.list[2].id, "Dummy Data_1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputComponentsTest, ColliderTapNeedsPressAndReleaseOnTheSameObject) {
+  auto* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  camGo->AddComponent<Camera>()->orthographicSize = 3.6f;  // 100 pixels a unit
+  auto* go = GameObject::Create("Chip");
+  auto* box = go->AddComponent<BoxCollider>();
+  box->size = {1, 1, 1};
+  box->SetEnabled(false);
+  go->AddComponent<ForceColliderOn>();
+  auto* tap = go->AddComponent<SpriteOnClick>();
+  int taps = 0;
+  tap->onClickEvent.Add([&] { ++taps; });
+  Frames(1);
+  EXPECT_TRUE(box->enabled());  // switched on at start
+
+  Tap({640, 360});
+  EXPECT_EQ(taps, 1);
+  PressAt({640, 360});
+  ReleaseAt({900, 360});  // released beside it
+  PressAt({900, 360});
+  ReleaseAt({640, 360});  // pressed beside it
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
