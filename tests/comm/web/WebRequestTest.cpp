@@ -127,6 +127,17 @@ TEST_F(WebRequestTest, PlainRoutinesSendTheUserAgentAndReportOutcomes) {
   EXPECT_EQ(got[4], (std::pair<bool, std::string>{true, "token"}));
   EXPECT_EQ(offs, 2);  // the form routine hides the blocker, also after a failure
   for (const auto& r : server.Requests()) EXPECT_EQ(r.header("User-Agent"), CustomWWW::UserAgent()) << r.path;
+
+  // Unreadable key and login pages end without a callback.
+  server.Route("GET", "/key-bad", HttpReply{200, {}, "{oops"});
+  server.Route("GET", "/auth-bad", HttpReply{200, {}, "no marks"});
+  int calls = 0;
+  auto count = [&](bool, const std::string&) { ++calls; };
+  manager->StartCoroutine(cWWWManager::GetFBkey_json(server.Url("/key-bad"), count));
+  manager->StartCoroutine(cWWWManager::AuthFB(server.Url("/auth-bad"), count));
+  ASSERT_TRUE(RunUntil([&] { return server.RequestCount() == 7 && platform::Transfer::InFlight() == 0; }));
+  RunFrames(2);
+  EXPECT_EQ(calls, 0);
   for (const auto& r : server.Requests())
     if (r.path == "/form") {
       EXPECT_EQ(r.formValues.at("userid"), "a&b");
