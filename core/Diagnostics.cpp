@@ -9,6 +9,7 @@
 #include "core/TimeContainer.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Files.h"
+#include "platform/ui/Overlay.h"
 #include "platform/ui/RichText.h"
 
 using platform::Time;
@@ -36,7 +37,37 @@ platform::Color FPSIndicator::RateColor(int rate) {
   return platform::Color::yellow();
 }
 
-void FPSIndicator::Awake() { platform::DontDestroyOnLoad(gameObject()); }
+namespace {
+
+// Draws the read-out window of the indicator on the same object.
+class FPSWindow : public platform::GUIBehaviour {
+ public:
+  explicit FPSWindow(FPSIndicator* owner) : owner_(owner) {}
+  void OnGUI() override {
+    FPSIndicator* fps = owner_.get();
+    if (!fps || !fps->isActiveAndEnabled()) return;
+    platform::GUI::SetColor(fps->updateColor ? fps->color : platform::Color::white());
+    const platform::Rect r = fps->startRect;
+    fps->startRect = platform::GUI::Window(
+        0, r,
+        [fps, r](int) {
+          platform::GUI::Label(platform::Rect{0, 5, r.width, r.height}, fps->sFPS1 + " FPS1");
+          platform::GUI::Label(platform::Rect{0, 25, r.width, r.height}, fps->sFPS2 + " FPS2");
+          if (fps->allowDrag) platform::GUI::DragWindow();
+        },
+        "");
+  }
+
+ private:
+  platform::Ref<FPSIndicator> owner_;
+};
+
+}  // namespace
+
+void FPSIndicator::Awake() {
+  platform::DontDestroyOnLoad(gameObject());
+  if (!GetComponent<FPSWindow>()) gameObject()->AddComponent<FPSWindow>(this);
+}
 
 void FPSIndicator::Start() {
   StartCoroutine(FPS1());
