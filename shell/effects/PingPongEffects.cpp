@@ -1,6 +1,7 @@
 #include "shell/effects/PingPongEffects.h"
 
 #include "platform/engine/Time.h"
+#include "shell/ui/UGUIUtil.h"
 
 namespace {
 float Pulse(float speed) {
@@ -10,7 +11,7 @@ float Pulse(float speed) {
 
 void AlphaPingPong::Update() {
   if (!target) return;
-  target->color.a = min + (max - min) * Pulse(speed);
+  UGUIUtil::SetAlpha(target, min + (max - min) * Pulse(speed));
 }
 
 void ScalePingPong::Update() {

@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/tween/CC.h"
 #include "shell/tween/TweenStart.h"
+#include "shell/ui/UGUIUtil.h"
 
 using platform::Behaviour;
 using platform::Color;
@@ -40,13 +41,8 @@ template <class T> auto StartAtC(Color v) {
   return [v](const T&) { return v; };
 }
 
-// Only the alpha changes; a missing graphic is ignored.
-void SetGraphicAlpha(Graphic* g, float alpha) {
-  if (g) g->color.a = alpha;
-}
-
 const auto kGraphicAlpha = [](Graphic* g) { return g->color.a; };
-const auto kSetGraphicAlpha = [](Graphic* g, float a) { SetGraphicAlpha(g, a); };
+const auto kSetGraphicAlpha = [](Graphic* g, float a) { UGUIUtil::SetAlpha(g, a); };
 const auto kGraphicColor = [](Graphic* g) { return g->color; };
 const auto kSetGraphicColor = [](Graphic* g, Color c) { g->color = c; };
 
