@@ -310,6 +310,29 @@ TEST_F(TweenTest, FollowingMoveArrivesWhereTheEndObjectStandsAtTheFinish) {
   EXPECT_TRUE(Near(obj->transform()->position(), {0, 20, 0}));
 }
 
+TEST_F(TweenTest, StaySticksToTheEndObject) {
+  Transform* goal = GameObject::Create("Goal")->transform();
+  goal->SetPosition({1, 2, 3});
+  CC::Stay(host, goal, TimeContainer("Stay", 0.5f, false));
+  EXPECT_EQ(obj->transform()->position(), (Vector3{1, 2, 3}));
+  Frames(2, 0.1);
+  goal->SetPosition({4, 5, 6});
+  Frames(1, 0.1);
+  EXPECT_EQ(obj->transform()->position(), (Vector3{4, 5, 6}));
+}
+
+TEST_F(TweenTest, TargetGoneBeforeItsHostIsLeftAlone) {
+  GameObject* s = GameObject::Create("Sprite");
+  auto* sprite = s->AddComponent<SpriteRenderer>();
+  TimeContainer tc("Gone", 0.5f, false);
+  CC::AlphaTween(sprite, 0.0f, tc);
+  Frames(1, 0.1);
+  Destroy(sprite);
+  Frames(10, 0.1);
+  EXPECT_EQ(TimeContainer::GetRegisteredCount("Gone"), 0u) << "the tween still ends on time";
+  EXPECT_TRUE(Log::DeveloperErrors().empty());
+}
+
 TEST_F(TweenTest, ErrorInsideAStepEndsThatTweenAloneAndKeepsItsContainer) {
   GameObject* goal = GameObject::Create("Goal");
   TimeContainer broken("Broken", 1, false);
