@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 struct WebHooks {
   // Connects the main connection; false on failure. Unset: false.
