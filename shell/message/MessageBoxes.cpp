@@ -1,0 +1,348 @@
+#include "shell/message/MessageBoxes.h"
+
+#include <algorithm>
+
+#include "core/RichUtil.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/scene/ShellLinks.h"
+#include "shell/text/StringTables.h"
+
+using namespace platform;
+
+namespace {
+
+bool InLoginScene() {
+  Scene* active = SceneManager::GetActiveScene();
+  return active && active->name() == "Login";
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- BoxAnswer --------------------------------------------------------------
+
+void BoxAnswer::Take(const MSGResultPtr& result, bool supersededAnswersNo) {
+  if (current_ && current_ != result && current_->answer == EAnswer::wait) {
+    if (supersededAnswersNo)
+      current_->answer = EAnswer::no;
+    else
+      joined_.push_back(current_);
+  }
+  current_ = result;
+}
+
+void BoxAnswer::Answer(EAnswer answer) {
+  if (current_ && current_->answer == EAnswer::wait) current_->answer = answer;
+  for (auto& r : joined_)
+    if (r->answer == EAnswer::wait) r->answer = answer;
+  joined_.clear();
+}
+
+// ---- MessagePopup box -------------------------------------------------------
+
+PanelMessagePopup::PanelMessagePopup() {
+  RegisterMessage("OnOk", [this] { OnOk(); });
+  RegisterMessage("OnNo", [this] { OnNo(); });
+  RegisterMessage("OnBack", [this] { OnBack(); });
+}
+
+void PanelMessagePopup::Initialize(MSGInfo info) {
+  _info = std::move(info);
+  // A box given a new argument while open answers the question it replaces.
+  answer_.Take(_info.result, true);
+  SetShown(buttonOk, _info.isOKPopup);
+  SetShown(buttonYes, !_info.isOKPopup);
+  SetShown(buttonNo, !_info.isOKPopup);
+  if (textTitle) textTitle->SetText(_info.title);
+  if (textMsg) textMsg->SetText(_info.msg);
+  if (textYes) textYes->text = _info.yesString ? *_info.yesString : STM::Get("T_YES");
+  if (textNo) textNo->text = _info.noString ? *_info.noString : STM::Get("T_NO");
+}
+
+void PanelMessagePopup::OnOk() {
+  if (_info.OnYes) _info.OnYes();
+  answer_.Answer(EAnswer::yes);
+  PopupClose();
+}
+
+void PanelMessagePopup::OnNo() {
+  if (_info.OnNo) _info.OnNo();
+  answer_.Answer(EAnswer::no);
+  PopupClose();
+}
+
+void PanelMessagePopup::OnBack() {
+  if (_info.OnBack) _info.OnBack();
+}
+
+void PanelMessagePopup::OnDestroy() { answer_.Answer(EAnswer::no); }
+
+MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::string& msg, std::function<void()> onOk,
+                                std::function<void()> onNo, std::function<void()> onBack, bool isLock) {
+  if (InLoginScene()) {
+    if (auto* login = LoginMessage::Instance())
+      login->Show(title.value_or(""), msg, false, std::move(onOk), std::move(onNo), std::nullopt);
+    return nullptr;
+  }
+  auto result = std::make_shared<MSGResult>();
+  MSGInfo info;
+  info.isOKPopup = false;
+  info.title = title ? *title : STM::Get("INDO_COMMON_NOTICE");
+  info.msg = msg;
+  info.OnYes = std::move(onOk);
+  info.OnNo = std::move(onNo);
+  info.OnBack = std::move(onBack);
+  info.result = result;
+  if (auto* pm = PopupManager::Instance())
+    pm->Open("MessagePopup", std::move(info), !isLock);
+  else
+    result->answer = EAnswer::no;  // nowhere to show it: nothing will answer
+  return result;
+}
+
+MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::string& msg, std::function<void()> onOk,
+                                std::function<void()> onBack, bool isLock) {
+  if (InLoginScene()) {
+    if (auto* login = LoginMessage::Instance())
+      login->Show(title.value_or(""), msg, true, std::move(onOk), nullptr, std::nullopt);
+    return nullptr;
+  }
+  auto result = std::make_shared<MSGResult>();
+  MSGInfo info;
+  info.isOKPopup = true;
+  info.title = title.value_or("");
+  info.msg = msg;
+  info.OnYes = std::move(onOk);
+  info.OnBack = std::move(onBack);
+  info.result = result;
+  if (auto* pm = PopupManager::Instance())
+    pm->Open("MessagePopup", std::move(info), !isLock);
+  else
+    result->answer = EAnswer::no;
+  return result;
+}
+
+// ---- Confirm box ------------------------------------------------------------
+
+namespace {
+// The result of a "Confirm" open that is queued but not on the stack yet.
+std::weak_ptr<MSGResult>& PendingConfirm() {
+  static std::weak_ptr<MSGResult> pending;
+  return pending;
+}
+}  // namespace
+
+PanelConfirm::PanelConfirm() {
+  RegisterMessage("OnYes", [this] { OnYes(); });
+  RegisterMessage("OnNo", [this] { OnNo(); });
+}
+
+MSGResultPtr PanelConfirm::Show(const std::string& title, const std::string& contents1,
+                                const std::string& contents2) {
+  auto* pm = PopupManager::Instance();
+  if (pm) {
+    if (GameObject* open = pm->FindPopup("Confirm"))
+      if (auto* box = open->GetComponent<PanelConfirm>(); box && box->result) return box->result;
+    if (auto pending = PendingConfirm().lock(); pending && pending->answer == EAnswer::wait) return pending;
+  }
+  auto result = std::make_shared<MSGResult>();
+  if (!pm) {
+    result->answer = EAnswer::no;
+    return result;
+  }
+  PendingConfirm() = result;
+  pm->Open("Confirm", ConfirmData{title, contents1, contents2, result}, false);
+  return result;
+}
+
+void PanelConfirm::Initialize(ConfirmData data) {
+  if (L_Title) L_Title->SetText(data.title);
+  if (L_Message) L_Message->SetText(data.contents1);
+  if (L_Guide) L_Guide->SetText(data.contents2);
+  // A second argument sent to the open box gets the open box's answer too.
+  answer_.Take(data.result, false);
+  result = data.result;
+  if (PendingConfirm().lock() == result) PendingConfirm().reset();
+}
+
+void PanelConfirm::OnYes() {
+  answer_.Answer(EAnswer::yes);
+  PopupClose();
+}
+
+void PanelConfirm::OnNo() {
+  answer_.Answer(EAnswer::no);
+  PopupClose();
+}
+
+void PanelConfirm::OnDestroy() { answer_.Answer(EAnswer::no); }
+
+void PanelConfirm::ResetForTests() { PendingConfirm().reset(); }
+
+// ---- Check box --------------------------------------------------------------
+
+PanelCheckMessagePopup::PanelCheckMessagePopup() {
+  RegisterMessage("OnOk", [this] { OnOk(); });
+  RegisterMessage("OnNo", [this] { OnNo(); });
+}
+
+MSGResultPtr PanelCheckMessagePopup::Show(const std::string& title, const std::string& msg, const std::string& tgMsg,
+                                          std::function<void()> onOk, std::function<void()> onNo,
+                                          std::function<void(bool)> onToggle, bool isLock) {
+  auto result = std::make_shared<MSGResult>();
+  PanelCheckInitInfo info{msg, title, tgMsg, std::move(onOk), std::move(onNo), std::move(onToggle), result};
+  if (auto* pm = PopupManager::Instance())
+    pm->Open("MessageCheck", std::move(info), !isLock);
+  else
+    result->answer = EAnswer::no;
+  return result;
+}
+
+void PanelCheckMessagePopup::Initialize(PanelCheckInitInfo info) {
+  _info = std::move(info);
+  answer_.Take(_info.result, true);
+  if (toggle) toggle->SetIsOnWithoutNotify(false);
+  if (T_Msg) T_Msg->text = _info.msg;
+}
+
+void PanelCheckMessagePopup::Answer(EAnswer answer, const std::function<void()>& action) {
+  if (action) action();
+  answer_.Answer(answer);
+  if (_info.onToggle) _info.onToggle(toggle && toggle->isOn());
+  PopupClose();
+}
+
+void PanelCheckMessagePopup::OnOk() { Answer(EAnswer::yes, _info.onYes); }
+void PanelCheckMessagePopup::OnNo() { Answer(EAnswer::no, _info.onNo); }
+void PanelCheckMessagePopup::OnDestroy() { answer_.Answer(EAnswer::no); }
+
+// ---- Login panel ------------------------------------------------------------
+
+LoginMessage::PopupWaitPtr LoginMessage::Show(const std::string& /*title*/, std::string content, bool isOk,
+                                              std::function<void()> onok, std::function<void()> oncancel,
+                                              std::optional<std::string> okLabel) {
+  // The earlier question is replaced: its wait object gets the cancel answer.
+  if (m_result && m_result->answer == -1) m_result->answer = 1;
+  m_result = std::make_shared<PopupWait>();
+  gameObject()->SetActive(true);
+  for (std::size_t at = content.find("\\n"); at != std::string::npos; at = content.find("\\n", at + 1))
+    content.replace(at, 2, "\n");
+  if (labelContents) labelContents->text = RichUtil::ConvertBBCodeToHTML(content);
+  if (l_contents) l_contents->SetText(content);
+  if (l_ok) l_ok->SetText(okLabel ? *okLabel : STM::Get("T_OK"));
+  m_onOk = std::move(onok);
+  m_oncancel = std::move(oncancel);
+  SetShown(ok, isOk);
+  SetShown(yes, !isOk);
+  SetShown(no, !isOk);
+  StopAllCoroutines();
+  StartCoroutine(OpenAnimation());
+  if (ShellLinks::SetLoginTouchSoundBlock) ShellLinks::SetLoginTouchSoundBlock(true);
+  return m_result;
+}
+
+Routine LoginMessage::OpenAnimation() {
+  if (fade) {
+    fade->SetAlpha(0);
+    fade->raycastTarget = true;
+  }
+  transform()->SetLocalScale(Vector3::zero());
+  float t = 0;
+  while (t < popupOpenTime) {
+    co_await NextFrame{};
+    t += Time::deltaTime();
+    float k = popupOpenTime <= 0 ? 1.0f : std::min(1.0f, t / popupOpenTime);
+    if (fade) fade->SetAlpha(0.3f * k);
+    transform()->SetLocalScale(Vector3::one() * k);
+  }
+  if (fade) fade->SetAlpha(0.3f);
+  transform()->SetLocalScale(Vector3::one());
+}
+
+void LoginMessage::SetText(const std::string& text) {
+  if (l_contents) l_contents->SetText(text);
+}
+
+void LoginMessage::OnAnswer(bool isOk) {
+  if (fade) {
+    fade->SetAlpha(0);
+    fade->raycastTarget = false;
+  }
+  if (m_result) m_result->answer = isOk ? 0 : 1;
+  gameObject()->SetActive(false);
+  auto action = isOk ? std::move(m_onOk) : std::move(m_oncancel);
+  m_onOk = nullptr;
+  m_oncancel = nullptr;
+  if (action) action();
+  if (ShellLinks::SetLoginTouchSoundBlock) ShellLinks::SetLoginTouchSoundBlock(false);
+}
+
+// ---- Default layouts --------------------------------------------------------
+
+namespace {
+
+GameObject* Node(const char* name, GameObject* parent) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->AddComponent<RectTransform>();
+  return o;
+}
+
+template <class Panel>
+GameObject* ButtonNode(const char* name, GameObject* parent, Panel* panel, void (Panel::*handler)()) {
+  GameObject* o = Node(name, parent);
+  o->AddComponent<Image>();
+  o->AddComponent<Button>()->onClick.Add([panel, handler] { (panel->*handler)(); });
+  return o;
+}
+
+GameObject* BuildMessagePopup(Transform* parent) {
+  GameObject* root = GameObject::Create("MessagePopup", parent);
+  root->AddComponent<RectTransform>();
+  auto* panel = root->AddComponent<PanelMessagePopup>();
+  panel->textTitle = Node("Title", root)->AddComponent<RichTextLabel>();
+  panel->textMsg = Node("Message", root)->AddComponent<RichTextLabel>();
+  panel->buttonOk = ButtonNode("ButtonOk", root, panel, &PanelMessagePopup::OnOk);
+  panel->buttonYes = ButtonNode("ButtonYes", root, panel, &PanelMessagePopup::OnOk);
+  panel->buttonNo = ButtonNode("ButtonNo", root, panel, &PanelMessagePopup::OnNo);
+  panel->textYes = Node("Label", panel->buttonYes)->AddComponent<Text>();
+  panel->textNo = Node("Label", panel->buttonNo)->AddComponent<Text>();
+  return root;
+}
+
+GameObject* BuildConfirm(Transform* parent) {
+  GameObject* root = GameObject::Create("Confirm", parent);
+  root->AddComponent<RectTransform>();
+  auto* panel = root->AddComponent<PanelConfirm>();
+  panel->L_Title = Node("Title", root)->AddComponent<RichTextLabel>();
+  panel->L_Message = Node("Message", root)->AddComponent<RichTextLabel>();
+  panel->L_Guide = Node("Guide", root)->AddComponent<RichTextLabel>();
+  ButtonNode("ButtonYes", root, panel, &PanelConfirm::OnYes);
+  ButtonNode("ButtonNo", root, panel, &PanelConfirm::OnNo);
+  return root;
+}
+
+GameObject* BuildMessageCheck(Transform* parent) {
+  GameObject* root = GameObject::Create("MessageCheck", parent);
+  root->AddComponent<RectTransform>();
+  auto* panel = root->AddComponent<PanelCheckMessagePopup>();
+  panel->T_Msg = Node("Message", root)->AddComponent<Text>();
+  GameObject* toggle = Node("Toggle", root);
+  toggle->AddComponent<Image>();
+  panel->toggle = toggle->AddComponent<Toggle>();
+  ButtonNode("ButtonOk", root, panel, &PanelCheckMessagePopup::OnOk);
+  ButtonNode("ButtonNo", root, panel, &PanelCheckMessagePopup::OnNo);
+  return root;
+}
+
+}  // namespace
+
+void RegisterMessageBoxPopups() {
+  PopupRegistry::Register("MessagePopup", BuildMessagePopup, false, true);
+  PopupRegistry::Register("Confirm", BuildConfirm, true, true);
+  PopupRegistry::Register("MessageCheck", BuildMessageCheck, false, true);
+}

@@ -1,0 +1,135 @@
+#include "shell/popup/Loading.h"
+
+#include "core/ResourceContainer.h"
+#include "core/cGlobalInfos.h"
+#include "platform/engine/Chain.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "shell/popup/PopupManager.h"
+#include "shell/scene/ShellLinks.h"
+
+using namespace platform;
+
+GameObject* Loading::Spinner() const {
+  auto* t = transform();
+  return t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr;
+}
+
+void Loading::StartTimeout(float sec) {
+  StartChain(this).Wait(sec).Call([this] {
+    if (m_fail) {
+      auto fail = m_fail;
+      fail();
+    }
+    Loading::Off();
+  });
+}
+
+void Loading::On(float sec, std::function<void()> fail) {
+  Loading* self = Instance();
+  if (!self) return;
+  if (GameObject* spinner = self->Spinner()) spinner->SetActive(true);
+  self->gameObject()->SetActive(true);
+  self->m_fail = std::move(fail);
+  self->StopAllCoroutines();
+  self->StartTimeout(sec);
+}
+
+void Loading::DelayOn(float sec, std::function<void()> fail) {
+  Loading* self = Instance();
+  if (!self) return;
+  if (GameObject* spinner = self->Spinner()) spinner->SetActive(false);
+  self->gameObject()->SetActive(true);
+  self->m_fail = std::move(fail);
+  self->StopAllCoroutines();
+  StartChain(self).Wait(1.0f).Call([self] {
+    if (self->isActiveAndEnabled())
+      if (GameObject* spinner = self->Spinner()) spinner->SetActive(true);
+  });
+  self->StartTimeout(sec);
+}
+
+void Loading::Off() {
+  Loading* self = Instance();
+  if (!self) return;
+  self->m_fail = nullptr;
+  self->gameObject()->SetActive(false);
+}
+
+void Loading::OnForErrorHandle(float sec, std::function<void()> fail) {
+  Loading* self = Instance();
+  if (!self) return;
+  self->gameObject()->SetActive(true);
+  self->m_fail = std::move(fail);
+  self->StopAllCoroutines();
+  StartChain(self).Wait(sec).Call([self] { self->gameObject()->SetActive(false); });
+}
+
+bool Loading::IsShown() {
+  Loading* self = Instance();
+  return self && self->gameObject()->activeInHierarchy();
+}
+
+bool Loading::IsSpinnerShown() {
+  Loading* self = Instance();
+  GameObject* spinner = self ? self->Spinner() : nullptr;
+  return IsShown() && spinner && spinner->activeSelf();
+}
+
+void InputBlocker::Block() {
+  if (auto* self = Instance(); self && self->eventSystem) self->eventSystem->SetEnabled(false);
+}
+
+void InputBlocker::Release() {
+  if (auto* self = Instance(); self && self->eventSystem) self->eventSystem->SetEnabled(true);
+}
+
+void InputBlocker::BlockInput(float time) {
+  Block();
+  StartChain().Wait(time).Call([] { Release(); });
+}
+
+void InputBlocker::SetUIInput(bool input) {
+  if (auto* image = ResourceContainer::Get<Image>("WorldUIInputBlock")) image->raycastTarget = !input;
+}
+
+namespace {
+bool InLoginScene() {
+  Scene* active = SceneManager::GetActiveScene();
+  return active && active->name() == "Login";
+}
+}  // namespace
+
+NetworkConnectError::NetworkConnectError() {
+  RegisterMessage("Close", [this] { Close(); });
+  RegisterMessage("ReTry", [this] { ReTry(); });
+}
+
+void NetworkConnectError::Close() {
+  if (auto* pm = PopupManager::Instance()) pm->Close("NetworkConnectError");
+}
+
+void NetworkConnectError::ReTry() {
+  Close();
+  if (InLoginScene())
+    ShellLinks::Call(ShellLinks::RestartLogin);
+  else if (ShellLinks::GetConnectInfo)
+    ShellLinks::GetConnectInfo(cGlobalInfos::_g_strLoginID);
+}
+
+NetworkDownloadError::NetworkDownloadError() {
+  RegisterMessage("Close", [this] { Close(); });
+  RegisterMessage("ReTry", [this] { ReTry(); });
+}
+
+void NetworkDownloadError::Close() {
+  if (auto* pm = PopupManager::Instance()) pm->Close("NetworkDownloadError");
+}
+
+void NetworkDownloadError::ReTry() {
+  Close();
+  if (InLoginScene())
+    ShellLinks::Call(ShellLinks::RestartLogin);
+  else
+    ShellLinks::Call(ShellLinks::RetryGameLobbyEntry);
+}
