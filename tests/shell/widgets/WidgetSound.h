@@ -1,0 +1,39 @@
+#pragma once
+// A scene sound manager with two effect sources and the given effect clips,
+// for widget and effect tests.
+
+#include <string>
+#include <vector>
+
+#include "platform/media/Audio.h"
+#include "platform/media/Catalogue.h"
+#include "shell/sound/Sound.h"
+
+namespace widgettest {
+
+inline Sound* MakeSound(const std::vector<std::string>& keys) {
+  using namespace platform;
+  auto table = std::make_shared<AudioClipItemObj>();
+  for (const std::string& k : keys) {
+    MediaCatalogue::AddSound({k, 0.2f});
+    table->list.push_back({k, AudioClip::Load(k)});
+  }
+  table->OnAfterDeserialize();
+  BuildScope scope;
+  auto* go = GameObject::Create("Sound");
+  auto* sound = go->AddComponent<Sound>();
+  for (int i = 0; i < 2; ++i)
+    sound->asEff.emplace_back(GameObject::Create("Eff" + std::to_string(i), go)->AddComponent<AudioSource>());
+  sound->asVoice.emplace_back(GameObject::Create("Voice0", go)->AddComponent<AudioSource>());
+  sound->audioClipDatas = {table};
+  return sound;
+}
+
+// Clip names of the sounds started so far.
+inline std::vector<std::string> PlayedClips() {
+  std::vector<std::string> out;
+  for (const auto& r : platform::AudioRecorder::Played()) out.push_back(r.clip);
+  return out;
+}
+
+}  // namespace widgettest
