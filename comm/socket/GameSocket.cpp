@@ -91,8 +91,10 @@ void GameSocket::SendDelayPacket() {
     g_parked.pop_front();
   }
   // Every sequenced request begins with its int32 nIDX; a body too short to
-  // hold one carries none and goes out as it is.
-  if (entry.m_pPacket.size() >= 4) {
+  // hold one carries none and goes out as it is, and so do the information
+  // family's requests (ids 4000 to 4116), which have no sequence number.
+  const bool infoFamily = entry.m_nProtocol >= 4000 && entry.m_nProtocol <= 4116;
+  if (entry.m_pPacket.size() >= 4 && !infoFamily) {
     const auto idx = static_cast<std::uint32_t>(__IDX.load());
     for (int i = 0; i < 4; ++i) entry.m_pPacket[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(idx >> (8 * i));
     WritePacket(entry.m_nProtocol, entry.m_pPacket, entry.m_nPacketLength);
