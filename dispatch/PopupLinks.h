@@ -1,8 +1,11 @@
 #pragma once
-// Calls of the main-server handlers into the popup stack (PopupManager),
-// filled by the shell. Popups are addressed by their string id; a close by id
-// closes the first open popup whose id contains the given text. Each call does
-// nothing (IsOpen answers false) while its entry is unset.
+// Calls of the dispatchers into the popup stack, by popup id and method name,
+// filled by the shell's popup manager. Unset entries do nothing; IsOpen then
+// answers false.
+//
+// A server message handed to a popup travels as std::shared_ptr<Message> in
+// the platform::Value, so the popup keeps it after the dispatcher's body holder
+// moves on to the next packet.
 
 #include <functional>
 #include <string>
@@ -10,33 +13,31 @@
 #include "platform/engine/Value.h"
 
 struct PopupLinks {
-  // PopupManager.Open(id, arg, bClose): queues the popup's opening with its
-  // argument; bClose lets it be closed from outside.
-  static inline std::function<void(const std::string& id, platform::Value arg, bool bClose)> Open;
-  // PopupManager.Close(id).
-  static inline std::function<void(const std::string& id)> Close;
-  // PopupManager.SendToPopup(id, method, arg): calls a method of an open popup
-  // by name; lost when the popup is not open.
+  // PopupManager.Open(id, arg, bClose): bClose lets a tap outside close it.
+  static inline std::function<void(const std::string& id, const platform::Value& arg, bool bClose)> OpenPopup;
+  // PopupManager.Close(id): the top popup when id is empty.
+  static inline std::function<void(const std::string& id)> ClosePopup;
+  // PopupManager.SendToPopup(id, method, arg): nothing when the popup is not open.
   static inline std::function<void(const std::string& id, const std::string& method, const platform::Value& arg)>
-      SendToPopup;
+      SendToPopupLink;
   // PopupManager.IsOpen(id).
-  static inline std::function<bool(const std::string& id)> IsOpen;
+  static inline std::function<bool(const std::string& id)> IsOpenLink;
 
-  static void OpenPopup(const std::string& id, platform::Value arg = {}, bool bClose = false) {
-    if (Open) Open(id, std::move(arg), bClose);
+  static void Open(const std::string& id, const platform::Value& arg = {}, bool bClose = false) {
+    if (OpenPopup) OpenPopup(id, arg, bClose);
   }
-  static void ClosePopup(const std::string& id) {
-    if (Close) Close(id);
+  static void Close(const std::string& id) {
+    if (ClosePopup) ClosePopup(id);
   }
-  static void Send(const std::string& id, const std::string& method, const platform::Value& arg = {}) {
-    if (SendToPopup) SendToPopup(id, method, arg);
+  static void SendToPopup(const std::string& id, const std::string& method, const platform::Value& arg = {}) {
+    if (SendToPopupLink) SendToPopupLink(id, method, arg);
   }
-  static bool IsPopupOpen(const std::string& id) { return IsOpen && IsOpen(id); }
+  static bool IsOpen(const std::string& id) { return IsOpenLink && IsOpenLink(id); }
 
   static void ResetForTests() {
-    Open = nullptr;
-    Close = nullptr;
-    SendToPopup = nullptr;
-    IsOpen = nullptr;
+    OpenPopup = nullptr;
+    ClosePopup = nullptr;
+    SendToPopupLink = nullptr;
+    IsOpenLink = nullptr;
   }
 };
