@@ -260,3 +260,64 @@ platform::Routine PacketStacker::UploadRoutine() {
   lastUploadResult = result;
   bUploading = false;
 }
+
+// ---------------------------------------------------------------------------
+// Download.
+
+std::vector<PacketStacker::ListingEntry> PacketStacker::ParseListing(const std::string& listing) {
+  std::vector<ListingEntry> out;
+  std::size_t start = 0;
+  while (start < listing.size()) {
+    std::size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    std::string line = listing.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // At most 9 parts split at blanks: the ninth keeps the rest of the line.
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (at < line.size() && parts.size() < 9) {
+      while (at < line.size() && line[at] == ' ') ++at;
+      if (at >= line.size()) break;
+      std::size_t stop = parts.size() == 8 ? line.size() : line.find(' ', at);
+      if (stop == std::string::npos) stop = line.size();
+      parts.push_back(line.substr(at, stop - at));
+      at = stop;
+    }
+    if (parts.size() < 4) continue;
+    const std::string& name = parts[3];
+    // A name from the server must stay one entry of the local folder.
+    if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) continue;
+    out.push_back({name, parts[2] == "<DIR>"});
+  }
+  return out;
+}
+
+platform::Coroutine PacketStacker::DownloadLogFilesFromFTPServer(std::string url, std::string localFolder) {
+  return StartCoroutine(DownloadRoutine(std::move(url), std::move(localFolder)));
+}
+
+platform::Routine PacketStacker::DownloadRoutine(std::string url, std::string localFolder) {
+  user_ = !ftpUser.empty() ? ftpUser : ClientConfig::String("packetLog.user").value_or("");
+  password_ = !ftpPassword.empty() ? ftpPassword : ClientConfig::String("packetLog.password").value_or("");
+  if (!DeveloperTools::Enabled()) co_return;
+  if (!url.ends_with("/")) url += "/";
+  platform::FtpRequest list = platform::Ftp::List(url, {user_, password_});
+  co_await list;
+  if (!list.succeeded()) {
+    platform::Log::Warning("packet log download: cannot list " + url + ": " + list.error());
+    co_return;
+  }
+  platform::Files::CreateDirectory(localFolder);
+  for (const ListingEntry& entry : ParseListing(list.text())) {
+    const std::string local = localFolder + "/" + entry.name;
+    if (entry.folder) {
+      co_await DownloadRoutine(url + entry.name + "/", local);
+      continue;
+    }
+    platform::FtpRequest retr = platform::Ftp::Download(url + entry.name, {user_, password_});
+    co_await retr;
+    if (!retr.succeeded() || !platform::Files::WriteAllBytes(local, retr.bytes()))
+      platform::Log::Warning("packet log download of " + entry.name + " failed");
+  }
+}

@@ -96,6 +96,15 @@ class PacketStacker : public MonoSingleton<PacketStacker> {
   void OnUploadButtonClick() { UploadLogFiles(); }
   platform::Coroutine UploadLogFiles();
   void SetFolderPath();
+  // Fetches every file the FTP folder lists (and its sub-folders) into the
+  // local folder, for replays; names from the listing stay inside it. The
+  // listing is read in the DOS form (date, time, "<DIR>" or size, name).
+  platform::Coroutine DownloadLogFilesFromFTPServer(std::string url, std::string localFolder);
+  struct ListingEntry {
+    std::string name;
+    bool folder = false;
+  };
+  static std::vector<ListingEntry> ParseListing(const std::string& listing);
   bool bUploading = false;
   std::optional<bool> lastUploadResult;
   // Names of the files sent by the last upload, in order.
@@ -109,6 +118,7 @@ class PacketStacker : public MonoSingleton<PacketStacker> {
   platform::Routine SaveRoutine();
   platform::Routine UploadRoutine();
   platform::Routine MakeFTPDir(std::string address, std::string path, bool* refused);
+  platform::Routine DownloadRoutine(std::string url, std::string localFolder);
   platform::Routine UploadLogFileToFTPServer(std::string file, std::string name, std::string destination);
 
   platform::Coroutine saveRoutine_;

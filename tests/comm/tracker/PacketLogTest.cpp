@@ -131,3 +131,25 @@ TEST(PacketLog, CorruptLogsAreRefusedWholeWithAMessage) {
 }
 
 }  // namespace
+
+#include "comm/tracker/PacketStacker.h"
+
+namespace {
+
+TEST(PacketLogListing, DosListingLinesGiveFoldersAndFilesThatStayInTheLocalFolder) {
+  const std::string listing =
+      "12-27-26  05:25PM       <DIR>          GAME36_DAREZ\r\n"
+      "12-27-26  05:26PM                 1234 GAME36_DAREZ_2026-12-27_172500_Log_p1.bin\r\n"
+      "12-27-26  05:26PM       <DIR>          ..\r\n"
+      "12-27-26  05:26PM                   12 ../../escape.bin\r\n"
+      "short line\r\n"
+      "\r\n";
+  const auto entries = PacketStacker::ParseListing(listing);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "GAME36_DAREZ");
+  EXPECT_TRUE(entries[0].folder);
+  EXPECT_EQ(entries[1].name, "GAME36_DAREZ_2026-12-27_172500_Log_p1.bin");
+  EXPECT_FALSE(entries[1].folder);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SocketLinks.h"
 #include "comm/socket/SubGameSocket.h"
+#include "comm/tracker/PacketStackerFTPSending.h"
 #include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
 #include "platform/net/Ftp.h"
@@ -286,8 +288,12 @@ class UploadTest : public TrackerFixture {
     ASSERT_TRUE(platform::Files::WriteAllBytes((root / "PacketTracker" / relative).string(), bytes));
   }
 
-  bool Upload(PacketStacker* s) {
-    s->UploadLogFiles();
+  bool Upload(PacketStacker* s, const std::function<void()>& start = nullptr) {
+    if (start) {
+      start();
+    } else {
+      s->UploadLogFiles();
+    }
     const auto giveUp = std::chrono::steady_clock::now() + 60s;
     while (!s->lastUploadResult && std::chrono::steady_clock::now() < giveUp) {
       Frames(1);
@@ -344,8 +350,12 @@ TEST_F(UploadTest, SendsThePlayersLogsIntoHisFolderByteForByte) {
   });
   EXPECT_EQ(second.bytes(), (Bytes{3, 4}));
 
-  // A second upload sends the same files again, over the first ones.
-  ASSERT_TRUE(Upload(s));
+  // A second upload, from the (hidden) upload button, sends the same files
+  // again, over the first ones.
+  auto* button = GameObject::Create("Upload")->AddComponent<PacketStackerFTPSending>();
+  Frames(1);
+  EXPECT_FALSE(button->gameObject()->activeSelf());
+  ASSERT_TRUE(Upload(s, [button] { button->OnUploadButtonClicked(); }));
   EXPECT_EQ(s->uploadedFiles.size(), 2u);
 }
 
