@@ -1,11 +1,11 @@
 #pragma once
 // Calls of the dispatchers into the popup stack, by popup id and method name,
-// filled by the shell's popup manager. Unset entries do nothing; IsOpen then
-// answers false.
+// filled by the shell's popup manager. Unset entries do nothing; IsPopupOpen
+// then answers false.
 //
-// A server message handed to a popup travels as std::shared_ptr<Message> in
-// the platform::Value, so the popup keeps it after the dispatcher's body holder
-// moves on to the next packet.
+// A server message handed to a popup travels as a copy of the message object
+// in the platform::Value: the dispatcher's body holder moves on to the next
+// packet.
 
 #include <functional>
 #include <string>
@@ -14,30 +14,31 @@
 
 struct PopupLinks {
   // PopupManager.Open(id, arg, bClose): bClose lets a tap outside close it.
-  static inline std::function<void(const std::string& id, const platform::Value& arg, bool bClose)> OpenPopup;
+  static inline std::function<void(const std::string& id, const platform::Value& arg, bool bClose)> Opener;
   // PopupManager.Close(id): the top popup when id is empty.
-  static inline std::function<void(const std::string& id)> ClosePopup;
+  static inline std::function<void(const std::string& id)> Closer;
   // PopupManager.SendToPopup(id, method, arg): nothing when the popup is not open.
   static inline std::function<void(const std::string& id, const std::string& method, const platform::Value& arg)>
-      SendToPopupLink;
+      Sender;
   // PopupManager.IsOpen(id).
-  static inline std::function<bool(const std::string& id)> IsOpenLink;
+  static inline std::function<bool(const std::string& id)> OpenCheck;
 
-  static void Open(const std::string& id, const platform::Value& arg = {}, bool bClose = false) {
-    if (OpenPopup) OpenPopup(id, arg, bClose);
+  static void OpenPopup(const std::string& id, const platform::Value& arg = {}, bool bClose = false) {
+    if (Opener) Opener(id, arg, bClose);
   }
-  static void Close(const std::string& id) {
-    if (ClosePopup) ClosePopup(id);
+  static void ClosePopup(const std::string& id) {
+    if (Closer) Closer(id);
   }
-  static void SendToPopup(const std::string& id, const std::string& method, const platform::Value& arg = {}) {
-    if (SendToPopupLink) SendToPopupLink(id, method, arg);
+  // SendToPopup: calls the method of the open popup with the argument.
+  static void Send(const std::string& id, const std::string& method, const platform::Value& arg = {}) {
+    if (Sender) Sender(id, method, arg);
   }
-  static bool IsOpen(const std::string& id) { return IsOpenLink && IsOpenLink(id); }
+  static bool IsPopupOpen(const std::string& id) { return OpenCheck && OpenCheck(id); }
 
   static void ResetForTests() {
-    OpenPopup = nullptr;
-    ClosePopup = nullptr;
-    SendToPopupLink = nullptr;
-    IsOpenLink = nullptr;
+    Opener = nullptr;
+    Closer = nullptr;
+    Sender = nullptr;
+    OpenCheck = nullptr;
   }
 };
