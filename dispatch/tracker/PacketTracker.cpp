@@ -188,6 +188,11 @@ platform::Routine PacketTracker::IssuePackets(EGAMELIST gameCode) {
   }
 }
 
+double PacketTracker::TrackThePacketsTime(std::size_t index) const {
+  if (index == 0 || index >= loadedPacketInfoList.size()) return 0.0;
+  return std::abs(Seconds(loadedPacketInfoList[index].packetTime - loadedPacketInfoList[index - 1].packetTime));
+}
+
 void PacketTracker::SkipNextStep() {
   if (bMiddleOfSkipping) return;
   if (currentReplayStep >= 0 && static_cast<std::size_t>(currentReplayStep) < loadedPacketTimeList.size())

@@ -68,6 +68,13 @@ class PacketTracker : public MonoSingleton<PacketTracker> {
   void StopFastFoward();
   void FastFowardWithTimeScale();
   void ResetTimeScale();
+  // A record whose body is empty.
+  static bool HasNoBytePacket(const TrackedGamePacketInfo& record) { return record.body.empty(); }
+  void DisplayWallScreen(std::int32_t currentStep, std::int32_t fastFowardStep) {
+    bMiddleOfSkipping = currentStep < fastFowardStep;
+  }
+  // The gap in seconds before record `index` of the loaded list (0 for the first).
+  double TrackThePacketsTime(std::size_t index) const;
   // Writes the log as text under the application data folder; false when it
   // could not be loaded or written.
   bool ConvertSavedLogToText();

@@ -382,6 +382,37 @@ TEST_F(PacketTrackerTest, GameCodesChooseTheHandlersAndTheReplayStopsAtItsLimit)
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(PacketTrackerTest, SkipControlsShortenTheGapsAndTheLogDumpsAsText) {
+  WriteAppLog("deals.bin", {Rec(12, 0), Rec(131, 0), Rec(102, 0), Rec(360201, 0), Rec(7, 10), Rec(360201, 20),
+                            Rec(8, 30)});
+  PacketTracker* tracker = MakeScene("deals.bin", {360201, 7, 8});
+  ASSERT_EQ(tracker->FindDividePackets(), (std::vector<std::int32_t>{0, 2}));
+  platform::Coroutine replay = tracker->StartCoroutine(tracker->IssuePackets(EGAMELIST::GAME36_DAREZ));
+  Frames(2);
+  // Every gap before the second deal is down to its last tenth: 1 s each.
+  tracker->SkipToNextGames(1);
+  EXPECT_TRUE(tracker->bMiddleOfSkipping);
+  EXPECT_EQ(tracker->markedFastFowardStep, 2);
+  FramesUntil([&] { return calls.size() == 3; }, 1000);
+  EXPECT_NEAR(calls[2].scaledTime - calls[0].scaledTime, 2.0, 0.1);
+  tracker->SkipNextStep();  // ignored while skipping
+  tracker->DisplayWallScreen(3, 2);
+  EXPECT_FALSE(tracker->bMiddleOfSkipping);
+  tracker->SkipNextStep();
+  FramesUntil([&] { return !replay.running(); }, 1000);
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_NEAR(calls[3].scaledTime - calls[2].scaledTime, 1.0, 0.1);
+  EXPECT_EQ(tracker->TrackThePacketsTime(3), 10.0);
+
+  tracker->LoadedFileNumber = "dump";
+  ASSERT_TRUE(tracker->ConvertSavedLogToText());
+  auto text = platform::Files::ReadAllText((root / "app" / "Scripts" / "Replay" / "ReplayTxtFile" / "dump.txt").string());
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->starts_with("No. , DateTime, packetNumber, packet_nAddpos, packet_nPos ,packet_ArrayByte, Ticks\n"));
+  EXPECT_NE(text->find("\n7, "), std::string::npos) << "one line per record";
+  EXPECT_TRUE(text->ends_with("\nEnd Of DateLines\n\n"));
+}
+
 TEST_F(PacketTrackerTest, ReplayIsOffUnlessTheDeveloperToolsAreOn) {
   std::string error;
   ASSERT_TRUE(ClientConfig::LoadText(R"({"developer":{"tools":false}})", error));
