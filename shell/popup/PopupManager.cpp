@@ -247,6 +247,11 @@ std::string PopupManager::ActiveTopName() const {
 
 bool PopupManager::IsOpen(const std::string& id) const { return FindPopup(id) != nullptr; }
 
+bool PopupManager::IsOpenOrQueued(const std::string& id) const {
+  if (IsOpen(id)) return true;
+  return std::any_of(orderQueue.begin(), orderQueue.end(), [&](const Order& o) { return o.id == id; });
+}
+
 GameObject* PopupManager::FindPopup(const std::string& id) const {
   for (auto& e : m_popupStack)
     if (e.order.id == id && e.object) return e.object.get();

@@ -81,6 +81,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   int ActiveCount() const { return static_cast<int>(m_popupStack.size()); }
   std::string ActiveTopName() const;
   bool IsOpen(const std::string& id) const;
+  // Open, or waiting in the queue of opens.
+  bool IsOpenOrQueued(const std::string& id) const;
   bool CheckShopOpened() const { return IsOpen("Shop"); }
   // The named message to the first open popup whose id equals id; nothing
   // when none is open.

@@ -6,9 +6,14 @@
 // documented.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Routine.h"
+
+namespace platform {
+struct Texture;
+}
 
 struct ShellLinks {
   // cSocketProcess._bProcessBlock of the main dispatcher.
@@ -19,9 +24,11 @@ struct ShellLinks {
   static inline std::function<void()> EndMainConnection;
   // webConnectInfo.GetConnectInfo(login id).
   static inline std::function<void(const std::string& loginId)> GetConnectInfo;
-  // AssetBundleManager.CheckBundleLoaded: true once the scene's bundle is
-  // available (downloading it when missing). Unset: at once.
-  static inline std::function<bool(const std::string& sceneName)> IsBundleReady;
+  // webConnectInfo._bIsProcess: a connection-info request is under way.
+  static inline std::function<bool()> IsConnectInfoPending;
+  // AssetBundleManager.CheckBundleLoaded: a routine that ends once the
+  // scene's bundle is available (downloading it when missing). Unset: at once.
+  static inline std::function<platform::Coroutine(const std::string& sceneName)> CheckBundleLoaded;
   // AssetBundleManager.UnloadAsset.
   static inline std::function<void()> UnloadAssetBundles;
   // TavriImageCache.ClearQueue.
@@ -50,6 +57,11 @@ struct ShellLinks {
   static inline std::function<void()> UpdateTopProfile;
   static inline std::function<void(const std::string& gameCode)> SetLobbyBackground;
   static inline std::function<void()> SetupMainButtons;
+  // TavriImageCache.LoadTexture of a profile photo (not forced, not
+  // waiting); the callback gets none when it fails.
+  static inline std::function<void(const std::string& path,
+                                   std::function<void(std::shared_ptr<platform::Texture>)> done)>
+      LoadProfilePhoto;
   // The legacy client's screen size (ScreenSet). Unset: 960 × 640.
   static inline std::function<std::pair<int, int>()> LegacyScreenSize;
   // JavaCallTest.ScreenReSize.
@@ -65,7 +77,8 @@ struct ShellLinks {
     IsMainConnectionActive = nullptr;
     EndMainConnection = nullptr;
     GetConnectInfo = nullptr;
-    IsBundleReady = nullptr;
+    IsConnectInfoPending = nullptr;
+    CheckBundleLoaded = nullptr;
     UnloadAssetBundles = nullptr;
     ClearImageQueue = nullptr;
     IsWebViewOpen = nullptr;
@@ -81,6 +94,7 @@ struct ShellLinks {
     UpdateTopProfile = nullptr;
     SetLobbyBackground = nullptr;
     SetupMainButtons = nullptr;
+    LoadProfilePhoto = nullptr;
     LegacyScreenSize = nullptr;
     AndroidScreenResize = nullptr;
   }

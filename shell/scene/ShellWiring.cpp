@@ -1,0 +1,92 @@
+#include "shell/scene/ShellWiring.h"
+
+#include "comm/socket/GameSocket.h"
+#include "comm/web/AssetBundles.h"
+#include "comm/web/WebHooks.h"
+#include "comm/web/WebViewManager.h"
+#include "comm/web/webConnectInfo.h"
+#include "core/CoreHooks.h"
+#include "dispatch/PopupLinks.h"
+#include "dispatch/SceneLinks.h"
+#include "dispatch/cGameSocketProcess.h"
+#include "shell/message/MessageBoxes.h"
+#include "shell/popup/Loading.h"
+#include "shell/popup/PopupManager.h"
+#include "shell/scene/ShellLinks.h"
+#include "shell/scene/cSceneManager.h"
+#include "shell/screen/cScreenMgr.h"
+#include "shell/ticker/MessageScroll.h"
+#include "wire/lobby/LoginMessages.h"
+
+void ShellWiring::Install() {
+  // What the shell asks of the connections and the web side.
+  ShellLinks::IsMainConnectionActive = [] { return GameSocket::isActive.load(); };
+  ShellLinks::EndMainConnection = [] { GameSocket::End(); };
+  ShellLinks::GetConnectInfo = [](const std::string& id) {
+    if (webConnectInfo* info = webConnectInfo::Instance.get()) info->GetConnectInfo(id);
+  };
+  ShellLinks::IsConnectInfoPending = [] { return webConnectInfo::_bIsProcess; };
+  ShellLinks::CheckBundleLoaded = [](const std::string& scene) { return AssetBundleManager::CheckBundleLoaded(scene); };
+  ShellLinks::UnloadAssetBundles = [] { AssetBundleManager::UnloadAsset(); };
+  ShellLinks::IsWebViewOpen = [] {
+    WebViewManager* view = WebViewManager::Instance.get();
+    return view && view->isOpen;
+  };
+
+  // What the dispatchers ask of the shell.
+  SceneLinks::LoadLevel = [](const std::string& scene, std::function<void()> onComplete) {
+    cSceneManager::LoadLevel(scene, std::move(onComplete));
+  };
+  SceneLinks::LoadDone = [] { return cSceneManager::IsDoneLoadScene(); };
+  SceneLinks::LoadingOn = [](float seconds) { Loading::On(seconds, nullptr); };
+  SceneLinks::LoadingOff = [] { Loading::Off(); };
+  SceneLinks::PushMessage = [](const std::string& text, float seconds) {
+    MessageScroll::PushMessage(text, seconds, false, 0);
+  };
+  SceneLinks::ShowMessageBox = [](const R_00_SHOW_NOTICEMSG01& notice) { MessagePopup::Show(notice); };
+  PopupLinks::OpenPopup = [](const std::string& id, const platform::Value& arg, bool bClose) {
+    if (auto* pm = PopupManager::Instance()) pm->Open(id, arg, bClose);
+  };
+  PopupLinks::ClosePopup = [](const std::string& id) {
+    if (auto* pm = PopupManager::Instance()) pm->Close(id);
+  };
+  PopupLinks::SendToPopupLink = [](const std::string& id, const std::string& method, const platform::Value& arg) {
+    if (auto* pm = PopupManager::Instance()) pm->SendToPopup(id, method, arg);
+  };
+  PopupLinks::IsOpenLink = [](const std::string& id) {
+    auto* pm = PopupManager::Instance();
+    return pm && pm->IsOpen(id);
+  };
+  RoomEntryLinks::SetLastGameLobby = [](const std::string& code) { TavriSceneManager::lastGameLobbySceneCode = code; };
+  RoomEntryLinks::ConnectToDarez1 = [] {
+    cSceneManager* manager = cSceneManager::Instance();
+    return manager && manager->bConnectToDarez1;
+  };
+  RoomEntryLinks::UpdateResolutionForDarez1 = [] {
+    if (cScreenMgr* screen = cScreenMgr::self.get()) screen->UpdateResolutionForDarez1();
+  };
+
+  // What the web side asks of the shell.
+  WebHooks::LoadingOn = [](float seconds) { Loading::On(seconds, nullptr); };
+  WebHooks::LoadingOff = [] { Loading::Off(); };
+  WebHooks::ShowMessage = [](const std::string& title, const std::string& text, std::function<void()> onOk) {
+    MessagePopup::Show(title, text, std::move(onOk), nullptr, false);
+  };
+  WebHooks::ShowQuestion = [](const std::string& title, const std::string& text, std::function<void()> onYes,
+                              std::function<void()> onNo) {
+    MessagePopup::Show(title, text, std::move(onYes), std::move(onNo), nullptr, false);
+  };
+  WebHooks::LoadLevel = [](const std::string& scene) { cSceneManager::LoadLevel(scene, nullptr); };
+  WebHooks::PushTicker = [](const std::string& text, float seconds) {
+    MessageScroll::PushMessage(text, seconds, false, 0);
+  };
+
+  // What the core asks of the shell.
+  CoreHooks::CurrentViewName = [] {
+    TavriSceneManager* views = TavriSceneManager::Instance();
+    return views ? views->currentSceneName : std::string();
+  };
+  CoreHooks::ShowMessageBox = [](const std::string& title, const std::string& text) {
+    MessagePopup::Show(title, text, nullptr, nullptr, false);
+  };
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "core/cGlobalInfos.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Screen.h"
+#include "shell/scene/cSceneManager.h"
+#include "shell/text/StringTables.h"
+#include "shell/ticker/MessageScroll.h"
+#include "tests/shell/popup/PopupFixture.h"
+#include "wire/lobby/LoginMessages.h"
+
+using namespace platform;
+using namespace popuptest;
+
+namespace {
+class NoticeBoxTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    RegisterMessageBoxPopups();
+    cSceneManager::ResetForTests();
+    for (const char* name : {"Boot", "Main", "Login"}) SceneRegistry::Register(name, [](Scene&) {});
+    manager = GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
+    cGlobalInfos::_g_strLoginPassword = "SESSION";
+  }
+  void TearDown() override {
+    PopupTest::TearDown();
+    cSceneManager::ResetForTests();
+    cGlobalInfos::_g_strLoginPassword.clear();
+  }
+  PanelMessagePopup* Show(int action, std::string next = "", std::string url = "") {
+    R_00_SHOW_NOTICEMSG01 rec;
+    rec.szTITLE = "Title";
+    rec.szMESSAGE = "Notice";
+    rec.nOKACTION = action;
+    rec.szNEXTSCENE = std::move(next);
+    rec.szOPENURL = std::move(url);
+    result = MessagePopup::Show(rec);
+    FramesUntil([&] { return !pm->isPlaying(); });
+    auto* o = pm->FindPopup("MessagePopup");
+    return o ? o->GetComponent<PanelMessagePopup>() : nullptr;
+  }
+  cSceneManager* manager = nullptr;
+  MSGResultPtr result;
+};
+}  // namespace
+
+TEST_F(NoticeBoxTest, LoginActionLogsOutOtherScenesLoad) {
+  int logouts = 0;
+  ShellLinks::Logout = [&] { ++logouts; };
+  auto* box = Show(1, "Login");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->textTitle->text, "Title");
+  EXPECT_TRUE(box->buttonOk->activeSelf());
+  EXPECT_FALSE(pm->fade()->closeTrigger && pm->fade()->closeTrigger->raycastTarget);
+  box->OnOk();
+  EXPECT_EQ(logouts, 1);
+  EXPECT_EQ(result->answer, EAnswer::yes);
+  Frames(1);
+  Show(1, "Main")->OnOk();
+  EXPECT_TRUE(manager->moving());
+  FramesUntil([&] { return !manager->moving(); });
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Main");
+}
+
+TEST_F(NoticeBoxTest, UnregisteredSceneIsNotLoaded) {
+  Show(1, "Evil")->OnOk();
+  EXPECT_FALSE(manager->moving());
+}
+
+TEST_F(NoticeBoxTest, AddressesOpenOnlyWhenWeb) {
+  cGlobalInfos::_g_strClientCode = "C1";
+  Show(4, "", "https://host/page")->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL().rfind("https://host/page?sid=SESSION&ccode=C1&gversion=", 0), 0u);
+  Frames(1);
+  Show(4, "", "file:///etc/passwd")->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL().rfind("https://host/page?sid=", 0), 0u);
+  Frames(1);
+  std::string hostCall;
+  ShellLinks::CallHostPage = [&](const std::string& f, const std::string& arg) { hostCall = f + " " + arg; };
+  Show(6, "", "javascript:alert(1)")->OnOk();
+  EXPECT_EQ(hostCall, "");
+  Frames(1);
+  Show(6, "", "http://host/x")->OnOk();
+  EXPECT_EQ(hostCall.rfind("OpenWebPage http://host/x?sid=SESSION", 0), 0u);
+}
+
+TEST_F(NoticeBoxTest, UpdateOfferOpensTheAddressUnchanged) {
+  auto* box = Show(8, "", "https://store/app");
+  EXPECT_FALSE(box->buttonOk->activeSelf());
+  EXPECT_EQ(box->textYes->text, STM::Get("M_VERSION_OPTION_UPDATE_YES"));
+  box->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL(), "https://store/app");
+}
+
+TEST_F(NoticeBoxTest, ReconnectOnlyWhenTheConnectionIsDown) {
+  int asks = 0;
+  bool up = true;
+  ShellLinks::GetConnectInfo = [&](const std::string&) { ++asks; };
+  ShellLinks::IsMainConnectionActive = [&] { return up; };
+  Show(7)->OnOk();
+  EXPECT_EQ(asks, 0);
+  Frames(1);
+  up = false;
+  Show(7)->OnOk();
+  EXPECT_EQ(asks, 1);
+}
+
+TEST_F(NoticeBoxTest, OtherActionsOnlyClose) {
+  for (int action : {0, 3, 9}) {
+    auto* box = Show(action, "Main", "https://x");
+    box->OnOk();
+    EXPECT_EQ(pm->ActiveCount(), 0);
+    EXPECT_FALSE(manager->moving());
+    Frames(1);
+  }
+  Show(2)->OnOk();
+  EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(NoticeBoxTest, InLoginTheNoticeBecomesATickerLine) {
+  SceneManager::LoadSceneImmediate("Login");
+  auto* go = GameObject::Create("Ticker");
+  go->AddComponent<RectTransform>();
+  auto* ticker = go->AddComponent<MessageScroll>();
+  int logouts = 0;
+  ShellLinks::Logout = [&] { ++logouts; };
+  R_00_SHOW_NOTICEMSG01 rec;
+  rec.szMESSAGE = "Server says";
+  rec.nOKACTION = 1;
+  rec.szNEXTSCENE = "Login";
+  EXPECT_EQ(MessagePopup::Show(rec), nullptr);
+  ASSERT_EQ(ticker->m_msgQueue.size(), 1u);
+  EXPECT_EQ(ticker->m_msgQueue.front().msg, "Server says");
+  EXPECT_FLOAT_EQ(ticker->m_msgQueue.front().pauseTime, 5);
+  EXPECT_EQ(logouts, 0);
+  MessageScroll::ResetForTests();
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "comm/web/WebHooks.h"
+#include "core/CoreHooks.h"
+#include "dispatch/PopupLinks.h"
+#include "dispatch/SceneLinks.h"
+#include "dispatch/cGameSocketProcess.h"
+#include "shell/scene/ShellWiring.h"
+#include "shell/scene/cSceneManager.h"
+#include "tests/shell/popup/PopupFixture.h"
+
+using namespace platform;
+using namespace popuptest;
+
+namespace {
+class ShellWiringTest : public PopupTest {
+ protected:
+  void TearDown() override {
+    PopupTest::TearDown();
+    SceneLinks::ResetForTests();
+    PopupLinks::ResetForTests();
+    WebHooks::ResetForTests();
+    RoomEntryLinks::ResetForTests();
+    CoreHooks::ResetForTests();
+    cSceneManager::ResetForTests();
+    TavriSceneManager::ResetForTests();
+  }
+};
+}  // namespace
+
+TEST_F(ShellWiringTest, DispatchersAndWebSideReachTheShell) {
+  ShellWiring::Install();
+  auto* blocker = GameObject::Create("Loading", canvas->gameObject());
+  blocker->AddComponent<Loading>();
+  blocker->SetActive(false);
+
+  PopupLinks::Open("A", 5, true);
+  EXPECT_TRUE(PopupLinks::IsOpen("A"));
+  FramesUntil([&] { return !pm->isPlaying(); });
+  PopupLinks::SendToPopup("A", "Refresh", 8);
+  EXPECT_EQ(ProbeOf("A")->refreshed, std::vector<int>{8});
+  PopupLinks::Close("A");
+  EXPECT_FALSE(PopupLinks::IsOpen("A"));
+
+  SceneLinks::LoadingOn(3);
+  EXPECT_TRUE(Loading::IsShown());
+  WebHooks::Off();
+  EXPECT_FALSE(Loading::IsShown());
+
+  cSceneManager::loadDone = false;
+  EXPECT_FALSE(SceneLinks::IsLoadDone());
+  cSceneManager::loadDone = true;
+  EXPECT_TRUE(SceneLinks::IsLoadDone());
+
+  RoomEntryLinks::SetLastGameLobby("41");
+  EXPECT_EQ(TavriSceneManager::lastGameLobbySceneCode, "41");
+
+  RegisterMessageBoxPopups();
+  WebHooks::ShowQuestion("t", "q", nullptr, nullptr);
+  FramesUntil([&] { return !pm->isPlaying(); });
+  EXPECT_TRUE(pm->IsOpen("MessagePopup"));
+}
