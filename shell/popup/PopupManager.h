@@ -59,7 +59,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   void Awake() override;
   void OnDisable() override;
 
-  // Opening.
+  // Opening: queues the order; the popup is made in the next frame, after
+  // the scale-in of any popup opened before it.
   void Open(const std::string& id, platform::Value arg = {}, bool bClose = false,
             std::function<void()> closeAction = nullptr);
   void OnOpen(const std::string& id) { Open(id); }
@@ -94,6 +95,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   const std::vector<std::string> StackIds() const;
   MonoFade* fade() const { return fade_.get(); }
   bool isPlaying() const { return isPlaying_; }
+  // Opening, or opens waiting in the queue.
+  bool busy() const { return isPlaying_ || !orderQueue.empty(); }
 
  private:
   struct Entry {

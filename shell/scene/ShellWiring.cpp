@@ -44,16 +44,16 @@ void ShellWiring::Install() {
     MessageScroll::PushMessage(text, seconds, false, 0);
   };
   SceneLinks::ShowMessageBox = [](const R_00_SHOW_NOTICEMSG01& notice) { MessagePopup::Show(notice); };
-  PopupLinks::OpenPopup = [](const std::string& id, const platform::Value& arg, bool bClose) {
+  PopupLinks::Opener = [](const std::string& id, const platform::Value& arg, bool bClose) {
     if (auto* pm = PopupManager::Instance()) pm->Open(id, arg, bClose);
   };
-  PopupLinks::ClosePopup = [](const std::string& id) {
+  PopupLinks::Closer = [](const std::string& id) {
     if (auto* pm = PopupManager::Instance()) pm->Close(id);
   };
-  PopupLinks::SendToPopupLink = [](const std::string& id, const std::string& method, const platform::Value& arg) {
+  PopupLinks::Sender = [](const std::string& id, const std::string& method, const platform::Value& arg) {
     if (auto* pm = PopupManager::Instance()) pm->SendToPopup(id, method, arg);
   };
-  PopupLinks::IsOpenLink = [](const std::string& id) {
+  PopupLinks::OpenCheck = [](const std::string& id) {
     auto* pm = PopupManager::Instance();
     return pm && pm->IsOpen(id);
   };

@@ -21,7 +21,7 @@ class MessageBoxTest : public PopupTest {
     auto* o = pm->FindPopup("MessagePopup");
     return o ? o->GetComponent<PanelMessagePopup>() : nullptr;
   }
-  void Settle() { FramesUntil([&] { return !pm->isPlaying(); }); }
+  void Settle() { FramesUntil([&] { return !pm->busy(); }); }
   Host* host = nullptr;
 };
 

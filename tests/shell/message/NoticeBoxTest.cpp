@@ -36,7 +36,7 @@ class NoticeBoxTest : public PopupTest {
     rec.szNEXTSCENE = std::move(next);
     rec.szOPENURL = std::move(url);
     result = MessagePopup::Show(rec);
-    FramesUntil([&] { return !pm->isPlaying(); });
+    FramesUntil([&] { return !pm->busy(); });
     auto* o = pm->FindPopup("MessagePopup");
     return o ? o->GetComponent<PanelMessagePopup>() : nullptr;
   }

@@ -96,7 +96,7 @@ TEST_F(LoadingTest, ConnectErrorRetryAsksForConnectionInfoOutsideLogin) {
     return o;
   });
   pm->Open("NetworkConnectError", 1, true);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   pm->SendToPopup("NetworkConnectError", "ReTry");
   EXPECT_EQ(asked, "player7");
   EXPECT_EQ(restarts, 0);

@@ -10,7 +10,10 @@ using testsupport::kFrame;
 TEST_F(PopupTest, OpensInOneFrameAreSerializedBehindTheScaleIn) {
   pm->Open("A", 1);
   pm->Open("B", 2);
-  ASSERT_EQ(pm->ActiveCount(), 1);  // A is created at once, B waits
+  EXPECT_FALSE(pm->IsOpen("A"));  // shows in a later frame
+  EXPECT_EQ(pm->ActiveCount(), 0);
+  Frames(1);
+  ASSERT_EQ(pm->ActiveCount(), 1);  // A first, B waits for its scale-in
   EXPECT_EQ(pm->ActiveTopName(), "A");
   GameObject* a = pm->FindPopup("A");
   EXPECT_NEAR(a->transform()->localScale().x, 0.7f, 1e-5);
@@ -20,7 +23,7 @@ TEST_F(PopupTest, OpensInOneFrameAreSerializedBehindTheScaleIn) {
   ASSERT_EQ(pm->ActiveCount(), 2);
   EXPECT_FLOAT_EQ(a->transform()->localScale().x, 1.0f);
   EXPECT_EQ(pm->ActiveTopName(), "B");
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   // Dim layer directly under the top popup.
   EXPECT_EQ(SiblingOf(a), 0);
   EXPECT_EQ(FadeIndex(), 1);
@@ -29,26 +32,25 @@ TEST_F(PopupTest, OpensInOneFrameAreSerializedBehindTheScaleIn) {
 
 TEST_F(PopupTest, NewPopupIsNotOnTheStackWhileItInitializes) {
   pm->Open("A", 7);
+  Frames(1);
   Probe* p = ProbeOf("A");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->inits, std::vector<int>{7});
   EXPECT_EQ(p->stackCountAtInit, 0);
   EXPECT_FALSE(p->openAtInit);
-  // IsOpen is false right after Open when another open is under way.
-  pm->Open("B", 1);
-  EXPECT_FALSE(pm->IsOpen("B"));
+  EXPECT_TRUE(pm->IsOpenOrQueued("A"));
 }
 
 TEST_F(PopupTest, UniquePopupIsReinitializedAndNonUniqueStacksCopies) {
   pm->Open("U", 1);
   pm->Open("A", 1);
   pm->Open("U", 2);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   EXPECT_EQ(pm->StackIds(), (std::vector<std::string>{"U", "A"}));
   EXPECT_EQ(ProbeOf("U")->inits, (std::vector<int>{1, 2}));
 
   pm->Open("A", 3);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   EXPECT_EQ(pm->StackIds(), (std::vector<std::string>{"U", "A", "A"}));
   pm->SendToPopup("A", "Refresh", 9);
   EXPECT_EQ(ProbeOf("A")->inits, std::vector<int>{1});  // the lower copy
@@ -58,7 +60,7 @@ TEST_F(PopupTest, UniquePopupIsReinitializedAndNonUniqueStacksCopies) {
 TEST_F(PopupTest, CloseByIdMatchesSubstringFromTheBottomOthersWholeIds) {
   pm->Open("GuildPointShopDetail", 0);
   pm->Open("Shop", 0);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   EXPECT_FALSE(pm->IsOpen("Guild"));
   pm->SendToPopup("Guild", "Refresh", 1);  // whole ids only: lost
   EXPECT_TRUE(ProbeOf("GuildPointShopDetail")->refreshed.empty());
@@ -74,7 +76,7 @@ TEST_F(PopupTest, CloseByIdMatchesSubstringFromTheBottomOthersWholeIds) {
 
 TEST_F(PopupTest, SendToClosedPopupIsLost) {
   pm->Open("A", 0);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   Probe* p = ProbeOf("A");
   pm->Close("A");
   pm->SendToPopup("A", "Refresh", 4);
@@ -85,8 +87,9 @@ TEST_F(PopupTest, SendToClosedPopupIsLost) {
 TEST_F(PopupTest, CloseDuringScaleInWaitsForTheOpens) {
   pm->Open("A", 0);
   pm->Open("B", 0);
+  Frames(1);
   bool closed = false;
-  pm->Close("", [&] { closed = true; });  // A is the top now
+  pm->Close("", [&] { closed = true; });  // A is the top now, scaling in
   EXPECT_FALSE(closed);
   FramesUntil([&] { return closed; });
   EXPECT_EQ(pm->StackIds(), std::vector<std::string>{"B"});
@@ -95,7 +98,7 @@ TEST_F(PopupTest, CloseDuringScaleInWaitsForTheOpens) {
 TEST_F(PopupTest, DimLayerFollowsTheTopPopup) {
   pm->Open("A", 0, true);
   pm->Open("B", 0, false);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   Frames(30);
   EXPECT_NEAR(FadeImage()->color.a, 0.75f, 1e-3);
   EXPECT_TRUE(FadeImage()->raycastTarget);
@@ -127,7 +130,7 @@ TEST_F(PopupTest, AllCloseWithFlyingTopClosesEachOnce) {
   pm->Open("A", 0, false, [&] { ++closes; });
   pm->Open("B", 0, false, [&] { ++closes; });
   pm->Open("C", 0, false, [&] { ++closes; });
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   pm->AllClose();
   pm->AllClose();  // a second call finds the same popups and closes none twice
   EXPECT_EQ(pm->ActiveCount(), 3);
@@ -140,7 +143,7 @@ TEST_F(PopupTest, AllCloseWithFlyingTopClosesEachOnce) {
 TEST_F(PopupTest, CloseAllPopupClosesAfterTwoTenths) {
   pm->Open("A", 0);
   pm->Open("B", 0);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   pm->CloseAllPopup();
   Frames(11);
   EXPECT_EQ(pm->ActiveCount(), 2);
@@ -151,7 +154,7 @@ TEST_F(PopupTest, CloseAllPopupClosesAfterTwoTenths) {
 TEST_F(PopupTest, UnregisteredIdIsReportedAndTheQueueGoesOn) {
   pm->Open("Missing", 0);
   pm->Open("A", 0);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   EXPECT_EQ(pm->StackIds(), std::vector<std::string>{"A"});
   EXPECT_FALSE(Log::DeveloperErrors().empty());
 }

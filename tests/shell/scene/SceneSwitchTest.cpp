@@ -195,7 +195,7 @@ TEST_F(SceneSwitchTest, ServerMoveInsideMainSwitchesTheViewWithoutLoading) {
   Frames(30);
   auto* pm = PopupManager::Instance();
   MessagePopup::Show("t", "m", nullptr, nullptr, true);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   TavriSceneManager::lastGameLobbySceneCode = "36";
   int starts = 0;
   TavriSceneManager::onSceneMoveStart.Add([&] { ++starts; });
@@ -245,7 +245,7 @@ TEST_F(SceneSwitchTest, BackKey) {
   press();
   EXPECT_EQ(exits, 1);
   MessagePopup::Show("t", "m", nullptr, nullptr, true);  // locked: not closable
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   press();
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(pm->ActiveCount(), 1);
@@ -270,14 +270,14 @@ TEST_F(SceneSwitchTest, FailedConnectionInMainOffersRetryAndLogin) {
   EXPECT_EQ(box->_info.msg, STM::Get("M_CAN_NOT_JOIN_SERVER") + "<br>(Type_3)");
   pm->BackSeqClose();  // locked
   EXPECT_TRUE(pm->IsOpen("MessagePopup"));
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   box->OnOk();  // retry
   EXPECT_EQ(connectInfoAsks, 2);
   // The retry times out after the request's 20 s: the box again, and No goes to "Login".
   Frames(60 * 19);
   EXPECT_FALSE(pm->IsOpen("MessagePopup"));
   FramesUntil([&] { return pm->IsOpen("MessagePopup"); }, 120);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   pm->FindPopup("MessagePopup")->GetComponent<PanelMessagePopup>()->OnNo();
   FramesUntil([&] { return !manager->moving(); });
   EXPECT_EQ(Active(), "Login");
@@ -288,7 +288,7 @@ TEST_F(SceneSwitchTest, MobileDataPhotoQuestionIsAskedOnce) {
   LoadAndSettle("Main");
   auto* pm = PopupManager::Instance();
   FramesUntil([&] { return pm->IsOpen("Confirm"); }, 120);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   pm->FindPopup("Confirm")->GetComponent<PanelConfirm>()->OnNo();
   Frames(2);
   EXPECT_EQ(Config::getInt(CONFIGIDX::OPTION_3GPHOTODOWN_CONFIRM), 1);

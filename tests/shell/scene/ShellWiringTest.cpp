@@ -34,13 +34,15 @@ TEST_F(ShellWiringTest, DispatchersAndWebSideReachTheShell) {
   blocker->AddComponent<Loading>();
   blocker->SetActive(false);
 
-  PopupLinks::Open("A", 5, true);
-  EXPECT_TRUE(PopupLinks::IsOpen("A"));
-  FramesUntil([&] { return !pm->isPlaying(); });
-  PopupLinks::SendToPopup("A", "Refresh", 8);
+  PopupLinks::OpenPopup("A", 5, true);
+  EXPECT_FALSE(PopupLinks::IsPopupOpen("A"));
+  Frames(1);
+  EXPECT_TRUE(PopupLinks::IsPopupOpen("A"));
+  FramesUntil([&] { return !pm->busy(); });
+  PopupLinks::Send("A", "Refresh", 8);
   EXPECT_EQ(ProbeOf("A")->refreshed, std::vector<int>{8});
-  PopupLinks::Close("A");
-  EXPECT_FALSE(PopupLinks::IsOpen("A"));
+  PopupLinks::ClosePopup("A");
+  EXPECT_FALSE(PopupLinks::IsPopupOpen("A"));
 
   SceneLinks::LoadingOn(3);
   EXPECT_TRUE(Loading::IsShown());
@@ -57,6 +59,6 @@ TEST_F(ShellWiringTest, DispatchersAndWebSideReachTheShell) {
 
   RegisterMessageBoxPopups();
   WebHooks::ShowQuestion("t", "q", nullptr, nullptr);
-  FramesUntil([&] { return !pm->isPlaying(); });
+  FramesUntil([&] { return !pm->busy(); });
   EXPECT_TRUE(pm->IsOpen("MessagePopup"));
 }
