@@ -5,10 +5,13 @@
 #include "comm/web/WebHooks.h"
 #include "comm/web/WebViewManager.h"
 #include "comm/web/webConnectInfo.h"
+#include "comm/web/ImageCaches.h"
 #include "core/CoreHooks.h"
+#include "core/JavaCallTest.h"
 #include "dispatch/PopupLinks.h"
 #include "dispatch/SceneLinks.h"
 #include "dispatch/cGameSocketProcess.h"
+#include "dispatch/cSocketProcess.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
@@ -19,7 +22,8 @@
 #include "wire/lobby/LoginMessages.h"
 
 void ShellWiring::Install() {
-  // What the shell asks of the connections and the web side.
+  // What the shell asks of the connections, the web side and the device.
+  ShellLinks::SetMainProcessBlock = [](bool block) { cSocketProcess::SetProcessBlock(block); };
   ShellLinks::IsMainConnectionActive = [] { return GameSocket::isActive.load(); };
   ShellLinks::EndMainConnection = [] { GameSocket::End(); };
   ShellLinks::GetConnectInfo = [](const std::string& id) {
@@ -28,6 +32,25 @@ void ShellWiring::Install() {
   ShellLinks::IsConnectInfoPending = [] { return webConnectInfo::_bIsProcess; };
   ShellLinks::CheckBundleLoaded = [](const std::string& scene) { return AssetBundleManager::CheckBundleLoaded(scene); };
   ShellLinks::UnloadAssetBundles = [] { AssetBundleManager::UnloadAsset(); };
+  ShellLinks::ClearImageQueue = [] {
+    if (TavriImageCache* cache = TavriImageCache::Instance()) cache->ClearQueue();
+  };
+  ShellLinks::LoadProfilePhoto = [](const std::string& path, std::function<void(TexturePtr)> done) {
+    TavriImageCache* cache = TavriImageCache::Instance();
+    if (!cache) {
+      done(nullptr);
+      return;
+    }
+    cache->LoadTexture(
+        path, EPhotoType::Profile, [done](const TexturePtr& texture) { done(texture); }, [done] { done(nullptr); },
+        false, false);
+  };
+  ShellLinks::OpenInAppWeb = [](const std::string& url) {
+    if (JavaCallTest* bridge = JavaCallTest::Instance()) bridge->JavaOpenWeb(url, nullptr);
+  };
+  ShellLinks::AndroidScreenResize = [] {
+    if (JavaCallTest* bridge = JavaCallTest::Instance()) bridge->ScreenReSize();
+  };
   ShellLinks::IsWebViewOpen = [] {
     WebViewManager* view = WebViewManager::Instance.get();
     return view && view->isOpen;

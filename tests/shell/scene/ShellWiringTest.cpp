@@ -5,6 +5,7 @@
 #include "dispatch/PopupLinks.h"
 #include "dispatch/SceneLinks.h"
 #include "dispatch/cGameSocketProcess.h"
+#include "dispatch/cSocketProcess.h"
 #include "shell/scene/ShellWiring.h"
 #include "shell/scene/cSceneManager.h"
 #include "tests/shell/popup/PopupFixture.h"
@@ -48,6 +49,11 @@ TEST_F(ShellWiringTest, DispatchersAndWebSideReachTheShell) {
   EXPECT_TRUE(Loading::IsShown());
   WebHooks::Off();
   EXPECT_FALSE(Loading::IsShown());
+
+  ShellLinks::SetMainProcessBlock(false);
+  EXPECT_FALSE(cSocketProcess::GetProcessBlock());
+  ShellLinks::SetMainProcessBlock(true);
+  EXPECT_TRUE(cSocketProcess::GetProcessBlock());
 
   cSceneManager::loadDone = false;
   EXPECT_FALSE(SceneLinks::IsLoadDone());
