@@ -7,6 +7,8 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@
 #include "dispatch/cSocketProcess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/MainThread.h"
+#include "platform/services/Prefs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 
@@ -87,6 +90,12 @@ class MainSessionTest : public testsupport::EngineTest {
     CryptAES::Configure(kKey, kIv);
     ClientConfig::ResetForTests();
     Config::ResetForTests();
+    platform::Prefs::ResetForTests();
+    char pattern[] = "/tmp/main-session-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    settingsDir = pattern;
+    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
+                       (settingsDir / "prefs.sqlite").string()});
     SocketLinks::ResetForTests();
     SceneLinks::ResetForTests();
     PopupLinks::ResetForTests();
@@ -132,6 +141,9 @@ class MainSessionTest : public testsupport::EngineTest {
     RoomEntryLinks::ResetForTests();
     cGlobalInfos::ResetForTests();
     Config::ResetForTests();
+    platform::Prefs::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(settingsDir, ec);
     EngineTest::TearDown();
   }
 
@@ -174,6 +186,7 @@ class MainSessionTest : public testsupport::EngineTest {
     return out;
   }
 
+  std::filesystem::path settingsDir;
   std::unique_ptr<testsupport::LoopbackFramePeer> peer;
   cSocketProcess* process = nullptr;
   std::vector<std::string> connectInfoRequests;
