@@ -13,6 +13,13 @@ using namespace platform;
 
 namespace {
 
+// A box whose open is dropped answers no.
+std::function<void()> AnswerNoIfDropped(const MSGResultPtr& result) {
+  return [result] {
+    if (result->answer == EAnswer::wait) result->answer = EAnswer::no;
+  };
+}
+
 bool InLoginScene() {
   Scene* active = SceneManager::GetActiveScene();
   return active && active->name() == "Login";
@@ -99,7 +106,7 @@ MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::str
   info.OnBack = std::move(onBack);
   info.result = result;
   if (auto* pm = PopupManager::Instance())
-    pm->Open("MessagePopup", std::move(info), !isLock);
+    pm->Open("MessagePopup", std::move(info), !isLock, nullptr, AnswerNoIfDropped(result));
   else
     result->answer = EAnswer::no;  // nowhere to show it: nothing will answer
   return result;
@@ -121,7 +128,7 @@ MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::str
   info.OnBack = std::move(onBack);
   info.result = result;
   if (auto* pm = PopupManager::Instance())
-    pm->Open("MessagePopup", std::move(info), !isLock);
+    pm->Open("MessagePopup", std::move(info), !isLock, nullptr, AnswerNoIfDropped(result));
   else
     result->answer = EAnswer::no;
   return result;
@@ -156,7 +163,7 @@ MSGResultPtr PanelConfirm::Show(const std::string& title, const std::string& con
     return result;
   }
   PendingConfirm() = result;
-  pm->Open("Confirm", ConfirmData{title, contents1, contents2, result}, false);
+  pm->Open("Confirm", ConfirmData{title, contents1, contents2, result}, false, nullptr, AnswerNoIfDropped(result));
   return result;
 }
 
@@ -197,7 +204,7 @@ MSGResultPtr PanelCheckMessagePopup::Show(const std::string& title, const std::s
   auto result = std::make_shared<MSGResult>();
   PanelCheckInitInfo info{msg, title, tgMsg, std::move(onOk), std::move(onNo), std::move(onToggle), result};
   if (auto* pm = PopupManager::Instance())
-    pm->Open("MessageCheck", std::move(info), !isLock);
+    pm->Open("MessageCheck", std::move(info), !isLock, nullptr, AnswerNoIfDropped(result));
   else
     result->answer = EAnswer::no;
   return result;

@@ -106,7 +106,9 @@ MSGResultPtr MessagePopup::Show(const R_00_SHOW_NOTICEMSG01& rec) {
       break;  // OK only closes
   }
   if (auto* pm = PopupManager::Instance())
-    pm->Open("MessagePopup", std::move(info), false);
+    pm->Open("MessagePopup", std::move(info), false, nullptr, [result] {
+      if (result->answer == EAnswer::wait) result->answer = EAnswer::no;
+    });
   else
     result->answer = EAnswer::no;
   return result;

@@ -69,8 +69,19 @@ void PopupManager::Awake() {
 }
 
 void PopupManager::OnDisable() {
-  // Routines end with the host; a later enable starts from a free queue.
+  // Routines end with the host: the orders not yet served are dropped, and a
+  // later enable starts from a free queue.
   isPlaying_ = false;
+  DropQueue();
+}
+
+void PopupManager::OnDestroy() { DropQueue(); }
+
+void PopupManager::DropQueue() {
+  std::deque<Order> dropped;
+  dropped.swap(orderQueue);
+  for (auto& order : dropped)
+    if (order.onDropped) order.onDropped();
 }
 
 void PopupManager::EnsureFade() {
@@ -92,8 +103,13 @@ const PopupInfo* PopupManager::Lookup(const std::string& id) const {
   return PopupRegistry::Find(id);
 }
 
-void PopupManager::Open(const std::string& id, Value arg, bool bClose, std::function<void()> closeAction) {
-  orderQueue.push_back(Order{id, std::move(arg), bClose, std::move(closeAction)});
+void PopupManager::Open(const std::string& id, Value arg, bool bClose, std::function<void()> closeAction,
+                        std::function<void()> onDropped) {
+  if (!isActiveAndEnabled()) {
+    if (onDropped) onDropped();
+    return;
+  }
+  orderQueue.push_back(Order{id, std::move(arg), bClose, std::move(closeAction), std::move(onDropped)});
   StartCoroutine(OrderRoutine());
 }
 
@@ -117,6 +133,7 @@ Routine PopupManager::OrderRoutine() {
     const PopupInfo* info = Lookup(order.id);
     if (!info || !info->popupTemplate) {
       Log::DeveloperError("PopupManager: no popup registered as \"" + order.id + "\"");
+      if (order.onDropped) order.onDropped();
       continue;
     }
     if (info->isUnique) {
@@ -130,6 +147,7 @@ Routine PopupManager::OrderRoutine() {
     GameObject* object = Instantiate(info->popupTemplate, transform());
     if (!object) {
       Log::DeveloperError("PopupManager: the template of \"" + order.id + "\" built nothing");
+      if (order.onDropped) order.onDropped();
       continue;
     }
     object->transform()->SetLocalPosition(Vector3::zero());

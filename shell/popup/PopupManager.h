@@ -50,6 +50,9 @@ class PopupManager : public MonoSingleton<PopupManager> {
     platform::Value arg;
     bool bClose = false;
     std::function<void()> closeAction;
+    // Called when the order is dropped without a popup being made (no
+    // registration, the manager disabled or gone before it was served).
+    std::function<void()> onDropped;
   };
 
   std::vector<PopupInfo> popupList;
@@ -58,11 +61,12 @@ class PopupManager : public MonoSingleton<PopupManager> {
 
   void Awake() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   // Opening: queues the order; the popup is made in the next frame, after
   // the scale-in of any popup opened before it.
   void Open(const std::string& id, platform::Value arg = {}, bool bClose = false,
-            std::function<void()> closeAction = nullptr);
+            std::function<void()> closeAction = nullptr, std::function<void()> onDropped = nullptr);
   void OnOpen(const std::string& id) { Open(id); }
   void OpenCheckDuplicate(const std::string& id, platform::Value arg);
   void InsertList(bool insert) { isInsert = insert; }
@@ -110,6 +114,7 @@ class PopupManager : public MonoSingleton<PopupManager> {
   int IndexOf(const platform::GameObject* object) const;
   void Resort();
   void EnsureFade();
+  void DropQueue();
 
   std::map<std::string, PopupInfo> m_memPopup;
   std::vector<Entry> m_popupStack;

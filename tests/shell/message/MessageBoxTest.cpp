@@ -84,7 +84,16 @@ TEST_F(MessageBoxTest, EveryOtherWayOfClosingAnswersNo) {
   }
   auto r = MessagePopup::Show("t", "m", nullptr, nullptr, true);
   Settle();
+  auto queued = MessagePopup::Show("t", "not shown yet", nullptr, nullptr, true);
   DestroyImmediate(pm->gameObject());  // leaving the scene
+  EXPECT_EQ(r->answer, EAnswer::no);
+  EXPECT_EQ(queued->answer, EAnswer::no);
+}
+
+TEST_F(MessageBoxTest, BoxWithoutRegistrationAnswersNo) {
+  PopupRegistry::ResetForTests();
+  auto r = MessagePopup::Show("t", "m", nullptr, nullptr, false);
+  Frames(2);
   EXPECT_EQ(r->answer, EAnswer::no);
 }
 

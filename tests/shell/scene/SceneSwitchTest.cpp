@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "comm/socket/PKMAKER.h"
+#include "dispatch/MainConnectionHandlers.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -200,7 +202,13 @@ TEST_F(SceneSwitchTest, ServerMoveInsideMainSwitchesTheViewWithoutLoading) {
   int starts = 0;
   TavriSceneManager::onSceneMoveStart.Add([&] { ++starts; });
   auto* handler = host->gameObject()->AddComponent<Main_ShowScene>();
-  handler->ShowScene("Lobby");
+  EXPECT_EQ(handler->GetNumber(), 6);
+  ReceiveHolder body;
+  PKMAKER::make_String(body[0], "Lobby");
+  PKMAKER::make_Byte(body[0], 0);
+  MainDispatchLinks::Holder = [&] { return ByteBufferHolder(body); };
+  handler->Func();
+  MainDispatchLinks::ResetForTests();
   EXPECT_TRUE(blocked);
   FramesUntil([&] { return !blocked; });
   EXPECT_EQ(builds["Main"], 1);
