@@ -73,6 +73,8 @@ class SocketCore {
   // The socket was found dropped: incoming data is ignored and outgoing
   // messages are dropped until the next connect (or a scene clears it).
   static inline std::atomic<bool> m_bdisMessage{false};
+  // Read completions of the current socket so far (diagnostics and tests).
+  static inline std::atomic<std::uint64_t> m_readCompletions{0};
   // The last connect failed.
   static inline std::atomic<bool> m_bfaileMsg{false};
   // The sequence counter: 154321 at start, at every connect and whenever an
@@ -275,6 +277,7 @@ class SocketCore {
     {
       std::lock_guard lock(StateLock());
       if (!isActive || r.generation == 0 || r.generation != Generation()) return;
+      ++m_readCompletions;
       if (r.status == platform::TcpStatus::Ok && !m_bdisMessage && Cutter())
         cut = Cutter()->Feed({r.data, r.size}, m_ReadByteBuffer());
     }

@@ -230,7 +230,9 @@ TEST_F(ConnectionTest, WhileTheDropFlagIsSetNothingIsSentParkedOrQueued) {
   SendSequenced(Link::Main, 20, Payload(4, 1));
   EXPECT_TRUE(GameSocket::DelayPackets().empty());
   EXPECT_TRUE(infoRequests.empty());
+  const std::uint64_t readsBefore = GameSocket::m_readCompletions;
   peer.Send(77, Payload(4, 2));
+  ASSERT_TRUE(peer.WaitUntil([&] { return GameSocket::m_readCompletions > readsBefore; }));
 
   GameSocket::m_bdisMessage = false;
   SendSequenced(Link::Main, 21, {});
