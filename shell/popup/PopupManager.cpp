@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "shell/effects/MonoFade.h"
 
 using namespace platform;
@@ -88,12 +89,28 @@ void PopupManager::EnsureFade() {
   if (fade_) return;
   fade_ = gameObject()->GetComponentInChildren<MonoFade>(true);
   if (fade_) return;
+  // The default dim layer: a full-size dark image with a transparent close
+  // area that, while it catches taps, closes the top popup.
   GameObject* dim = GameObject::Create("MonoFade", gameObject());
-  dim->AddComponent<RectTransform>();
+  auto* rect = dim->AddComponent<RectTransform>();
+  rect->SetAnchors(Vector2::zero(), Vector2::one());
+  rect->SetSizeDelta(Vector2::zero());
   auto* image = dim->AddComponent<Image>();
   image->raycastTarget = false;
   auto* fade = dim->AddComponent<MonoFade>();
   fade->SetFade(0);
+  GameObject* area = GameObject::Create("CloseArea", dim);
+  auto* areaRect = area->AddComponent<RectTransform>();
+  areaRect->SetAnchors(Vector2::zero(), Vector2::one());
+  areaRect->SetSizeDelta(Vector2::zero());
+  auto* areaImage = area->AddComponent<Image>();
+  areaImage->color = Color(0, 0, 0, 0);
+  areaImage->raycastTarget = false;
+  area->AddComponent<Button>()->onClick.Add([self = Ref<PopupManager>(this)] {
+    if (self) self->OnClose();
+  });
+  fade->closeTrigger = areaImage;
+  fade->SetInputBlock(0);
   fade_ = fade;
 }
 

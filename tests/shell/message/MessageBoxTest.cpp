@@ -97,11 +97,24 @@ TEST_F(MessageBoxTest, BoxWithoutRegistrationAnswersNo) {
   EXPECT_EQ(r->answer, EAnswer::no);
 }
 
-TEST_F(MessageBoxTest, LockedBoxIgnoresTheDimLayerCloseArea) {
-  MessagePopup::Show("t", "m", nullptr, nullptr, true);
+TEST_F(MessageBoxTest, TapOutsideClosesOnlyAnUnlockedBox) {
+  MakeEventSystem();
+  auto* rect = dynamic_cast<RectTransform*>(pm->transform());
+  rect->SetAnchors(Vector2::zero(), Vector2::one());
+  rect->SetSizeDelta(Vector2::zero());
+  auto locked = MessagePopup::Show("t", "m", nullptr, nullptr, true);
   Settle();
-  EXPECT_FALSE(pm->fade()->closeTrigger && pm->fade()->closeTrigger->raycastTarget);
-  EXPECT_TRUE(pm->FindPopup("MessagePopup") != nullptr);
+  Tap(Vector2(10, 10));
+  EXPECT_TRUE(pm->IsOpen("MessagePopup"));
+  Box()->OnOk();
+  Frames(1);
+  auto open = MessagePopup::Show("t", "m", nullptr, nullptr, false);
+  Settle();
+  Tap(Vector2(10, 10));
+  EXPECT_FALSE(pm->IsOpen("MessagePopup"));
+  Frames(1);
+  EXPECT_EQ(open->answer, EAnswer::no);
+  EXPECT_EQ(locked->answer, EAnswer::yes);
 }
 
 TEST_F(MessageBoxTest, DuplicateConfirmReturnsTheOpenBoxResult) {
