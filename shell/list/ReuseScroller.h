@@ -77,6 +77,8 @@ class BaseController : public platform::Behaviour {
   platform::Ref<platform::ScrollRect> scrollRect;
   platform::Vector2 scrollPosition;
   std::list<platform::Ref<Cell>> cells;
+  // The records; callers that edit them in place call ReloadData(false).
+  std::vector<T> cellData;
 
   void Awake() override { Setup(); }
 
@@ -149,7 +151,6 @@ class BaseController : public platform::Behaviour {
   }
 
  protected:
-  std::vector<T> cellData;
   bool _initialize = false;
 
   bool Vertical() const { return scrollDirection == Direction::Vertical; }

@@ -32,6 +32,7 @@ class SpineEffectItem : public PoolItemBase {
   platform::Ref<platform::SkeletonAnimation> spine;
   platform::SkeletonMeshRenderer* meshRender = nullptr;
   EffectData _data;
+  int sortingLayerValue = 0;  // set in the template
 
   void Awake() override;
   void OnPop(const EffectData& data);

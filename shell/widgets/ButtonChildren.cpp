@@ -48,7 +48,7 @@ void UGUIButtonChild::Awake() {
 
 void UGUIButtonChild::SetupParent() { parentBtn = OnParentObject<ButtonOpenState>(this); }
 
-void UGUIButtonChild::Update() {
+void UGUIButtonChild::SetState() {
   ButtonOpenState* parent = parentBtn.get();
   if (!parent) return;
   const int state = parent->CurrentState();

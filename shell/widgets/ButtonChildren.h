@@ -49,7 +49,9 @@ class UGUIButtonChild : public StateColorFollower {
   platform::Ref<platform::RichTextLabel> text;
 
   void Awake() override;
-  void Update() override;
+  void Update() override { SetState(); }
+  // One step toward the parent's current state, as each frame does.
+  void SetState();
   void SetupParent();
 };
 
