@@ -86,6 +86,21 @@ TEST_F(CoinTest, StaggeredCoinsLeaveAbout0Point0167SecondsApart) {
   EXPECT_EQ(Coins(), 10);  // still flying
 }
 
+TEST_F(CoinTest, AFlightLongerThanItsTimerStacksStillFliesEveryCoin) {
+  manager->coinCount = 12;
+  manager->subMoneyCoinCount = 5;
+  Frames(1);
+  manager->CoinMoveEff(Vector3{0, 0, 0}, Vector3{100, 0, 0});
+  int most = 0;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    most = std::max(most, Coins());
+  }
+  EXPECT_EQ(most, 12);
+  Frames(60);
+  EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(CoinTest, CoinsSpinLandInABurstShrinkAndAreDestroyed) {
   manager->coinCount = 1;
   Frames(1);
