@@ -1,5 +1,7 @@
 #include "shell/popup/Loading.h"
 
+#include <typeindex>
+
 #include "core/ResourceContainer.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Chain.h"
@@ -90,7 +92,13 @@ void InputBlocker::BlockInput(float time) {
 }
 
 void InputBlocker::SetUIInput(bool input) {
-  if (auto* image = ResourceContainer::Get<Image>("WorldUIInputBlock")) image->raycastTarget = !input;
+  // A scene without a registry, or without the layer, has nothing to switch.
+  if (!ResourceContainer::IsExist()) return;
+  const ResourceContainer::TypeTable* table = ResourceContainer::GetAllByID("WorldUIInputBlock");
+  if (!table) return;
+  auto it = table->find(std::type_index(typeid(Image)));
+  if (it == table->end()) return;
+  if (auto* image = static_cast<Image*>(it->second.get())) image->raycastTarget = !input;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ResourceContainer.h"
 #include "core/cGlobalInfos.h"
 #include "tests/shell/popup/PopupFixture.h"
 
@@ -102,4 +103,28 @@ TEST_F(LoadingTest, ConnectErrorRetryAsksForConnectionInfoOutsideLogin) {
   EXPECT_EQ(restarts, 0);
   EXPECT_FALSE(pm->IsOpen("NetworkConnectError"));
   cGlobalInfos::_g_strLoginID.clear();
+}
+
+TEST_F(LoadingTest, InputBlockerSwitchesInputAndTheWorldLayer) {
+  auto* es = MakeEventSystem();
+  auto* go = GameObject::Create("InputBlocker");
+  go->AddComponent<InputBlocker>()->eventSystem = es;
+  InputBlocker::BlockInput(0.5f);
+  EXPECT_FALSE(es->enabled());
+  Frames(29);
+  EXPECT_FALSE(es->enabled());
+  Frames(2);
+  EXPECT_TRUE(es->enabled());
+
+  InputBlocker::SetUIInput(false);  // no registry in the scene: nothing happens
+  GameObject::Create("Registry")->AddComponent<ResourceContainer>();
+  auto* layer = GameObject::Create("WorldBlock")->AddComponent<Image>();
+  layer->raycastTarget = false;
+  ResourceContainer::Register("WorldUIInputBlock", layer);
+  InputBlocker::SetUIInput(false);
+  EXPECT_TRUE(layer->raycastTarget);
+  InputBlocker::SetUIInput(true);
+  EXPECT_FALSE(layer->raycastTarget);
+  InputBlocker::ResetForTests();
+  ResourceContainer::ResetForTests();
 }
