@@ -4,10 +4,11 @@
 
 namespace wire {
 
+// Passwords, session ids and keys, credential keys and purchase tokens.
 bool Dumper::IsSecret(std::string_view name) {
   return name.find("PWD") != std::string_view::npos || name.find("PASSWORD") != std::string_view::npos ||
-         name.find("AUTHKEY") != std::string_view::npos || name == "szSID" || name.ends_with("SESSIONID") ||
-         name == "szSESSIONKEY";
+         name.ends_with("KEY") || name.ends_with("TOKEN") || name.ends_with("SESSIONID") || name == "szSID" ||
+         name == "szFROMSID" || name == "szSAFESID";
 }
 
 void Dumper::Name(const char* n) {

@@ -1,0 +1,13 @@
+// Which fields the packet log's field dump hides.
+
+#include <gtest/gtest.h>
+
+#include "wire/Message.h"
+
+TEST(DumpSecrets, PasswordsSessionIdsKeysAndTokensAreHidden) {
+  for (const char* name : {"szPWD", "szPASSWORD", "szSID", "szFROMSID", "szSAFESID", "szSAFESESSIONID", "szSESSIONKEY",
+                           "szAUTHKEY", "szRECEIPTKEY", "szPRODUCTTOKEN", "szAND_PRODUCTTOKEN"})
+    EXPECT_TRUE(wire::Dumper::IsSecret(name)) << name;
+  for (const char* name : {"szID", "szNICK", "szSUCCESSID", "szMSG", "szPHOTO", "szURL"})
+    EXPECT_FALSE(wire::Dumper::IsSecret(name)) << name;
+}
