@@ -139,8 +139,6 @@ void PopupManager::OpenCheckDuplicate(const std::string& id, Value arg) {
 }
 
 Routine PopupManager::OrderRoutine() {
-  // The popup shows in a later frame than the one that asked for it.
-  co_await NextFrame{};
   while (isPlaying_) co_await NextFrame{};
   isPlaying_ = true;
   EnsureFade();

@@ -63,8 +63,9 @@ class PopupManager : public MonoSingleton<PopupManager> {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Opening: queues the order; the popup is made in the next frame, after
-  // the scale-in of any popup opened before it.
+  // Opening: queues the order. With no opening under way the popup is made,
+  // initialized and stacked before Open returns; otherwise it waits for the
+  // scale-in of the popups opened before it (and IsOpen stays false).
   void Open(const std::string& id, platform::Value arg = {}, bool bClose = false,
             std::function<void()> closeAction = nullptr, std::function<void()> onDropped = nullptr);
   void OnOpen(const std::string& id) { Open(id); }

@@ -10,10 +10,10 @@ using testsupport::kFrame;
 TEST_F(PopupTest, OpensInOneFrameAreSerializedBehindTheScaleIn) {
   pm->Open("A", 1);
   pm->Open("B", 2);
-  EXPECT_FALSE(pm->IsOpen("A"));  // shows in a later frame
-  EXPECT_EQ(pm->ActiveCount(), 0);
-  Frames(1);
-  ASSERT_EQ(pm->ActiveCount(), 1);  // A first, B waits for its scale-in
+  EXPECT_TRUE(pm->IsOpen("A"));   // made at once: nothing else was opening
+  EXPECT_FALSE(pm->IsOpen("B"));  // queued behind A's scale-in
+  EXPECT_TRUE(pm->IsOpenOrQueued("B"));
+  ASSERT_EQ(pm->ActiveCount(), 1);
   EXPECT_EQ(pm->ActiveTopName(), "A");
   GameObject* a = pm->FindPopup("A");
   EXPECT_NEAR(a->transform()->localScale().x, 0.7f, 1e-5);
@@ -32,13 +32,14 @@ TEST_F(PopupTest, OpensInOneFrameAreSerializedBehindTheScaleIn) {
 
 TEST_F(PopupTest, NewPopupIsNotOnTheStackWhileItInitializes) {
   pm->Open("A", 7);
-  Frames(1);
   Probe* p = ProbeOf("A");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->inits, std::vector<int>{7});
   EXPECT_EQ(p->stackCountAtInit, 0);
   EXPECT_FALSE(p->openAtInit);
-  EXPECT_TRUE(pm->IsOpenOrQueued("A"));
+  // A panel that sends to itself right after its open reaches it.
+  pm->SendToPopup("A", "Refresh", 3);
+  EXPECT_EQ(p->refreshed, std::vector<int>{3});
 }
 
 TEST_F(PopupTest, UniquePopupIsReinitializedAndNonUniqueStacksCopies) {
@@ -87,7 +88,6 @@ TEST_F(PopupTest, SendToClosedPopupIsLost) {
 TEST_F(PopupTest, CloseDuringScaleInWaitsForTheOpens) {
   pm->Open("A", 0);
   pm->Open("B", 0);
-  Frames(1);
   bool closed = false;
   pm->Close("", [&] { closed = true; });  // A is the top now, scaling in
   EXPECT_FALSE(closed);

@@ -36,8 +36,6 @@ TEST_F(ShellWiringTest, DispatchersAndWebSideReachTheShell) {
   blocker->SetActive(false);
 
   PopupLinks::OpenPopup("A", 5, true);
-  EXPECT_FALSE(PopupLinks::IsPopupOpen("A"));
-  Frames(1);
   EXPECT_TRUE(PopupLinks::IsPopupOpen("A"));
   FramesUntil([&] { return !pm->busy(); });
   PopupLinks::Send("A", "Refresh", 8);
