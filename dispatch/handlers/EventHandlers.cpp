@@ -43,7 +43,8 @@ void SetBadge(const char* key, int count) {
 }
 
 // Events (235) and notices (236) share the popup "Event": an open one gets the
-// info through its method; a closed one is opened with it.
+// info through its method; a closed one is opened with it and gets it only as
+// its opening argument, also where the popup stack opens at once.
 template <class T>
 void ToEventPopup(const std::vector<st00_NOTICE_ITEM> T::*items, bool isEvent) {
   auto message = Read<T>();
@@ -55,7 +56,10 @@ void ToEventPopup(const std::vector<st00_NOTICE_ITEM> T::*items, bool isEvent) {
   info.newNoticeCount = message->nNOTICE_NEWCNT;
   info.noticeItem = std::move((*message).*items);
   info.isEvent = isEvent;
-  if (!PopupLinks::IsPopupOpen("Event")) PopupLinks::OpenPopup("Event", info, false);
+  if (!PopupLinks::IsPopupOpen("Event")) {
+    PopupLinks::OpenPopup("Event", std::move(info), false);
+    return;
+  }
   PopupLinks::Send("Event", isEvent ? "SetEvent" : "SetNotice", std::move(info));
 }
 

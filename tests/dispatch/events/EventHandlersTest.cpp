@@ -117,8 +117,8 @@ TEST_F(EventHandlersTest, EventsAndNoticesReachThePopupEvent) {
   events.nNOTICE_NEWCNT = 4;
   events.lEVENT = {item};
   Deliver(235, events);
-  // Closed: opened with the info; the call after it is lost in the popup stack.
-  EXPECT_EQ(PopupTrace(), (Trace{"open Event fixed", "send Event.SetEvent"}));
+  // Closed: opened with the info, which it gets only once.
+  EXPECT_EQ(PopupTrace(), Trace{"open Event fixed"});
   ASSERT_TRUE(popups[0].arg.is<NoticeInfo>());
   const NoticeInfo& info = popups[0].arg.as<NoticeInfo>();
   EXPECT_TRUE(info.isEvent);
