@@ -312,10 +312,12 @@ void TavriSceneManager::BackSequence() {
     if (!(ShellLinks::IsWebViewOpen && ShellLinks::IsWebViewOpen())) ShellLinks::Call(ShellLinks::Logout);
   } else if (Contains(currentSceneName, "Lobby")) {
     auto* pm = PopupManager::Instance();
-    if (!pm || pm->ActiveCount() < 1)
+    if (!pm || pm->ActiveCount() < 1) {
       ShellLinks::Call(ShellLinks::ExitLobby);
-    else
-      pm->BackSeqClose();
+      StartChain(this).Wait(1.0f).Call([this] { isBackSeq = false; });
+      return;
+    }
+    pm->BackSeqClose();
   }
   isBackSeq = false;
 }

@@ -100,7 +100,9 @@ class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
   static bool ButtonLock() { return buttonLock; }
   static void SetButtonLock(bool value);
   void ForceDisconnect();
+  // The back key. After the exit-lobby request the key is ignored for 1 s.
   void BackSequence();
+  void BackSeq() { BackSequence(); }
 
   void Start() override;
   void Update() override;

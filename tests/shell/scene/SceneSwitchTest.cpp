@@ -252,6 +252,9 @@ TEST_F(SceneSwitchTest, BackKey) {
   views->SetScene("Lobby");
   press();
   EXPECT_EQ(exits, 1);
+  press();  // ignored for 1 s after the exit request
+  EXPECT_EQ(exits, 1);
+  Frames(60);
   MessagePopup::Show("t", "m", nullptr, nullptr, true);  // locked: not closable
   FramesUntil([&] { return !pm->busy(); });
   press();
