@@ -134,7 +134,9 @@ TEST_F(SceneSwitchTest, GameSceneWaitsForItsBundle) {
   std::string asked;
   ShellLinks::CheckBundleLoaded = [&](const std::string& scene) {
     asked = scene;
-    return Engine::StartRoutine([](bool* ready) -> Routine { co_await WaitUntil{[ready] { return *ready; }}; }(&bundleReady));
+    return Engine::StartRoutine([](bool* ready) -> Routine {
+      while (!*ready) co_await NextFrame{};
+    }(&bundleReady));
   };
   cSceneManager::LoadLevel("Game39");
   Frames(60);
