@@ -89,10 +89,13 @@ Routine cSceneManager::Move(std::string levelName, std::function<void()> onCompl
   while (moving_) co_await NextFrame{};
   --waiting_;
   moving_ = true;
+  // Frees the queue however the move ends (also when it is stopped).
   struct Release {
-    bool& moving;
-    ~Release() { moving = false; }
-  } release{moving_};
+    Ref<cSceneManager> self;
+    ~Release() {
+      if (self) self->moving_ = false;
+    }
+  } release{Ref<cSceneManager>(this)};
   if (recheck && ActiveSceneName() == levelName) co_return;  // a queued move that became moot
   const std::string target = levelName == "Lobby" ? std::string("Main") : levelName;
   co_await LoadSequence(target, std::move(onComplete));
