@@ -8,9 +8,8 @@
 //   EventHandlers.h   EventHandlers::Entries()   events, quests, notices, options
 // Each set lists its (message id, handler) entries in its own order
 // (mainhandlers::Entries, HandlerSupport.h); a handler reads the body through
-// MainDispatchLinks::Body(). The dispatcher registers every set whose header
-// is present, each entry through SetPEHandler (the first registration of an
-// id wins).
+// MainDispatchLinks::Body(). The dispatcher registers each entry through
+// SetPEHandler (the first registration of an id wins).
 
 class cSocketProcess;
 

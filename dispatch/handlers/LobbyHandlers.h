@@ -1,0 +1,130 @@
+#pragma once
+// The main server's handlers of a game's lobby: entering it (game code,
+// asset-bundle check, play sets, ante entries, recent room), the crowd and its
+// chat and emoticons, the room list and the make-room form (the legacy lobby
+// of game "44" takes its room list), the recommended-room offer, room
+// invitations, and the hand-over to the room server when a join succeeds.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dispatch/PacketHandler.h"
+#include "platform/engine/Routine.h"
+
+struct R_00_CHECK_ASSETBUNDLE01;
+struct R_00_REF_GAMEPLAYSET01;
+struct R_00_REF_LOBBYUSERLIST01;
+struct R_00_REF_LOBBYUSEROUT01;
+struct R_00_REF_LOBBYCHAT01;
+struct R_00_REF_LOBBYCHAT02;
+struct R_00_SHOW_LOBBYEMOTICON01;
+struct R_00_SHOW_LOBBYEMOTICON02;
+struct R_00_SHOW_ROOMLIST01;
+struct R_00_ADD_ROOMLIST01;
+struct st00_ANTECCU01;
+struct st00_LOBBYUSER01;
+
+// Calls into the lobby's managers, filled by their owners. Unset entries do
+// nothing (questions answer empty or false).
+struct LobbyViewLinks {
+  // TavriSceneManager.lastGameLobbySceneCode: the game whose lobby is shown.
+  static inline std::function<std::string()> LastGameLobbyCode;
+  // GameBtnManager.CheckBundle: downloads the game's bundles, then sends the
+  // bundle-check-done request.
+  static inline std::function<void(const R_00_CHECK_ASSETBUNDLE01& m)> CheckBundle;
+  // ButtonManager.Set(key, state).
+  static inline std::function<void(const std::string& key, int state)> SetButton;
+  // LobbyChat.Clear and ChannelManager_New.Clear.
+  static inline std::function<void()> ClearLobbyChat;
+  static inline std::function<void()> ClearAnteEntries;
+  // ChannelManager_New.SetGamePlaySetInfo, SetCCU and SetRecentRoom.
+  static inline std::function<void(const R_00_REF_GAMEPLAYSET01& m)> SetGamePlaySetInfo;
+  static inline std::function<void(const std::vector<st00_ANTECCU01>& counts)> SetCCU;
+  static inline std::function<void(bool enabled)> SetRecentRoom;
+  // CrowManager.InitList, UserIn and UserOut.
+  static inline std::function<void(const R_00_REF_LOBBYUSERLIST01& m)> CrowdInitList;
+  static inline std::function<void(const st00_LOBBYUSER01& user)> CrowdUserIn;
+  static inline std::function<void(const R_00_REF_LOBBYUSEROUT01& m)> CrowdUserOut;
+  // LobbyChat.AddChat, of the nick form (128) and of the user-record form (272).
+  static inline std::function<void(const R_00_REF_LOBBYCHAT01& m)> AddChat;
+  static inline std::function<void(const R_00_REF_LOBBYCHAT02& m)> AddChat02;
+  // LobbyChattingPopup.OnSideChat: the chat popup's chat tab.
+  static inline std::function<void()> OnSideChat;
+  // CrowManager.Chat: the crowd's chat-balloon routine for a chat line (the
+  // message of either form), run on the dispatcher.
+  static inline std::function<platform::Routine(const platform::Value& chat)> CrowdChat;
+  // LobbyEmoticon.PlayEmoticon, of either form.
+  static inline std::function<void(const R_00_SHOW_LOBBYEMOTICON01& m)> PlayEmoticon;
+  static inline std::function<void(const R_00_SHOW_LOBBYEMOTICON02& m)> PlayEmoticon02;
+  // Darez1LobbyManager: whether it exists, its InitRoomList and AddRoomList.
+  static inline std::function<bool()> LegacyLobbyExists;
+  static inline std::function<void(const R_00_SHOW_ROOMLIST01& m)> LegacyInitRoomList;
+  static inline std::function<void(const R_00_ADD_ROOMLIST01& m)> LegacyAddRoomList;
+  // cSceneManager.lastSceneName = name.
+  static inline std::function<void(const std::string& name)> SetLastSceneName;
+  // MessagePopup.Show with a title, a text and a yes action, closable from
+  // outside; no only closes the box.
+  static inline std::function<void(const std::string& title, const std::string& text, std::function<void()> yes)>
+      ShowYesNo;
+
+  static std::string Code() { return LastGameLobbyCode ? LastGameLobbyCode() : std::string(); }
+  static void ResetForTests();
+};
+
+struct LobbyHandlers {
+  // The handlers in registration order.
+  static std::vector<std::pair<std::int32_t, ProtocolEventCall>> Entries();
+
+  static constexpr float kBlockerSeconds = 10.0f;
+  static constexpr float kHandOverDelay = 0.1f;
+  static constexpr const char* kLegacyGameCode = "44";
+
+  static void _rec_CheckAssetBundle();  // 109
+  static void _rec_LobbyInfo();         // 111
+  static void _rec_GamePlaySet();       // 113
+  static void _rec_ChannelLevel();      // 138
+  static void _rec_GameChannel();       // 131
+  static void _rec_UserListInfo();      // 117
+  static void _rec_UserIn();            // 118
+  static void _rec_UserOut();           // 119
+  static void _rec_ChatMessage();       // 128
+  static void _rec_ChatMessage02();     // 272
+  static void _rec_ChatEmoticon();      // 126
+  static void _rec_ChatEmoticon02();    // 271
+  static void _rec_RoomList();          // 121
+  static void _rec_RefreshRoomList();   // 123
+  static void _rec_AddRoomList();       // 143
+  static void _rec_ReconnectRoom();     // 145
+  static void _rec_ChatLock();          // 158
+  static void _rec_AnteData();          // 170
+  static void _rec_MakeRoomInfo();      // 173
+  static void _rec_ChannelPorogress();  // 175
+  static void _rec_RecommandAnte();     // 218
+  static void _rec_InviteGameRoom();    // 277
+  // Not registered: ids 11 and 215 belong to handler components.
+  static void _rec_GameList();
+  static void _rec_GameCCUData();
+
+  // The dispatcher's own lobby request senders (the lobby uses its facades).
+  static void req_EnterLobby(const std::string& strGameCode);
+  static void req_CompleteCheckAsset(const std::string& strGameCode);
+  static void req_ExitLobby();
+  static void req_QuickJoin(std::int32_t nPlayerCount, std::int32_t nAnti_H, std::int32_t nAnti_L,
+                            std::int32_t nOptionIdx);
+  // Square brackets become round ones; no blocker.
+  static void req_ChatMessage(const std::string& strMessage);
+  static void req_ChatEmoticon(std::int32_t nIdx);
+  static void req_RoomList();
+  static void req_ChangeChannel(std::int32_t nChannelLevel);
+  static void req_ChangePlaySet(std::int32_t nMoney_H, std::int32_t nMoney_L, std::int32_t nOptionIdx,
+                                std::int32_t nPlayerCount);
+  static void req_MakeRoom(std::int32_t nMoney_H, std::int32_t nMoney_L, std::int32_t nOptionIdx,
+                           std::int32_t nPlayerCount);
+  static void req_JoinRoom(std::int32_t nRoomNO);
+  static void req_RefreshRoomList();
+  // What the recommended-ante box's yes does: blocker for 10 s, then request 219.
+  static void JoinRecommondRoom();
+};
