@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DataAssets.h"
 #include "core/MonoSingleton.h"
 #include "platform/ui/Color.h"
-
-// A set of pictures by name.
-struct TextureItemObj {
-  std::string name;
-  std::vector<std::string> textures;
-};
 
 struct GameLocalInfo {
   std::string gameCode;

@@ -1,5 +1,7 @@
 #include "app/lib/Client.h"
 
+#include "app/lib/FirstScene.h"
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -41,6 +43,7 @@ bool Client::LoadConfiguration() {
 
 void Client::ConfigureServices() {
   cGlobalInfos::ApplyConfiguration();
+  InstallLinks();
   platform::PlatformState::SetUrlOpener([](std::string_view url) { return platform::Device::OpenURL(url); });
   auto key = ClientConfig::String("wire.key");
   auto iv = ClientConfig::String("wire.iv");
@@ -48,19 +51,7 @@ void Client::ConfigureServices() {
     Log::Error("configuration: wire.key and wire.iv must be 64 and 32 hex digits; the servers cannot be reached");
 }
 
-void Client::RegisterScenes() {
-  platform::SceneRegistry::Register(kFirstScene, [](platform::Scene&) {
-    // The build settings, written into the client state when created.
-    auto* build = platform::GameObject::Create("BuildSettings")->AddComponent<TavriBranch::BuildApplier>();
-    build->version = ClientConfig::String("build.version").value_or(build->version);
-    build->gameCode = ClientConfig::String("build.gameCode").value_or(build->gameCode);
-    build->debugCode = ClientConfig::String("build.debugCode").value_or(build->debugCode);
-    if (auto zone = ClientConfig::String("build.zoneId")) build->zoneId = *zone;
-    platform::DontDestroyOnLoad(build->gameObject());
-    if (platform::SceneRegistry::Contains(kLoginScene)) platform::SceneManager::LoadSceneAsync(kLoginScene);
-    else Log::Info(std::string("nothing is registered to load: no scene \"") + kLoginScene + "\"");
-  });
-}
+void Client::RegisterScenes() { RegisterFirstScene(); }
 
 void Client::Loop() {
   using clock = std::chrono::steady_clock;

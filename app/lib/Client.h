@@ -7,11 +7,6 @@
 
 namespace app {
 
-// The scene the client builds at start-up: it holds the objects that live for
-// the whole run, then asks for the login scene.
-inline constexpr const char* kFirstScene = "Start";
-inline constexpr const char* kLoginScene = "Login";
-
 class Client {
  public:
   explicit Client(AppOptions options) : options_(std::move(options)) {}

@@ -16,7 +16,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/ui/DataAssets.h"
+#include "core/DataAssets.h"
 
 class EffectManager : public MonoSingleton<EffectManager> {
  public:

@@ -11,7 +11,7 @@
 
 #include "core/MonoSingleton.h"
 #include "platform/media/Audio.h"
-#include "shell/ui/DataAssets.h"
+#include "core/DataAssets.h"
 
 // One row of a sound table: the clip key and its clip.
 struct AudioClipData {

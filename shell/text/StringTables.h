@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "shell/ui/DataAssets.h"
+#include "core/DataAssets.h"
 
 enum class ELANGUAGE : int { DEFAULT = 0, ENGLISH = 1, INDIA = 2, MAX = 3 };
 

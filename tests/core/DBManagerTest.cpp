@@ -39,7 +39,12 @@ class EditorData : public EngineTest {
     db->randColors = {Color::red(), Color::green(), Color::blue()};
     db->gameInfoList = {{"36", "Capsa Darez", "Capsa Darez", Color::red()},
                         {"C1", "Lobby", "Lobi", Color::white()}};
-    db->guideTextureList = {{"36", {"en", {"guide_en"}}, {"id", {"guide_id"}}}};
+    auto pictures = [](const std::string& name) {
+      TextureItemObj asset;
+      asset.name = name;
+      return asset;
+    };
+    db->guideTextureList = {{"36", pictures("en"), pictures("id")}};
     db->adminNickName = "Admin";
     return db;
   }

@@ -6,7 +6,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/Physics.h"
 #include "platform/ui/ScrollRect.h"
-#include "shell/ui/DataAssets.h"
+#include "core/DataAssets.h"
 #include "shell/ui/InputComponents.h"
 #include "tests/platform/ui/UiFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/DataAssets.h"
+#include "core/DataAssets.h"
 
 void TextureItemObj::OnBeforeSerialize() {
   list.clear();

@@ -1,0 +1,51 @@
+// The first scene builds the managers that live for the whole run, and they
+// survive the load of the next scene.
+
+#include "app/lib/FirstScene.h"
+#include "comm/web/cWWWManager.h"
+#include "core/ClientConfig.h"
+#include "core/cGlobalInfos.h"
+#include "dispatch/cSocketProcess.h"
+#include "platform/engine/Scene.h"
+#include "shell/scene/cSceneManager.h"
+#include "shell/text/StringTables.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class FirstScene : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ClientConfig::ResetForTests();
+    cGlobalInfos::ResetForTests();
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(R"({"build":{"version":"C9.9.9.9","gameCode":"C1","debugCode":"3"}})", error));
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    ClientConfig::ResetForTests();
+    cGlobalInfos::ResetForTests();
+  }
+};
+
+}  // namespace
+
+TEST_F(FirstScene, BuildsThePersistentManagersAndLoadsTheLoginScene) {
+  bool loginBuilt = false;
+  platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
+  app::RegisterFirstScene();
+  platform::SceneManager::LoadSceneImmediate(app::kFirstScene);
+  EXPECT_EQ(cGlobalInfos::_g_strVersion, "C9.9.9.9");
+  EXPECT_EQ(cGlobalInfos::_g_strWebServerSetTarget, "3");
+  Frames(3);
+  EXPECT_TRUE(loginBuilt);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), app::kLoginScene);
+  // The managers came along.
+  ASSERT_NE(StringTableManager::Instance(), nullptr);
+  EXPECT_NE(cSceneManager::Instance(), nullptr);
+  EXPECT_NE(cWWWManager::Instance(), nullptr);
+  EXPECT_NE(platform::FindObjectOfType<cSocketProcess>(true), nullptr);
+  EXPECT_EQ(StringTableManager::Instance()->gameObject()->scene(), platform::SceneManager::persistentScene());
+  EXPECT_FALSE(cWWWManager::Instance()->_urlListDomain.empty());
+}
