@@ -1,0 +1,87 @@
+#include "lobby/MainPopupReq.h"
+
+#include "comm/socket/GameSocket.h"
+#include "comm/socket/SocketLinks.h"
+#include "comm/web/cWWWManager.h"
+#include "core/DBManager.h"
+#include "core/cGlobalInfos.h"
+#include "dispatch/PopupLinks.h"
+#include "dispatch/SceneLinks.h"
+#include "lobby/LobbyReq.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/MainReq.h"
+#include "platform/net/Http.h"
+#include "platform/services/CredentialStore.h"
+#include "platform/services/Json.h"
+#include "platform/services/Prefs.h"
+#include "wire/lobby/ProfileMessages.h"
+
+void MainPopupReq::UserInfoReq() {
+  MainReq::UserInfo(cGlobalInfos::_g_pacMainMyInfo ? cGlobalInfos::_g_pacMainMyInfo->szNICK : std::string());
+}
+void MainPopupReq::UserInfoReq(const std::string& nick) { MainReq::UserInfo(nick); }
+void MainPopupReq::QuestPopupReq() { MainReq::Quest(); }
+void MainPopupReq::FreeGoldPopupReq() { MainReq::FreeChallengerShow(); }
+void MainPopupReq::GiftPopupReq() { MainReq::GiftInfo(0); }
+void MainPopupReq::SaveMoneyPopupReq() { MainReq::SaveMoney(); }
+void MainPopupReq::ShopPopupReq() { MainReq::ShopInfo(); }
+void MainPopupReq::OptionReq() { MainReq::OptionInfo(); }
+void MainPopupReq::FriendReq() { MainReq::FriendShow(); }
+void MainPopupReq::EventReq() { MainReq::ReqEventTab(2); }
+void MainPopupReq::SafeReq() { StartCoroutine(SafeRoutine()); }
+
+void MainPopupReq::SetupBtn(bool bButtonLock) {
+  for (auto& b : buttons)
+    if (platform::Button* button = b.get()) button->SetInteractable(!bButtonLock);
+}
+
+std::string MainPopupReq::SafeLoginUrl(const std::string& base, const std::string& sid, const std::string& upwd,
+                                       const std::string& gcode) {
+  return base + "?sid=" + platform::Http::Escape(sid) + "&upwd=" + platform::Http::Escape(upwd) +
+         "&gcode=" + platform::Http::Escape(gcode);
+}
+
+platform::Routine MainPopupReq::SafeRoutine() {
+  if (!GameSocket::isActive) {
+    if (SocketLinks::GetConnectInfo) SocketLinks::GetConnectInfo(cGlobalInfos::_g_strLoginID);
+    while (!GameSocket::isActive) co_await platform::WaitForSeconds{kSafeConnectPoll};
+  }
+  if (platform::Prefs::GetInt("SavePW") != 1) {
+    MainReq::SafeOpenCheck();
+    co_return;
+  }
+  LobbyServices::LoadingOn(kBlocker);
+  const std::string password = platform::CredentialStore::Get(cGlobalInfos::_g_strLoginID).value_or("");
+  std::string base;
+  try {
+    base = cWWWManager::Get_Url(WEBURL::REQ_LOGIN_BOX);
+  } catch (const std::logic_error&) {
+    base.clear();
+  }
+  std::string result = "-1";
+  if (!base.empty()) {
+    // The address carries the password: it is never logged.
+    platform::HttpRequest req =
+        CustomWWW::Make(SafeLoginUrl(base, cGlobalInfos::_g_strLoginPassword, password, cGlobalInfos::_g_strGameCode));
+    co_await req;
+    if (req.succeeded()) {
+      if (auto parsed = platform::ParseJson(req.text()))
+        result = platform::JsonMemberText(*parsed.value, "jsonrtn0").value_or("-1");
+    }
+  }
+  if (SceneLinks::LoadingOff) SceneLinks::LoadingOff();
+  if (result == "0") {
+    PopupLinks::ClosePopup("");
+    MainReq::SafeOpen();
+  } else {
+    MainReq::SafeOpenCheck();
+    platform::Prefs::SetInt("SavePW", 0);
+  }
+}
+
+void MonoLobbyReq::ReqRoomList() { LobbyReq::RoomList(); }
+
+void MonoLobbyReq::ReqTutorial() {
+  const TextureItemObj* pages = DBManager::GetGuideInfo();
+  PopupLinks::OpenPopup("Tutorial", pages ? *pages : TextureItemObj{}, true);
+}
