@@ -75,9 +75,7 @@ void RegisterFirstScene() {
     auto* click = GameObject::Create("ClickSound");
     auto* touch = click->AddComponent<TouchDownOnButton>();
     touch->source = click->AddComponent<platform::AudioSource>();
-
-    if (platform::SceneRegistry::Contains(kLoginScene)) platform::SceneManager::LoadSceneAsync(kLoginScene);
-    else Log::Info(std::string("nothing is registered to load: no scene \"") + kLoginScene + "\"");
+    // The asset-bundle manager asks for the login scene when it starts.
   });
 }
 

@@ -2,7 +2,7 @@
 // The first scene: the objects that live for the whole run (build settings,
 // string tables, scene loader, screen setup, web request manager and its
 // helpers, the main-server dispatcher, the device bridge, the click sound),
-// after which it asks for the login scene.
+// after which the asset-bundle manager asks for the login scene.
 
 namespace app {
 

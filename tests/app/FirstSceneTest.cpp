@@ -34,6 +34,7 @@ class FirstScene : public testsupport::EngineTest {
 TEST_F(FirstScene, BuildsThePersistentManagersAndLoadsTheLoginScene) {
   bool loginBuilt = false;
   platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
+  app::InstallLinks();
   app::RegisterFirstScene();
   platform::SceneManager::LoadSceneImmediate(app::kFirstScene);
   EXPECT_EQ(cGlobalInfos::_g_strVersion, "C9.9.9.9");
