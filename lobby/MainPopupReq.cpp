@@ -16,6 +16,14 @@
 #include "platform/services/Prefs.h"
 #include "wire/lobby/ProfileMessages.h"
 
+void MainPopupReq::Awake() {
+  LobbyServices::OnButtonLockReleased = [self = platform::Ref<MainPopupReq>(this)] {
+    if (MainPopupReq* bar = self.get()) bar->SetupBtn(false);
+  };
+}
+
+void MainPopupReq::OnDestroy() { LobbyServices::OnButtonLockReleased = nullptr; }
+
 void MainPopupReq::UserInfoReq() {
   MainReq::UserInfo(cGlobalInfos::_g_pacMainMyInfo ? cGlobalInfos::_g_pacMainMyInfo->szNICK : std::string());
 }

@@ -35,6 +35,10 @@ class MainPopupReq : public platform::Behaviour {
   // Every bar button enabled when bButtonLock is false, disabled when true.
   void SetupBtn(bool bButtonLock);
 
+  // The lock's timed release enables the bar's buttons again.
+  void Awake() override;
+  void OnDestroy() override;
+
   // The safe-box routine (one per tap).
   static platform::Routine SafeRoutine();
   // The web login's address; the values are percent-encoded.
