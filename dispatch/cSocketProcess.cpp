@@ -15,6 +15,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "wire/lobby/LoginMessages.h"
+#include "wire/lobby/ConnectionMessages.h"
+#include "wire/lobby/QuestMessages.h"
 #include "wire/lobby/SuccessMessages.h"
 
 namespace {
@@ -204,6 +206,22 @@ void cSocketProcess::_rec_SuccessLogin() {
     _bBookReqShop = false;
   }
 }
+
+void cSocketProcess::_rec_Connected() {
+  R_00_CONNECTED message(GetByteBuffer());
+  if (!(cGlobalInfos::_g_bLogin && _nReconnect != 0) && MainDispatchLinks::InfoLogin) MainDispatchLinks::InfoLogin();
+  ResetPingTime();
+}
+
+void cSocketProcess::_rec_DataTimeOut() {
+  R_00_DATA_TIMEOUT message(GetByteBuffer());
+  cGlobalInfos::_g_fPingTime = static_cast<float>(message.nWAITPING / 1000.0);
+  cGlobalInfos::_g_fLoadingTime = static_cast<float>(message.nLOADING / 1000.0);
+  cGlobalInfos::_g_fInappAuthTime = static_cast<float>(message.nINAPPAUTH / 1000.0);
+  cGlobalInfos::_g_fDisPingTime = static_cast<float>(message.nDISPINGTIME / 1000.0);
+}
+
+void cSocketProcess::_rec_BronzeInfo() { R_00_SHOW_FREECHARGEFORM01 message(GetByteBuffer()); }
 
 void cSocketProcess::ResetForTests() {
   _bProcessBlock = true;

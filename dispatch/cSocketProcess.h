@@ -99,6 +99,13 @@ class cSocketProcess : public platform::Behaviour {
   // the booked shop request.
   void _rec_SuccessLogin();
 
+  // Defined for ids whose handler components own them, and not registered:
+  // the connected rule (1), the time limits (169), and the free-gold form read
+  // and dropped.
+  void _rec_Connected();
+  void _rec_DataTimeOut();
+  void _rec_BronzeInfo();
+
   void Awake() override;
   void OnDestroy() override;
   void Update() override;
