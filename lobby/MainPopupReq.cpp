@@ -59,7 +59,11 @@ platform::Routine MainPopupReq::SafeRoutine() {
     co_return;
   }
   LobbyServices::LoadingOn(kBlocker);
-  const std::string password = platform::CredentialStore::Get(cGlobalInfos::_g_strLoginID).value_or("");
+  // The remembered safe-box password of the logged-in id; an earlier version
+  // kept it in the settings store.
+  const std::string& id = cGlobalInfos::_g_strLoginID;
+  std::string password = platform::CredentialStore::Get(id).value_or("");
+  if (password.empty() && platform::Prefs::HasKey("SavePW_" + id)) password = platform::Prefs::GetString("SavePW_" + id);
   std::string base;
   try {
     base = cWWWManager::Get_Url(WEBURL::REQ_LOGIN_BOX);

@@ -76,6 +76,14 @@ TEST_F(SafeBoxTest, AcceptedPasswordOpensTheBoxWithoutTheCheck) {
   EXPECT_EQ(platform::Prefs::GetInt("SavePW"), 1);
 }
 
+TEST_F(SafeBoxTest, APasswordLeftInTheSettingsStoreIsStillRead) {
+  ASSERT_TRUE(platform::CredentialStore::Delete("player7"));
+  platform::Prefs::SetString("SavePW_player7", "old pw");
+  reply = R"({"jsonrtn0":"0"})";
+  Tap();
+  EXPECT_EQ(query, "sid=sess%20key&upwd=old%20pw&gcode=38");
+}
+
 TEST_F(SafeBoxTest, RefusedOrUnreadableRepliesForgetThePasswordAndAskTheServer) {
   for (const char* body : {R"({"jsonrtn0":"-1"})", "not json"}) {
     SCOPED_TRACE(body);
