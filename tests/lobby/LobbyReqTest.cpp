@@ -153,7 +153,7 @@ TEST_F(LobbyReqTest, MainSessionFromConnectedToLossAgainstTheLoopbackPeer) {
   cSocketProcess::ResetPingTime();
   Frames(24, 0.5);  // 12 s: not more than 12
   EXPECT_TRUE(GameSocket::isActive);
-  EXPECT_FALSE(Sent(S_00_REQ_PING01::kId).empty());
+  EXPECT_TRUE(peer->WaitUntil([this] { return !Sent(S_00_REQ_PING01::kId).empty(); }));
   Frames(2, 0.5);
   EXPECT_FALSE(GameSocket::isActive);
   EXPECT_EQ(PopupsOf("open", "NetworkConnectError").size(), 1u);
