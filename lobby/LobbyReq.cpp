@@ -86,7 +86,7 @@ void LobbyReq::ChangePlaySet(std::int32_t nMoney_H, std::int32_t nMoney_L, std::
     m.nOPTIONIDX = nOptionIdx;
   });
 }
+// The room-entry dispatcher's greeting shows the blocker itself.
 void LobbyReq::ConnectGame(std::int32_t) {
-  LobbyServices::LoadingOn(kBlocker);
   if (cGameSocketProcess* entry = cGameSocketProcess::GetInstance()) entry->req_ConnectGame_97();
 }
