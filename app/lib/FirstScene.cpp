@@ -16,6 +16,7 @@
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
 #include "dispatch/tracker/PacketLogSecrets.h"
+#include "lobby/LobbyWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -37,6 +38,7 @@ void InstallLinks() {
   SubGameSocket::Register();
   InstallCommLinks();
   ShellWiring::Install();
+  LobbyWiring::Install();
   PacketLogSecrets::Install();
   cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
 }
