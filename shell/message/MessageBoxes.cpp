@@ -71,16 +71,18 @@ void PanelMessagePopup::Initialize(MSGInfo info) {
   if (textNo) textNo->text = _info.noString ? *_info.noString : STM::Get("T_NO");
 }
 
+// The box closes itself before its action runs: an action that opens the next
+// box of a flow puts it on top, where a later close would take it instead.
 void PanelMessagePopup::OnOk() {
+  PopupClose();
   if (_info.OnYes) _info.OnYes();
   answer_.Answer(EAnswer::yes);
-  PopupClose();
 }
 
 void PanelMessagePopup::OnNo() {
+  PopupClose();
   if (_info.OnNo) _info.OnNo();
   answer_.Answer(EAnswer::no);
-  PopupClose();
 }
 
 void PanelMessagePopup::OnBack() {
@@ -218,10 +220,10 @@ void PanelCheckMessagePopup::Initialize(PanelCheckInitInfo info) {
 }
 
 void PanelCheckMessagePopup::Answer(EAnswer answer, const std::function<void()>& action) {
+  PopupClose();  // before the action, as the message box does
   if (action) action();
   answer_.Answer(answer);
   if (_info.onToggle) _info.onToggle(toggle && toggle->isOn());
-  PopupClose();
 }
 
 void PanelCheckMessagePopup::OnOk() { Answer(EAnswer::yes, _info.onYes); }

@@ -90,6 +90,47 @@ TEST_F(MessageBoxTest, EveryOtherWayOfClosingAnswersNo) {
   EXPECT_EQ(queued->answer, EAnswer::no);
 }
 
+TEST_F(MessageBoxTest, ButtonActionThatOpensAFollowUpBoxClosesOnlyItsOwnBox) {
+  // The flow continues from the button's action with a box of its own; the
+  // pressed box goes and the follow-up stays up, for each kind of box.
+  struct Case {
+    const char* name;
+    std::function<void(std::function<void()>)> show;
+    std::string id;
+    std::function<void(PopupManager*)> press;
+  };
+  std::vector<Case> cases = {
+      {"message box",
+       [](std::function<void()> onOk) { MessagePopup::Show("t", "first", std::move(onOk), nullptr, true); },
+       "MessagePopup",
+       [](PopupManager* p) { p->FindPopup("MessagePopup")->GetComponent<PanelMessagePopup>()->OnOk(); }},
+      {"check box",
+       [](std::function<void()> onOk) {
+         PanelCheckMessagePopup::Show("t", "first", "tg", std::move(onOk), nullptr, nullptr, true);
+       },
+       "MessageCheck",
+       [](PopupManager* p) { p->FindPopup("MessageCheck")->GetComponent<PanelCheckMessagePopup>()->OnOk(); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MSGResultPtr followUp;
+    c.show([&] { followUp = MessagePopup::Show("t", "second", nullptr, nullptr, true); });
+    Settle();
+    ASSERT_TRUE(pm->IsOpen(c.id));
+    c.press(pm);
+    Settle();
+    Frames(2);
+    ASSERT_NE(followUp, nullptr);
+    EXPECT_EQ(followUp->answer, EAnswer::wait);
+    ASSERT_EQ(pm->ActiveCount(), 1);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->textMsg->text, "second");
+    Box()->OnOk();
+    Frames(2);
+    EXPECT_EQ(pm->ActiveCount(), 0);
+  }
+}
+
 TEST_F(MessageBoxTest, BoxWithoutRegistrationAnswersNo) {
   PopupRegistry::ResetForTests();
   auto r = MessagePopup::Show("t", "m", nullptr, nullptr, false);
