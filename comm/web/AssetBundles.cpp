@@ -219,7 +219,11 @@ platform::Routine WebHeaderResult::LoadDataHeader(std::shared_ptr<WebHeaderResul
   platform::HttpRequest head = platform::Http::Head(BundleCache::SecureUrl(bundleUrl));
   co_await head;
   auto size = HeadSize(head);
-  if (!size) co_return;
+  if (!size) {
+    // Counted as no bytes, so the size list stays aligned with the queued bundles.
+    self->m_sizeList.push_back(0);
+    co_return;
+  }
   self->m_sizeSum += *size;
   self->m_sizeList.push_back(*size);
 }
@@ -242,7 +246,11 @@ platform::Routine WebHeaderResult::LoadGameDataHeader(std::shared_ptr<WebHeaderR
   co_await head;
   if (WebHooks::SetGameButtonsDownloading) WebHooks::SetGameButtonsDownloading(true);
   auto size = HeadSize(head);
-  if (!size) co_return;
+  if (!size) {
+    // Counted as no bytes, so the size list stays aligned with the queued bundles.
+    self->m_sizeList.push_back(0);
+    co_return;
+  }
   self->m_sizeSum += *size;
   self->m_sizeList.push_back(*size);
 }

@@ -165,4 +165,22 @@ TEST_F(AssetBundleTest, FailedVersionPageCallsErrorAndOtherStatusStopsTheJob) {
   EXPECT_EQ(job->loadCount, 0);
 }
 
+TEST_F(AssetBundleTest, BundleWhoseSizeRequestFailsDoesNotShiftTheOthersOutOfThePass) {
+  // No HEAD route for g1: its size request fails; g2's answers.
+  server.Route("GET", "/b/g1", HttpReply{200, {}, R"({"assets":{}})"});
+  server.Route("HEAD", "/b/g2", HttpReply{200, {}, std::string(150, 'x')});
+  server.Route("GET", "/b/g2", HttpReply{200, {}, R"({"assets":{}})"});
+  auto job = std::make_shared<WebHeaderResult>();
+  auto h1 = host->StartCoroutine(WebHeaderResult::LoadGameDataHeader(job, "Game1", server.Url("/b/g1"), 1));
+  ASSERT_TRUE(RunUntil([&] { return !h1.running(); }));
+  auto h2 = host->StartCoroutine(WebHeaderResult::LoadGameDataHeader(job, "Game2", server.Url("/b/g2"), 2));
+  ASSERT_TRUE(RunUntil([&] { return !h2.running(); }));
+  EXPECT_EQ(job->m_sizeSum, 150);
+  auto pass = host->StartCoroutine(WebHeaderResult::LoadAllData(job, true));
+  ASSERT_TRUE(RunUntil([&] { return !pass.running(); }));
+  EXPECT_TRUE(AssetBundleManager::loadedBundleList.count("Game1"));
+  EXPECT_TRUE(AssetBundleManager::loadedBundleList.count("Game2"));
+  EXPECT_FLOAT_EQ(job->Progress(), 1.0f);
+}
+
 }  // namespace
