@@ -250,8 +250,10 @@ platform::Routine PacketStacker::UploadRoutine() {
       if (refused) co_await MakeFTPDir(baseUrl_ + "/" + id, SafeNamePart(sub), &refused);
       const std::string destination = baseUrl_ + "/" + id + "/" + SafeNamePart(sub);
       for (const std::string& name : files) {
+        // The login id must be the file name's whole id part: "_Log_" + id + ".bin",
+        // so a log of another id that merely contains this one stays local.
         if (name.find(".bin") == std::string::npos || name.find(".meta") != std::string::npos ||
-            name.find(id) == std::string::npos)
+            name.find("_Log_" + id + ".bin") == std::string::npos)
           continue;
         co_await UploadLogFileToFTPServer(local + "/" + name, name, destination);
       }

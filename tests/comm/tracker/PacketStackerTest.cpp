@@ -324,6 +324,7 @@ TEST_F(UploadTest, SendsThePlayersLogsIntoHisFolderByteForByte) {
   log.insert(log.end(), {'\r', '\n', 0});
   WriteLog("GAME36_DAREZ/GAME36_DAREZ_2026-01-01_101010_Log_player7.bin", log);
   WriteLog("GAME36_DAREZ/GAME36_DAREZ_2026-01-01_101010_Log_other.bin", Bytes{1});
+  WriteLog("GAME36_DAREZ/GAME36_DAREZ_2026-01-01_101010_Log_player77.bin", Bytes{5});  // another login id
   WriteLog("GAME36_DAREZ/GAME36_DAREZ_2026-01-01_101010_Log_player7.bin.meta", Bytes{2});
   WriteLog("GAME37_DOMINO/GAME37_DOMINO_2026-01-02_101010_Log_player7.bin", Bytes{3, 4});
 
