@@ -43,6 +43,8 @@ void RemoveFirstNumbered(std::vector<TrackedGamePacketInfo>& list, std::int32_t 
   if (it != list.end()) list.erase(it);
 }
 
+// Record times come from a file: gaps are taken in seconds, so that no two
+// tick values can overflow a difference.
 double Seconds(std::int64_t ticks) { return static_cast<double>(ticks) / 1e7; }
 
 }  // namespace
@@ -160,7 +162,8 @@ platform::Routine PacketTracker::IssuePackets(EGAMELIST gameCode) {
 
   loadedPacketTimeList.clear();
   for (std::size_t i = 1; i < loadedPacketInfoList.size(); ++i) {
-    double gap = std::abs(Seconds(loadedPacketInfoList[i].packetTime - loadedPacketInfoList[i - 1].packetTime));
+    double gap =
+        std::abs(Seconds(loadedPacketInfoList[i].packetTime) - Seconds(loadedPacketInfoList[i - 1].packetTime));
     if (gap >= kLongGap) gap = kLongGapReplay;
     loadedPacketTimeList.emplace_back(kStepTimeList, static_cast<float>(gap), false);
   }
@@ -190,7 +193,8 @@ platform::Routine PacketTracker::IssuePackets(EGAMELIST gameCode) {
 
 double PacketTracker::TrackThePacketsTime(std::size_t index) const {
   if (index == 0 || index >= loadedPacketInfoList.size()) return 0.0;
-  return std::abs(Seconds(loadedPacketInfoList[index].packetTime - loadedPacketInfoList[index - 1].packetTime));
+  return std::abs(Seconds(loadedPacketInfoList[index].packetTime) -
+                  Seconds(loadedPacketInfoList[index - 1].packetTime));
 }
 
 void PacketTracker::SkipNextStep() {

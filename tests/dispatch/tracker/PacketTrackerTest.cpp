@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -411,6 +412,18 @@ TEST_F(PacketTrackerTest, SkipControlsShortenTheGapsAndTheLogDumpsAsText) {
   EXPECT_TRUE(text->starts_with("No. , DateTime, packetNumber, packet_nAddpos, packet_nPos ,packet_ArrayByte, Ticks\n"));
   EXPECT_NE(text->find("\n7, "), std::string::npos) << "one line per record";
   EXPECT_TRUE(text->ends_with("\nEnd Of DateLines\n\n"));
+}
+
+TEST_F(PacketTrackerTest, RecordTimesAsFarApartAsALogCanHoldReplayAsALongGap) {
+  std::vector<TrackedGamePacketInfo> records = {Rec(12, 0), Rec(131, 0), Rec(102, 0), Rec(7, 0), Rec(8, 0)};
+  records[3].packetTime = std::numeric_limits<std::int64_t>::min();
+  records[4].packetTime = std::numeric_limits<std::int64_t>::max();
+  WriteAppLog("far.bin", records);
+  PacketTracker* tracker = MakeScene("far.bin", {7, 8});
+  EXPECT_GT(tracker->TrackThePacketsTime(1), 65.0);
+  RunReplay(tracker, EGAMELIST::GAME36_DAREZ);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NEAR(calls[1].scaledTime - calls[0].scaledTime, 3.0, 0.1);
 }
 
 TEST_F(PacketTrackerTest, ReplayIsOffUnlessTheDeveloperToolsAreOn) {
