@@ -187,7 +187,16 @@ void EventSystem::OnDisable() {
     if (data.pointerDrag && data.dragging)
       ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.get(), data, &IEndDragHandler::OnEndDrag);
     HandlePointerExitAndEnter(data, nullptr);
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+    data.pointerClick = nullptr;
+    data.pointerDrag = nullptr;
+    data.dragging = false;
+    data.eligibleForClick = false;
   }
+  // A handler of this frame's input may be the one disabling us: the pointer
+  // Process holds stays alive until it returns.
+  if (processing_) released_.push_back(std::move(pointers_));
   pointers_.clear();
   if (Current().get() == this) Current().reset();
 }
@@ -239,6 +248,14 @@ void EventSystem::Raycast(PointerEventData& data) {
 }
 
 void EventSystem::Process() {
+  struct Processing {
+    EventSystem* self;
+    ~Processing() {
+      self->processing_ = false;
+      self->released_.clear();
+    }
+  } processing{this};
+  processing_ = true;
   Canvas::RefreshAll();
   if (Input::touchCount() > 0) {
     for (const Touch& t : Input::touches()) {
@@ -253,9 +270,12 @@ void EventSystem::Process() {
       if (pressed) data.delta = {};
       Raycast(data);
       ProcessPress(data, pressed, released, true);
+      if (stopped()) return;
       if (!released) {
         ProcessMove(data);
+        if (stopped()) return;
         ProcessDrag(data);
+        if (stopped()) return;
       } else {
         pointers_.erase(t.fingerId);
       }
@@ -280,13 +300,17 @@ void EventSystem::Process() {
       data.pointerCurrentRaycast = shared;
     }
     ProcessPress(data, Input::GetMouseButtonDown(b), Input::GetMouseButtonUp(b), false);
+    if (stopped()) return;
     if (b == 0) {
       ProcessMove(data);
+      if (stopped()) return;
       if (data.scrollDelta.sqrMagnitude() > 0)
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get(), data,
                                                         &IScrollHandler::OnScroll);
+      if (stopped()) return;
     }
     ProcessDrag(data);
+    if (stopped()) return;
   }
 }
 
@@ -307,6 +331,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     DeselectIfSelectionChanged(over);
     if (isTouch && data.pointerEnter.get() != over) HandlePointerExitAndEnter(data, over);
     GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown);
+    if (stopped()) return;
     GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!newPressed) newPressed = newClick;
     double now = Time::unscaledTime();
@@ -323,11 +348,14 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   }
   if (released) {
     if (data.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), data, &IPointerUpHandler::OnPointerUp);
+    if (stopped()) return;
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (data.pointerClick && data.pointerClick.get() == clickHandler && data.eligibleForClick)
       ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, data, &IPointerClickHandler::OnPointerClick);
+    if (stopped()) return;
     if (data.pointerDrag && data.dragging)
       ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, data, &IDropHandler::OnDrop);
+    if (stopped()) return;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
@@ -356,6 +384,7 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     float threshold = static_cast<float>(pixelDragThreshold);
     if (!data.useDragThreshold || (data.position - data.pressPosition).sqrMagnitude() >= threshold * threshold) {
       ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.get(), data, &IBeginDragHandler::OnBeginDrag);
+      if (stopped()) return;
       data.dragging = true;
     }
   }

@@ -204,9 +204,15 @@ class EventSystem : public Behaviour {
   void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
   void DeselectIfSelectionChanged(GameObject* currentOver);
 
+  bool stopped() const { return !isActiveAndEnabled(); }
+
   Ref<GameObject> selected_;
   bool selecting_ = false;
   std::map<int, PointerEventData> pointers_;
+  // Pointers let go of by a disable from inside a handler while Process is
+  // working on them; kept until Process returns.
+  bool processing_ = false;
+  std::vector<std::map<int, PointerEventData>> released_;
 };
 
 bool RaycastComparer(const RaycastResult& a, const RaycastResult& b);

@@ -170,3 +170,35 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndType) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended.size(), 3u);
 }
+
+TEST_F(ControlsTest, AClickThatSwitchesTheEventSystemOffEndsTheFrameCleanly) {
+  // A button that blocks input from its click (as an input blocker does) lets
+  // go of the pointers while the event system is still handing out that click.
+  EventSystem* es = EventSystem::current();
+  ASSERT_NE(es, nullptr);
+  int clicks = 0;
+  Button* button = MakeButton(canvas->gameObject(), "Block", {}, {200, 200}, &clicks);
+  button->onClick.Add([es] { es->SetEnabled(false); });
+  const Vector2 centre(640, 360);
+
+  Tap(centre);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(es->enabled());
+  EXPECT_EQ(es->GetPointer(-1), nullptr);
+  es->SetEnabled(true);
+  Frames(1);
+
+  Input::QueueTouches({Touch{3, centre, {}, TouchPhase::Began, 1}});
+  Frames(1);
+  Input::QueueTouches({Touch{3, centre, {}, TouchPhase::Ended, 1}});
+  Frames(1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(es->enabled());
+  EXPECT_EQ(es->GetPointer(3), nullptr);
+  es->SetEnabled(true);
+  Input::QueueTouches({});
+  Frames(1);
+
+  Tap(centre);  // the system works again once enabled
+  EXPECT_EQ(clicks, 3);
+}
