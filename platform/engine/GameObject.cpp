@@ -639,12 +639,16 @@ void TearDown(GameObject* object) {
   for (auto& o : subtree) {
     if (GameObject* g = o.get()) EngineAccess::destroyRequested(*g) = true;
   }
-  // OnDisable everywhere first, then OnDestroy.
+  // OnDisable everywhere first, then OnDestroy. The components are taken
+  // first: an OnDisable may add or destroy components.
   for (auto& o : subtree) {
     GameObject* g = o.get();
     if (!g) continue;
+    std::vector<Ref<Behaviour>> behaviours;
     for (auto& c : EngineAccess::components(*g))
-      if (auto* b = EngineAccess::AsBehaviour(c.get()); b && EngineAccess::enableDelivered(*b)) {
+      if (auto* b = EngineAccess::AsBehaviour(c.get())) behaviours.emplace_back(b);
+    for (auto& r : behaviours)
+      if (Behaviour* b = r.get(); b && EngineAccess::enableDelivered(*b)) {
         EngineAccess::enableDelivered(*b) = false;
         GuardCall("OnDisable", b, [&] { b->OnDisable(); });
       }

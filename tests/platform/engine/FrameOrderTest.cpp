@@ -230,3 +230,25 @@ TEST_F(FrameOrder, SceneActivationCanBeHeld) {
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "H");
 }
+
+TEST_F(FrameOrder, OnDisableThatAddsAComponentDuringDestroy) {
+  struct AddsOnDisable : Recorder {
+    using Recorder::Recorder;
+    void OnDisable() override {
+      Recorder::OnDisable();
+      gameObject()->AddComponent<Recorder>("added");
+    }
+  };
+  auto* adder = GameObject::Create("adder")->AddComponent<AddsOnDisable>("adder");
+  // Walked after the one that adds; four components fill the list, so adding moves it.
+  adder->gameObject()->AddComponent<Recorder>("tail");
+  adder->gameObject()->AddComponent<Recorder>("end");
+  Frames(1);
+  Take();
+  DestroyImmediate(adder->gameObject());
+  // The component added mid-teardown is disabled and destroyed after the rest.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"adder.OnDisable", "added.Awake", "added.OnEnable", "tail.OnDisable",
+                                              "end.OnDisable", "adder.OnDestroy", "tail.OnDestroy",
+                                              "end.OnDestroy", "added.OnDisable", "added.OnDestroy"}));
+  EXPECT_EQ(Engine::behaviourCount(), 0u);
+}
