@@ -51,7 +51,11 @@ const SceneBuilder* FindBuilder(std::string_view name) {
 
 void UnloadScene(Scene* scene) {
   auto& s = State();
-  for (GameObject* root : scene->GetRootGameObjects()) detail::TearDown(root);
+  // Handles: an OnDisable or OnDestroy may destroy another root at once.
+  std::vector<Ref<GameObject>> roots;
+  for (GameObject* root : scene->GetRootGameObjects()) roots.emplace_back(root);
+  for (auto& root : roots)
+    if (GameObject* g = root.get()) detail::TearDown(g);
   EngineAccess::loaded(*scene) = false;
   auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](auto& p) { return p.get() == scene; });
   if (it == s.scenes.end()) return;

@@ -252,3 +252,25 @@ TEST_F(FrameOrder, OnDisableThatAddsAComponentDuringDestroy) {
                                               "end.OnDestroy", "added.OnDisable", "added.OnDestroy"}));
   EXPECT_EQ(Engine::behaviourCount(), 0u);
 }
+
+TEST_F(FrameOrder, SceneUnloadWhereOnDestroyDestroysAnotherRootAtOnce) {
+  struct KillsOnDestroy : Recorder {
+    using Recorder::Recorder;
+    Ref<GameObject> victim;
+    void OnDestroy() override {
+      Recorder::OnDestroy();
+      DestroyImmediate(victim.get());
+    }
+  };
+  SceneRegistry::Register("Pair", [](Scene&) {
+    auto* killer = GameObject::Create("first")->AddComponent<KillsOnDestroy>("first");
+    killer->victim = MakeRecorder("second")->gameObject();
+  });
+  SceneRegistry::Register("Empty", [](Scene&) {});
+  SceneManager::LoadSceneImmediate("Pair");
+  Take();
+  SceneManager::LoadSceneImmediate("Empty");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "second.OnDisable",
+                                              "second.OnDestroy"}));
+  EXPECT_EQ(Engine::behaviourCount(), 0u);
+}
