@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -39,7 +40,8 @@ bool ParseFloat(std::string_view s, float& out) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc{} && p == end;
+  // "nan" and "inf" are no sizes: they would carry into every width and height.
+  return ec == std::errc{} && p == end && std::isfinite(out);
 }
 
 bool ParseInt(std::string_view s, int& out) {
