@@ -77,7 +77,13 @@ bool LoadEntries(const SecretBytes& key, std::map<std::string, std::string>& ent
 bool SaveEntries(const SecretBytes& key, const std::map<std::string, std::string>& entries) {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [name, text] : entries) json[name] = text;
-  std::string text = json.dump();
+  std::string text;
+  try {
+    text = json.dump();
+  } catch (const nlohmann::json::exception&) {
+    // A name or text that is not UTF-8 has no form in the file: refused.
+    return false;
+  }
   std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
   auto box = Aes256GcmSeal(key.bytes, AsBytes(text));
   OPENSSL_cleanse(text.data(), text.size());

@@ -64,5 +64,13 @@ TEST_F(CredentialStoreTest, DamagedFilesReadAsAbsentAndRecoverOnWrite) {
   EXPECT_EQ(Mode(CredentialStore::KeyPath()), 0600u);
 }
 
+TEST_F(CredentialStoreTest, TextThatIsNotUtf8IsRefusedAndTheStoredEntriesStay) {
+  ASSERT_TRUE(CredentialStore::Set("LOGIN_PASS", "pw"));
+  EXPECT_FALSE(CredentialStore::Set("SAFEBOX_PASS", "\xff\xfe"));
+  EXPECT_FALSE(CredentialStore::Set("\xc3", "x"));
+  EXPECT_FALSE(CredentialStore::Get("SAFEBOX_PASS").has_value());
+  EXPECT_EQ(CredentialStore::Get("LOGIN_PASS"), "pw");
+}
+
 }  // namespace
 }  // namespace platform
