@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+// Copies use memmove: a source or destination span may lie in this buffer's
+// own storage, overlapping the bytes being written.
+
 namespace {
 
 // A slice [offset, offset + length) of a span of size n, with length >= 1.
@@ -40,7 +43,7 @@ void ByteBuffer::putInt(std::int32_t scr) {
 
 void ByteBuffer::put(std::span<const std::uint8_t> scr) {
   if (scr.empty() || !Fits(static_cast<std::int64_t>(scr.size()))) return;
-  std::memcpy(_ArrayByte.data() + _nAddPos, scr.data(), scr.size());
+  std::memmove(_ArrayByte.data() + _nAddPos, scr.data(), scr.size());
   _nAddPos += static_cast<std::int32_t>(scr.size());
 }
 
@@ -52,7 +55,7 @@ bool ByteBuffer::addBytes(std::span<const std::uint8_t> scr, std::int32_t offset
   if (scr.empty()) return false;
   if (length < 1) return true;
   if (!SliceInside(scr.size(), offset, length) || !Fits(length)) return false;
-  std::memcpy(_ArrayByte.data() + _nAddPos, scr.data() + offset, static_cast<std::size_t>(length));
+  std::memmove(_ArrayByte.data() + _nAddPos, scr.data() + offset, static_cast<std::size_t>(length));
   _nAddPos += length;
   return true;
 }
@@ -85,7 +88,7 @@ std::uint8_t ByteBuffer::getByte() {
 
 void ByteBuffer::get(std::span<std::uint8_t> dst, std::int32_t offset, std::int32_t length) {
   if (length < 1 || GetDataSize() < length || !SliceInside(dst.size(), offset, length)) return;
-  std::memcpy(dst.data() + offset, _ArrayByte.data() + _nPos, static_cast<std::size_t>(length));
+  std::memmove(dst.data() + offset, _ArrayByte.data() + _nPos, static_cast<std::size_t>(length));
   _nPos += length;
 }
 
@@ -97,7 +100,7 @@ void ByteBuffer::CopyBytes(std::int32_t srcOffset, std::span<std::uint8_t> dst, 
                            std::int32_t length) const {
   if (!SliceInside(dst.size(), offset, length) || !SliceInside(static_cast<std::size_t>(_nAddPos), srcOffset, length))
     return;
-  std::memcpy(dst.data() + offset, _ArrayByte.data() + srcOffset, static_cast<std::size_t>(length));
+  std::memmove(dst.data() + offset, _ArrayByte.data() + srcOffset, static_cast<std::size_t>(length));
 }
 
 void ByteBuffer::reset() {

@@ -213,6 +213,12 @@ const BufferCase kBufferCases[] = {
        return b.addBytes(other, 1, 2) ? 1 : 0;
      },
      1, {6, 7}, 0, 2, 32768},
+    {"AddBytesFromItsOwnStorageCopiesTheBytesAsTheyWere",
+     [](ByteBuffer& b) {
+       b.put(Bytes{1, 2, 3, 4});
+       return b.addBytes(b, 2, 4) ? 1 : 0;  // the source overlaps where the bytes go
+     },
+     1, {1, 2, 3, 4, 3, 4, 0, 0}, 0, 8, 32768},
     {"BulkReadNeedsEnoughUnreadBytes",
      [](ByteBuffer& b) {
        b.put(Bytes{1, 2, 3});
