@@ -1,5 +1,6 @@
 // Hierarchy, transforms, search by type, calls by name, templates.
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -208,4 +209,44 @@ TEST_F(ObjectModel, ApplicationNotificationsReachActiveBehaviours) {
   EXPECT_EQ(l->got, (std::vector<std::string>{"pause", "blur", "resume", "quit"}));
   EXPECT_TRUE(raised);
   EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ObjectModel, AListenerRemovedWhileItsEventIsRaisedIsNotCalled) {
+  // The usual shape: a component listens with `this` and stops in OnDestroy.
+  struct Listener : Behaviour {
+    Event<>* event = nullptr;
+    int token = 0;
+    int hits = 0;
+    void OnDestroy() override { event->Remove(token); }
+  };
+  Event<> event;
+  auto* listener = GameObject::Create("listener")->AddComponent<Listener>();
+  listener->event = &event;
+  Ref<GameObject> go(listener->gameObject());
+  int first = 0;
+  event.Add([&] {
+    ++first;
+    DestroyImmediate(go.get());
+  });
+  listener->token = event.Add([listener] { ++listener->hits; });
+  event.Invoke();
+  EXPECT_EQ(first, 1);
+  EXPECT_FALSE(go);
+  int added = 0;
+  event.Add([&] { event.Add([&] { ++added; }); });  // one added while raised waits for the next time
+  event.Invoke();
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(event.size(), 3u);
+
+  // The event may go while it is raised; the listeners already due still run.
+  auto owned = std::make_unique<Event<int>>();
+  int sum = 0;
+  owned->Add([&](int v) {
+    sum += v;
+    owned.reset();
+  });
+  owned->Add([&](int v) { sum += v; });
+  owned->Invoke(2);
+  EXPECT_EQ(sum, 4);
 }
