@@ -6,7 +6,12 @@ void InputQueue::Enqueue(platform::Routine routine, const std::string& id) {
   if (std::find(m_idView.begin(), m_idView.end(), id) != m_idView.end()) return;
   m_idView.push_back(id);
   m_queue.push_back({std::move(routine), id});
-  if (!m_runner.running()) m_runner = StartCoroutine(Run());
+  // A routine enqueued from the runner's first step joins the queue; the
+  // runner is not started twice.
+  if (m_starting || m_runner.running()) return;
+  m_starting = true;
+  m_runner = StartCoroutine(Run());
+  m_starting = false;
 }
 
 void InputQueue::Enqueue(std::function<void()> action, float /*wait*/, const std::string& id) {

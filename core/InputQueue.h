@@ -30,4 +30,5 @@ class InputQueue : public MonoSingleton<InputQueue> {
 
   std::deque<Entry> m_queue;
   platform::Coroutine m_runner;
+  bool m_starting = false;  // the runner's first step is under way
 };

@@ -115,6 +115,22 @@ TEST_F(Utilities, InputQueueRunsRoutinesOneAfterAnotherAndSkipsAnIdAlreadyQueued
   EXPECT_EQ(log.back(), "start again");
 }
 
+TEST_F(Utilities, InputQueueEnqueuedFromTheFirstRoutineWaitsForIt) {
+  auto* queue = GameObject::Create("input")->AddComponent<InputQueue>();
+  std::vector<std::string> log;
+  queue->Enqueue(
+      [&] {
+        log.push_back("first");
+        queue->Enqueue([&] { log.push_back("second"); }, 0.0f, "second");
+      },
+      0.0f, "first");
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));  // the second waits for the first to end
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  FramesUntil([&] { return !queue->running(); }, 10);
+  EXPECT_TRUE(queue->m_idView.empty());
+}
+
 TEST_F(Utilities, UpdateManagerAlternatesBucketsAndRunsAlwaysEveryFrame) {
   UpdateManager* manager = UpdateManager::Instance();
   EXPECT_EQ(UpdateManager::Instance(), manager);
