@@ -197,7 +197,8 @@ void cGameSocketProcess::RecIntoRoomOK() {
 }
 
 void cGameSocketProcess::Update() {
-  if (_bProcessBlock || !SubGameSocket::isActive) return;
+  // A duplicate lives until the end of its first frame; it serves nothing.
+  if (duplicate_ || _bProcessBlock || !SubGameSocket::isActive) return;
   for (int i = 0; i < kMessagesPerFrame; ++i) {
     if (!SceneLinks::IsLoadDone() || !SubGameSocket::isActive || _bProcessBlock ||
         !SubGameSocket::GetPacket(_iData, _bytebuffer))

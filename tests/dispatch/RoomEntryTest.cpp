@@ -298,4 +298,19 @@ TEST_F(RoomEntryTest, ASecondInstanceDestroysItselfAndTheFirstKeepsServing) {
   EXPECT_EQ(room.Received()[0].id, S_ID_CONNECT_INFO::kId);
 }
 
+TEST_F(RoomEntryTest, ASecondInstanceTakesNoMessageInTheFrameItGoes) {
+  Bytes stream;
+  for (int i = 0; i < 12; ++i) {
+    const Bytes f = room.Frame(R_ID_CONNECT_OK::kId, BodyOf(R_ID_CONNECT_OK{}));
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  room.SendBytes(stream);
+  ASSERT_TRUE(WaitQueued(12));
+  GameObject::Create("cGameSocketProcess (2)")->AddComponent<cGameSocketProcess>();
+  Frames(1);
+  EXPECT_EQ(SubGameSocket::m_ReadByteBuffer().Count(), 2u) << "the first takes ten; the one going takes none";
+  Frames(1);
+  EXPECT_EQ(SubGameSocket::m_ReadByteBuffer().Count(), 0u);
+}
+
 }  // namespace
