@@ -489,16 +489,18 @@ BuildScope::BuildScope() { ++State().buildDepth; }
 BuildScope::~BuildScope() {
   auto& s = State();
   if (--s.buildDepth > 0) return;
-  // Awake (and OnEnable) for everything built, in the order it was added; an
-  // Awake may add more, which join the end of the list.
-  for (std::size_t i = 0; i < s.pendingAwake.size(); ++i) {
-    Component* c = s.pendingAwake[i].get();
+  // Awake (and OnEnable) for everything built, in the order it was added. The
+  // list is taken first: an Awake that builds more (Instantiate) wakes only
+  // what it built, within its own call, and not the rest of this build.
+  std::vector<Ref<Component>> pending = std::move(s.pendingAwake);
+  s.pendingAwake.clear();
+  for (auto& ref : pending) {
+    Component* c = ref.get();
     if (!c) continue;
     auto* b = EngineAccess::AsBehaviour(c);
     if (!b || EngineAccess::awoken(*b) || !c->gameObject()->activeInHierarchy()) continue;
     detail::AwakeBehaviour(b);
   }
-  s.pendingAwake.clear();
 }
 
 void SendMessageToAll(std::string_view name, const Value& arg) {

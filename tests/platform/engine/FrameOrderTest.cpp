@@ -274,3 +274,24 @@ TEST_F(FrameOrder, SceneUnloadWhereOnDestroyDestroysAnotherRootAtOnce) {
                                               "second.OnDestroy"}));
   EXPECT_EQ(Engine::behaviourCount(), 0u);
 }
+
+TEST_F(FrameOrder, AnAwakeThatInstantiatesAwakensOnlyWhatItBuilt) {
+  // A pool-like manager fills itself from a template in its Awake; a later
+  // object of the same build must not wake up before the filling is done.
+  struct Filler : Recorder {
+    using Recorder::Recorder;
+    void Awake() override {
+      Recorder::Awake();
+      Template item("item", [](Transform* parent) { return MakeRecorder("item", parent)->gameObject(); });
+      Instantiate(item, transform());
+      g_calls.push_back("filler.filled");
+    }
+  };
+  SceneRegistry::Register("Filled", [](Scene&) {
+    GameObject::Create("filler")->AddComponent<Filler>("filler");
+    MakeRecorder("user");
+  });
+  SceneManager::LoadSceneImmediate("Filled");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"filler.Awake", "item.Awake", "item.OnEnable", "filler.filled",
+                                              "filler.OnEnable", "user.Awake", "user.OnEnable"}));
+}
