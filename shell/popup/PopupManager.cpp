@@ -228,7 +228,8 @@ Routine PopupManager::CloseRoutine(Ref<GameObject> target, std::function<void()>
   while (isPlaying_) co_await NextFrame{};
   int index = IndexOf(target.get());
   if (index < 0 || !target) co_return;  // closed meanwhile: each popup closes once
-  if (m_popupStack.size() == 1 && fade_) fade_->Fade(0, 0.3f);
+  const bool fadedOut = m_popupStack.size() == 1 && fade_;
+  if (fadedOut) fade_->Fade(0, 0.3f);
   const PopupInfo* info = Lookup(m_popupStack[index].order.id);
   if (info && info->closePos) {
     Vector3 from = target->transform()->position();
@@ -247,6 +248,9 @@ Routine PopupManager::CloseRoutine(Ref<GameObject> target, std::function<void()>
     Destroy(target.get());
   }
   Resort();
+  // A popup opened meanwhile (by a close action, or during the flight out)
+  // found the stack not empty and left the dim layer fading out under it.
+  if (fadedOut && fade_ && !m_popupStack.empty()) fade_->Fade(fade_->fadeDefaultValue, 0.3f);
 }
 
 void PopupManager::BackSeqClose() {

@@ -114,6 +114,41 @@ TEST_F(PopupTest, DimLayerFollowsTheTopPopup) {
   EXPECT_NEAR(FadeImage()->color.a, 0.0f, 1e-3);
 }
 
+TEST_F(PopupTest, ClosingTheOnlyPopupIntoAnotherKeepsTheDimLayerUnderTheNewOne) {
+  // The close action of the last popup opens the next one: the stack is never
+  // left empty, so the dim layer ends shown under the new popup.
+  struct Case {
+    const char* name;
+    std::function<void(std::function<void()>)> close;
+  };
+  std::vector<Case> cases = {
+      {"order's close action",
+       [&](std::function<void()> open) {
+         pm->Open("A", 0, true, std::move(open));
+         FramesUntil([&] { return !pm->busy(); });
+         pm->Close();
+       }},
+      {"close call's action",
+       [&](std::function<void()> open) {
+         pm->Open("A", 0, true);
+         FramesUntil([&] { return !pm->busy(); });
+         pm->Close("", std::move(open));
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.close([&] { pm->Open("B", 0, false); });
+    FramesUntil([&] { return !pm->busy(); });
+    Frames(30);
+    EXPECT_EQ(pm->StackIds(), std::vector<std::string>{"B"});
+    EXPECT_NEAR(FadeImage()->color.a, 0.75f, 1e-3);
+    EXPECT_TRUE(FadeImage()->raycastTarget);
+    pm->Close();
+    Frames(30);
+    EXPECT_NEAR(FadeImage()->color.a, 0.0f, 1e-3);
+  }
+}
+
 TEST_F(PopupTest, AllCloseWithFlyingTopClosesEachOnce) {
   auto* target = GameObject::Create("Target", canvas->gameObject())->AddComponent<RectTransform>();
   PopupInfo fly;
