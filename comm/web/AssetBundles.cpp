@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "comm/web/WebHooks.h"
@@ -173,7 +174,9 @@ std::optional<int> WebHeaderResult::HeadSize(const platform::HttpRequest& head) 
   if (!head.succeeded()) return std::nullopt;
   auto length = head.header("Content-Length");
   if (!length) return std::nullopt;
-  return ParseInt(*length);
+  auto size = ParseInt(*length);
+  if (!size || *size < 0) return std::nullopt;
+  return size;
 }
 
 void WebHeaderResult::TakeLoginMusic(const AssetBundlePtr& bundle, const std::string& id) {
@@ -219,8 +222,9 @@ platform::Routine WebHeaderResult::LoadDataHeader(std::shared_ptr<WebHeaderResul
   platform::HttpRequest head = platform::Http::Head(BundleCache::SecureUrl(bundleUrl));
   co_await head;
   auto size = HeadSize(head);
-  if (!size) {
-    // Counted as no bytes, so the size list stays aligned with the queued bundles.
+  if (!size || *size > std::numeric_limits<int>::max() - self->m_sizeSum) {
+    // Counted as no bytes, so the size list stays aligned with the queued
+    // bundles and the sum never overflows.
     self->m_sizeList.push_back(0);
     co_return;
   }
@@ -246,8 +250,9 @@ platform::Routine WebHeaderResult::LoadGameDataHeader(std::shared_ptr<WebHeaderR
   co_await head;
   if (WebHooks::SetGameButtonsDownloading) WebHooks::SetGameButtonsDownloading(true);
   auto size = HeadSize(head);
-  if (!size) {
-    // Counted as no bytes, so the size list stays aligned with the queued bundles.
+  if (!size || *size > std::numeric_limits<int>::max() - self->m_sizeSum) {
+    // Counted as no bytes, so the size list stays aligned with the queued
+    // bundles and the sum never overflows.
     self->m_sizeList.push_back(0);
     co_return;
   }

@@ -183,4 +183,21 @@ TEST_F(AssetBundleTest, BundleWhoseSizeRequestFailsDoesNotShiftTheOthersOutOfThe
   EXPECT_FLOAT_EQ(job->Progress(), 1.0f);
 }
 
+TEST_F(AssetBundleTest, SizesThatAreNegativeOrWouldOverflowTheSumCountAsNoBytes) {
+  const std::pair<const char*, const char*> heads[] = {
+      {"/b/g1", "2000000000"}, {"/b/g2", "2000000000"}, {"/b/g3", "-5"}, {"/b/g4", "100"}};
+  auto job = std::make_shared<WebHeaderResult>();
+  int version = 0;
+  for (const auto& [path, length] : heads) {
+    server.Route("HEAD", path, HttpReply{200, {{"Content-Length", length}}, ""});
+    ++version;
+    auto h = host->StartCoroutine(
+        WebHeaderResult::LoadGameDataHeader(job, "Game" + std::to_string(version), server.Url(path), version));
+    ASSERT_TRUE(RunUntil([&] { return !h.running(); }));
+  }
+  EXPECT_EQ(job->loadCount, 4);
+  EXPECT_EQ(job->m_sizeSum, 2000000100);
+  EXPECT_EQ(job->m_sizeList, (std::vector<int>{2000000000, 0, 0, 100}));
+}
+
 }  // namespace
