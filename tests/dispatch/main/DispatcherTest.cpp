@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dispatch/handlers/MainHandlerSets.h"
@@ -233,8 +235,13 @@ TEST_F(DispatcherTest, LossWatchEndsADroppedConnectionQuietlyUnlessConnectInfoIs
   MainProcessLinks::RestMiniGameButtons = [&rested] { ++rested; };
   open.insert("HighLow");
   peer->Close();
-  const int frames = FramesUntil([] { return !GameSocket::isActive; }, 200, 0.1);
-  EXPECT_LT(frames, 200);
+  // The network thread sees the close in its own time: wait on the real clock.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (GameSocket::isActive && std::chrono::steady_clock::now() < until) {
+    Frames(1, 0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(GameSocket::isActive);
   Frames(11, 0.1);  // the watch's next tick sees it down
   EXPECT_GE(rested, 1);
   EXPECT_EQ(PopupsOf("close", "HighLow").size(), 1u);
