@@ -4,10 +4,12 @@
 
 namespace wire {
 
-// Passwords, session ids and keys, credential keys and purchase tokens.
+// Passwords, session ids and keys, credential keys, purchase tokens and
+// phone authentication numbers.
 bool Dumper::IsSecret(std::string_view name) {
   return name.find("PWD") != std::string_view::npos || name.find("PASSWORD") != std::string_view::npos ||
-         name.ends_with("KEY") || name.ends_with("TOKEN") || name.ends_with("SESSIONID") || name == "szSID" ||
+         name.ends_with("KEY") || name.find("RECEIPTKEY") != std::string_view::npos || name.ends_with("TOKEN") ||
+         name.ends_with("SESSIONID") || name.find("AUTHNUM") != std::string_view::npos || name == "szSID" ||
          name == "szFROMSID" || name == "szSAFESID";
 }
 

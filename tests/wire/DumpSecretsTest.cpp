@@ -6,7 +6,8 @@
 
 TEST(DumpSecrets, PasswordsSessionIdsKeysAndTokensAreHidden) {
   for (const char* name : {"szPWD", "szPASSWORD", "szSID", "szFROMSID", "szSAFESID", "szSAFESESSIONID", "szSESSIONKEY",
-                           "szAUTHKEY", "szRECEIPTKEY", "szPRODUCTTOKEN", "szAND_PRODUCTTOKEN"})
+                           "szAUTHKEY", "szRECEIPTKEY", "szIOS_RECEIPTKEY1", "szPRODUCTTOKEN", "szAND_PRODUCTTOKEN",
+                           "szAUTHNUM"})
     EXPECT_TRUE(wire::Dumper::IsSecret(name)) << name;
   for (const char* name : {"szID", "szNICK", "szSUCCESSID", "szMSG", "szPHOTO", "szURL"})
     EXPECT_FALSE(wire::Dumper::IsSecret(name)) << name;
