@@ -229,6 +229,7 @@ void AnimationState::Update(float delta) {
     while (e->next_ && e->trackTime_ + dt + kEps >= e->next_->delay_) {
       double step = std::max(0.0, e->next_->delay_ - e->trackTime_);
       Advance(e, step);
+      if (At(i) != e) break;  // a callback replaced or cleared the entry, and its queue with it
       double leftover = e->timeScale_ > 0 ? (dt - step) / e->timeScale_ : 0.0;
       TrackEntryRef next = e->next_;
       e->next_.reset();

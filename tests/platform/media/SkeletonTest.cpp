@@ -290,6 +290,33 @@ TEST_F(Skeletons, CompleteCallbackMaySetTheNextAnimation) {
   EXPECT_NEAR(Time::time(), 2.0, 1e-4);
 }
 
+TEST_F(Skeletons, ACompleteCallbackMayReplaceOrClearAnEntryThatHasOneQueued) {
+  // The complete of the hand-over step to a queued entry changes the track;
+  // the queued entry then never starts and the track keeps what the callback left.
+  struct Case {
+    const char* name;
+    bool clear;
+  } cases[] = {{"replaced", false}, {"cleared", true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& state = spine->AnimationState();
+    TrackEntryRef replacement;
+    auto first = state.SetAnimation(0, "short", false);
+    auto queued = state.AddAnimation(0, "loop", true, 0);
+    first->Complete.Add([&, clear = c.clear](TrackEntry*) {
+      if (clear) state.ClearTrack(0);
+      else replacement = state.SetAnimation(0, "appear", false);
+    });
+    Frames(31);  // past 0.5 s: short completes, the hand-over to loop is due
+    EXPECT_TRUE(first->IsEnded());
+    EXPECT_TRUE(queued->IsEnded());
+    EXPECT_EQ(state.GetCurrent(0), replacement);
+    Frames(100);
+    EXPECT_TRUE(!replacement || replacement->IsComplete());
+    state.ClearTracks();
+  }
+}
+
 TEST_F(Skeletons, LoadingTheSameSkeletonGivesTheSameAsset) {
   EXPECT_EQ(SkeletonDataAsset::Load("TestSkeleton"), spine->skeletonDataAsset);
   SkeletonData changed = TestSkeleton();
