@@ -182,11 +182,18 @@ void ResumeRoutines(bool endOfFrame) {
     }
     const RoutineWait& w = task->stack.back().promise().wait;
     if ((w.kind == Kind::EndOfFrame) != endOfFrame) continue;
+    // A wait condition may stop this routine (deactivate or destroy its host):
+    // marked running, it is finished only once the condition has returned.
     bool ready = false;
+    task->running = true;
     try {
       ready = Ready(w, s);
     } catch (...) {
       LogRoutineError(*task, std::current_exception());
+      task->stopRequested = true;
+    }
+    task->running = false;
+    if (task->stopRequested) {
       Finish(*task);
       continue;
     }

@@ -214,6 +214,24 @@ TEST_F(Routines, ARoutineCanStopItselfAndDeactivateItsHost) {
   EXPECT_FALSE(after);
 }
 
+TEST_F(Routines, AWaitConditionThatDeactivatesItsHostEndsTheRoutineAfterItReturns) {
+  bool after = false;
+  host->StartCoroutine([](Host* h, bool& a) -> Routine {
+    std::string why = "timed out";
+    co_await WaitUntil{[h, &why] {
+      h->gameObject()->SetActive(false);  // stops this routine while its wait is being read
+      g_log.push_back(why);
+      return true;
+    }};
+    a = true;
+  }(host, after));
+  g_log.clear();
+  Frames(2);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Update", "timed out"}));
+  EXPECT_EQ(Engine::routineCount(), 0u);
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
   bool otherRan = false;
   host->StartCoroutine([]() -> Routine {
