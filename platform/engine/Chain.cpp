@@ -39,7 +39,12 @@ Routine Chain::Play(std::vector<Step> steps) {
       case Step::Kind::Scaled: co_await WaitForSeconds{step.seconds}; break;
       case Step::Kind::Real: co_await WaitForSecondsRealtime{step.seconds}; break;
       case Step::Kind::Frame: co_await NextFrame{}; break;
-      case Step::Kind::Until: co_await platform::WaitUntil{step.until}; break;
+      case Step::Kind::Until: {
+        // A named wait: a temporary of it in the co_await was destroyed twice.
+        platform::WaitUntil until{step.until};
+        co_await std::move(until);
+        break;
+      }
       case Step::Kind::Call:
         if (step.call) step.call();
         break;

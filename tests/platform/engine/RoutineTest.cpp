@@ -294,3 +294,23 @@ TEST_F(Routines, ChainRunsWaitsAndCallsInOrderOnItsHost) {
   Frames(7);
   EXPECT_TRUE(global);
 }
+
+TEST_F(Routines, ChainWaitUntilKeepsAPredicateThatOwnsItsCaptures) {
+  std::string target = "ready";  // captured by value: the predicate owns a copy
+  std::string state;
+  bool called = false;
+  StartChain(host).WaitUntil([target, &state] { return state == target; }).Call([&] { called = true; });
+  Frames(2);
+  EXPECT_FALSE(called);
+  state = "ready";
+  Frames(1);
+  EXPECT_TRUE(called);
+
+  // Ended with its host while it waits.
+  StartChain(host).WaitUntil([target] { return target.empty(); }).Call([&] { called = false; });
+  Frames(1);
+  host->gameObject()->SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(Engine::routineCount(), 0u);
+}
