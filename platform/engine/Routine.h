@@ -14,6 +14,13 @@
 // predicate checked once per frame), another Routine (run nested, inline from
 // its first step), a Coroutine handle (until that routine ends), or any object
 // with a `keepWaiting()` member (checked once per frame).
+//
+// With GCC 12 a temporary inside a co_await expression whose destructor does
+// work can be destroyed twice. Give WaitUntil / WaitWhile a named wait when its
+// predicate owns captured values (strings, shared pointers):
+//   platform::WaitUntil ready{[name] { return Loaded(name); }};
+//   co_await std::move(ready);
+// A predicate capturing only references or pointers is safe inline.
 
 #include <concepts>
 #include <coroutine>
