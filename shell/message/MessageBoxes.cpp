@@ -273,6 +273,10 @@ Routine LoginMessage::OpenAnimation() {
   transform()->SetLocalScale(Vector3::one());
 }
 
+void LoginMessage::OnDestroy() {
+  if (m_result && m_result->answer == -1) m_result->answer = 1;
+}
+
 void LoginMessage::SetText(const std::string& text) {
   if (l_contents) l_contents->SetText(text);
 }

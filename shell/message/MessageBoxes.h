@@ -167,6 +167,8 @@ class LoginMessage : public MonoSingleton<LoginMessage> {
                     std::function<void()> oncancel, std::optional<std::string> okLabel = std::nullopt);
   void SetText(const std::string& text);
   void OnAnswer(bool isOk);
+  // A panel that goes while asking answers its wait object with 1.
+  void OnDestroy() override;
 
  private:
   platform::Routine OpenAnimation();

@@ -224,6 +224,14 @@ TEST_F(LoginMessageTest, InLoginTheYesNoBoxIsTheLoginPanel) {
   EXPECT_FALSE(login->gameObject()->activeSelf());
 }
 
+TEST_F(LoginMessageTest, APanelThatGoesWhileAskingAnswersItsWait) {
+  auto wait = login->Show("t", "a", false, nullptr, nullptr);
+  ASSERT_EQ(wait->answer, -1);
+  Destroy(login->gameObject());
+  Frames(1);
+  EXPECT_EQ(wait->answer, 1);
+}
+
 TEST_F(LoginMessageTest, SecondShowAnswersTheSupersededWait) {
   auto first = login->Show("t", "a", true, nullptr, nullptr);
   bool ok = false;
