@@ -18,6 +18,10 @@ bool IsSecretName(std::string_view name) {
 }
 
 void Redact(nlohmann::ordered_json& j) {
+  if (j.is_array()) {
+    for (auto& e : j) Redact(e);
+    return;
+  }
   if (!j.is_object()) return;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (IsSecretName(it.key())) it.value() = "<redacted>";

@@ -55,6 +55,9 @@ TEST_F(Config, DumpRedactsSecrets) {
   EXPECT_EQ(dump.find("TEST-ONLY-PASSWORD"), std::string::npos);
   EXPECT_EQ(dump.find("TESTKEY1"), std::string::npos);
   EXPECT_NE(dump.find("C1.1.0.1"), std::string::npos);
+
+  ASSERT_TRUE(ClientConfig::LoadText(R"({"servers":[{"host":"a","password":"hunter2"}]})", error));
+  EXPECT_EQ(ClientConfig::Dump().find("hunter2"), std::string::npos) << "secrets inside arrays are hidden too";
 }
 
 TEST(AppOptions, ParsesTheCommandLine) {
