@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/net/Http.h"
+
 namespace wire {
 
 namespace {
@@ -68,24 +70,7 @@ bool IsOperatorAddress(std::string_view url, std::string_view operatorHost) {
   return !host.empty() && EqualNoCase(host, operatorHost);
 }
 
-std::string PercentEncode(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(value.size());
-  for (char c : value) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
-                            u == '.' || u == '_' || u == '~';
-    if (unreserved) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[u >> 4];
-      out += kHex[u & 0xF];
-    }
-  }
-  return out;
-}
+std::string PercentEncode(std::string_view value) { return platform::Http::Escape(value); }
 
 std::string AppendQuery(std::string_view url, std::string_view query) {
   const std::size_t hash = url.find('#');
