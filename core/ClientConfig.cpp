@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/services/Crypto.h"
+
 namespace {
 
 nlohmann::ordered_json& Root() {
@@ -29,12 +31,6 @@ void Redact(nlohmann::ordered_json& j) {
   }
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -112,14 +108,8 @@ std::vector<std::string> ClientConfig::Strings(std::string_view path) {
 
 std::optional<std::vector<std::uint8_t>> ClientConfig::HexBytes(std::string_view path) {
   auto text = String(path);
-  if (!text || text->size() % 2 != 0) return std::nullopt;
   std::vector<std::uint8_t> out;
-  out.reserve(text->size() / 2);
-  for (std::size_t i = 0; i < text->size(); i += 2) {
-    int hi = HexDigit((*text)[i]), lo = HexDigit((*text)[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
-  }
+  if (!text || !platform::FromHex(*text, out)) return std::nullopt;
   return out;
 }
 
