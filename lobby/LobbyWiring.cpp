@@ -16,6 +16,7 @@
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/MainScene.h"
 #include "shell/badges/NewManager.h"
+#include "shell/message/MessageBoxes.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/scene/cSceneManager.h"
 #include "wire/lobby/LobbyEntryMessages.h"
@@ -64,6 +65,9 @@ void LobbyWiring::Install() {
   LobbyViewLinks::SetRecentRoom = [](bool enabled) {
     With<ChannelManager_New>([&](ChannelManager_New& c) { c.SetRecentRoom(enabled); });
   };
+  LobbyViewLinks::ShowYesNo = [](const std::string& title, const std::string& text, std::function<void()> yes) {
+    MessagePopup::Show(title, text, std::move(yes), nullptr, nullptr, false);
+  };
   LobbyHandlerLinks::SetButton = [](const std::string& key, int state) { ButtonManager::SetState(key, state); };
   LobbyHandlerLinks::SetBadge = Badge;
   LobbyServices::SetBadge = Badge;
@@ -107,6 +111,7 @@ void LobbyWiring::Uninstall() {
   LobbyViewLinks::SetGamePlaySetInfo = nullptr;
   LobbyViewLinks::SetCCU = nullptr;
   LobbyViewLinks::SetRecentRoom = nullptr;
+  LobbyViewLinks::ShowYesNo = nullptr;
   LobbyHandlerLinks::SetButton = nullptr;
   LobbyHandlerLinks::SetBadge = nullptr;
   LobbyServices::SetBadge = nullptr;

@@ -53,7 +53,9 @@ Routine ItemGameEntyButton_New::MoveBar(float target) {
     ItemGameEntyButton_New* b = self.get();
     return !b || (b->ccu && b->ccu->gameObject()->activeInHierarchy());
   };
-  co_await WaitUntil{shown};
+  // A named wait: GCC 12 destroys a temporary awaited in place twice.
+  WaitUntil untilShown{shown};
+  co_await untilShown;
   ItemGameEntyButton_New* b = self.get();
   if (!b || !b->ccu) co_return;
   Image* bar = b->ccu.get();

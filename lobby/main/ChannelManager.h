@@ -28,7 +28,11 @@ class ItemGameEntyButton_New : public platform::Behaviour {
   // which its tap passes to ClickEnty; -1 while empty.
   int anteIndex = -1;
 
-  void OnEnable() override { Clear(); }
+  // Shown empty; an entry filled while its view was hidden keeps its ante
+  // (the play set arrives before the view switches to the lobby).
+  void OnEnable() override {
+    if (anteIndex < 0) Clear();
+  }
   // Empty: not tappable, the used-entry objects hidden, the backing shown.
   void Clear();
   void SetInfo(const std::string& ente, const std::string& min, bool bRecommend, bool bEnable);

@@ -144,8 +144,10 @@ Routine GameBtnManager::CheckBundleRoutine(std::string code, std::string url, in
     MainReq::CompleteCheckAsset(code);
     co_return;
   }
-  StartCoroutine(WebHeaderResult::LoadAllData(header, true));
+  Coroutine pass = StartCoroutine(WebHeaderResult::LoadAllData(header, true));
   co_await ProgressDisplay(btn, header);
+  // The bundle is registered once its pass ends, which may be a frame after the bytes.
+  while (pass.running()) co_await NextFrame{};
   if (lastTryDown != code) co_return;
   if (PopupManager* pm = PopupManager::Instance()) pm->AllClose();
   MainReq::CompleteCheckAsset(code);

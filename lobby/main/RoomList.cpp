@@ -161,7 +161,9 @@ Routine PanelRoomList::AddRoomListCor(std::vector<st00_ROOM01> rooms) {
     m_allList.push_back(std::move(rooms[i]));
   }
   // Waits for the rooms of every add message under way.
-  co_await WaitUntil{[this] { return static_cast<int>(m_allList.size()) >= roomListIdx; }};
+  // A named wait: GCC 12 destroys a temporary awaited in place twice.
+  WaitUntil allReceived{[this] { return static_cast<int>(m_allList.size()) >= roomListIdx; }};
+  co_await allReceived;
   if (!last) co_return;
   FilterListUpdate();
   Loading::Off();
