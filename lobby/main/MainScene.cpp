@@ -240,6 +240,7 @@ ItemGameEntyButton_New* BuildEntry(GameObject* parent, int index, ChannelManager
   entry->ccu = lobbyui::FillNode("Ccu", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu", 0, kGold);
   entry->recommendObj = lobbyui::ImageNode("Recommend", slot, At(0, 1, 30, -16, 60, 32), "i_recommend")->gameObject();
   button->onClick.Add([channel, entry] { channel->ClickEnty(entry->anteIndex); });
+  entry->Clear();
   return entry;
 }
 
