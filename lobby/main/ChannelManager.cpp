@@ -75,22 +75,16 @@ int FirstCurrent(const std::vector<E>& list) {
   return 0;
 }
 
-template <class E>
-const E* At(const std::vector<E>& list, int idx) {
-  if (idx < 0 || idx >= static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<std::size_t>(idx)];
-}
-
 bool IsZero(const st00_GPSANTE01& ante) { return ante.nANTEMONEY_H == 0 && ante.nANTEMONEY_L == 0; }
 
 }  // namespace
 
 const st00_GPSPLAYER01* ChannelManager_New::SelectedPlayer() const {
-  return _info ? At(_info->lPLAYERLIST, currentPlayerSettingIdx) : nullptr;
+  return _info ? PlaySetEntry(_info->lPLAYERLIST, currentPlayerSettingIdx) : nullptr;
 }
 
 const st00_GPSOPTION01* ChannelManager_New::SelectedOption() const {
-  return _info ? At(_info->lOPTIONLIST, currentOptionSettingIdx) : nullptr;
+  return _info ? PlaySetEntry(_info->lOPTIONLIST, currentOptionSettingIdx) : nullptr;
 }
 
 void ChannelManager_New::Clear() {
@@ -199,7 +193,7 @@ void ChannelManager_New::OnRefresh() { SendCCUInfo(); }
 
 void ChannelManager_New::ClickEnty(int idx) {
   if (!_info) return;
-  const st00_GPSANTE01* ante = At(_info->lANTELIST, idx);
+  const st00_GPSANTE01* ante = PlaySetEntry(_info->lANTELIST, idx);
   if (!ante) return;
   const st00_GPSOPTION01* option = SelectedOption();
   const st00_GPSPLAYER01* player = SelectedPlayer();

@@ -14,6 +14,13 @@
 #include "platform/ui/Selectable.h"
 #include "wire/lobby/LobbyEntryMessages.h"
 
+// The entry at a position of a play-set list (position 0 stands for "any"); none outside the list.
+template <class E>
+const E* PlaySetEntry(const std::vector<E>& list, int idx) {
+  if (idx < 0 || idx >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<std::size_t>(idx)];
+}
+
 class ItemGameEntyButton_New : public platform::Behaviour {
  public:
   platform::Ref<platform::Image> ccu;

@@ -16,12 +16,6 @@ using namespace platform;
 
 namespace {
 
-template <class E>
-const E* At(const std::vector<E>& list, int idx) {
-  if (idx < 0 || idx >= static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<std::size_t>(idx)];
-}
-
 void SetLabels(Text* plain, RichTextLabel* rich, const std::string& text) {
   if (plain) plain->text = text;
   if (rich) rich->text = text;
@@ -171,12 +165,12 @@ Routine PanelRoomList::AddRoomListCor(std::vector<st00_ROOM01> rooms) {
 
 RoomFilter PanelRoomList::CurrentFilter() const {
   RoomFilter f;
-  if (const st00_GPSANTE01* a = At(m_antiList, m_antiListIdx)) f.ante = Amount(*a);
-  if (const st00_GPSOPTION01* o = At(m_optionList, m_optionIdx)) f.option = o->nOPTIONIDX;
-  if (const st00_GPSPLAYER01* p = At(m_playerList, m_playerIdx)) f.playerCount = p->nCOUNT;
-  f.anyAnte = m_antiListIdx == 0 || !At(m_antiList, m_antiListIdx);
-  f.anyOption = m_optionIdx == 0 || !At(m_optionList, m_optionIdx);
-  f.anyPlayer = m_playerIdx == 0 || !At(m_playerList, m_playerIdx);
+  if (const st00_GPSANTE01* a = PlaySetEntry(m_antiList, m_antiListIdx)) f.ante = Amount(*a);
+  if (const st00_GPSOPTION01* o = PlaySetEntry(m_optionList, m_optionIdx)) f.option = o->nOPTIONIDX;
+  if (const st00_GPSPLAYER01* p = PlaySetEntry(m_playerList, m_playerIdx)) f.playerCount = p->nCOUNT;
+  f.anyAnte = m_antiListIdx == 0 || !PlaySetEntry(m_antiList, m_antiListIdx);
+  f.anyOption = m_optionIdx == 0 || !PlaySetEntry(m_optionList, m_optionIdx);
+  f.anyPlayer = m_playerIdx == 0 || !PlaySetEntry(m_playerList, m_playerIdx);
   f.type = m_typeIdx;
   return f;
 }
@@ -213,15 +207,15 @@ void PanelRoomList::FilterListUpdate() {
   const RoomFilter filter = CurrentFilter();
   std::string anteLabel;
   if (filter.ante != 0) anteLabel = RichUtil::AddColor(NumberUtil::ToStringWithKMBT(filter.ante), kAnteColor);
-  else if (const st00_GPSANTE01* a = At(m_antiList, m_antiListIdx)) anteLabel = RichUtil::ConvertBBCodeToHTML(a->szFILTERNAME);
+  else if (const st00_GPSANTE01* a = PlaySetEntry(m_antiList, m_antiListIdx)) anteLabel = RichUtil::ConvertBBCodeToHTML(a->szFILTERNAME);
   SetLabels(lbAnte.get(), lbAnteTMP.get(), anteLabel);
-  const st00_GPSOPTION01* o = At(m_optionList, m_optionIdx);
+  const st00_GPSOPTION01* o = PlaySetEntry(m_optionList, m_optionIdx);
   SetLabels(lbOption.get(), lbOptionTMP.get(), o ? RichUtil::ConvertBBCodeToHTML(o->szFILTERNAME) : std::string());
-  const st00_GPSPLAYER01* p = At(m_playerList, m_playerIdx);
+  const st00_GPSPLAYER01* p = PlaySetEntry(m_playerList, m_playerIdx);
   SetLabels(lbPlayer.get(), lbPlayerTMP.get(), p ? RichUtil::ConvertBBCodeToHTML(p->szFILTERNAME) : std::string());
   if (Image* e = emptyImage.get())
-    if (const std::string* icon = At(emptyIcon, m_currentEmptyFilter)) e->sprite = *icon;
-  if (const std::string* type = At(m_TypeList, m_typeIdx)) SetLabels(lbType.get(), lbTypeTMP.get(), *type);
+    if (const std::string* icon = PlaySetEntry(emptyIcon, m_currentEmptyFilter)) e->sprite = *icon;
+  if (const std::string* type = PlaySetEntry(m_TypeList, m_typeIdx)) SetLabels(lbType.get(), lbTypeTMP.get(), *type);
 
   std::vector<st00_ROOM01> rooms = FilterAndSort(m_allList, filter, m_currentEmptyFilter);
   const bool none = rooms.empty();
@@ -254,9 +248,9 @@ void PanelRoomList::OnEmpty() {
 
 void PanelRoomList::OnQuickPlay() {
   Loading::On(LobbyReq::kBlocker, nullptr);
-  const st00_GPSPLAYER01* p = At(m_playerList, m_playerIdx);
-  const st00_GPSANTE01* a = At(m_antiList, m_antiListIdx);
-  const st00_GPSOPTION01* o = At(m_optionList, m_optionIdx);
+  const st00_GPSPLAYER01* p = PlaySetEntry(m_playerList, m_playerIdx);
+  const st00_GPSANTE01* a = PlaySetEntry(m_antiList, m_antiListIdx);
+  const st00_GPSOPTION01* o = PlaySetEntry(m_optionList, m_optionIdx);
   LobbyReq::QuickJoin(p ? p->nCOUNT : 0, a ? a->nANTEMONEY_H : 0, a ? a->nANTEMONEY_L : 0, o ? o->nOPTIONIDX : 0);
 }
 
@@ -276,12 +270,12 @@ void PanelRoomList::OnRefresh() {
 
 void PanelRoomList::MakeRoom() {
   S_00_REQ_MAKEROOMINFO01 r;
-  if (const st00_GPSANTE01* a = At(m_antiList, m_antiListIdx)) {
+  if (const st00_GPSANTE01* a = PlaySetEntry(m_antiList, m_antiListIdx)) {
     r.nANTEMONEY_H = a->nANTEMONEY_H;
     r.nANTEMONEY_L = a->nANTEMONEY_L;
   }
-  if (const st00_GPSOPTION01* o = At(m_optionList, m_optionIdx)) r.nOPTIONIDX = o->nOPTIONIDX;
-  if (const st00_GPSPLAYER01* p = At(m_playerList, m_playerIdx)) r.nPLAYERCOUNT = p->nCOUNT;
+  if (const st00_GPSOPTION01* o = PlaySetEntry(m_optionList, m_optionIdx)) r.nOPTIONIDX = o->nOPTIONIDX;
+  if (const st00_GPSPLAYER01* p = PlaySetEntry(m_playerList, m_playerIdx)) r.nPLAYERCOUNT = p->nCOUNT;
   r.send();
 }
 
@@ -291,7 +285,7 @@ void PanelRoomList::Close() { PopupClose(); }
 
 PanelMakeRoom::PanelMakeRoom() = default;
 
-const st00_GPSANTE01* PanelMakeRoom::ChosenAnte() const { return At(anteList, m_anteIdx); }
+const st00_GPSANTE01* PanelMakeRoom::ChosenAnte() const { return PlaySetEntry(anteList, m_anteIdx); }
 
 void PanelMakeRoom::Initialize(R_00_SHOW_MAKEROOMFORM01 info) {
   _info = std::move(info);
@@ -436,8 +430,8 @@ const char* PanelMakeRoom::PasswordMessage(PasswordCheck check) {
 
 void PanelMakeRoom::OnOk() {
   const st00_GPSANTE01* a = ChosenAnte();
-  const st00_GPSOPTION01* o = At(_info.lOPTIONLIST, m_optionIdx + 1);
-  const st00_GPSPLAYER01* p = At(_info.lPLAYERLIST, m_playerIdx + 1);
+  const st00_GPSOPTION01* o = PlaySetEntry(_info.lOPTIONLIST, m_optionIdx + 1);
+  const st00_GPSPLAYER01* p = PlaySetEntry(_info.lPLAYERLIST, m_playerIdx + 1);
   if (!a) return;  // no ante offered: nothing to make
   std::string password;
   if (InputField* field = passwordInputField.get()) {

@@ -42,14 +42,6 @@ class GameButtonsTest : public MainSceneTest {
     release = true;
     MainSceneTest::TearDown();
   }
-  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      platform::Engine::Step(testsupport::kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
-  }
   void List(std::vector<st00_GAMELISTDATA01> list) {
     R_00_REF_MAINGAMELIST01 m;
     m.lGAMELIST = std::move(list);

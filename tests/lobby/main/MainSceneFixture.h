@@ -5,8 +5,11 @@
 // peer speaking the real frames. The test starts in an empty "Login" scene and
 // the peer's scene message loads "Main".
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "comm/web/AssetBundles.h"
 #include "comm/web/WebHooks.h"
@@ -135,6 +138,15 @@ class MainSceneTest : public maintest::MainSessionTest {
     EXPECT_TRUE(peer->WaitUntil([&] { return Sent(id).size() >= n; })) << "message " << id;
     auto sent = Sent(id);
     return sent.empty() ? testsupport::PeerMessage{} : sent.back();
+  }
+  // Frames until pred holds, letting the peers' threads run between them.
+  static bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      platform::Engine::Step(testsupport::kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
   }
   template <class T>
   static T* Find() {

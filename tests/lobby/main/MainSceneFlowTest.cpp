@@ -100,14 +100,6 @@ class MainSceneFlowTest : public MainSceneTest {
     if (room) room.reset();
     MainSceneTest::TearDown();
   }
-  bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      platform::Engine::Step(testsupport::kFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
-  }
   void HomeData() {
     R_00_REF_MAINMYINFO01 my;
     my.szNICK = "neo";
