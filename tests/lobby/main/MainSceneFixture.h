@@ -21,6 +21,7 @@
 #include "lobby/LobbyWiring.h"
 #include "lobby/main/ButtonManager.h"
 #include "lobby/main/HomeFrame.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Files.h"
 #include "shell/badges/NewManager.h"
@@ -122,6 +123,7 @@ class MainSceneTest : public maintest::MainSessionTest {
                        cSceneManager::IsDoneLoadScene() && !cSocketProcess::_bProcessBlock;
               }, 600),
               0);
+    EXPECT_EQ(platform::Log::DeveloperErrors(), std::vector<std::string>{}) << "the scene builds cleanly";
   }
   // Delivers messages and runs frames until the dispatcher took them.
   void Push(std::int32_t id, const maintest::Bytes& body = {}) {
