@@ -1,0 +1,168 @@
+#pragma once
+// The order of fields on the wire, checked against a table written by hand.
+//
+// A layout file holds one line per field, in wire order:
+//
+//   R_ID_LEVELUP  lUSERS  stLEVELUP  list
+//   stUSER_BASE   nSERIAL byte
+//   R_ID_PING     -
+//
+// class, field name, element (byte, int16, int32, string, bytes, money, or the
+// record class, of a list's elements for a list), and for a list its count
+// width: "list" (int32 count) or "list16" (int16 count). A class without fields
+// is written once with "-". "#" starts a comment line.
+//
+// The catalogue records what each class's own `fields(visitor)` names, without
+// the family's sequence number. A family's test registers its classes and
+// compares them with its layout files:
+//
+//   TEST(MyFamilyLayout, MatchesTheTable) {
+//     testsupport::LayoutCatalogue code;
+//   #define ADD_(C) code.Add<C>();
+//     WIRE_MY_REPLIES(ADD_) WIRE_MY_REQUESTS(ADD_) WIRE_MY_RECORDS(ADD_)
+//   #undef ADD_
+//     testsupport::ExpectLayoutsMatch(code, testsupport::ReadLayoutDirectory(dir));
+//   }
+//
+// Every class of a layout file must be in the catalogue with exactly its
+// fields; every class added to the catalogue must be in a layout file. Records
+// nested in the added classes join the catalogue by themselves and are checked
+// where a layout file lists them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/TypeName.h"
+
+namespace testsupport {
+
+struct LayoutField {
+  std::string name;
+  std::string element;  // byte int16 int32 string bytes money, or a record class
+  std::string list;     // "", "list" or "list16"
+  bool operator==(const LayoutField&) const = default;
+};
+using Layout = std::vector<LayoutField>;
+
+// "nSERIAL byte", "lUSERS stLEVELUP list".
+std::string ToText(const LayoutField& f);
+
+struct LayoutEntry {
+  Layout fields;
+  std::string where;  // file:line of the class's first line
+};
+using LayoutTables = std::map<std::string, LayoutEntry, std::less<>>;
+
+// Reads one layout file into the tables; a malformed line, or a class written
+// in two places, is a test failure naming the file and line.
+void ReadLayoutFile(const std::string& path, LayoutTables& tables);
+// Every "*.layout" file of a folder, in name order.
+LayoutTables ReadLayoutDirectory(const std::string& folder);
+
+// The money records: two int32 halves, whatever family they belong to.
+bool IsMoneyRecord(std::string_view className);
+
+class LayoutCatalogue {
+ public:
+  struct Entry {
+    Layout fields;
+    bool added = false;  // registered by the test, not only met as a nested record
+  };
+
+  template <class T>
+  void Add() {
+    Record<T>(true);
+  }
+
+  const std::map<std::string, Entry, std::less<>>& classes() const { return classes_; }
+
+ private:
+  class Recorder;
+
+  template <class T>
+  const std::string& Record(bool added);
+
+  std::map<std::string, Entry, std::less<>> classes_;
+};
+
+// What a class's fields(visitor) names, field by field. Nested records are
+// recorded in the catalogue as they are met.
+class LayoutCatalogue::Recorder {
+ public:
+  Recorder(LayoutCatalogue& catalogue, Layout& out) : catalogue_(catalogue), out_(out) {}
+
+  void Byte(const char* n, std::int32_t&) { Put(n, "byte"); }
+  void Int16(const char* n, std::int32_t&) { Put(n, "int16"); }
+  void Int32(const char* n, std::int32_t&) { Put(n, "int32"); }
+  void String(const char* n, std::string&) { Put(n, "string"); }
+  void Bytes(const char* n, std::vector<std::uint8_t>&) { Put(n, "bytes"); }
+  void TextBytes(const char* n, std::string&) { Put(n, "bytes"); }
+  template <class R>
+  void Record(const char* n, R&) {
+    const std::string& cls = catalogue_.Record<R>(false);
+    Put(n, IsMoneyRecord(cls) ? std::string("money") : cls);
+  }
+  template <class R>
+  void Money(const char* n, R&) {
+    catalogue_.Record<R>(false);
+    Put(n, "money");
+  }
+  template <class T>
+  void List(const char* n, std::vector<T>&) {
+    Put(n, Element<T>(), "list");
+  }
+  template <class T>
+  void List16(const char* n, std::vector<T>&) {
+    Put(n, Element<T>(), "list16");
+  }
+
+ private:
+  void Put(const char* n, std::string element, std::string list = {}) {
+    out_.push_back({n, std::move(element), std::move(list)});
+  }
+  template <class T>
+  std::string Element() {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+      return "int32";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return "string";
+    } else {
+      return catalogue_.Record<T>(false);
+    }
+  }
+
+  LayoutCatalogue& catalogue_;
+  Layout& out_;
+};
+
+template <class T>
+const std::string& LayoutCatalogue::Record(bool added) {
+  const std::string& name = platform::TypeNameOf<T>();
+  auto found = classes_.find(name);
+  if (found == classes_.end()) {
+    // Recorded before its fields are visited, so a record that nests itself
+    // through a list ends the walk.
+    Entry& e = classes_[name];
+    Layout fields;
+    T object;
+    Recorder r(*this, fields);
+    object.fields(r);
+    e.fields = std::move(fields);
+    found = classes_.find(name);
+  }
+  if (added) found->second.added = true;
+  return name;
+}
+
+// Fails, naming the class and the field, for every class whose fields differ
+// from its table, every table class the code lacks and every added class no
+// table lists.
+void ExpectLayoutsMatch(const LayoutCatalogue& code, const LayoutTables& tables);
+
+}  // namespace testsupport
