@@ -35,7 +35,10 @@ void ReadLayoutFile(const std::string& path, LayoutTables& tables) {
     ADD_FAILURE() << "cannot open the layout file " << path;
     return;
   }
-  const std::string file = std::filesystem::path(path).filename().string();
+  ReadLayout(in, std::filesystem::path(path).filename().string(), tables);
+}
+
+void ReadLayout(std::istream& in, const std::string& file, LayoutTables& tables) {
   std::set<std::string> mine;  // classes this file has begun
   std::string last;            // the class of the line before
   std::string line;
@@ -55,6 +58,7 @@ void ReadLayoutFile(const std::string& path, LayoutTables& tables) {
       tables[cls].where = where;
     } else if (cls != last) {
       ADD_FAILURE() << where << ": the lines of " << cls << " are not together";
+      continue;
     }
     last = cls;
     LayoutEntry& entry = tables[cls];

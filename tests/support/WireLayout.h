@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ using LayoutTables = std::map<std::string, LayoutEntry, std::less<>>;
 // Reads one layout file into the tables; a malformed line, or a class written
 // in two places, is a test failure naming the file and line.
 void ReadLayoutFile(const std::string& path, LayoutTables& tables);
+// The same from a stream; `file` names it in failures.
+void ReadLayout(std::istream& in, const std::string& file, LayoutTables& tables);
 // Every "*.layout" file of a folder, in name order.
 LayoutTables ReadLayoutDirectory(const std::string& folder);
 
