@@ -116,8 +116,10 @@ void ExpectLayoutsMatch(const LayoutCatalogue& code, const LayoutTables& tables)
                     << ToText(have[i]) << "\" of the code is not in the table (it has " << want.size() << " fields)";
     }
   }
-  for (const auto& [cls, entry] : classes)
+  for (const auto& [cls, entry] : classes) {
     if (entry.added && !tables.contains(cls)) ADD_FAILURE() << cls << ": a class of the code that no layout table lists";
+    if (!entry.bindingFault.empty()) ADD_FAILURE() << cls << "." << entry.bindingFault;
+  }
 }
 
 }  // namespace testsupport

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <map>
@@ -76,6 +77,10 @@ class LayoutCatalogue {
   struct Entry {
     Layout fields;
     bool added = false;  // registered by the test, not only met as a nested record
+    // Set when fields(visitor) names a member that lies before the one named
+    // before it, or outside the object: the list is out of declaration order,
+    // or a name is bound to another member ("nHI" reading into nLO).
+    std::string bindingFault;
   };
 
   template <class T>
@@ -94,40 +99,51 @@ class LayoutCatalogue {
   std::map<std::string, Entry, std::less<>> classes_;
 };
 
-// What a class's fields(visitor) names, field by field. Nested records are
-// recorded in the catalogue as they are met.
+// What a class's fields(visitor) names, field by field, and where each named
+// member lies in the object. Nested records are recorded in the catalogue as
+// they are met.
 class LayoutCatalogue::Recorder {
  public:
-  Recorder(LayoutCatalogue& catalogue, Layout& out) : catalogue_(catalogue), out_(out) {}
+  Recorder(LayoutCatalogue& catalogue, Entry& out, const void* object, std::size_t size)
+      : catalogue_(catalogue), out_(out), object_(static_cast<const char*>(object)), size_(size) {}
 
-  void Byte(const char* n, std::int32_t&) { Put(n, "byte"); }
-  void Int16(const char* n, std::int32_t&) { Put(n, "int16"); }
-  void Int32(const char* n, std::int32_t&) { Put(n, "int32"); }
-  void String(const char* n, std::string&) { Put(n, "string"); }
-  void Bytes(const char* n, std::vector<std::uint8_t>&) { Put(n, "bytes"); }
-  void TextBytes(const char* n, std::string&) { Put(n, "bytes"); }
+  void Byte(const char* n, std::int32_t& f) { Put(n, f, "byte"); }
+  void Int16(const char* n, std::int32_t& f) { Put(n, f, "int16"); }
+  void Int32(const char* n, std::int32_t& f) { Put(n, f, "int32"); }
+  void String(const char* n, std::string& f) { Put(n, f, "string"); }
+  void Bytes(const char* n, std::vector<std::uint8_t>& f) { Put(n, f, "bytes"); }
+  void TextBytes(const char* n, std::string& f) { Put(n, f, "bytes"); }
   template <class R>
-  void Record(const char* n, R&) {
+  void Record(const char* n, R& r) {
     const std::string& cls = catalogue_.Record<R>(false);
-    Put(n, IsMoneyRecord(cls) ? std::string("money") : cls);
+    Put(n, r, IsMoneyRecord(cls) ? std::string("money") : cls);
   }
   template <class R>
-  void Money(const char* n, R&) {
+  void Money(const char* n, R& r) {
     catalogue_.Record<R>(false);
-    Put(n, "money");
+    Put(n, r, "money");
   }
   template <class T>
-  void List(const char* n, std::vector<T>&) {
-    Put(n, Element<T>(), "list");
+  void List(const char* n, std::vector<T>& l) {
+    Put(n, l, Element<T>(), "list");
   }
   template <class T>
-  void List16(const char* n, std::vector<T>&) {
-    Put(n, Element<T>(), "list16");
+  void List16(const char* n, std::vector<T>& l) {
+    Put(n, l, Element<T>(), "list16");
   }
 
  private:
-  void Put(const char* n, std::string element, std::string list = {}) {
-    out_.push_back({n, std::move(element), std::move(list)});
+  template <class F>
+  void Put(const char* n, const F& member, std::string element, std::string list = {}) {
+    const char* at = reinterpret_cast<const char*>(&member);
+    if (out_.bindingFault.empty()) {
+      if (at < object_ || at + sizeof(F) > object_ + size_)
+        out_.bindingFault = std::string(n) + " is not a member of the object";
+      else if (at < next_)
+        out_.bindingFault = std::string(n) + " names a member declared before the one named before it";
+    }
+    next_ = at + sizeof(F);
+    out_.fields.push_back({n, std::move(element), std::move(list)});
   }
   template <class T>
   std::string Element() {
@@ -141,7 +157,10 @@ class LayoutCatalogue::Recorder {
   }
 
   LayoutCatalogue& catalogue_;
-  Layout& out_;
+  Entry& out_;
+  const char* object_;
+  std::size_t size_;
+  const char* next_ = nullptr;
 };
 
 template <class T>
@@ -149,14 +168,12 @@ const std::string& LayoutCatalogue::Record(bool added) {
   const std::string& name = platform::TypeNameOf<T>();
   auto found = classes_.find(name);
   if (found == classes_.end()) {
-    // Recorded before its fields are visited, so a record that nests itself
-    // through a list ends the walk.
+    // Entered before its fields are visited, so a record that nests itself
+    // through a list ends the walk. Map entries keep their place as others join.
     Entry& e = classes_[name];
-    Layout fields;
     T object;
-    Recorder r(*this, fields);
+    Recorder r(*this, e, &object, sizeof(T));
     object.fields(r);
-    e.fields = std::move(fields);
     found = classes_.find(name);
   }
   if (added) found->second.added = true;
@@ -164,8 +181,8 @@ const std::string& LayoutCatalogue::Record(bool added) {
 }
 
 // Fails, naming the class and the field, for every class whose fields differ
-// from its table, every table class the code lacks and every added class no
-// table lists.
+// from its table or are bound out of declaration order, every table class the
+// code lacks and every added class no table lists.
 void ExpectLayoutsMatch(const LayoutCatalogue& code, const LayoutTables& tables);
 
 }  // namespace testsupport

@@ -82,13 +82,26 @@ struct stLAYOUT_OUTER : wire::RecordBase<stLAYOUT_OUTER> {
   }
 };
 
+// Names in wire order, bound to each other's members.
+struct stLAYOUT_CROSSED : wire::RecordBase<stLAYOUT_CROSSED> {
+  std::int32_t nHI = 0;
+  std::int32_t nLO = 0;
+  template <class V>
+  void fields(V& v) {
+    v.Int32("nHI", nLO);
+    v.Int32("nLO", nHI);
+  }
+};
+
 const char* const kFixtureInner = "stLAYOUT_INNER nA int16\n";
 
 // The failures the comparison reports for one table of stLAYOUT_OUTER.
+template <class Extra = stLAYOUT_INNER>
 std::vector<std::string> FailuresFor(const std::string& outerTable) {
   LayoutCatalogue code;
   code.Add<stLAYOUT_OUTER>();
   code.Add<stLAYOUT_INNER>();
+  code.Add<Extra>();
   testing::TestPartResultArray results;
   {
     testing::ScopedFakeTestPartResultReporter reporter(
@@ -148,6 +161,14 @@ TEST(WireLayout, TheComparisonNamesTheClassAndFieldOfEveryDifference) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
   }
+
+  // Names that match the table but read into each other's members.
+  const std::vector<std::string> crossed =
+      FailuresFor<stLAYOUT_CROSSED>(good + "stLAYOUT_CROSSED nHI int32\nstLAYOUT_CROSSED nLO int32\n");
+  ASSERT_EQ(crossed.size(), 1u);
+  EXPECT_NE(crossed[0].find("stLAYOUT_CROSSED.nLO names a member declared before the one named before it"),
+            std::string::npos)
+      << crossed[0];
 }
 
 }  // namespace
