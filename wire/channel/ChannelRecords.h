@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "wire/Message.h"
-#include "wire/AppendingSet.h"
+#include "wire/room/AppendingSet.h"
 
 // The family's money record: nHI × 100,000,000 + nLO.
 struct st99_INT64 : wire::RecordBase<st99_INT64> {

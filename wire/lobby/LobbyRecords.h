@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "wire/AppendingSet.h"
 #include "wire/Message.h"
 #include "wire/Money.h"
 #include "wire/lobby/LobbyMoney.h"
+#include "wire/room/AppendingSet.h"
 
 namespace wire {
 // Sets an _H/_L pair to an amount, split like st00_INT64.

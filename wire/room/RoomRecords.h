@@ -9,7 +9,7 @@
 
 #include "wire/Message.h"
 #include "wire/SharedRecords.h"
-#include "wire/AppendingSet.h"
+#include "wire/room/AppendingSet.h"
 
 // One playing card. Number 53 with suit 53 is the face-down card.
 struct stCARD : wire::RecordBase<stCARD> {
