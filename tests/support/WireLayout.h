@@ -135,9 +135,11 @@ class LayoutCatalogue::Recorder {
  private:
   template <class F>
   void Put(const char* n, const F& member, std::string element, std::string list = {}) {
-    const char* at = reinterpret_cast<const char*>(&member);
+    // Compared as integers: a faulty list may name something outside the object.
+    const auto at = reinterpret_cast<std::uintptr_t>(&member);
+    const auto begin = reinterpret_cast<std::uintptr_t>(object_);
     if (out_.bindingFault.empty()) {
-      if (at < object_ || at + sizeof(F) > object_ + size_)
+      if (at < begin || at + sizeof(F) > begin + size_)
         out_.bindingFault = std::string(n) + " is not a member of the object";
       else if (at < next_)
         out_.bindingFault = std::string(n) + " names a member declared before the one named before it";
@@ -160,7 +162,7 @@ class LayoutCatalogue::Recorder {
   Entry& out_;
   const char* object_;
   std::size_t size_;
-  const char* next_ = nullptr;
+  std::uintptr_t next_ = 0;
 };
 
 template <class T>
