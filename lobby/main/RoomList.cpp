@@ -189,17 +189,20 @@ float PanelRoomList::SortKey(const st00_ROOM01& room, int mode) {
 
 std::vector<st00_ROOM01> PanelRoomList::FilterAndSort(const std::vector<st00_ROOM01>& all, const RoomFilter& filter,
                                                       int mode) {
-  std::vector<st00_ROOM01> kept;
+  // Each kept room's key once, with its place in the full list.
+  std::vector<std::pair<float, const st00_ROOM01*>> keyed;
   for (const st00_ROOM01& room : all) {
     if (!filter.anyAnte && NumberUtil::ToLong(room.stANTEMONEY) != filter.ante) continue;
     if (!filter.anyPlayer && room.nMAXCOUNT != filter.playerCount) continue;
     if (!filter.anyOption && room.nOPTIONIDX != filter.option) continue;
     if (filter.type == 1 && room.nLOCK != 0) continue;
     if (filter.type == 2 && room.nLOCK != 1) continue;
-    kept.push_back(room);
+    keyed.emplace_back(SortKey(room, mode), &room);
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [mode](const st00_ROOM01& x, const st00_ROOM01& y) { return SortKey(x, mode) < SortKey(y, mode); });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<st00_ROOM01> kept;
+  kept.reserve(keyed.size());
+  for (const auto& entry : keyed) kept.push_back(*entry.second);
   return kept;
 }
 

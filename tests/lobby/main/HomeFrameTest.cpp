@@ -176,6 +176,8 @@ TEST_F(HomeFrameTest, BackgroundPerGameAndTheNarrowTitleOfCode09) {
   platform::Screen::SetResolution(2400, 1000, false);
   bg->Set("09");
   EXPECT_FLOAT_EQ(bg->sTitle->transform()->localScale().x, 1.0f);
+  cScreenMgr::self.reset();
+  platform::Screen::ResetForTests();
 }
 
 TEST_F(HomeFrameTest, ServerButtonStatesAndTheGuildButtonList) {
