@@ -127,6 +127,7 @@ TEST_F(GameButtonsTest, OnlyTheLastStartedDownloadReportsAndACachedVersionReport
   Push(Check("36", "/b/36", 1));
   ASSERT_TRUE(RunUntil([&] { return games->dicBtns.at("36")->assetDownProgress->fillAmount() > 0; }));
   EXPECT_TRUE(games->isDownloading);
+  EXPECT_TRUE(MainProcessLinks::IsBundleDownloading()) << "a loss now shows the download error";
   Push(Check("37", "/b/37", 1, &fast));
   ASSERT_TRUE(RunUntil([&] { return DoneCodes().size() == 1; }));
   EXPECT_EQ(DoneCodes(), std::vector<std::string>{"37"});

@@ -15,6 +15,8 @@
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/RankingMessages.h"
 #include "wire/lobby/FriendMessages.h"
+#include "wire/lobby/GiftMessages.h"
+#include "wire/lobby/LobbyChatMessages.h"
 #include "wire/lobby/LobbyEntryMessages.h"
 
 namespace {
@@ -54,6 +56,37 @@ TEST_F(HomeFrameTest, TopBarGoldIsTheFullAmountWithSeparators) {
   bar->AddGold(10);
   EXPECT_EQ(bar->l_Gold->text, "10");
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 10) << "the halves go back into my info";
+
+  // My assets (13) and a refresh of the assets (101) reach the bar through the dispatcher.
+  R_00_REF_MAINMYASSET01 assets;
+  assets.szNICK = "neo2";
+  assets.nMYMONEY_L = 777;
+  Push(assets);
+  EXPECT_EQ(bar->l_Gold->text, "777");
+  EXPECT_EQ(bar->l_Nick->text, "neo2");
+  R_00_REF_REFRESHASSET01 refresh;
+  refresh.nGAMEMONEY_L = 700;
+  Push(refresh);
+  EXPECT_EQ(bar->l_Gold->text, "700") << "a fall shows at once";
+}
+
+TEST_F(HomeFrameTest, LobbyMenuExitLeavesTheLobbyBehindAShortBlock) {
+  int scrolled = 0;
+  LegacyLobbyLinks::ResetRoomListScroll = [&] { ++scrolled; };
+  LobbyMenu* menu = Find<LobbyMenu>();
+  TavriSceneManager::lastGameLobbySceneCode = "36";
+  TavriSceneManager::Instance()->SetScene("Lobby");
+  menu->Exit();
+  WaitSent(S_00_REQ_EXITLOBBY01::kId);
+  EXPECT_TRUE(Loading::IsShown());
+  Frames(10);  // 0.17 s
+  EXPECT_FALSE(Loading::IsShown());
+  EXPECT_EQ(scrolled, 0);
+  Frames(10);
+  EXPECT_EQ(scrolled, 1) << "the legacy lobby's list back to its top";
+  menu->Gift();
+  const auto gift = ReadRequest<S_00_REQ_GIFTBOXINFO02>(WaitSent(S_00_REQ_GIFTBOXINFO02::kId));
+  EXPECT_EQ(gift.nTABIDX, 0);
 }
 
 TEST_F(HomeFrameTest, TopBarMovesForTheLegacyLobbyAndBack) {
