@@ -188,3 +188,61 @@ TEST_F(RoomListPopupTest, RefreshLocksForThreeSecondsAndNoRoomShowsTheEmptyPictu
 }
 
 }  // namespace
+
+namespace {
+
+st00_GPSANTE01 FormAnte(int lo, int state, int lock, int current = 0) {
+  st00_GPSANTE01 a;
+  a.nANTEMONEY_L = lo;
+  a.nBTNSTATE = state;
+  a.nLOCK = lock;
+  a.nCURRENTSET = current;
+  return a;
+}
+
+TEST_F(RoomListPopupTest, TheFormOffersItsAntesAndOpensThePasswordFieldOnlyForLockableOnes) {
+  R_00_SHOW_MAKEROOMFORM01 form;
+  form.lANTELIST = {FormAnte(0, 1, 0), FormAnte(1000, 1, 0), FormAnte(0, 1, 0), FormAnte(9000, 0, 1),
+                    FormAnte(5000, 1, 1, 1), FormAnte(5000, 1, 1)};
+  form.lPLAYERLIST.resize(3);
+  form.lPLAYERLIST[2].nCOUNT = 6;
+  form.lPLAYERLIST[2].nCURRENTSET = 1;
+  form.lOPTIONLIST.resize(2);
+  form.lOPTIONLIST[1].szFILTERNAME = "A<br>B";
+  form.lOPTIONLIST[1].nOPTIONIDX = 3;
+  form.nUSEFILTER_ANTE = form.nUSEFILTER_PLAYER = form.nUSEFILTER_OPTION = 1;
+  Push(form);
+  FramesUntil([] { return PopupManager::Instance()->IsOpen("MakeRoom36"); }, 60);
+  auto* make = PopupManager::Instance()->FindPopup("MakeRoom36")->GetComponent<PanelMakeRoom>();
+  ASSERT_NE(make, nullptr);
+  ASSERT_EQ(make->anteList.size(), 4u) << "position 0 and zero antes left out";
+  EXPECT_EQ(make->anteText[0]->text, "1,000");
+  EXPECT_EQ(make->anteText[1]->text, "9,000");
+  EXPECT_FALSE(make->ante[1]->interactable()) << "a closed ante";
+  EXPECT_EQ(make->m_anteIdx, 2);
+  EXPECT_EQ(make->passwordAnteLimitationCut, 5000) << "the lowest lockable ante";
+  EXPECT_EQ(make->passwordAnteLimitationCutIndex, 5) << "an equal amount later takes its place";
+  EXPECT_EQ(make->optionText[0]->text, "A\nB");
+  EXPECT_EQ(make->m_playerIdx, 1);
+  EXPECT_TRUE(make->btn_OK->interactable());
+  EXPECT_EQ(make->pwInputFieldImage->sprite, "input_back");
+  EXPECT_TRUE(make->passwordInputField->interactable());
+
+  make->passwordInputField->SetText("1234");
+  make->ante[0]->SetIsOn(true);
+  EXPECT_EQ(make->m_anteIdx, 0);
+  EXPECT_EQ(make->pwInputFieldImage->sprite, "input_back_grey");
+  EXPECT_FALSE(make->passwordInputField->interactable());
+  EXPECT_EQ(make->passwordInputField->text(), "") << "a grey field is emptied";
+  EXPECT_FALSE(make->ante[2]->graphic->gameObject()->activeSelf());
+  EXPECT_TRUE(make->ante[0]->graphic->gameObject()->activeSelf());
+
+  make->OnOk();
+  const auto made = ReadRequest<S_00_REQ_CREATEROOM01>(WaitSent(S_00_REQ_CREATEROOM01::kId));
+  EXPECT_EQ(made.nANTEMONEY_L, 1000);
+  EXPECT_EQ(made.nPLAYERCOUNT, 6);
+  EXPECT_EQ(made.nOPTIONIDX, 3);
+  EXPECT_EQ(made.szPWD, "") << "an open room";
+}
+
+}  // namespace
