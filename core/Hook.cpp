@@ -34,3 +34,7 @@ void HookBase::ClearAll(std::string_view owner) {
   for (HookBase* hook : Registry())
     if (owner == hook->owner()) hook->clear();
 }
+
+void HookBase::ClearEveryHook() {
+  for (HookBase* hook : Registry()) hook->clear();
+}

@@ -42,6 +42,8 @@ class HookBase {
   static std::vector<HookState> Of(std::string_view owner);
   // Empties every hook of one owner.
   static void ClearAll(std::string_view owner);
+  // Empties every hook of the program (tests of the assembled client).
+  static void ClearEveryHook();
 
  protected:
   ~HookBase() = default;
