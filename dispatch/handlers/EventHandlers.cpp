@@ -136,7 +136,7 @@ void EventHandlers::_rec_RefreshOption() { Drop<R_00_REF_OPTION01>(); }
 void EventHandlers::_rec_ShowReviewPopup() { Drop<R_00_SHOW_APPREVIEW01>(); }
 
 void EventHandlers::_rec_ShowReviewWeb() {
-  if (auto message = Read<R_00_DATA_APPREVIEWURL01>()) platform::Device::OpenURL(message->szREVIEWURL);
+  if (auto message = Read<R_00_DATA_APPREVIEWURL01>()) platform::Device::OpenStoreURL(message->szREVIEWURL);
 }
 
 void EventHandlers::_rec_ShowTutorialPopup() { Drop<R_00_SHOW_TUTORIALPOP01>(); }

@@ -33,6 +33,9 @@ class Device {
   // Opens an http or https link in the system browser (xdg-open, no shell).
   // Any other scheme, or a link with blanks or control characters, is refused.
   static bool OpenURL(std::string_view url);
+  // The same, for a store page: the store's own scheme ("market://") is
+  // accepted besides http and https (the review link, the update offer).
+  static bool OpenStoreURL(std::string_view url);
   // Asks the engine to quit.
   static void Quit();
 
@@ -45,6 +48,9 @@ class Device {
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> openedUrls();
   static void ResetForTests();
+
+ private:
+  static bool Open(std::string_view url);
 };
 
 }  // namespace platform
