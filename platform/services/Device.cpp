@@ -14,6 +14,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/Files.h"
 
@@ -27,6 +28,7 @@ struct DeviceState {
   std::string appId = Files::kAppFolderName;
   bool recordUrls = false;
   std::vector<std::string> openedUrls;
+  std::vector<std::uint64_t> vibrations;  // the frame of each
 };
 
 std::mutex gMutex;
@@ -177,6 +179,16 @@ void Device::SetAppIdentifier(std::string id) {
 void Device::SetRecordOpenedUrls(bool record) {
   std::lock_guard lock(gMutex);
   gState.recordUrls = record;
+}
+
+void Device::Vibrate() {
+  std::lock_guard lock(gMutex);
+  gState.vibrations.push_back(Time::frameCount());
+}
+
+std::vector<std::uint64_t> Device::vibrations() {
+  std::lock_guard lock(gMutex);
+  return gState.vibrations;
 }
 
 std::vector<std::string> Device::openedUrls() {

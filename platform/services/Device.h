@@ -3,6 +3,7 @@
 // browser, and quitting. Tests can set the platform, the reachability and
 // record opened links instead of starting a browser.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ class Device {
   static bool OpenStoreURL(std::string_view url);
   // Asks the engine to quit.
   static void Quit();
+  // Vibrates the device once. There is no vibrator here: each call is
+  // recorded (with its frame) for tests to read.
+  static void Vibrate();
+  static std::vector<std::uint64_t> vibrations();
 
   // Test controls.
   static void SetPlatform(RuntimePlatform platform);

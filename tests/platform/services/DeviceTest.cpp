@@ -78,6 +78,19 @@ TEST_F(DeviceTest, OpenUrlTakesOnlyHttpAndHttpsTheStoreFormAlsoTheStoresScheme) 
   EXPECT_EQ(Device::openedUrls(), expected);
 }
 
+TEST_F(DeviceTest, VibrationsAreRecordedWithTheirFrames) {
+  EXPECT_TRUE(Device::vibrations().empty());
+  Device::Vibrate();
+  Engine::Step(1.0 / 60);
+  Engine::Step(1.0 / 60);
+  Device::Vibrate();
+  const auto frames = Device::vibrations();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1] - frames[0], 2u);
+  Device::ResetForTests();
+  EXPECT_TRUE(Device::vibrations().empty());
+}
+
 TEST_F(DeviceTest, QuitAsksTheEngine) {
   EXPECT_FALSE(Engine::quitRequested());
   Device::Quit();
