@@ -162,6 +162,7 @@ void TavriSceneManager::ResetForTests() {
   lastGameLobbySceneCode.clear();
   onSceneMoveStart.Clear();
   buttonLock = false;
+  ++buttonLockGeneration;
   MonoSingleton<TavriSceneManager>::ResetForTests();
 }
 
@@ -182,7 +183,11 @@ void TavriSceneManager::OnApplicationFocus(bool focused) {
 void TavriSceneManager::SetButtonLock(bool value) {
   buttonLock = value;
   if (!value) return;
-  StartChain().Wait(0.5f).Call([] {
+  // Only the latest lock's release clears it: a request sent just before the
+  // release of an earlier one keeps its own 0.5 s.
+  const unsigned generation = ++buttonLockGeneration;
+  StartChain().Wait(0.5f).Call([generation] {
+    if (generation != buttonLockGeneration) return;
     buttonLock = false;
     ShellLinks::Call(ShellLinks::SetupMainButtons);
   });

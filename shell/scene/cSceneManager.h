@@ -131,6 +131,7 @@ class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
   platform::Routine DisableRoutine();
   platform::Routine PhotoCheck();
   static inline bool buttonLock = false;
+  static inline unsigned buttonLockGeneration = 0;
   platform::Coroutine watch_;
 };
 

@@ -340,3 +340,17 @@ TEST_F(SceneSwitchTest, AViewSwitcherWithoutItsHomeObjectsRemovesItself) {
   Frames(1);
   EXPECT_FALSE(object);
 }
+
+TEST_F(SceneSwitchTest, TheButtonLockLastsHalfASecondFromTheLatestLock) {
+  int setups = 0;
+  ShellLinks::SetupMainButtons = [&] { ++setups; };
+  TavriSceneManager::SetButtonLock(true);
+  Frames(18);  // 0.3 s
+  TavriSceneManager::SetButtonLock(true);
+  Frames(15);  // 0.55 s after the first: the first release does nothing
+  EXPECT_TRUE(TavriSceneManager::ButtonLock());
+  EXPECT_EQ(setups, 0);
+  Frames(15);  // past 0.5 s after the second
+  EXPECT_FALSE(TavriSceneManager::ButtonLock());
+  EXPECT_EQ(setups, 1);
+}
