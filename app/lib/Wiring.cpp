@@ -229,6 +229,24 @@ const std::vector<UnfilledLink>& ComponentLinks() {
   return byComponent;
 }
 
+const std::vector<PendingPopup>& PendingPopups() {
+  static const std::vector<PendingPopup> popups = {
+      {"ConvertIDIndoNotice", false, "lobby screens"}, {"Event", false, "lobby screens"},
+      {"FreeGold", false, "lobby screens"},            {"Friend", false, "lobby screens"},
+      {"Gift", false, "lobby screens"},                {"GiftHistory", false, "lobby screens"},
+      {"GoldGuide", false, "lobby screens"},           {"InviteGameRoom", false, "lobby screens"},
+      {"LimitedGold", false, "lobby screens"},         {"MakeRoom", true, "lobby screens"},
+      {"Nickname", false, "lobby screens"},            {"Option", false, "lobby screens"},
+      {"PWEnterSafe", false, "lobby screens"},         {"PWSetSafe", false, "lobby screens"},
+      {"Quest", false, "lobby screens"},               {"Reward", false, "lobby screens"},
+      {"RoomList", true, "lobby screens"},             {"SafeBox", false, "lobby screens"},
+      {"Shop", false, "lobby screens"},                {"Tutorial", false, "lobby screens"},
+      {"UserInfo", false, "lobby screens"},            {"HighLow", false, "mini-games"},
+      {"Snail", false, "mini-games"},
+  };
+  return popups;
+}
+
 LinkReport CheckLinks() {
   std::set<std::string_view> pending, byComponent;
   for (const UnfilledLink& l : PendingLinks()) pending.insert(l.link);

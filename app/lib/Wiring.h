@@ -29,6 +29,15 @@ const std::vector<UnfilledLink>& PendingLinks();
 // while that component exists.
 const std::vector<UnfilledLink>& ComponentLinks();
 
+// Popups the built handlers open whose panels come with a subsystem not built
+// yet; byGameCode: the id is followed by a game code ("RoomList36").
+struct PendingPopup {
+  const char* id;
+  bool byGameCode;
+  const char* subsystem;
+};
+const std::vector<PendingPopup>& PendingPopups();
+
 struct LinkReport {
   std::vector<std::string> unexpectedEmpty;  // empty and in neither list: developer errors
   std::vector<std::string> stalePending;     // filled although named pending: the list should shrink

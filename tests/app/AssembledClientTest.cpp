@@ -220,6 +220,12 @@ TEST_F(AssembledClient, TextsEditorDataAndTheClickSoundAreInPlace) {
 
 TEST_F(AssembledClient, EveryRegisteredPopupOpensAndCloses) {
   StartClient();
+  // The popups still waiting for their subsystems are not registered yet (the
+  // list shrinks as they land).
+  for (const app::PendingPopup& p : app::PendingPopups()) {
+    const std::string id = std::string(p.id) + (p.byGameCode ? "36" : "");
+    EXPECT_EQ(PopupRegistry::Find(id), nullptr) << id << " is registered but still named pending";
+  }
   for (const char* id : {"MessagePopup", "Confirm", "MessageCheck", "NetworkConnectError", "NetworkDownloadError"}) {
     SCOPED_TRACE(id);
     ASSERT_NE(PopupRegistry::Find(id), nullptr);
