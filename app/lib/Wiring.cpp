@@ -48,7 +48,8 @@ namespace {
 
 // ---- Core foundation -------------------------------------------------------
 // The string-table hook is filled by the string-table manager of the first
-// scene; the web-view and click-pattern hooks by their components there.
+// scene; the web-view and click-pattern hooks by their components (see
+// ComponentLinks).
 void InstallCoreLinks() {
   CoreHooks::RequestRefreshMoney = [](int kind) { ShopHandlers::req_RefreshMoney(kind); };
   CoreHooks::RequestRefresh = [] { ShopHandlers::req_Refresh(); };
