@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <nlohmann/json.hpp>
+
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,24 +50,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Test values only, written into the test's own configuration file.
-constexpr std::array<std::uint8_t, 32> kKey = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b,
-                                               0x1c, 0x1d, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26,
-                                               0x27, 0x28, 0x29, 0x2a, 0x2b, 0x2c, 0x2d, 0x2e, 0x2f, 0x30};
-constexpr std::array<std::uint8_t, 16> kIv = {0xc0, 0xc1, 0xc2, 0xc3, 0xc4, 0xc5, 0xc6, 0xc7,
-                                              0xc8, 0xc9, 0xca, 0xcb, 0xcc, 0xcd, 0xce, 0xcf};
-
-template <std::size_t N>
-std::string Hex(const std::array<std::uint8_t, N>& bytes) {
-  std::string out;
-  char digits[3];
-  for (std::uint8_t b : bytes) {
-    std::snprintf(digits, sizeof digits, "%02x", b);
-    out += digits;
-  }
-  return out;
-}
-
 template <class M>
 Bytes BodyOf(M m) {
   ByteBuffer b;
@@ -109,17 +91,17 @@ class AssembledClient : public testsupport::EngineTest {
     char pattern[] = "/tmp/assembled-client-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
+    previousDataPath = platform::Files::PersistentDataPath();
     platform::Files::SetPersistentDataPath(dir.string());
+    // The development configuration (test values only), with the settings
+    // store and the build values of this test.
+    std::ifstream devFile(std::string(CASINO_SOURCE_DIR) + "/data/config.dev.json");
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(devFile);
+    config["build"]["version"] = "C9.1.0.1";
+    config["build"]["configHost"] = "127.0.0.1:9";
+    config["settings"]["storePath"] = (dir / "prefs.sqlite").string();
     configPath = (dir / "config.json").string();
-    std::ofstream(configPath) << R"({
-      "build": {"version": "C9.1.0.1", "gameCode": "C1", "debugCode": "12", "partnerId": "TEST-PARTNER",
-                "configHost": "127.0.0.1:9"},
-      "wire": {"key": ")" << Hex(kKey) << R"(", "iv": ")" << Hex(kIv) << R"("},
-      "settings": {"signingKeys": ["TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"],
-                   "legacyPasswordKey": 90, "storePath": ")" << (dir / "prefs.sqlite").string() << R"("},
-      "store": {"receiptKey": "TEST-ONLY-RECEIPT-KEY"},
-      "web": {"operatorHost": "127.0.0.1"}
-    })";
+    std::ofstream(configPath) << config.dump();
     // Stand-ins for the scenes of later subsystems: the login scene carries its
     // popup stack and sets the language from the setting, as the real one does.
     platform::SceneRegistry::Register(app::kLoginScene, [](platform::Scene&) {
@@ -135,6 +117,7 @@ class AssembledClient : public testsupport::EngineTest {
     peer.reset();
     EngineTest::TearDown();
     ResetProcess();
+    platform::Files::SetPersistentDataPath(previousDataPath);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -153,8 +136,12 @@ class AssembledClient : public testsupport::EngineTest {
     ASSERT_EQ(platform::SceneManager::GetActiveScene()->name(), app::kLoginScene);
   }
 
+  // A main peer speaking the cipher of the client's configuration.
   void ConnectPeer() {
-    peer = std::make_unique<testsupport::LoopbackFramePeer>(kKey, kIv);
+    const auto key = ClientConfig::Bytes<32>("wire.key");
+    const auto iv = ClientConfig::Bytes<16>("wire.iv");
+    ASSERT_TRUE(key && iv);
+    peer = std::make_unique<testsupport::LoopbackFramePeer>(*key, *iv);
     ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer->port()));
     ASSERT_TRUE(peer->WaitForConnections(1));
   }
@@ -175,6 +162,7 @@ class AssembledClient : public testsupport::EngineTest {
   }
 
   std::filesystem::path dir;
+  std::string previousDataPath;
   std::string configPath;
   std::unique_ptr<testsupport::LoopbackFramePeer> peer;
 };
