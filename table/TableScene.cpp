@@ -177,8 +177,10 @@ void TableScene::Build(const TableSceneParts& parts) {
   if (parts.stepList) parts.stepList(scene.stepHandler);
   scene.commonHandlers = GameObject::Create("CommonHandlers", scene.dispatcher);
   AddCommonHandlers(scene.commonHandlers);
-  scene.commonHandlers->AddComponent<Common_ChairState>()->rules = parts.seatRules;
-  scene.commonHandlers->AddComponent<Common_ChairMod>()->rules = parts.seatRules;
+  SeatRules rules = parts.seatRules;
+  rules.hostMarks = rules.hostMarks || parts.hostMarks;
+  scene.commonHandlers->AddComponent<Common_ChairState>()->rules = rules;
+  scene.commonHandlers->AddComponent<Common_ChairMod>()->rules = rules;
 
   if (parts.extra) parts.extra(scene);
 }

@@ -51,6 +51,7 @@ struct TableSceneParts {
   // Shown and hidden seat anchors by position; a ring around the table when empty.
   std::vector<platform::Vector3> seatPositions;
   std::vector<platform::Vector3> hiddenSeatPositions;
+  // Host marks at the seats (the chair handlers then move them).
   bool hostMarks = false;
   // Adds the game's step list (a StepListBase) on the step handler's object.
   std::function<void(platform::GameObject* stepHandler)> stepList;
