@@ -73,7 +73,6 @@ void GamePopupManager::Remove(GamePopupBase* popup) {
   platform::GameObject* go = popup->gameObject();
   go->SetActive(false);
   go->transform()->SetParent(nullptr, true);
-  platform::Destroy(go);
 }
 
 void GamePopupManager::AfterRemove() {
@@ -94,12 +93,13 @@ void GamePopupManager::Close() {
   if (m->m_mem.empty()) return;
   GamePopupBase* top = m->m_mem.back().get();
   m->m_mem.pop_back();
+  m->Remove(top);
   m->AfterRemove();
   // Copied: a callback may open another popup.
   auto callbacks = top->OnClose;
   for (auto& f : callbacks)
     if (f) f();
-  m->Remove(top);
+  platform::Destroy(top->gameObject());
 }
 
 void GamePopupManager::CloseWhere(const std::function<bool(GamePopupBase*)>& match) {
@@ -111,8 +111,9 @@ void GamePopupManager::CloseWhere(const std::function<bool(GamePopupBase*)>& mat
       break;
     }
   }
-  AfterRemove();
   if (found) Remove(found);
+  AfterRemove();
+  if (found) platform::Destroy(found->gameObject());
 }
 
 void GamePopupManager::CloseAll() {

@@ -39,7 +39,11 @@
 #include "table/GameUtils.h"
 #include "table/TableLinks.h"
 #include "table/TableScene.h"
+#include "comm/socket/CryptAES.h"
+#include "core/ClientConfig.h"
+#include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoopbackFramePeer.h"
 #include "wire/lobby/ProfileMessages.h"
 
 namespace tabletest {
@@ -201,6 +205,67 @@ class TableTest : public testsupport::EngineTest {
 
   std::filesystem::path dir;
   std::vector<std::string> loads;
+};
+
+// Test values only: the real key and initialisation vector are configuration.
+inline constexpr std::array<std::uint8_t, 32> kKey = {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a,
+                                                      0x7b, 0x7c, 0x7d, 0x7e, 0x7f, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85,
+                                                      0x86, 0x87, 0x88, 0x89, 0x8a, 0x8b, 0x8c, 0x8d, 0x8e, 0x8f};
+inline constexpr std::array<std::uint8_t, 16> kIv = {0xd0, 0xd1, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7,
+                                                     0xd8, 0xd9, 0xda, 0xdb, 0xdc, 0xdd, 0xde, 0xdf};
+
+// The table with a live room connection to a loopback room server that speaks
+// the real frame and cipher.
+class RoomPeerTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    platform::MainThread::ResetForTests();
+    CryptAES::ResetForTests();
+    CryptAES::Configure(kKey, kIv);
+    ClientConfig::ResetForTests();
+    const int before = peer.connections();
+    ASSERT_TRUE(SubGameSocket::Connect("127.0.0.1", peer.port()));
+    ASSERT_TRUE(peer.WaitForConnections(before + 1));
+  }
+  void TearDown() override {
+    SubGameSocket::ResetForTests();
+    TableTest::TearDown();
+  }
+  // The requests the peer received that are not pings.
+  std::vector<testsupport::PeerMessage> Requests() const {
+    std::vector<testsupport::PeerMessage> out;
+    for (auto& m : peer.Received())
+      if (m.id != static_cast<std::int32_t>(COMMON_ID_PK::S_ID_PING)) out.push_back(m);
+    return out;
+  }
+  // Waits until the peer holds n requests (pings aside).
+  bool WaitRequests(std::size_t n) {
+    return peer.WaitUntil([&] { return Requests().size() >= n; });
+  }
+  template <class M>
+  static M Read(const testsupport::PeerMessage& m) {
+    ReceiveHolder holder;
+    holder[0].put(m.body);
+    M out;
+    out.set(holder);
+    return out;
+  }
+  template <class M>
+  static std::vector<std::uint8_t> BodyOf(M m) {
+    ByteBuffer b;
+    EXPECT_TRUE(m.get(b));
+    return b.array();
+  }
+  // Sends a message from the room server and waits until it is queued.
+  template <class M>
+  void Deliver(std::int32_t id, M m) {
+    const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
+    peer.Send(id, BodyOf(std::move(m)));
+    ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() > queued; }));
+  }
+
+  testsupport::LoopbackFramePeer peer{kKey, kIv};
 };
 
 }  // namespace tabletest
