@@ -250,11 +250,17 @@ platform::Routine GamePlayer::TimerRoutine(TimeContainer tc) {
   ring->color = platform::Color::white();
   StartCoroutine(TickingTimeSound(startTicking, tickCount));
   const std::string colourName = tc->_id + std::to_string(roomIdx);
-  if (bChangeColor) CC::ColorTween(ring.get(), platform::Color::red(), TimeContainer(colourName, tc->time, false));
+  platform::Coroutine reddening;
+  if (bChangeColor)
+    reddening = CC::ColorTween(ring.get(), platform::Color::red(), TimeContainer(colourName, tc->time, false));
   co_await CC::FillTween(ring.get(), 1.0f, 0.0f, tc);
   bTimerOver = true;
   TimeContainer::ContainClear(colourName, false);
-  if (platform::Image* r = ring.get()) r->color = platform::Color::white();
+  if (platform::Image* r = ring.get()) {
+    // The colour tween is stopped, not run to its end, so the ring ends white.
+    if (reddening) r->StopCoroutine(reddening);
+    r->color = platform::Color::white();
+  }
 }
 
 platform::Routine GamePlayer::TickingTimeSound(float start, int count) {
