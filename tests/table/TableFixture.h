@@ -73,7 +73,9 @@ class RecordingSteps : public StepListOf<RecordingSteps> {
 };
 
 class TableTest : public testsupport::EngineTest {
- protected:
+ public:
+  using testsupport::EngineTest::Frames;
+
   void SetUp() override {
     EngineTest::SetUp();
     char pattern[] = "/tmp/table-settings-XXXXXX";
