@@ -27,6 +27,7 @@
 #include "shell/screen/cScreenMgr.h"
 #include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
+#include "table/TableWiring.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void InstallLinks() {
   InstallCommLinks();
   ShellWiring::Install();
   LobbyWiring::Install();
+  TableWiring::Install();
   PacketLogSecrets::Install();
   cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
 }
