@@ -22,12 +22,6 @@ constexpr float kBalloonPadding = 43.0f;
 constexpr float kTwinkleTime = 0.5f;
 constexpr int kTwinkleRepeat = 4;
 
-void Show(platform::Text* label, bool shown, float alpha) {
-  if (!label) return;
-  label->gameObject()->SetActive(shown);
-  label->SetAlpha(alpha);
-}
-
 bool AllZero(const platform::Color& c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 
 }  // namespace
@@ -179,20 +173,20 @@ platform::Routine GamePlayer::SwitchRoutine() {
 
 void GamePlayer::SetGap() {
   isName = false;
-  Show(lbGab.get(), true, 1);
+  table::ShowLabel(lbGab.get(), true);
   if (platform::Text* n = lbNickname.get()) n->SetAlpha(0);
 }
 
 void GamePlayer::SetName() {
   isName = true;
-  Show(lbNickname.get(), true, 1);
-  Show(lbGab.get(), false, 0);
+  table::ShowLabel(lbNickname.get(), true);
+  table::ShowLabel(lbGab.get(), false);
 }
 
 void GamePlayer::ShowGap() {
   if (!GameUtils::CheckMySerial(roomSerial)) return;
-  Show(lbGab.get(), true, 1);
-  Show(lbNickname.get(), false, 0);
+  table::ShowLabel(lbGab.get(), true);
+  table::ShowLabel(lbNickname.get(), false);
 }
 
 platform::Coroutine GamePlayer::MoveTo(bool shown, TimeContainer tc) {

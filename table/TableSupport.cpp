@@ -3,6 +3,7 @@
 #include "core/NumberUtil.h"
 #include "core/Utf.h"
 #include "core/cGlobalInfos.h"
+#include "platform/ui/RichText.h"
 #include "shell/sound/Sound.h"
 #include "wire/lobby/ProfileMessages.h"
 
@@ -40,6 +41,12 @@ std::size_t CodePointCount(const std::string& text) { return utf::ToUtf32(text).
 
 std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign) {
   return NumberUtil::ToStringWithKMB(value, false, 3, removeZero, plusSign);
+}
+
+void ShowLabel(platform::Text* label, bool shown) {
+  if (!label) return;
+  label->gameObject()->SetActive(shown);
+  label->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 }  // namespace table

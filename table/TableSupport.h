@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class Text;
+}
+
 namespace table {
 
 // The own nickname and sex (0 male) from the main server's profile record;
@@ -24,5 +28,8 @@ std::size_t CodePointCount(const std::string& text);
 
 // The seat views' short money text (ToStringWithKMB, three digits, not rounded down).
 std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
+
+// Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
+void ShowLabel(platform::Text* label, bool shown);
 
 }  // namespace table

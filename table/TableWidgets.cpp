@@ -165,26 +165,14 @@ bool SwitchGapName::OwnSeat() const {
 
 void SwitchGapName::OnPointer() {
   if (!OwnSeat()) return;
-  if (platform::Text* n = nameText.get()) {
-    n->gameObject()->SetActive(true);
-    n->SetAlpha(1);
-  }
-  if (platform::Text* g = gapText.get()) {
-    g->gameObject()->SetActive(false);
-    g->SetAlpha(0);
-  }
+  table::ShowLabel(nameText.get(), true);
+  table::ShowLabel(gapText.get(), false);
 }
 
 void SwitchGapName::UpPotiner() {
   if (!OwnSeat()) return;
-  if (platform::Text* g = gapText.get()) {
-    g->gameObject()->SetActive(true);
-    g->SetAlpha(1);
-  }
-  if (platform::Text* n = nameText.get()) {
-    n->gameObject()->SetActive(false);
-    n->SetAlpha(0);
-  }
+  table::ShowLabel(gapText.get(), true);
+  table::ShowLabel(nameText.get(), false);
 }
 
 platform::Vector3 CoinMoveArea::GetCoinPos() const {
