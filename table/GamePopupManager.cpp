@@ -176,12 +176,8 @@ platform::Template GameMessagePopup::MakeTemplate() {
     block->color = platform::Color::clear();
     block->raycastTarget = false;
     box->backInputBlock = block;
-    auto* title = platform::GameObject::Create("Title", root)->AddComponent<platform::Text>();
-    title->supportRichText = false;
-    box->title = title;
-    auto* text = platform::GameObject::Create("Text", root)->AddComponent<platform::Text>();
-    text->supportRichText = false;
-    box->text = text;
+    box->title = platform::GameObject::Create("Title", root)->AddComponent<platform::Text>();
+    box->text = platform::GameObject::Create("Text", root)->AddComponent<platform::Text>();
     auto* ok = platform::GameObject::Create("Ok", root);
     ok->AddComponent<platform::Image>();
     platform::Ref<GameMessagePopup> self(box);

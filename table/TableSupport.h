@@ -29,6 +29,10 @@ std::size_t CodePointCount(const std::string& text);
 // The seat views' short money text (ToStringWithKMB, three digits, not rounded down).
 std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
 
+// A player's text made safe for a rich-text label: every "<" is followed by
+// an invisible zero-width space, so no tag in it is read; it shows as written.
+std::string EscapeRichText(const std::string& text);
+
 // Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
 void ShowLabel(platform::Text* label, bool shown);
 

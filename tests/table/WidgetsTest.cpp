@@ -5,6 +5,7 @@
 #include "platform/engine/Random.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
+#include "table/TableSupport.h"
 #include "table/TableWidgets.h"
 #include "tests/table/TableFixture.h"
 
@@ -122,6 +123,20 @@ TEST_F(WidgetsTest, TheAutoGuideHidesAtStartAndFollowsAutoPlay) {
   EXPECT_FALSE(guide->guide->activeSelf());
   guide->OnAuto(true);
   EXPECT_TRUE(guide->guide->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TableText, PlayerTextEscapedForRichLabelsShowsLiterallyAndCutsOnCodePoints) {
+  const std::string nick = "<color=red>boss</color>";
+  const auto parsed = platform::ParseRichText(table::EscapeRichText(nick), 14, platform::Color::white());
+  EXPECT_NE(parsed.plainText.find("color=red"), std::string::npos) << "the tag is shown, not applied";
+  EXPECT_EQ(platform::ParseRichText(nick, 14, platform::Color::white()).plainText, "boss");
+  EXPECT_EQ(table::FirstCodePoints("\xC3\xA9\xC3\xA9x", 2), "\xC3\xA9\xC3\xA9");
+  EXPECT_EQ(table::CodePointCount("\xC3\xA9\xC3\xA9x"), 3u);
+  EXPECT_EQ(table::FirstCodePoints("ab", 5), "ab");
 }
 
 }  // namespace
