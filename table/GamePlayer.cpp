@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "shell/tween/CC.h"
 #include "table/Common_SendPk.h"
 #include "table/TableLinks.h"
@@ -294,7 +295,13 @@ platform::Template GamePlayer::MakeTemplate() {
     auto* root = platform::GameObject::Create("GamePlayer", parent);
     auto* view = root->AddComponent<GamePlayer>();
     view->cg = root->AddComponent<platform::CanvasGroup>();
-    view->userPhoto = platform::GameObject::Create("Photo", root)->AddComponent<platform::RawImage>();
+    auto* photo = platform::GameObject::Create("Photo", root);
+    view->userPhoto = photo->AddComponent<platform::RawImage>();
+    // A tap on the seat: the own seat switches name and amount, another asks for the profile.
+    platform::Ref<GamePlayer> self(view);
+    photo->AddComponent<platform::Button>()->onClick.Add([self] {
+      if (GamePlayer* v = self.get()) v->SwitchNameAndGap();
+    });
     auto label = [root](const char* name) {
       auto* t = platform::GameObject::Create(name, root)->AddComponent<platform::Text>();
       t->supportRichText = false;  // player texts are shown literally

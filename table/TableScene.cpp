@@ -43,7 +43,11 @@ GameObject* Registered(const std::string& name, const std::string& id, GameObjec
 void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
   // Two-chair tables show the other player at position 2.
   const int anchors = parts.seatCount == 2 ? 3 : parts.seatCount;
+  // The seat views are UI drawn in the world, at the seat anchors.
   scene.seats = GameObject::Create("Seats", scene.world);
+  auto* seatCanvas = scene.seats->AddComponent<platform::Canvas>();
+  seatCanvas->renderMode = platform::RenderMode::WorldSpace;
+  seatCanvas->worldCamera = scene.camera;
   for (int p = 0; p < anchors; ++p) {
     const std::string id = "Player" + std::to_string(p);
     GameObject* seat = GameObject::Create(id, scene.seats);
@@ -144,6 +148,7 @@ void TableScene::Build(const TableSceneParts& parts) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<platform::Camera>();
+  scene.camera = camera;
   camera->orthographic = true;
   camera->orthographicSize = 40;
   cameraObject->transform()->SetPosition({0, 0, -10});

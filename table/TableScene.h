@@ -37,8 +37,9 @@
 #include "table/TableSeats.h"
 
 namespace platform {
+class Camera;
 class Scene;
-}
+}  // namespace platform
 
 struct TableSceneParts {
   struct PopupTemplate {
@@ -78,6 +79,7 @@ class TableScene {
   // Every room-common handler of the framework, on one object.
   static void AddCommonHandlers(platform::GameObject* on);
 
+  platform::Camera* camera = nullptr;
   platform::GameObject* dispatcher = nullptr;
   platform::GameObject* gameHandlers = nullptr;
   platform::GameObject* stepHandler = nullptr;
