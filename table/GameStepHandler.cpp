@@ -9,6 +9,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/PacketManager.h"
 #include "dispatch/SceneLinks.h"
+#include "platform/engine/Scene.h"
 #include "wire/room/CommonIdReplies.h"
 
 namespace {
@@ -84,5 +85,13 @@ void IntoRoomOkPacket::Func() {
   GameSocket::End();
   cGlobalInfos::SetIntoRoomInfo(std::make_shared<R_ID_INTOROOMOK>(SubGameSocket::m_bytebuffer));
   if (PacketManager* manager = PacketManager::Instance()) manager->_bBlockSocket = true;
-  if (SceneLinks::LoadLevel) SceneLinks::LoadLevel("Game" + cGlobalInfos::GetGameCode(), nullptr);
+  const std::string scene = "Game" + cGlobalInfos::GetGameCode();
+  // The scene loader does nothing for the scene already shown, which would
+  // leave this table blocked for good: the table scene is reloaded directly.
+  platform::Scene* active = platform::SceneManager::GetActiveScene();
+  if (active && active->name() == scene && platform::SceneRegistry::Contains(scene)) {
+    platform::SceneManager::LoadScene(scene);
+    return;
+  }
+  if (SceneLinks::LoadLevel) SceneLinks::LoadLevel(scene, nullptr);
 }

@@ -146,3 +146,28 @@ TEST_F(TableFlowTest, AMessageWithoutHandlerIsReportedAndDispatchGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class TableReentryTest : public TableFlowTest {};
+
+TEST_F(TableReentryTest, ANewAcknowledgementInsideTheTableReloadsTheTableScene) {
+  cGameSocketProcess::_bProcessBlock = true;
+  platform::SceneManager::LoadSceneImmediate("Game36");
+  Frames(1);
+  platform::Ref<PacketManager> before(PacketManager::Instance());
+  ASSERT_TRUE(before);
+  R_ID_INTOROOMOK ok;
+  ok.nROOMIDX = 9;
+  Deliver(R_ID_INTOROOMOK::kId, ok);
+  Frames(1);
+  EXPECT_TRUE(before->_bBlockSocket) << "no further message in the old scene";
+  Frames(3);
+  EXPECT_FALSE(before) << "the old table scene is gone";
+  PacketManager* after = PacketManager::Instance();
+  ASSERT_NE(after, nullptr);
+  EXPECT_FALSE(after->_bBlockSocket);
+  EXPECT_EQ(cGlobalInfos::GetIntoRoomInfo_ID()->nROOMIDX, 9);
+}
+
+}  // namespace
