@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/ui/Camera.h"
+
 #include "tests/table/TableFixture.h"
 #include "wire/room/CommonIdReplies.h"
 
@@ -163,6 +167,34 @@ TEST_F(StepDispatchTest, ANewActionCompletesThePlayingActionItReplaces) {
     Kelvane::ActionPlayer::AllClear();
     Frames(3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GameChairState : public PacketHandler {
+ public:
+  std::int32_t GetNumber() override { return 107; }
+  void Func() override {}
+};
+
+class TableSceneTest : public tabletest::TableTest {};
+
+TEST_F(TableSceneTest, TheSceneAnswersEveryRoomCommonNumberAndTheGamesOwnHandlersWin) {
+  TableSceneParts parts = Parts(4);
+  parts.gameHandlers = [](platform::GameObject* o) { o->AddComponent<GameChairState>(); };
+  BuildTable(parts);
+  PacketManager* manager = PacketManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  std::set<std::int32_t> numbers;
+  for (const auto& [number, handler] : manager->packetListDic) numbers.insert(number);
+  EXPECT_EQ(numbers, (std::set<std::int32_t>{5, 7, 8, 10, 15, 21, 23, 24, 102, 103, 105, 106, 107, 108, 110, 111, 112,
+                                             114, 115, 117, 125, 126, 128, 129, 134, 135, 137, 138, 141, 970401,
+                                             990018}));
+  EXPECT_NE(dynamic_cast<GameChairState*>(manager->packetListDic.at(107).get()), nullptr);
+  // Drawn on the table's sorting layers.
+  for (const char* layer : {"World", "WorldForward", "GameUI"}) EXPECT_TRUE(platform::SortingLayer::Exists(layer));
 }
 
 }  // namespace
