@@ -41,12 +41,6 @@ constexpr int kAddSubMoneyEffect = 5;
 
 ReceiveHolder& Body() { return SubGameSocket::m_bytebuffer; }
 
-// The shown seat view of a position; none when no view has it.
-GamePlayer* ViewAt(int position) {
-  if (position < 0 || !ResourcePool::Instance()) return nullptr;
-  auto views = ResourcePool::GetAll<GamePlayer>([position](GamePlayer* p) { return p->roomIdx == position; });
-  return views.empty() ? nullptr : views.front();
-}
 
 GamePlayer* ViewOfNick(const std::string& nick) {
   if (!ResourcePool::Instance()) return nullptr;
@@ -146,13 +140,13 @@ void Common_SystemMsg::Func() {
 void Common_LevelUp::Func() {
   R_ID_LEVELUP pk(Body());
   for (const stLEVELUP& entry : pk.lUSERS) {
-    GamePlayer* view = ViewAt(GameUtils::ConvertToRoomIdx(entry.stUSER.nSERIAL));
+    GamePlayer* view = GamePlayer::Shown(GameUtils::ConvertToRoomIdx(entry.stUSER.nSERIAL));
     if (view && TableLinks::ShowLevelUp) TableLinks::ShowLevelUp(entry, view->transform()->position());
   }
 }
 
 void Common_LevelUp::LevelUpTest(int position) {
-  GamePlayer* view = ViewAt(position);
+  GamePlayer* view = GamePlayer::Shown(position);
   if (view && TableLinks::ShowLevelUp) TableLinks::ShowLevelUp(stLEVELUP{}, view->transform()->position());
 }
 
@@ -195,21 +189,21 @@ void Common_OtherPlayerLeft::Func() {
 void Common_Exit::Func() {
   R_ID_EXIT pk(Body());
   const int out = GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL);
-  if (GamePlayer* view = ViewAt(out)) view->MoveToHidePosition();
+  if (GamePlayer* view = GamePlayer::Shown(out)) view->MoveToHidePosition();
   // Only the own exit leaves the table; another serial shown at no seat does not.
   if (GameUtils::CheckMySerial(pk.stUSER.nSERIAL)) GoToLobby();
 }
 
 void Common_Booking::Func() {
   R_ID_EXITBOOKING pk(Body());
-  if (GamePlayer* view = ViewAt(GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL)))
+  if (GamePlayer* view = GamePlayer::Shown(GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL)))
     if (platform::GameObject* mark = view->exit.get()) mark->SetActive(pk.nEXIT == 1);
 }
 
 void Common_Tip::Func() {
   R_ID_SENDTO_TIP pk(Body());
   const bool mine = table::IsOwnNick(pk.stUSER.szID);
-  GamePlayer* view = ViewAt(GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL));
+  GamePlayer* view = GamePlayer::Shown(GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL));
   if (!view) return;
   view->SetHave(pk.stHAVEMONEY.stHAVEMONEY.ToInt64());
   view->SetGap(pk.stHAVEMONEY.stGAPMONEY.ToInt64());
@@ -328,7 +322,7 @@ void Common_AFK::Func() {
 void Common_AddSubMoney::Func() {
   R_ID_ADD_SUBMONEY pk(Body());
   const int position = GameUtils::ConvertToRoomIdx(pk.stUSER.nSERIAL);
-  GamePlayer* view = ViewAt(position);
+  GamePlayer* view = GamePlayer::Shown(position);
   if (view) {
     view->SetHave(pk.stHAVEMONEY.stHAVEMONEY.ToInt64());
     view->SetGap(pk.stHAVEMONEY.stGAPMONEY.ToInt64());

@@ -106,6 +106,12 @@ void GamePlayer::Clear() {
 
 void GamePlayer::Back() { ResourcePool::Push(this); }
 
+GamePlayer* GamePlayer::Shown(int position) {
+  if (position < 0 || !ResourcePool::Instance()) return nullptr;
+  auto views = ResourcePool::GetAll<GamePlayer>([position](GamePlayer* p) { return p->roomIdx == position; });
+  return views.empty() ? nullptr : views.front();
+}
+
 void GamePlayer::SetHave(std::int64_t value) {
   const std::int64_t old = have_;
   have_ = value;

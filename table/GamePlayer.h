@@ -104,6 +104,9 @@ class GamePlayer : public PoolItemBase {
 
   void Awake() override;
 
+  // The active seat view of a screen position; none when no view shows it.
+  static GamePlayer* Shown(int position);
+
   // The default template: every part above on one object tree.
   static platform::Template MakeTemplate();
 

@@ -52,13 +52,11 @@ void TableSeats::ApplyChairState(const R_ID_CHAIRSTATE& pk, const SeatRules& rul
     const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
     // A repeated chair state refills the view already shown at a position
     // rather than taking another from the pool.
-    auto shown = ResourcePool::GetAll<GamePlayer>([position](GamePlayer* p) { return p->roomIdx == position; });
-    GamePlayer* view = nullptr;
-    if (shown.empty()) {
-      view = ResourcePool::Pop<GamePlayer>(InitData(chair, position));
-    } else {
-      view = shown.front();
+    GamePlayer* view = GamePlayer::Shown(position);
+    if (view) {
       view->OnPop(InitData(chair, position));
+    } else {
+      view = ResourcePool::Pop<GamePlayer>(InitData(chair, position));
     }
     if (GameUserPosition* anchor = GameUserPosition::At(position)) {
       platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();

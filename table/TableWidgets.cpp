@@ -49,7 +49,7 @@ const char* HighCardVoice(int number) {
 }  // namespace
 
 platform::Routine Exit::ActionRoutine() {
-  GamePlayer* view = ResourcePool::FindPlayer<GamePlayer>(_idx);
+  GamePlayer* view = GamePlayer::Shown(_idx);
   GameUserPosition* anchor = GameUserPosition::At(_idx);
   if (!view || !anchor || !anchor->hideUserPos) co_return;
   platform::Ref<GamePlayer> held(view);
@@ -59,9 +59,12 @@ platform::Routine Exit::ActionRoutine() {
 
 platform::Routine UserIn::ActionRoutine() {
   const int idx = _idx;
-  auto shown = ResourcePool::GetAll<GamePlayer>([idx](GamePlayer* p) { return p->roomIdx == idx; });
-  GamePlayer* view = shown.empty() ? ResourcePool::Pop<GamePlayer>(_data) : shown.front();
-  if (!shown.empty()) view->OnPop(_data);
+  GamePlayer* view = GamePlayer::Shown(idx);
+  if (view) {
+    view->OnPop(_data);
+  } else {
+    view = ResourcePool::Pop<GamePlayer>(_data);
+  }
   GameUserPosition* anchor = GameUserPosition::At(idx);
   if (!anchor || !anchor->userPos) co_return;
   platform::Ref<GamePlayer> held(view);

@@ -200,10 +200,7 @@ class TableTest : public testsupport::EngineTest {
     c.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(have);
     return c;
   }
-  static GamePlayer* View(int position) {
-    auto views = ResourcePool::GetAll<GamePlayer>([position](GamePlayer* p) { return p->roomIdx == position; });
-    return views.empty() ? nullptr : views.front();
-  }
+  static GamePlayer* View(int position) { return GamePlayer::Shown(position); }
 
   std::filesystem::path dir;
   std::vector<std::string> loads;

@@ -69,6 +69,20 @@ TEST_F(WidgetsTest, AnExitReturnsTheSlidViewToThePoolAndCancellingEndsTheSlide) 
   EXPECT_FALSE(view->gameObject()->activeSelf()) << "back in the pool";
 }
 
+TEST_F(WidgetsTest, AnExitSlidesTheShownViewNotAReturnedOneThatLastSatThere) {
+  BuildTable(Parts(4));
+  GamePlayerInitData d;
+  d.roomIdx = 1;
+  GamePlayer* shown = ResourcePool::Pop<GamePlayer>(d);
+  d.roomIdx = 3;
+  GamePlayer* returned = ResourcePool::Pop<GamePlayer>(d);  // made before the first one
+  returned->Back();
+  shown->OnPop(d);  // now the view of position 3
+  Kelvane::ActionPlayer::Play(std::make_shared<Exit>(3, false));
+  Frames(70);
+  EXPECT_EQ(shown->transform()->position(), GameUserPosition::At(3)->hideUserPos->position());
+}
+
 TEST_F(WidgetsTest, TheLogoFadesInAndOutOverTheStacksContainers) {
   GameObject* go = GameObject::Create("Logo");
   auto* logo = go->AddComponent<GameStartLogo>();
