@@ -79,7 +79,7 @@ void BuildPools(const TableSceneParts& parts, TableScene& scene) {
   auto* pool = GameObject::Create("ResourcePool")->AddComponent<ResourcePool>();
   PrefabInfo players;
   players.initialCount = parts.seatCount * 2;
-  players.prefab = GamePlayer::MakeTemplate();
+  players.prefab = parts.seatView ? parts.seatView : GamePlayer::MakeTemplate();
   players.initialParent = scene.seats->transform();
   pool->prefabList.push_back(players);
   if (parts.cardPool > 0) {

@@ -60,6 +60,8 @@ struct TableSceneParts {
   std::function<void(platform::GameObject* handlers)> gameHandlers;
   // The rules of the generic chair handlers (used when the game adds none of its own).
   SeatRules seatRules;
+  // The pooled seat view (a GamePlayer tree); the default one when empty.
+  platform::Template seatView;
   // Cards in the GameCard pool (0: no table cards, no GameCardManager).
   int cardPool = 0;
   std::vector<PrefabInfo> pools;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/engine/Random.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "table/TableSupport.h"
@@ -151,6 +152,37 @@ TEST(TableText, PlayerTextEscapedForRichLabelsShowsLiterallyAndCutsOnCodePoints)
   EXPECT_EQ(table::FirstCodePoints("\xC3\xA9\xC3\xA9x", 2), "\xC3\xA9\xC3\xA9");
   EXPECT_EQ(table::CodePointCount("\xC3\xA9\xC3\xA9x"), 3u);
   EXPECT_EQ(table::FirstCodePoints("ab", 5), "ab");
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialTest : public tabletest::TableTest {};
+
+TEST_F(TutorialTest, TheTutorialInitialisesItsPanelWithTheGameCode) {
+  std::string code;
+  TableLinks::InitTutorialPanel = [&](platform::GameObject*, const std::string& c) {
+    code = c;
+    return true;
+  };
+  auto* popup = platform::GameObject::Create("Tutorial")->AddComponent<GameTutorial>();
+  popup->Init("41");  // without the shell's popup manager only the panel is set up
+  EXPECT_EQ(code, "41");
+}
+
+TEST(TableCamera, ADepthChangeKeepsThePointAtTheSameScreenPlace) {
+  platform::Engine::Reset();
+  auto* cam = platform::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  auto* camera = cam->AddComponent<platform::Camera>();
+  camera->orthographic = true;
+  cam->transform()->SetPosition({0, 0, -10});
+  const platform::Vector3 moved = GameUtils::TransformZPosition({3, -2, 0}, 5);
+  EXPECT_NEAR(moved.x, 3, 1e-3);
+  EXPECT_NEAR(moved.y, -2, 1e-3);
+  EXPECT_NEAR(moved.z, 5, 1e-3);
+  platform::Engine::Reset();
 }
 
 }  // namespace
