@@ -9,6 +9,7 @@
 //   parts.stepList = [](platform::GameObject* o) { o->AddComponent<DarezStep>(); };
 //   parts.seatRules.userIn = ...;                            // or place its own 107/108 handlers:
 //   parts.gameHandlers = [](platform::GameObject* o) { o->AddComponent<Darez_ChairState>(); ... };
+//   parts.seatView = DarezPlayer::MakeTemplate();            // optional: its own GamePlayer tree
 //   parts.cardPool = 52;                                     // card games: GameCardManager + GameCard pool
 //   parts.pools.push_back({13, DarezGameCard::MakeTemplate()});
 //   parts.popups.push_back({typeid(Darez2InviteListManager), template});
@@ -23,7 +24,8 @@
 // anchors "Player0".."PlayerN-1" with their host marks, the table popup
 // manager with the message box, the objects "AutoSet", "AutoRelease" and
 // "NPCTip", a main camera and the sorting layers "World", "WorldForward" and
-// "GameUI".
+// "GameUI". The table widgets built later reach the framework's handlers
+// through TableLinks; TableWiring::Install connects the dispatchers to it.
 
 #include <functional>
 #include <string>
