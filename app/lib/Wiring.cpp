@@ -24,6 +24,10 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/main/VipInfo.h"
+#include "shell/widgets/ButtonChildren.h"
+#include "table/TableLinks.h"
+#include "table/TableWiring.h"
 #include "lobby/MainPopupReq.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -139,6 +143,12 @@ void InstallLobbyLinks() {
   };
 }
 
+// ---- Table framework --------------------------------------------------------------
+void InstallTableLinks() {
+  TableWiring::Install();
+  TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+}
+
 }  // namespace
 
 void InstallLinks() {
@@ -147,6 +157,7 @@ void InstallLinks() {
   InstallDispatchLinks();
   InstallShellLinks();
   InstallLobbyLinks();
+  InstallTableLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
@@ -175,10 +186,25 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
       {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
-      // Table framework.
-      {"PacketManagerLinks::OpenGamePopup", "table"},
-      {"PacketManagerLinks::SetBackClose", "table"},
-      {"RoomEntryLinks::ClearAutoPlay", "table"},
+      // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
+      {"TableLinks::AddSystemMsg", "table widgets"},
+      {"TableLinks::OpenChatTab", "table widgets"},
+      {"TableLinks::OpenUserInfo", "table widgets"},
+      {"TableLinks::RefillUserInfo", "table widgets"},
+      {"TableLinks::SetupUserInfoProfile", "table widgets"},
+      {"TableLinks::SetupQuest", "table widgets"},
+      {"TableLinks::SetupGift", "table widgets"},
+      {"TableLinks::UpdateSubMoney", "table widgets"},
+      {"TableLinks::UpdateRewardCount", "table widgets"},
+      {"TableLinks::HasGiftQuestPanel", "table widgets"},
+      {"TableLinks::GoldBoxSubMoney", "table widgets"},
+      {"TableLinks::GoldBoxAddSubMoney", "table widgets"},
+      {"TableLinks::FindTimeBonusBox", "table widgets"},
+      {"TableLinks::ShowLevelUp", "table widgets"},
+      {"TableLinks::PopTipItem", "table widgets"},
+      {"TableLinks::ReturnTipItem", "table widgets"},
+      {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
+      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       // Mini-games.
