@@ -16,6 +16,7 @@
 #include "table/GameCard.h"
 #include "table/GamePlayer.h"
 #include "table/GameStepHandler.h"
+#include "table/widgets/TableWidgetParts.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ void TableScene::Build(const TableSceneParts& parts) {
   scene.commonHandlers->AddComponent<Common_ChairState>()->rules = rules;
   scene.commonHandlers->AddComponent<Common_ChairMod>()->rules = rules;
 
+  AddTableWidgets(parts, scene);
   if (parts.extra) parts.extra(scene);
 }
 

@@ -68,6 +68,11 @@ struct TableSceneParts {
   int cardPool = 0;
   std::vector<PrefabInfo> pools;
   std::vector<PopupTemplate> popups;
+  // The in-game menu the table's layout uses (the widgets every table carries
+  // are added by AddTableWidgets: menu, sound options, gift and quest panel,
+  // bonus boxes, jackpot, chat, emoticons, user card, tip and level-up items).
+  enum class Menu { Plain, Folding, Sliding };
+  Menu menu = Menu::Sliding;
   // The game's own scene parts, built last.
   std::function<void(class TableScene& scene)> extra;
 };

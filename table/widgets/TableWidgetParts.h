@@ -1,0 +1,11 @@
+#pragma once
+// The widgets every table scene carries, added by the table scene builder:
+// the in-game menu of the game's layout with the sound options and tutorial
+// popups, the gift and quest panel, the bonus boxes, the jackpot mark pool and
+// win show, the chat log and balloons, the emoticons, the user card and the
+// tip and level-up items.
+
+struct TableSceneParts;
+class TableScene;
+
+void AddTableWidgets(const TableSceneParts& parts, TableScene& scene);
