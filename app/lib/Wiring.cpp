@@ -28,6 +28,7 @@
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
+#include "table/widgets/TableWidgetsWiring.h"
 #include "lobby/MainPopupReq.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -146,6 +147,7 @@ void InstallLobbyLinks() {
 // ---- Table framework --------------------------------------------------------------
 void InstallTableLinks() {
   TableWiring::Install();
+  TableWidgetsWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
 }
 
@@ -192,11 +194,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::OpenUserInfo", "table widgets"},
       {"TableLinks::RefillUserInfo", "table widgets"},
       {"TableLinks::SetupUserInfoProfile", "table widgets"},
-      {"TableLinks::SetupQuest", "table widgets"},
-      {"TableLinks::SetupGift", "table widgets"},
-      {"TableLinks::UpdateSubMoney", "table widgets"},
-      {"TableLinks::UpdateRewardCount", "table widgets"},
-      {"TableLinks::HasGiftQuestPanel", "table widgets"},
       {"TableLinks::GoldBoxSubMoney", "table widgets"},
       {"TableLinks::GoldBoxAddSubMoney", "table widgets"},
       {"TableLinks::FindTimeBonusBox", "table widgets"},

@@ -5,6 +5,7 @@
 #include "table/TableScene.h"
 #include "table/TableWidgets.h"
 #include "table/widgets/GameMenu.h"
+#include "table/widgets/GamePanelGiftQuest.h"
 
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
@@ -22,4 +23,5 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
     case TableSceneParts::Menu::Folding: platform::Instantiate(GameMenuFolding::MakeTemplate(), scene.canvas->transform()); break;
     case TableSceneParts::Menu::Sliding: platform::Instantiate(MenuManager::MakeTemplate(), scene.canvas->transform()); break;
   }
+  platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
 }
