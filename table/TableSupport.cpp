@@ -59,4 +59,6 @@ void ShowLabel(platform::Text* label, bool shown) {
   label->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
+platform::GameObject* ParentObject(platform::Transform* parent) { return parent ? parent->gameObject() : nullptr; }
+
 }  // namespace table

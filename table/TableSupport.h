@@ -6,7 +6,9 @@
 #include <string>
 
 namespace platform {
+class GameObject;
 class Text;
+class Transform;
 }
 
 namespace table {
@@ -32,6 +34,9 @@ std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
 // A player's text made safe for a rich-text label: every "<" is followed by
 // an invisible zero-width space, so no tag in it is read; it shows as written.
 std::string EscapeRichText(const std::string& text);
+
+// The object a template builds under: the parent's object, or none (a root).
+platform::GameObject* ParentObject(platform::Transform* parent);
 
 // Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
 void ShowLabel(platform::Text* label, bool shown);

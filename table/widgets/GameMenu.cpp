@@ -77,7 +77,7 @@ void GameMenu::OnSound() {
 
 platform::Template GameMenu::MakeTemplate() {
   return platform::Template("GameMenu", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameMenu", parent->gameObject(), At(0, 1, 40, -40, 80, 320));
+    GameObject* root = lobbyui::Node("GameMenu", table::ParentObject(parent), At(0, 1, 40, -40, 80, 320));
     auto* menu = root->AddComponent<GameMenu>();
     menu->exitCoolTime = 1.0f;
     Bound("Exit", root, At(0.5f, 1, 0, -40, 64, 64), "btn_exit", menu, [](GameMenu* m) { m->OnExit(); });
@@ -218,7 +218,7 @@ void GameMenuFolding::OnTutorial() {
 
 platform::Template GameMenuFolding::MakeTemplate() {
   return platform::Template("GameMenuFolding", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameMenuFolding", parent->gameObject(), At(0, 1, 50, -50, 80, 80));
+    GameObject* root = lobbyui::Node("GameMenuFolding", table::ParentObject(parent), At(0, 1, 50, -50, 80, 80));
     auto* menu = root->AddComponent<GameMenuFolding>();
     Bound("Menu", root, At(0.5f, 0.5f, 0, 0, 72, 72), "btn_menu", menu, [](GameMenuFolding* m) { m->Toggle(); });
     menu->menu = root->transform();
@@ -369,7 +369,7 @@ platform::Routine MenuManager::Slide() {
 
 platform::Template MenuManager::MakeTemplate() {
   return platform::Template("MenuManager", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("MenuManager", parent->gameObject(), At(1, 1, -60, -50, 400, 80));
+    GameObject* root = lobbyui::Node("MenuManager", table::ParentObject(parent), At(1, 1, -60, -50, 400, 80));
     auto* menu = root->AddComponent<MenuManager>();
     menu->MenuBtn = lobbyui::ButtonNode("Menu", root, At(1, 0.5f, -40, 0, 72, 72), "btn_menu");
     menu->MenuBtn->gameObject()->AddComponent<MenuButtonState>();
@@ -479,7 +479,7 @@ void GameOption::SetListenerOff() { listening_ = false; }
 
 platform::Template GameOption::MakeTemplate() {
   return platform::Template("GameOption", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameOption", parent->gameObject(), At(0.5f, 0.5f, 0, 0, 520, 360));
+    GameObject* root = lobbyui::Node("GameOption", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 520, 360));
     auto* option = root->AddComponent<GameOption>();
     lobbyui::ImageNode("Back", root, lobbyui::Fill(), "popup_bg");
     lobbyui::TextNode("Title", root, At(0.5f, 1, 0, -36, 400, 48), 30)->text = "Sound";

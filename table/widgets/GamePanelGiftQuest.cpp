@@ -274,7 +274,7 @@ void GamePanelGiftQuest::onStateSelected() {
 namespace {
 
 GameObject* BuildGiftCell(platform::Transform* parent) {
-  GameObject* root = lobbyui::Node("GameGiftItem", parent->gameObject(), At(0.5f, 1, 0, 0, 360, 84));
+  GameObject* root = lobbyui::Node("GameGiftItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
   auto* cell = root->AddComponent<GameGiftItem>();
   lobbyui::ImageNode("Back", root, Fill(), "qg_cell_bg");
   cell->text = lobbyui::TextNode("Nick", root, At(0, 0.5f, 100, 14, 180, 32), 20);
@@ -288,7 +288,7 @@ GameObject* BuildGiftCell(platform::Transform* parent) {
 }
 
 GameObject* BuildQuestCell(platform::Transform* parent, const TimeQuestData* timeQuests) {
-  GameObject* root = lobbyui::Node("GameQuestItem", parent->gameObject(), At(0.5f, 1, 0, 0, 360, 84));
+  GameObject* root = lobbyui::Node("GameQuestItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
   auto* cell = root->AddComponent<GameQuestItem>();
   cell->timeQuestData = timeQuests;
   lobbyui::ImageNode("Back", root, Fill(), "qg_cell_bg");
@@ -326,7 +326,7 @@ Controller* BuildList(const std::string& name, GameObject* parent) {
 platform::Template GamePanelGiftQuest::MakeTemplate() {
   return platform::Template("GamePanelGiftQuest", [](platform::Transform* parent) {
     // Off the right edge when closed; its handle stays on screen.
-    GameObject* root = lobbyui::Node("QGPanel", parent->gameObject(), At(1, 0.5f, 200, 0, 400, 600));
+    GameObject* root = lobbyui::Node("QGPanel", table::ParentObject(parent), At(1, 0.5f, 200, 0, 400, 600));
     auto* panel = root->AddComponent<GamePanelGiftQuest>();
     auto* menu = root->AddComponent<platform::SideMenu>();
     menu->closedPosition = {200, 0};

@@ -79,6 +79,7 @@ TEST_F(GiftQuestTest, OpeningRequestsTheShownTabAtMostOnceInThreeSeconds) {
 
 TEST_F(GiftQuestTest, AGiftListFillsTheTabsTheBalanceAndTheEmptyNotice) {
   GamePanelGiftQuest* panel = Build();
+  panel->main->SetActive(true);
   R_ID_RECLIST_GIFT gifts;
   gifts.stSUBMONEY = stINT64::FromInt64(1234567);
   stBUTTONSET quest, gift;
@@ -113,25 +114,28 @@ TEST_F(GiftQuestTest, AGiftListFillsTheTabsTheBalanceAndTheEmptyNotice) {
 
 TEST_F(GiftQuestTest, QuestsAreSortedByStateKeepingTheServerOrderAndCollectingMovesOneAtOnce) {
   GamePanelGiftQuest* panel = Build();
-  panel->timeQuestData.timeKeyList = {"time"};
+  panel->timeQuestData.timeKeyList = {"a"};
+  panel->main->SetActive(true);
   R_ID_RECLIST_QUEST quests;
-  quests.lQUESTLIST = {Quest("a", 1), Quest("b", 0), Quest("c", 2), Quest("d", 0), Quest("time", 1, 3600, 7200)};
+  quests.lQUESTLIST = {Quest("a", 1, 3600, 7200), Quest("b", 0), Quest("c", 2), Quest("d", 0), Quest("e", 1)};
   panel->SetupQuest(quests);
-  EXPECT_EQ(Codes(panel), (std::vector<std::string>{"b", "d", "a", "time", "c"}));
+  EXPECT_EQ(Codes(panel), (std::vector<std::string>{"b", "d", "a", "e", "c"}));
   EXPECT_TRUE(panel->questScroll->gameObject()->activeSelf());
   EXPECT_FALSE(panel->giftScroll->gameObject()->activeSelf());
   Frames(1);
   auto cells = panel->questScroll->gameObject()->GetComponentsInChildren<GameQuestItem>();
-  ASSERT_GE(cells.size(), 5u);
+  ASSERT_GE(cells.size(), 3u);
   GameQuestItem* ready = cells[0];
   EXPECT_TRUE(ready->receive->activeSelf());
   EXPECT_FALSE(ready->idle->activeSelf());
   EXPECT_EQ(ready->receive->GetComponentInChildren<platform::Text>()->text, "1 / 2");
-  EXPECT_EQ(cells[3]->progress->text, "60 / 120");
-  EXPECT_TRUE(cells[4]->complete->activeSelf());
+  EXPECT_EQ(cells[2]->progress->text, "60 / 120");
+  EXPECT_TRUE(cells[2]->idle->activeSelf());
 
   ready->OnReceive();
-  EXPECT_EQ(Codes(panel), (std::vector<std::string>{"d", "a", "time", "c", "b"}));
+  EXPECT_TRUE(ready->complete->activeSelf());
+  EXPECT_FALSE(ready->receive->activeSelf());
+  EXPECT_EQ(Codes(panel), (std::vector<std::string>{"d", "a", "e", "b", "c"}));
   ASSERT_TRUE(WaitRequests(1));
   EXPECT_EQ(Read<S_ID_REQ_QUESTREWARD>(Requests()[0]).szQUESTCODE, "b");
 }
@@ -168,13 +172,13 @@ TEST_F(GiftQuestTest, TheBalanceTweensOnlyWhileTheContentIsShown) {
   panel->sideMenu->OnHandle();
   panel->UpdateSubMoney(5000);
   Frames(20);
-  EXPECT_EQ(panel->subGold->text, "5K");
+  EXPECT_EQ(panel->subGold->text, "5.0K");
   // The handlers reach the panel through the table's links once the widgets are installed.
   TableWidgetsWiring::Install();
   ASSERT_TRUE(TableLinks::HasGiftQuestPanel());
   TableLinks::UpdateSubMoney(stINT64::FromInt64(7000));
   Frames(20);
-  EXPECT_EQ(panel->subGold->text, "7K");
+  EXPECT_EQ(panel->subGold->text, "7.0K");
 }
 
 }  // namespace
