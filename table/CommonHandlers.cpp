@@ -75,19 +75,6 @@ GameMessagePopup* OpenBox(const std::string& title, const std::string& contents,
   return GamePopupManager::Open<GameMessagePopup>(data, true);
 }
 
-// The object registered under an id: a registered object, or the object of a
-// registered component.
-platform::GameObject* RegisteredObject(const std::string& id) {
-  if (!ResourceContainer::Instance()) return nullptr;
-  const auto* table = ResourceContainer::GetAllByID(id);
-  if (!table) return nullptr;
-  for (const auto& [type, ref] : *table) {
-    platform::Object* o = ref.get();
-    if (auto* go = dynamic_cast<platform::GameObject*>(o)) return go;
-    if (auto* c = dynamic_cast<platform::Component*>(o)) return c->gameObject();
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -214,7 +201,7 @@ void Common_Tip::Func() {
 platform::Routine Common_Tip::TipRoutine(platform::Vector3 from, std::int64_t amount, float seconds, bool mine) {
   platform::GameObject* item = TableLinks::PopTipItem ? TableLinks::PopTipItem(amount) : nullptr;
   platform::SpriteRenderer* dealer = nullptr;
-  if (platform::GameObject* npc = RegisteredObject("NPCTip")) dealer = npc->GetComponent<platform::SpriteRenderer>();
+  if (platform::GameObject* npc = table::RegisteredObject("NPCTip")) dealer = npc->GetComponent<platform::SpriteRenderer>();
   if (!item || !dealer) {
     if (item && TableLinks::ReturnTipItem) TableLinks::ReturnTipItem(item);
     co_return;
@@ -307,8 +294,8 @@ void Common_CurrentSun::Func() { R_ID_CURRENTSUN pk(Body()); }
 void Common_AutoSet::Func() {
   R_ID_AUTOSET pk(Body());
   const bool on = pk.nISAUTO == 1;
-  if (platform::GameObject* set = RegisteredObject("AutoSet")) set->SetActive(pk.nISAUTO == 0);
-  if (platform::GameObject* release = RegisteredObject("AutoRelease")) release->SetActive(on);
+  if (platform::GameObject* set = table::RegisteredObject("AutoSet")) set->SetActive(pk.nISAUTO == 0);
+  if (platform::GameObject* release = table::RegisteredObject("AutoRelease")) release->SetActive(on);
   table::PlayEffect(on ? "E_AUTO_ON" : "E_AUTO_OFF", 1.0f);
   for (IAutoSet* part : platform::FindObjectsOfType<IAutoSet>(false)) part->OnAuto(on);
   isAuto = on;

@@ -1,6 +1,7 @@
 #include "table/TableSupport.h"
 
 #include "core/NumberUtil.h"
+#include "core/ResourceContainer.h"
 #include "core/Utf.h"
 #include "core/cGlobalInfos.h"
 #include "platform/ui/RichText.h"
@@ -57,6 +58,18 @@ void ShowLabel(platform::Text* label, bool shown) {
   if (!label) return;
   label->gameObject()->SetActive(shown);
   label->SetAlpha(shown ? 1.0f : 0.0f);
+}
+
+platform::GameObject* RegisteredObject(const std::string& id) {
+  if (!ResourceContainer::Instance()) return nullptr;
+  const auto* table = ResourceContainer::GetAllByID(id);
+  if (!table) return nullptr;
+  for (const auto& [type, ref] : *table) {
+    platform::Object* o = ref.get();
+    if (auto* go = dynamic_cast<platform::GameObject*>(o)) return go;
+    if (auto* c = dynamic_cast<platform::Component*>(o)) return c->gameObject();
+  }
+  return nullptr;
 }
 
 platform::GameObject* ParentObject(platform::Transform* parent) { return parent ? parent->gameObject() : nullptr; }

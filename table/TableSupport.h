@@ -35,6 +35,10 @@ std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
 // an invisible zero-width space, so no tag in it is read; it shows as written.
 std::string EscapeRichText(const std::string& text);
 
+// The object registered under an id in the scene's registry: a registered
+// object, or the object of a registered component; none without either.
+platform::GameObject* RegisteredObject(const std::string& id);
+
 // The object a template builds under: the parent's object, or none (a root).
 platform::GameObject* ParentObject(platform::Transform* parent);
 

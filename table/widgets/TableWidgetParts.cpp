@@ -4,6 +4,10 @@
 
 #include "table/TableScene.h"
 #include "table/TableWidgets.h"
+#include "core/ResourceItemBase.h"
+#include "platform/ui/Graphic.h"
+#include "shell/coins/CoinEffManager.h"
+#include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameMenu.h"
 #include "table/widgets/GamePanelGiftQuest.h"
 
@@ -24,4 +28,23 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
     case TableSceneParts::Menu::Sliding: platform::Instantiate(MenuManager::MakeTemplate(), scene.canvas->transform()); break;
   }
   platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
+
+  // The bonus boxes, the point their coins start from and the coin flights.
+  platform::Instantiate(GameTimeBonusBox::MakeTemplate(), scene.canvas->transform());
+  platform::Instantiate(GameGoldBonusBox::MakeTemplate(), scene.canvas->transform());
+  platform::GameObject* start = platform::GameObject::Create("TBPos", scene.world);
+  start->AddComponent<ResourceItemBase>()->id = "TBPos";
+  start->transform()->SetPosition({-24, -24, 0});
+  if (!platform::FindObjectOfType<CoinEffManager>(true)) {
+    auto* coins = platform::GameObject::Create("CoinEffManager", scene.world)->AddComponent<CoinEffManager>();
+    coins->id = "CoinEffManager";
+    coins->coinTemplate = platform::Template("Coin", [](platform::Transform* parent) {
+      auto* coin = platform::GameObject::Create("Coin", parent);
+      coin->AddComponent<Coin>();
+      auto* sprite = coin->AddComponent<platform::SpriteRenderer>();
+      sprite->sprite = "coin";
+      sprite->sortingLayerName = "GameUI";
+      return coin;
+    });
+  }
 }

@@ -1,7 +1,9 @@
 #include "table/widgets/TableWidgetsWiring.h"
 
 #include "table/TableLinks.h"
+#include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GamePanelGiftQuest.h"
+#include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 
 void TableWidgetsWiring::Install() {
@@ -18,4 +20,28 @@ void TableWidgetsWiring::Install() {
     if (GamePanelGiftQuest* panel = GamePanelGiftQuest::Find()) panel->UpdateCount(rec);
   };
   TableLinks::HasGiftQuestPanel = [] { return GamePanelGiftQuest::Find() != nullptr; };
+  TableLinks::GoldBoxSubMoney = [](const R_ID_SUBMONEY& rec) {
+    if (GameGoldBonusBox* box = GameGoldBonusBox::Find()) box->SubMoney(rec);
+  };
+  TableLinks::GoldBoxAddSubMoney = [](const R_ID_ADD_SUBMONEY& rec) {
+    if (GameGoldBonusBox* box = GameGoldBonusBox::Find()) box->AddSubMoney(rec);
+  };
+  // The handler of 135 sets the box's first-message flags, then sets it up.
+  TableLinks::FindTimeBonusBox = []() -> TableLinks::TimeBonusBox* {
+    static TableLinks::TimeBonusBox link{
+        [] {
+          GameTimeBonusBox* box = GameTimeBonusBox::Find();
+          return box && box->bIsUpperFlagSet;
+        },
+        [](bool upperFlag, bool upperOrDisabled) {
+          if (GameTimeBonusBox* box = GameTimeBonusBox::Find()) {
+            box->bIsUpperFlagSet = upperFlag;
+            box->bIsThisUpperOrDisabled = upperOrDisabled;
+          }
+        },
+        [](const R_ID_TIMEBONUS_BOX& rec) {
+          if (GameTimeBonusBox* box = GameTimeBonusBox::Find()) box->SetupBox(rec);
+        }};
+    return GameTimeBonusBox::Find() ? &link : nullptr;
+  };
 }
