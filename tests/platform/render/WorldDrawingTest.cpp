@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/media/Particles.h"
+#include "platform/render/Fonts.h"
+#include "platform/services/Files.h"
+#include "platform/ui/Widgets.h"
+#include "tests/platform/render/RenderFixture.h"
+
+using namespace platform;
+using platform::render::Art;
+using platform::render::ArtKind;
+using platform::render::Surface;
+
+namespace {
+
+class WorldDrawingTest : public rendertest::RenderTest {
+ protected:
+  // An orthographic camera showing 10 pixels per world unit on the 80 × 60 screen.
+  Camera* MakeCamera(Color background, float orthographicSize = 3) {
+    auto* go = GameObject::Create("Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographicSize = orthographicSize;
+    cam->backgroundColor = background;
+    return cam;
+  }
+  SpriteRenderer* MakeSprite(const std::string& name, Vector3 at, Color color, int order) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = "white";
+    sr->color = color;
+    sr->sortingOrder = order;
+    return sr;
+  }
+};
+
+TEST_F(WorldDrawingTest, CameraClearsAndSpriteRenderersDrawBySortingOrder) {
+  MakeCamera(Color::blue());
+  MakeSprite("Top", {1, 0, 0}, Color::red(), 5);
+  SpriteRenderer* under = MakeSprite("Under", {1.5f, 0, 0}, Color::green(), 1);
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+  // A 1 × 1 sprite at x 1: pixels 45 … 55, rows 25 … 35.
+  EXPECT_EQ(s.GetPixel(46, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(54, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(57, 30), (Color32{0, 255, 0, 255}));
+
+  under->sortingLayerName = "GameUI";  // a higher layer beats any order
+  s = Draw();
+  EXPECT_EQ(s.GetPixel(54, 30), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(46, 30), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WorldDrawingTest, OverlayCanvasDrawsAboveTheCamera) {
+  MakeCamera(Color::blue());
+  MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
+  Box(canvas->gameObject(), "Panel", 35, 25, 10, 10, Color::white());
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(WorldDrawingTest, ToolkitWidgetsDrawByDepthWithTheirColourCodes) {
+  Camera* cam = MakeCamera(Color::black(), 30);  // one unit per pixel
+  cam->gameObject()->AddComponent<WidgetCamera>();
+  auto* root = GameObject::Create("Panel");
+  root->AddComponent<WidgetPanel>();
+  auto* back = GameObject::Create("Back", root)->AddComponent<WidgetSprite>();
+  back->spriteName = "white";
+  back->color = Color::green();
+  back->SetDimensions(20, 20);
+  back->depth = 2;
+  auto* front = GameObject::Create("Front", root)->AddComponent<WidgetSprite>();
+  front->spriteName = "white";
+  front->color = Color::red();
+  front->SetDimensions(10, 10);
+  front->depth = 1;  // lower depth: drawn first, so under the green one
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{0, 255, 0, 255}));
+
+  if (!render::Fonts::Instance().available()) return;
+  front->gameObject()->SetActive(false);
+  back->gameObject()->SetActive(false);
+  auto* label = GameObject::Create("Label", root)->AddComponent<WidgetLabel>();
+  label->text = "[ff0000]HHH[-]HHH";
+  label->fontSize = 16;
+  label->SetDimensions(80, 20);
+  s = Draw();
+  auto red = [](Color32 c) { return c.r > 120 && c.g < 40; };
+  auto white = [](Color32 c) { return c.r > 120 && c.g > 120; };
+  EXPECT_GT(Count(s, {0, 18, 40, 24}, red), 20);
+  EXPECT_GT(Count(s, {40, 18, 40, 24}, white), 20);
+  EXPECT_EQ(Count(s, {40, 18, 40, 24}, red), 0);
+}
+
+TEST_F(WorldDrawingTest, ParticlesAreDrawnOnlyWhilePlaying) {
+  MakeCamera(Color::black());
+  auto* go = GameObject::Create("Sparks");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->duration = 1;
+  ps->Stop();
+  Surface idle = Draw();
+  EXPECT_EQ(Count(idle, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
+  ps->Play();
+  Frames(20);
+  Surface playing = renderer.Render();
+  EXPECT_LT(Count(playing, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
+}
+
+TEST_F(WorldDrawingTest, ArtFilesReplaceTheDrawingAndNamesCannotLeaveTheFolder) {
+  std::string dir = ::testing::TempDir() + "/render-art";
+  Files::Delete(dir);
+  Surface magenta(4, 4, {255, 0, 255, 255});
+  ASSERT_TRUE(render::WritePng(magenta, dir + "/art/custom.png"));
+  ASSERT_TRUE(render::WritePng(magenta, dir + "/outside.png"));
+  Art::SetFolder(dir + "/art");
+
+  Box(canvas->gameObject(), "Custom", 0, 0, 20, 20, Color::white(), "custom");
+  Box(canvas->gameObject(), "Escape", 40, 0, 20, 20, Color::white(), "../outside");
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(10, 10), (Color32{255, 0, 255, 255}));
+  EXPECT_TRUE(Art::HasFile("custom"));
+  EXPECT_FALSE(Art::HasFile("../outside"));
+  EXPECT_NE(s.GetPixel(50, 10), (Color32{255, 0, 255, 255}));
+  Files::Delete(dir);
+}
+
+TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
+  const std::pair<const char*, ArtKind> cases[] = {
+      {"card_1", ArtKind::CardFace},   {"card_qh", ArtKind::CardFace},      {"13", ArtKind::CardFace},
+      {"52", ArtKind::CardBack},       {"card_back", ArtKind::CardBack},    {"domino_3_5", ArtKind::Domino},
+      {"domino_28", ArtKind::Domino},  {"domino_back", ArtKind::DominoBack}, {"dice_6", ArtKind::Dice},
+      {"chip_1000", ArtKind::Chip},    {"avatar_jane_doe", ArtKind::Avatar}, {"btn_up", ArtKind::Button},
+      {"popup_bg", ArtKind::Panel},    {"white", ArtKind::Plain},           {"logo_en", ArtKind::Other},
+      {"card_99", ArtKind::Other},     {"", ArtKind::None},
+  };
+  for (auto& [name, kind] : cases) EXPECT_EQ(Art::KindOf(name), kind) << name;
+  // Every kind draws something at the size asked.
+  for (auto& [name, kind] : cases) {
+    const Surface* art = Art::Get(name, 60, 90);
+    if (kind == ArtKind::None) {
+      EXPECT_EQ(art, nullptr);
+      continue;
+    }
+    ASSERT_NE(art, nullptr) << name;
+    int opaque = 0;
+    for (int y = 0; y < art->height(); ++y)
+      for (int x = 0; x < art->width(); ++x) opaque += art->GetPixel(x, y).a > 0;
+    EXPECT_GT(opaque, 0) << name;
+  }
+}
+
+}  // namespace
