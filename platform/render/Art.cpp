@@ -265,8 +265,7 @@ void DrawChip(Surface& s, std::string_view name, std::optional<long long> value)
   float r = std::min(w, h) * 0.5f - 0.5f;
   static const Color kChips[] = {{0.85f, 0.15f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.1f, 0.6f, 0.25f},
                                  {0.15f, 0.15f, 0.15f}, {0.55f, 0.2f, 0.7f},  {0.9f, 0.55f, 0.1f}};
-  Color base = value ? kChips[static_cast<std::size_t>(std::to_string(*value).size()) % 6]
-                     : Art::NameColor(name);
+  Color base = value ? kChips[Fnv(std::to_string(*value)) % 6] : Art::NameColor(name);
   s.FillDisc(c, r, Shade(base, 0.7f));
   s.FillDisc(c, r * 0.92f, base);
   // Edge notches.
