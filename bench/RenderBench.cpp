@@ -90,6 +90,9 @@ void BM_RenderLobbyFrame(benchmark::State& state) {
   render::SceneRenderer renderer;
   render::Surface picture;
   renderer.Render(picture);  // draws and caches the placeholder art
+  picture.ResetPixelsDrawn();
+  renderer.Render(picture);
+  state.counters["pixels"] = static_cast<double>(picture.pixelsDrawn());
   for (auto _ : state) {
     renderer.Render(picture);
     benchmark::DoNotOptimize(picture.data());

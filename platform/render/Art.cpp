@@ -14,12 +14,15 @@ namespace platform::render {
 
 namespace {
 
-constexpr int kMaxArtSize = 1024;
-constexpr std::size_t kMaxCached = 768;
+constexpr int kMaxArtSize = 2048;
+constexpr std::size_t kMaxCached = 2048;
+// Drawn pictures kept before the cache starts over.
+constexpr std::size_t kMaxCachedBytes = 192u << 20;
 
 struct ArtState {
   std::string folder;
   std::unordered_map<std::string, std::unique_ptr<Surface>> drawn;
+  std::size_t drawnBytes = 0;
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
@@ -296,7 +299,7 @@ void DrawAvatar(Surface& s, std::string_view name) {
       initials.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
     start = !letter;
   }
-  if (initials.empty()) initials = "?";
+  if (initials.empty()) initials.push_back('?');
   Caption(s, initials, {c.x - r * 0.7f, c.y - r * 0.45f, r * 1.4f, r * 0.9f}, Color::white(), FontFace::Bold);
 }
 
@@ -323,10 +326,7 @@ void DrawOther(Surface& s, std::string_view name) {
           {1, 1, 1, 0.9f});
 }
 
-int Quantise(int v) {
-  v = std::clamp(v, 1, kMaxArtSize);
-  return v <= 64 ? v : (v + 8) / 16 * 16;
-}
+int Clamped(int v) { return std::clamp(v, 1, kMaxArtSize); }
 
 const Surface* FilePicture(const std::string& name) {
   ArtState& st = S();
@@ -379,10 +379,16 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   ArtKind kind = KindOf(sprite);
   ArtState& st = S();
   if (kind == ArtKind::Plain) return &st.white;
-  int w = Quantise(width), h = Quantise(height);
+  // Drawn at the size shown, so it lands pixel for pixel.
+  int w = Clamped(width), h = Clamped(height);
   std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
   if (auto it = st.drawn.find(key); it != st.drawn.end()) return it->second.get();
-  if (st.drawn.size() >= kMaxCached) st.drawn.clear();
+  std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes) {
+    st.drawn.clear();
+    st.drawnBytes = 0;
+  }
+  st.drawnBytes += bytes;
 
   auto s = std::make_unique<Surface>(w, h);
   std::string lower = Lower(sprite);
@@ -410,6 +416,7 @@ const std::string& Art::folder() { return S().folder; }
 
 void Art::ResetForTests() {
   S().drawn.clear();
+  S().drawnBytes = 0;
   S().files.clear();
   S().folder.clear();
 }

@@ -537,7 +537,11 @@ std::string_view ColorCodeAt(std::string_view text, std::size_t i, Color* out) {
     if (i + n + 1 >= text.size() || text[i + n + 1] != ']') continue;
     std::string_view hex = text.substr(i + 1, n);
     bool ok = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    if (ok && out) ColorUtility::TryParseHtmlString("#" + std::string(hex), *out);
+    if (ok && out) {
+      std::string code(1, '#');
+      code.append(hex);
+      ColorUtility::TryParseHtmlString(code, *out);
+    }
     if (ok) return text.substr(i, n + 2);
   }
   return {};

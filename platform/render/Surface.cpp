@@ -30,6 +30,78 @@ inline bool Narrow(double k0, double k1, double& lo, double& hi) {
   return lo < hi;
 }
 
+struct Tint {
+  int r, g, b, a;
+};
+
+// Source over destination, straight alpha.
+inline void BlendPixel(std::uint8_t* d, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    std::memcpy(d, px, 4);
+    return;
+  }
+  int da = d[3];
+  int inv = 255 - a;
+  if (da == 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(Div255(r * a + d[0] * inv)),
+                                static_cast<std::uint8_t>(Div255(g * a + d[1] * inv)),
+                                static_cast<std::uint8_t>(Div255(b * a + d[2] * inv)), 255};
+    std::memcpy(d, px, 4);
+    return;
+  }
+  // Over a transparent or translucent pixel (art being drawn).
+  int dw = Div255(da * inv);
+  int oa = a + dw;
+  if (oa <= 0) return;
+  d[0] = static_cast<std::uint8_t>((r * a + d[0] * dw) / oa);
+  d[1] = static_cast<std::uint8_t>((g * a + d[1] * dw) / oa);
+  d[2] = static_cast<std::uint8_t>((b * a + d[2] * dw) / oa);
+  d[3] = static_cast<std::uint8_t>(std::min(255, oa));
+}
+
+struct Lut {
+  bool on = false;
+  std::uint8_t c[3][256];
+};
+
+template <bool kTint>
+inline void Put(std::uint8_t* d, const std::uint8_t* t, const Tint& k, const Lut& lut) {
+  if constexpr (!kTint) {
+    if (t[3] == 255) std::memcpy(d, t, 4);
+    else BlendPixel(d, t[0], t[1], t[2], t[3]);
+  } else {
+    if (lut.on && t[3] == 255) {
+      const std::uint8_t px[4] = {lut.c[0][t[0]], lut.c[1][t[1]], lut.c[2][t[2]], 255};
+      std::memcpy(d, px, 4);
+      return;
+    }
+    BlendPixel(d, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), t[3] == 255 ? k.a : Div255(t[3] * k.a));
+  }
+}
+
+template <bool kTint>
+void CopyRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
+             const Tint& k, const Lut& lut) {
+  for (int i = 0; i < n; ++i, d += 4, fx += dfx) {
+    std::int64_t sx = fx >> 16;
+    sx = sx < 0 ? 0 : sx > maxX ? maxX : sx;
+    Put<kTint>(d, row + sx * 4, k, lut);
+  }
+}
+
+// Source pixels sx0 … sx0 + n − 1 at their own size: the opaque run
+// [runBegin, runEnd) is copied whole.
+void CopySpan(std::uint8_t* d, int n, const std::uint8_t* row, int sx0, int runBegin, int runEnd) {
+  int a = std::clamp(runBegin - sx0, 0, n), b = std::clamp(runEnd - sx0, a, n);
+  const Tint none{255, 255, 255, 255};
+  static const Lut off{};
+  for (int i = 0; i < a; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+  std::memcpy(d + a * 4, row + (sx0 + a) * 4, static_cast<std::size_t>(b - a) * 4);
+  for (int i = b; i < n; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+}
+
 }  // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
@@ -53,6 +125,7 @@ Color32 Surface::GetPixel(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  runsValid_ = false;
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = c.r;
   p[1] = c.g;
@@ -61,6 +134,7 @@ void Surface::SetPixel(int x, int y, Color32 c) {
 }
 
 void Surface::Clear(Color32 c) {
+  runsValid_ = false;
   const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
   if (pixels_.empty()) return;
   std::memcpy(pixels_.data(), px, 4);
@@ -75,42 +149,44 @@ void Surface::Clear(Color32 c) {
 
 void Surface::SetClip(const PixelRect& r) { clip_ = r.Intersect({0, 0, width_, height_}); }
 
-inline void Surface::Blend(std::uint8_t* d, int r, int g, int b, int a) const {
-  if (a <= 0) return;
-  if (a >= 255) {
-    d[0] = static_cast<std::uint8_t>(r);
-    d[1] = static_cast<std::uint8_t>(g);
-    d[2] = static_cast<std::uint8_t>(b);
-    d[3] = 255;
-    return;
-  }
-  int da = d[3];
-  int inv = 255 - a;
-  if (da == 255) {
-    d[0] = static_cast<std::uint8_t>(Div255(r * a + d[0] * inv));
-    d[1] = static_cast<std::uint8_t>(Div255(g * a + d[1] * inv));
-    d[2] = static_cast<std::uint8_t>(Div255(b * a + d[2] * inv));
-    return;
-  }
-  // Over a transparent or translucent pixel (art being drawn).
-  int dw = Div255(da * inv);
-  int oa = a + dw;
-  if (oa <= 0) return;
-  d[0] = static_cast<std::uint8_t>((r * a + d[0] * dw) / oa);
-  d[1] = static_cast<std::uint8_t>((g * a + d[1] * dw) / oa);
-  d[2] = static_cast<std::uint8_t>((b * a + d[2] * dw) / oa);
-  d[3] = static_cast<std::uint8_t>(std::min(255, oa));
-}
+inline void Surface::Blend(std::uint8_t* d, int r, int g, int b, int a) const { BlendPixel(d, r, g, b, a); }
 
 void Surface::DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts) {
   if (source && source->empty()) return;
-  if (source) DrawQuad(q, source->pixels_.data(), source->width_, source->height_, uv, tint, cuts);
-  else DrawQuad(q, nullptr, 0, 0, uv, tint, cuts);
+  if (source) DrawPixels(q, source->pixels_.data(), source->width_, source->height_, &source->OpaqueRuns(), uv, tint, cuts);
+  else DrawPixels(q, nullptr, 0, 0, nullptr, uv, tint, cuts);
 }
 
 void Surface::DrawQuad(const Quad& q, const std::uint8_t* src, int sw, int sh, Rect uv, Color tint,
                        std::span<const HalfPlane> cuts) {
+  DrawPixels(q, src, sw, sh, nullptr, uv, tint, cuts);
+}
+
+const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
+  if (runsValid_) return runs_;
+  runs_.assign(static_cast<std::size_t>(height_), Run{});
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+    Run best;
+    for (int x = 0; x < width_;) {
+      if (row[x * 4 + 3] != 255) {
+        ++x;
+        continue;
+      }
+      int begin = x;
+      while (x < width_ && row[x * 4 + 3] == 255) ++x;
+      if (x - begin > best.end - best.begin) best = {begin, x};
+    }
+    runs_[static_cast<std::size_t>(y)] = best;
+  }
+  runsValid_ = true;
+  return runs_;
+}
+
+void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh, const std::vector<Run>* runs, Rect uv,
+                         Color tint, std::span<const HalfPlane> cuts) {
   if (empty() || clip_.empty()) return;
+  runsValid_ = false;
   if (src && (sw <= 0 || sh <= 0)) return;
   if (!src) sw = sh = 1;
   const int tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
@@ -131,6 +207,16 @@ void Surface::DrawQuad(const Quad& q, const std::uint8_t* src, int sw, int sh, R
   const double du = vy / det, dv = -uy / det;
   const double fxScale = uv.width * sw, fyScale = uv.height * sh;
 
+  // Tinting opaque texels by table, for quads big enough to repay it.
+  Lut lut;
+  if (src && ta == 255 && !(tr == 255 && tg == 255 && tb == 255) && std::abs(det) >= 2048) {
+    lut.on = true;
+    for (int i = 0; i < 256; ++i) {
+      lut.c[0][i] = static_cast<std::uint8_t>(Div255(i * tr));
+      lut.c[1][i] = static_cast<std::uint8_t>(Div255(i * tg));
+      lut.c[2][i] = static_cast<std::uint8_t>(Div255(i * tb));
+    }
+  }
   for (int y = y0; y < y1; ++y) {
     const double py = y + 0.5;
     const double u0 = (-ox * vy - (py - oy) * vx) / det;
@@ -150,6 +236,7 @@ void Surface::DrawQuad(const Quad& q, const std::uint8_t* src, int sw, int sh, R
     int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(hi - 0.5)));
     if (x0 >= x1) continue;
     std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
+    pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
     if (!src) {
       for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
       continue;
@@ -160,15 +247,33 @@ void Surface::DrawQuad(const Quad& q, const std::uint8_t* src, int sw, int sh, R
     double fy = (1.0 - (uv.y + pv * uv.height)) * sh;
     const double dfx = du * fxScale, dfy = -dv * fyScale;
     const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-    for (int x = x0; x < x1; ++x, d += 4, fx += dfx, fy += dfy) {
-      int sx = std::clamp(static_cast<int>(fx), 0, sw - 1);
-      int sy = std::clamp(static_cast<int>(fy), 0, sh - 1);
-      const std::uint8_t* s = src + (static_cast<std::size_t>(sy) * sw + sx) * 4;
-      if (plainTint) {
-        Blend(d, s[0], s[1], s[2], s[3]);
+    const int maxX = sw - 1, maxY = sh - 1;
+    // 16.16 fixed point along the row.
+    std::int64_t fxi = static_cast<std::int64_t>(std::floor(fx * 65536.0));
+    const std::int64_t dfxi = static_cast<std::int64_t>(std::llround(dfx * 65536.0));
+    const Tint tint{tr, tg, tb, ta};
+    if (std::abs(dfy) < 1e-12) {
+      // An upright quad: the row reads one row of the source.
+      const int sy = std::clamp(static_cast<int>(std::floor(fy)), 0, maxY);
+      const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
+      const int n = x1 - x0;
+      const int sx0 = static_cast<int>(fxi >> 16);
+      if (dfxi == 65536 && plainTint && runs && sx0 >= 0 && sx0 + n - 1 <= maxX) {
+        CopySpan(d, n, row, sx0, (*runs)[static_cast<std::size_t>(sy)].begin, (*runs)[static_cast<std::size_t>(sy)].end);
+      } else if (plainTint) {
+        CopyRow<false>(d, n, row, fxi, dfxi, maxX, tint, lut);
       } else {
-        Blend(d, Div255(s[0] * tr), Div255(s[1] * tg), Div255(s[2] * tb), Div255(s[3] * ta));
+        CopyRow<true>(d, n, row, fxi, dfxi, maxX, tint, lut);
       }
+      continue;
+    }
+    std::int64_t fyi = static_cast<std::int64_t>(std::floor(fy * 65536.0));
+    const std::int64_t dfyi = static_cast<std::int64_t>(std::llround(dfy * 65536.0));
+    for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
+      std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxY);
+      const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
+      if (plainTint) Put<false>(d, t, tint, lut);
+      else Put<true>(d, t, tint, lut);
     }
   }
 }
@@ -193,6 +298,7 @@ void Surface::StrokeRect(const PixelRect& r, int t, Color color) {
 void Surface::Coverage(int x, int y, float coverage, Color c) {
   if (coverage <= 0.0f) return;
   if (x < clip_.x || y < clip_.y || x >= clip_.right() || y >= clip_.bottom()) return;
+  runsValid_ = false;
   std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   Blend(d, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * std::min(coverage, 1.0f)));
 }

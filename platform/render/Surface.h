@@ -51,7 +51,10 @@ class Surface {
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
-  std::uint8_t* data() { return pixels_.data(); }
+  std::uint8_t* data() {
+    runsValid_ = false;
+    return pixels_.data();
+  }
   const std::uint8_t* data() const { return pixels_.data(); }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // Transparent black outside the picture.
@@ -85,11 +88,23 @@ class Surface {
   void FillDisc(Vector2 centre, float radius, Color color);
   void FillRing(Vector2 centre, float outer, float inner, Color color);
 
+  // Pixels covered by quads so far (the work a frame did).
+  std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+  void ResetPixelsDrawn() { pixelsDrawn_ = 0; }
+
   // The picture as a texture (for PNG writing) and back.
   Texture ToTexture() const;
   static Surface FromTexture(const Texture& texture);
 
  private:
+  // Per row, the longest run of fully opaque pixels (found on first use as
+  // a source): such runs are copied whole when drawn at their own size.
+  struct Run {
+    int begin = 0, end = 0;
+  };
+  const std::vector<Run>& OpaqueRuns() const;
+  void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
+                  const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
   void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
   void Coverage(int x, int y, float coverage, Color c);
 
@@ -97,6 +112,9 @@ class Surface {
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
   PixelRect clip_;
+  std::uint64_t pixelsDrawn_ = 0;
+  mutable std::vector<Run> runs_;
+  mutable bool runsValid_ = false;
 };
 
 // Writes the picture as a PNG file (parent folders made); false with a reason.
