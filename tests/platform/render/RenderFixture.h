@@ -39,6 +39,16 @@ class RenderTest : public uitest::UiTest {
     image->color = color;
     return image;
   }
+  // A white rich-text label on one line, centred on its parent at an offset.
+  platform::RichTextLabel* Label(platform::GameObject* parent, platform::Vector2 offset, platform::Vector2 size,
+                                 std::string text, float fontSize) {
+    auto* label = MakeRect(parent, "Label", offset, size)->gameObject()->AddComponent<platform::RichTextLabel>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->enableWordWrapping = false;
+    label->color = platform::Color::white();
+    return label;
+  }
   // The anchored offset that puts a centred child at a screen rectangle.
   static platform::Vector2 ToOffset(platform::GameObject* parent, int x, int y, int w, int h) {
     platform::Vector3 origin = parent->transform()->position();

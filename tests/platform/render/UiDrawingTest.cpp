@@ -97,12 +97,7 @@ TEST_F(UiDrawingTest, LabelTextStaysInsideItsRectAndItsMask) {
   // A mask over the left half of the screen; the label reaches past it.
   auto* mask = MakeRect(canvas->gameObject(), "Mask", {-20, 0}, {40, 60});
   mask->gameObject()->AddComponent<RectMask2D>();
-  auto* rt = MakeRect(mask->gameObject(), "Label", {20, 0}, {70, 20});
-  auto* label = rt->gameObject()->AddComponent<RichTextLabel>();
-  label->text = "HHHHHHHHHHHHHHHHHHHH";
-  label->fontSize = 16;
-  label->enableWordWrapping = false;
-  label->color = Color::white();
+  Label(mask->gameObject(), {20, 0}, {70, 20}, "HHHHHHHHHHHHHHHHHHHH", 16);
   Surface s = Draw();
   auto lit = [](Color32 c) { return c.r > 60; };
   // The label spans x 5 … 75, y 20 … 40; the mask x 0 … 40.
@@ -128,12 +123,7 @@ TEST_F(UiDrawingTest, ScrollViewClipsItsContentToTheViewport) {
 
 TEST_F(UiDrawingTest, RichTextColourTagColoursItsRun) {
   if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
-  auto* rt = MakeRect(canvas->gameObject(), "Label", {}, {80, 24});
-  auto* label = rt->gameObject()->AddComponent<RichTextLabel>();
-  label->text = "<color=#FF0000>HHHHH</color>HHHHH";
-  label->fontSize = 16;
-  label->color = Color::white();
-  label->enableWordWrapping = false;
+  Label(canvas->gameObject(), {}, {80, 24}, "<color=#FF0000>HHHHH</color>HHHHH", 16);
   Surface s = Draw();
   auto red = [](Color32 c) { return c.r > 120 && c.g < 40 && c.b < 40; };
   auto white = [](Color32 c) { return c.r > 120 && c.g > 120 && c.b > 120; };
@@ -146,16 +136,14 @@ TEST_F(UiDrawingTest, RichTextColourTagColoursItsRun) {
 
 TEST_F(UiDrawingTest, MissingGlyphsAndInlineSpritesDrawWithoutCrashing) {
   if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
-  auto* rt = MakeRect(canvas->gameObject(), "Label", {}, {80, 30});
-  auto* label = rt->gameObject()->AddComponent<RichTextLabel>();
   // A private-use character the font lacks, malformed UTF-8 and sprites.
-  label->text = "\xEE\x80\x80 \xC3 <sprite name=\"icon_3\"><sprite=2><sprite name=\"../../etc/passwd\">";
-  label->fontSize = 20;
+  Label(canvas->gameObject(), {}, {80, 30},
+        "\xEE\x80\x80 \xC3 <sprite name=\"icon_3\"><sprite=2><sprite name=\"../../etc/passwd\">", 20);
   Surface s = Draw();
   EXPECT_LT(Count(s, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
 }
 
-TEST_F(UiDrawingTest, LegacyTextAlignsAndToolkitLabelsReadColourCodes) {
+TEST_F(UiDrawingTest, LegacyTextDrawsAtItsAnchor) {
   if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
   auto* rt = MakeRect(canvas->gameObject(), "Text", {}, {80, 20});
   auto* text = rt->gameObject()->AddComponent<Text>();
@@ -180,8 +168,7 @@ TEST_F(UiDrawingTest, DrawingChangesNoState) {
     Image* image = Box(c->gameObject(), "Box", 10, 10, 20, 20, Color::white(), "btn_ok");
     image->type = ImageType::Filled;
     image->SetFillAmount(0.3f);
-    auto* label = MakeRect(c->gameObject(), "Label", {}, {60, 20})->gameObject()->AddComponent<RichTextLabel>();
-    label->text = "<sprite name=x> hello";
+    RichTextLabel* label = Label(c->gameObject(), {}, {60, 20}, "<sprite name=x> hello", 14);
     for (int i = 0; i < 5; ++i) {
       Frames(1);
       if (draw) renderer.Render();
