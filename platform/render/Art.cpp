@@ -166,8 +166,7 @@ void Caption(Surface& s, std::string_view text, Rect box, Color color, FontFace 
   if (px < 6) return;
   LineMetrics m = fonts.Metrics(px, face);
   PixelRect old = s.clip();
-  s.SetClip({static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(std::ceil(box.width)),
-             static_cast<int>(std::ceil(box.height))});
+  s.SetClip({FloorPixel(box.x), FloorPixel(box.y), CeilPixel(box.width), CeilPixel(box.height)});
   fonts.DrawLine(s, text, box.center().x - w * 0.5f, box.center().y - m.height * 0.5f, px, color, face);
   s.SetClip(old);
 }

@@ -13,6 +13,7 @@
 #include "platform/render/Fonts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
@@ -112,9 +113,8 @@ struct View {
   }
   PixelRect Clip(int w, int h) const {
     if (!camera) return {0, 0, w, h};
-    int x0 = static_cast<int>(std::floor(pixels.x)), x1 = static_cast<int>(std::ceil(pixels.xMax()));
-    int y0 = static_cast<int>(std::floor(screenHeight - pixels.yMax()));
-    int y1 = static_cast<int>(std::ceil(screenHeight - pixels.y));
+    int x0 = FloorPixel(pixels.x), x1 = CeilPixel(pixels.xMax());
+    int y0 = FloorPixel(screenHeight - pixels.yMax()), y1 = CeilPixel(screenHeight - pixels.y);
     return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, w, h});
   }
 };
@@ -152,8 +152,7 @@ PixelRect Bounds(const Quad& q, const PixelRect& limit) {
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  auto clampI = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
-  int l = clampI(std::round(x0)), t = clampI(std::round(y0)), r = clampI(std::round(x1)), b = clampI(std::round(y1));
+  int l = FloorPixel(x0 + 0.5), t = FloorPixel(y0 + 0.5), r = FloorPixel(x1 + 0.5), b = FloorPixel(y1 + 0.5);
   return PixelRect{l, t, r - l, b - t}.Intersect(limit);
 }
 
@@ -200,7 +199,7 @@ class Painter {
   void Sprite(const std::string& sprite, const Quad& q, Rect uv, Color tint, std::span<const HalfPlane> cuts = {}) {
     if (sprite.empty() || tint.a <= 0) return;
     float w = q.u.magnitude() / std::max(uv.width, 1e-3f), h = q.v.magnitude() / std::max(uv.height, 1e-3f);
-    const Surface* art = Art::Get(sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+    const Surface* art = Art::Get(sprite, CeilPixel(w - 0.5f), CeilPixel(h - 0.5f));
     if (!art) return;
     s_.DrawQuad(q, art, uv, tint, cuts);
     ++stats_.quads;
@@ -217,10 +216,13 @@ class Painter {
   // Laid-out text in a local frame: the layout decides lines, wrapping and
   // alignment; real glyph advances place the characters inside each line,
   // squeezed when the font runs wider than the layout's line.
+  // `stops`, when given, receives each character's box as placed (local
+  // units) and one more after the last: where a caret stands.
   void Text(const ParsedRichText& parsed, const TextLayout& layout, HorizontalAlign align, const Frame& f,
-            Color tint, float alpha, FontFace baseFace) {
+            Color tint, float alpha, FontFace baseFace, std::vector<Rect>* stops = nullptr) {
     float k = f.pixelsPerUnit();
     if (!f.ok || k <= 1e-4f || layout.lines.empty()) return;
+    if (stops) stops->assign(parsed.glyphs.size() + 1, Rect{});
     Fonts& fonts = Fonts::Instance();
     bool haveFonts = fonts.available();
     const auto& glyphs = parsed.glyphs;
@@ -229,7 +231,7 @@ class Painter {
     auto faceOf = [&](const RichGlyph& g) {
       return baseFace == FontFace::Mono ? FontFace::Mono : FaceOf(g.bold || baseBold, g.italic || baseItalic);
     };
-    auto pixelSize = [&](const RichGlyph& g) { return std::max(1, static_cast<int>(std::lround(g.size * k))); };
+    auto pixelSize = [&](const RichGlyph& g) { return std::max(1, CeilPixel(g.size * k - 0.5f)); };
     auto glyphOf = [&](const RichGlyph& g) -> const Glyph* {
       if (!haveFonts || g.text.empty()) return nullptr;
       std::u32string cps = DecodeUtf8(g.text);
@@ -258,15 +260,19 @@ class Painter {
       const Rect& box = layout.glyphRects[static_cast<std::size_t>(first)];
       float x = box.x + (line.width - realWidth * squeeze) * alignK;
       float lineTop = box.y + line.height;
-      LineMetrics m = haveFonts ? fonts.Metrics(std::max(1, static_cast<int>(std::lround(maxSize * k))), FontFace::Regular)
+      LineMetrics m = haveFonts ? fonts.Metrics(std::max(1, CeilPixel(maxSize * k - 0.5f)), FontFace::Regular)
                                 : LineMetrics{};
       float fontHeight = static_cast<float>(m.ascent + m.descent) / k;
       float baseline = lineTop - (line.height - fontHeight) * 0.5f - static_cast<float>(m.ascent) / k;
 
       for (int i = first; i < end; ++i) {
         const RichGlyph& g = glyphs[static_cast<std::size_t>(i)];
-        if (g.lineBreak) continue;
         float adv = advanceOf(g) * squeeze;
+        if (stops) {
+          (*stops)[static_cast<std::size_t>(i)] = {x, lineTop - line.height, adv, line.height};
+          (*stops)[static_cast<std::size_t>(i) + 1] = {x + adv, lineTop - line.height, 0, line.height};
+        }
+        if (g.lineBreak) continue;
         if (g.isSprite) {
           std::string name = !g.spriteName.empty() ? g.spriteName
                              : g.spriteIndex >= 0  ? "sprite_" + std::to_string(g.spriteIndex)
@@ -437,14 +443,42 @@ void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) 
   p.Pixels(*img.texture, f.QuadOf(rt->rect()), img.uvRect, Tinted(img.color, img.tintColor, alpha));
 }
 
+// The focused input field a label shows the text of, if any.
+const InputField* EditedBy(const Graphic& label) {
+  auto* field = label.GetComponentInParent<InputField>();
+  return field && field->isFocused() && field->textComponent.get() == &label ? field : nullptr;
+}
+
+// A blinking caret at the field's caret position among the placed characters.
+void DrawCaret(Painter& p, const InputField& field, const std::vector<Rect>& stops, const Rect& area,
+               HorizontalAlign align, float fontSize, Color color, const Frame& f) {
+  if (std::fmod(Time::unscaledTime(), 1.0) >= 0.5) return;
+  Rect at;
+  if (stops.size() > 1) {
+    at = stops[static_cast<std::size_t>(std::clamp<int>(field.caretPosition(), 0, static_cast<int>(stops.size()) - 1))];
+  } else {
+    float x = align == HorizontalAlign::Left ? area.x : align == HorizontalAlign::Center ? area.center().x : area.xMax();
+    at = {x, area.center().y - fontSize * 0.5f, 0, fontSize};
+  }
+  float k = std::max(f.pixelsPerUnit(), 1e-3f);
+  p.Fill(f.QuadOf({at.x, at.y + at.height * 0.1f, 2 / k, at.height * 0.8f}), color);
+}
+
 void DrawRichLabel(Painter& p, const RichTextLabel& label, const Frame& f, float alpha) {
-  if (label.text.empty()) return;
+  const InputField* field = EditedBy(label);
+  if (label.text.empty() && !field) return;
   FontFace face = label.font.find("Mono") != std::string::npos ? FontFace::Mono : FontFace::Regular;
-  p.Text(label.parsed(), label.layout(), label.horizontalAlignment, f, label.tintColor, alpha, face);
+  std::vector<Rect> stops;
+  p.Text(label.parsed(), label.layout(), label.horizontalAlignment, f, label.tintColor, alpha, face,
+         field ? &stops : nullptr);
+  if (field && label.rectTransform())
+    DrawCaret(p, *field, stops, label.rectTransform()->rect(), label.horizontalAlignment, label.fontSize,
+              Tinted(label.color, label.tintColor, alpha), f);
 }
 
 void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha) {
-  if (label.text.empty()) return;
+  const InputField* field = EditedBy(label);
+  if (label.text.empty() && !field) return;
   FontFace face = label.fontStyle == FontStyle::Bold           ? FontFace::Bold
                   : label.fontStyle == FontStyle::Italic        ? FontFace::Italic
                   : label.fontStyle == FontStyle::BoldAndItalic ? FontFace::BoldItalic
@@ -452,7 +486,11 @@ void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha) 
   int column = static_cast<int>(label.alignment) % 3;
   HorizontalAlign h = column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
   ParsedRichText parsed = ParseRichText(label.text, static_cast<float>(label.fontSize), label.color, label.supportRichText);
-  p.Text(parsed, label.layout(), h, f, label.tintColor, alpha, face);
+  std::vector<Rect> stops;
+  p.Text(parsed, label.layout(), h, f, label.tintColor, alpha, face, field ? &stops : nullptr);
+  if (field && label.rectTransform())
+    DrawCaret(p, *field, stops, label.rectTransform()->rect(), h, static_cast<float>(label.fontSize),
+              Tinted(label.color, label.tintColor, alpha), f);
 }
 
 // A skeleton's placeholder: a framed box that bobs and fills with the

@@ -15,7 +15,10 @@ inline int Div255(int x) {
   return (x + (x >> 8)) >> 8;
 }
 
-inline int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+inline int Channel(float v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // The range of pixel centres px where k0 + k1·px >= 0 narrows [lo, hi).
 inline bool Narrow(double k0, double k1, double& lo, double& hi) {
@@ -33,6 +36,12 @@ inline bool Narrow(double k0, double k1, double& lo, double& hi) {
 struct Tint {
   int r, g, b, a;
 };
+
+// 16.16 fixed point, held to a range that cannot overflow along a row.
+inline std::int64_t Fixed(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<std::int64_t>(std::floor(std::clamp(v, -1e12, 1e12) * 65536.0));
+}
 
 // Source over destination, straight alpha.
 inline void BlendPixel(std::uint8_t* d, int r, int g, int b, int a) {
@@ -194,13 +203,14 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
   const double ox = q.origin.x, oy = q.origin.y;
   const double ux = q.u.x, uy = q.u.y, vx = q.v.x, vy = q.v.y;
   const double det = ux * vy - uy * vx;
-  if (std::abs(det) < 1e-9) return;
+  if (!std::isfinite(det) || std::abs(det) < 1e-9 || !std::isfinite(ox) || !std::isfinite(oy)) return;
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) || !std::isfinite(uv.height)) return;
 
   // Rows covered by the quad's corners, within the clip.
   double minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
   double maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-  int y0 = std::max(clip_.y, static_cast<int>(std::floor(minY)));
-  int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(maxY)));
+  int y0 = std::max(clip_.y, FloorPixel(minY));
+  int y1 = std::min(clip_.bottom(), CeilPixel(maxY));
   if (y0 >= y1) return;
 
   // u and v along a row: u = u0 + du·px, v = v0 + dv·px.
@@ -232,8 +242,8 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
         break;
       }
     if (!visible) continue;
-    int x0 = std::max(clip_.x, static_cast<int>(std::ceil(lo - 0.5)));
-    int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(hi - 0.5)));
+    int x0 = std::max(clip_.x, CeilPixel(lo - 0.5));
+    int x1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
     if (x0 >= x1) continue;
     std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
     pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
@@ -249,12 +259,11 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
     const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const int maxX = sw - 1, maxY = sh - 1;
     // 16.16 fixed point along the row.
-    std::int64_t fxi = static_cast<std::int64_t>(std::floor(fx * 65536.0));
-    const std::int64_t dfxi = static_cast<std::int64_t>(std::llround(dfx * 65536.0));
+    std::int64_t fxi = Fixed(fx), dfxi = Fixed(dfx);
     const Tint tint{tr, tg, tb, ta};
     if (std::abs(dfy) < 1e-12) {
       // An upright quad: the row reads one row of the source.
-      const int sy = std::clamp(static_cast<int>(std::floor(fy)), 0, maxY);
+      const int sy = std::clamp(FloorPixel(fy), 0, maxY);
       const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
       const int n = x1 - x0;
       const int sx0 = static_cast<int>(fxi >> 16);
@@ -267,8 +276,7 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       }
       continue;
     }
-    std::int64_t fyi = static_cast<std::int64_t>(std::floor(fy * 65536.0));
-    const std::int64_t dfyi = static_cast<std::int64_t>(std::llround(dfy * 65536.0));
+    std::int64_t fyi = Fixed(fy), dfyi = Fixed(dfy);
     for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
       std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxY);
       const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
@@ -308,10 +316,10 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
   const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
   const float hx = r.width * 0.5f - radius, hy = r.height * 0.5f - radius;
-  int x0 = std::max(clip_.x, static_cast<int>(std::floor(r.x)));
-  int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(r.xMax())));
-  int y0 = std::max(clip_.y, static_cast<int>(std::floor(r.y)));
-  int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(r.yMax())));
+  int x0 = std::max(clip_.x, FloorPixel(r.x));
+  int x1 = std::min(clip_.right(), CeilPixel(r.xMax()));
+  int y0 = std::max(clip_.y, FloorPixel(r.y));
+  int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
     Color c = Color::Lerp(top, bottom, (py - r.y) / r.height);
@@ -330,10 +338,10 @@ void Surface::FillDisc(Vector2 centre, float radius, Color color) { FillRing(cen
 
 void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
   if (outer <= 0) return;
-  int x0 = std::max(clip_.x, static_cast<int>(std::floor(c.x - outer - 1)));
-  int x1 = std::min(clip_.right(), static_cast<int>(std::ceil(c.x + outer + 1)));
-  int y0 = std::max(clip_.y, static_cast<int>(std::floor(c.y - outer - 1)));
-  int y1 = std::min(clip_.bottom(), static_cast<int>(std::ceil(c.y + outer + 1)));
+  int x0 = std::max(clip_.x, FloorPixel(c.x - outer - 1));
+  int x1 = std::min(clip_.right(), CeilPixel(c.x + outer + 1));
+  int y0 = std::max(clip_.y, FloorPixel(c.y - outer - 1));
+  int y1 = std::min(clip_.bottom(), CeilPixel(c.y + outer + 1));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;

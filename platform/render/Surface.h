@@ -5,6 +5,8 @@
 // and discs for the placeholder art. Pixels are 8-bit RGBA, straight alpha,
 // rows from the top; every draw blends "source over".
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +17,15 @@
 #include "platform/ui/Color.h"
 
 namespace platform::render {
+
+// A coordinate as a whole pixel: floor or ceiling, held to a range any
+// picture fits in (a NaN counts as 0), so wild geometry cannot overflow.
+inline int FloorPixel(double v) {
+  return v != v ? 0 : static_cast<int>(std::clamp(std::floor(v), -16777216.0, 16777216.0));
+}
+inline int CeilPixel(double v) {
+  return v != v ? 0 : static_cast<int>(std::clamp(std::ceil(v), -16777216.0, 16777216.0));
+}
 
 // Whole-pixel rectangle, right and bottom edges excluded.
 struct PixelRect {

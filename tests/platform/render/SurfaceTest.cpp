@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/render/Surface.h"
 
 using namespace platform;
@@ -52,6 +54,28 @@ TEST(Surface, TintsAndClipsAndRotatedQuadsStayInside) {
   EXPECT_EQ(target.GetPixel(20, 20), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(target.GetPixel(2, 2), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(target.GetPixel(37, 37), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Surface, WildGeometryDrawsNothingOrStaysInsideWithoutCrashing) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  Surface source(2, 2, {255, 255, 255, 255});
+  Surface target(16, 16, {0, 0, 0, 255});
+  const Quad quads[] = {
+      {{nan, 0}, {4, 0}, {0, 4}},           {{0, 0}, {inf, 0}, {0, 4}},
+      {{-1e30f, -1e30f}, {2e30f, 0}, {0, 2e30f}}, {{0, 0}, {0, 0}, {0, 0}},
+      {{8, 8}, {1e9f, 1e9f}, {-1e9f, 1e9f}},
+  };
+  for (const Quad& q : quads) {
+    target.DrawQuad(q, &source, Rect{0, 0, 1, 1}, Color::white());
+    target.DrawQuad(q, &source, Rect{0, 0, 1e30f, nan}, Color{nan, 1, 1, 1});
+  }
+  target.FillRoundedRect({nan, 0, 1e30f, inf}, nan, Color::white(), Color::red());
+  target.FillDisc({1e30f, -1e30f}, 1e30f, Color::white());
+  SUCCEED();
 }
 
 }  // namespace

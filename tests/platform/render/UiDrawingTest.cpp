@@ -2,6 +2,7 @@
 
 #include "platform/engine/Random.h"
 #include "platform/render/Fonts.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -154,6 +155,25 @@ TEST_F(UiDrawingTest, LegacyTextDrawsAtItsAnchor) {
   auto lit = [](Color32 c) { return c.r > 120; };
   EXPECT_GT(Count(s, {60, 20, 20, 20}, lit), 10);
   EXPECT_EQ(Count(s, {0, 0, 55, kHeight}, lit), 0);
+}
+
+TEST_F(UiDrawingTest, FocusedInputFieldShowsACaretAfterItsText) {
+  if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  auto* box = MakeRect(canvas->gameObject(), "Field", {}, {70, 24});
+  RichTextLabel* text = Label(box->gameObject(), {}, {70, 24}, "", 16);
+  auto* field = box->gameObject()->AddComponent<InputField>();
+  field->textComponent = text;
+  field->SetText("HH");
+  text->text = field->displayText();
+  auto lit = [](Color32 c) { return c.r > 120; };
+  Surface plain = Draw();
+  field->ActivateInputField();
+  Surface editing = Draw();
+  ASSERT_TRUE(field->isFocused());
+  // The caret stands just past the two characters, at the left of the field,
+  // and nowhere else.
+  EXPECT_LT(Count(plain, {10, 18, 30, 24}, lit), Count(editing, {10, 18, 30, 24}, lit));
+  EXPECT_EQ(Count(plain, {40, 0, 40, kHeight}, lit), Count(editing, {40, 0, 40, kHeight}, lit));
 }
 
 TEST_F(UiDrawingTest, DrawingChangesNoState) {
