@@ -94,6 +94,28 @@ TEST_F(WindowTest, MouseClickAtAButtonPressesItKeysArriveAndTheWindowClosesClean
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_EQ(Input::inputString(), "\xC3\xA0");
 
+  // A finger on the screen is a touch in screen pixels, gone after it lifts.
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.75f;
+  Push(finger);
+  window.PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{80, 60}));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  finger.type = SDL_FINGERUP;
+  Push(finger);
+  window.PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  window.PumpEvents();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::touchCount(), 0);
+
   // Closing the window is reported, and the window goes.
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
