@@ -63,6 +63,7 @@ bool PcWindow::Open(const std::string& title, int width, int height, std::string
   if (!renderer_) return fail("the window cannot be drawn");
   SDL_StartTextInput();
   closeRequested_ = false;
+  fullScreen_ = false;
   return true;
 }
 
@@ -81,8 +82,10 @@ void PcWindow::Close() {
 }
 
 Vector2 PcWindow::ToScreen(float x, float y) const {
-  int ww = 1, wh = 1;
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  // Once a picture is shown, events come in its pixels (the renderer's
+  // logical size); before that, in the window's.
+  int ww = textureWidth_, wh = textureHeight_;
+  if ((ww <= 0 || wh <= 0) && window_) SDL_GetWindowSize(window_, &ww, &wh);
   float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, ww));
   float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, wh));
   return {x * sx, static_cast<float>(Screen::height()) - y * sy};
@@ -202,10 +205,19 @@ void PcWindow::Present(const Surface& picture) {
                                  picture.height());
     textureWidth_ = picture.width();
     textureHeight_ = picture.height();
+    // Letterboxed in a full screen; mouse and touch come back in picture pixels.
+    SDL_RenderSetLogicalSize(renderer_, picture.width(), picture.height());
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (ww != picture.width() || wh != picture.height()) SDL_SetWindowSize(window_, picture.width(), picture.height());
+    if (!fullScreen_ && (ww != picture.width() || wh != picture.height()))
+      SDL_SetWindowSize(window_, picture.width(), picture.height());
     if (!texture_) return;
+  }
+  // The screen's full-screen setting (the PC build's option) is followed.
+  if (Screen::fullScreen() != fullScreen_) {
+    fullScreen_ = Screen::fullScreen();
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen_) SDL_SetWindowSize(window_, picture.width(), picture.height());
   }
   SDL_UpdateTexture(texture_, nullptr, picture.data(), picture.width() * 4);
   SDL_RenderClear(renderer_);

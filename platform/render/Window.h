@@ -32,7 +32,8 @@ class PcWindow {
   // Feeds the events that arrived since the last call into the input queue;
   // false once the player has closed the window.
   bool PumpEvents();
-  // Shows the picture; the window follows a change of its size.
+  // Shows the picture; the window follows a change of its size and the
+  // screen's full-screen setting (letterboxed when full screen).
   void Present(const Surface& picture);
   void Close();
   bool closeRequested() const { return closeRequested_; }
@@ -51,6 +52,7 @@ class PcWindow {
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   bool closeRequested_ = false;
+  bool fullScreen_ = false;
   std::map<long long, Touch> touches_;
   bool touchesChanged_ = false;
 };
