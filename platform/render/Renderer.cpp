@@ -686,11 +686,16 @@ void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelA
     }
     inCanvas = true;
   }
-  if (!inCanvas) {
+  // World renderers are drawn by the cameras even below a canvas; the rest
+  // of a canvas's tree is drawn with the canvas.
+  {
     for (auto& c : o->components()) {
       const Component* comp = c.get();
       auto* behaviour = dynamic_cast<const Behaviour*>(comp);
       if (behaviour && !behaviour->enabled()) continue;
+      bool worldRenderer = dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const SkeletonAnimation*>(comp) ||
+                           dynamic_cast<const WorldRichTextLabel*>(comp);
+      if (inCanvas && !worldRenderer) continue;
       WorldItem item{WorldItem::Kind::Sprite, comp, world, o->layer(), 0, 0, seq, -1};
       if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp)) {
         SortKey key = EffectiveSortKey(*sr);
@@ -707,7 +712,7 @@ void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelA
           item.sortingLayer = SortingLayer::GetLayerValueFromName(r->sortingLayerName);
           item.sortingOrder = r->sortingOrder;
         }
-      } else if (auto* label = dynamic_cast<const RichTextLabel*>(comp)) {
+      } else if (auto* label = dynamic_cast<const WorldRichTextLabel*>(comp)) {
         item.kind = WorldItem::Kind::Label;
         item.sortingLayer = SortingLayer::GetLayerValueFromName(label->sortingLayerName);
         item.sortingOrder = label->sortingOrder;
@@ -760,7 +765,9 @@ void DrawUi(Painter& p, const GameObject* o, const Mat& parent, const View& view
     for (auto& c : o->components()) {
       const Component* comp = c.get();
       if (auto* b = dynamic_cast<const Behaviour*>(comp); b && !b->enabled()) continue;
-      if (auto* label = dynamic_cast<const RichTextLabel*>(comp)) {
+      if (dynamic_cast<const WorldRichTextLabel*>(comp)) {
+        continue;  // drawn by the cameras
+      } else if (auto* label = dynamic_cast<const RichTextLabel*>(comp)) {
         DrawRichLabel(p, *label, f, ctx.alpha);
       } else if (auto* text = dynamic_cast<const Text*>(comp)) {
         DrawLegacyText(p, *text, f, ctx.alpha);

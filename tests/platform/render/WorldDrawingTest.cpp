@@ -53,6 +53,32 @@ TEST_F(WorldDrawingTest, CameraClearsAndSpriteRenderersDrawBySortingOrder) {
   EXPECT_EQ(s.GetPixel(46, 30), (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(WorldDrawingTest, WorldRenderersBelowACanvasAreDrawnByTheCamera) {
+  if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  MakeCamera(Color::black(), 3);
+  // A world label and a sprite parked under the overlay canvas: the camera
+  // draws them at their world places, 10 pixels per unit.
+  auto* go = GameObject::Create("WorldLabel", canvas->gameObject());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetSizeDelta({3, 1});
+  go->transform()->SetPosition({-2, 1, 0});
+  go->transform()->SetLocalScale({1, 1, 1});
+  auto* label = go->AddComponent<WorldRichTextLabel>();
+  label->text = "HHH";
+  label->fontSize = 1;
+  label->horizontalAlignment = HorizontalAlign::Center;
+  label->verticalAlignment = VerticalAlign::Middle;
+  SpriteRenderer* sprite = MakeSprite("Sprite", {2, -1, 0}, Color::red(), 0);
+  sprite->transform()->SetParent(canvas->transform(), true);
+  sprite->transform()->SetLocalScale({1, 1, 1});
+  sprite->transform()->SetPosition({2, -1, 0});
+  Surface s = Draw();
+  auto lit = [](Color32 c) { return c.r > 120 && c.g > 120; };
+  EXPECT_GT(Count(s, {5, 15, 30, 10}, lit), 10);  // around (20, 20)
+  EXPECT_EQ(Count(s, {40, 0, 40, kHeight}, lit), 0);
+  EXPECT_EQ(s.GetPixel(60, 40), (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(WorldDrawingTest, OverlayCanvasDrawsAboveTheCamera) {
   MakeCamera(Color::blue());
   MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
