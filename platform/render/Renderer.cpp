@@ -869,7 +869,9 @@ Surface SceneRenderer::Render() {
 
 void SceneRenderer::Render(Surface& target) {
   stats_ = {};
-  const int width = std::max(1, Screen::width()), height = std::max(1, Screen::height());
+  // The screen's size, held to what a picture can sensibly be.
+  constexpr int kMaxSide = 8192;
+  const int width = std::clamp(Screen::width(), 1, kMaxSide), height = std::clamp(Screen::height(), 1, kMaxSide);
   if (target.width() != width || target.height() != height) target = Surface(width, height);
   target.ResetClip();
   target.Clear({0, 0, 0, 255});
