@@ -44,7 +44,7 @@ inline std::int64_t Fixed(double v) {
 }
 
 // Source over destination, straight alpha.
-inline void BlendPixel(std::uint8_t* d, int r, int g, int b, int a) {
+[[gnu::always_inline]] inline void BlendPixel(std::uint8_t* d, int r, int g, int b, int a) {
   if (a <= 0) return;
   if (a >= 255) {
     const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
@@ -76,7 +76,7 @@ struct Lut {
 };
 
 template <bool kTint>
-inline void Put(std::uint8_t* d, const std::uint8_t* t, const Tint& k, const Lut& lut) {
+[[gnu::always_inline]] inline void Put(std::uint8_t* d, const std::uint8_t* t, const Tint& k, const Lut& lut) {
   if constexpr (!kTint) {
     if (t[3] == 255) std::memcpy(d, t, 4);
     else BlendPixel(d, t[0], t[1], t[2], t[3]);
@@ -97,6 +97,18 @@ void CopyRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, s
     std::int64_t sx = fx >> 16;
     sx = sx < 0 ? 0 : sx > maxX ? maxX : sx;
     Put<kTint>(d, row + sx * 4, k, lut);
+  }
+}
+
+// Source pixels at their own size, tinted by table where opaque.
+void TintSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, const Lut& lut) {
+  for (int i = 0; i < n; ++i, d += 4, t += 4) {
+    if (t[3] == 255) {
+      const std::uint8_t px[4] = {lut.c[0][t[0]], lut.c[1][t[1]], lut.c[2][t[2]], 255};
+      std::memcpy(d, px, 4);
+    } else if (t[3]) {
+      BlendPixel(d, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), Div255(t[3] * k.a));
+    }
   }
 }
 
@@ -267,8 +279,11 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
       const int n = x1 - x0;
       const int sx0 = static_cast<int>(fxi >> 16);
-      if (dfxi == 65536 && plainTint && runs && sx0 >= 0 && sx0 + n - 1 <= maxX) {
+      const bool ownSize = dfxi == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX;
+      if (ownSize && plainTint && runs) {
         CopySpan(d, n, row, sx0, (*runs)[static_cast<std::size_t>(sy)].begin, (*runs)[static_cast<std::size_t>(sy)].end);
+      } else if (ownSize && lut.on) {
+        TintSpan(d, n, row + static_cast<std::size_t>(sx0) * 4, tint, lut);
       } else if (plainTint) {
         CopyRow<false>(d, n, row, fxi, dfxi, maxX, tint, lut);
       } else {

@@ -39,6 +39,29 @@ TEST(Surface, PicturesDrawnAtTheirOwnSizeBlendEveryPixelAndFollowChanges) {
   }
 }
 
+TEST(Surface, LargeTintedPicturesAtTheirOwnSizeTintEveryPixel) {
+  Surface source(64, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 64; ++x)
+      source.SetPixel(x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 180,
+                             static_cast<std::uint8_t>(x % 7 == 0 ? 0 : x % 5 == 0 ? 100 : 255)});
+  const Color32 back{10, 20, 30, 255};
+  Surface target(70, 44, back);
+  const Color tint{0.5f, 0.25f, 1.0f};
+  target.DrawQuad(Quad::FromRect(3, 2, 64, 40), &source, Rect{0, 0, 1, 1}, tint);
+  auto near = [](Color32 a, Color32 b) {
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    return d(a.r, b.r) <= 1 && d(a.g, b.g) <= 1 && d(a.b, b.b) <= 1 && a.a == b.a;
+  };
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 64; ++x) {
+      Color32 t = source.GetPixel(x, y);
+      Color32 tinted{static_cast<std::uint8_t>((t.r * 128 + 127) / 255), static_cast<std::uint8_t>((t.g * 64 + 127) / 255),
+                     t.b, t.a};
+      ASSERT_TRUE(near(target.GetPixel(x + 3, y + 2), Over(tinted, back))) << x << "," << y;
+    }
+}
+
 TEST(Surface, TintsAndClipsAndRotatedQuadsStayInside) {
   Surface source(4, 4, {255, 255, 255, 255});
   Surface target(40, 40, {0, 0, 0, 255});
