@@ -520,7 +520,8 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
   // Progress bar along the bottom, and a marker that travels with it.
   Rect bar{inner.x, inner.y, inner.width * progress, inner.height * 0.08f};
   p.Fill(f.QuadOf(bar), Color{1, 1, 1, 0.7f * color.a});
-  float size = std::max(inner.height * 0.14f, 1e-3f);
+  // Captions stay small on the picture however large the box.
+  float size = std::clamp(inner.height * 0.14f, 1e-3f, 18.0f / std::max(f.pixelsPerUnit(), 1e-3f));
   p.Caption(skeleton, f, {inner.x, inner.center().y, inner.width, inner.height * 0.3f}, size,
             Color{1, 1, 1, color.a});
   p.Caption(animation.empty() ? std::string("(idle)") : animation, f,
