@@ -49,7 +49,8 @@ class RenderTest : public uitest::UiTest {
     label->color = platform::Color::white();
     return label;
   }
-  // The anchored offset that puts a centred child at a screen rectangle.
+  // The anchored offset that puts a centred child at a screen rectangle
+  // (under the overlay canvas, whose world units are pixels).
   static platform::Vector2 ToOffset(platform::GameObject* parent, int x, int y, int w, int h) {
     platform::Vector3 origin = parent->transform()->position();
     float cx = static_cast<float>(x) + w * 0.5f, cy = static_cast<float>(kHeight) - (static_cast<float>(y) + h * 0.5f);

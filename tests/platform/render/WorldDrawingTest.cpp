@@ -79,6 +79,31 @@ TEST_F(WorldDrawingTest, WorldRenderersBelowACanvasAreDrawnByTheCamera) {
   EXPECT_EQ(s.GetPixel(60, 40), (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(WorldDrawingTest, CameraCanvasesSortWithTheWorldByLayerAndOrder) {
+  Camera* cam = MakeCamera(Color::black());
+  Canvas* ui = MakeCanvas("CameraCanvas");
+  ui->renderMode = RenderMode::ScreenSpaceCamera;
+  ui->worldCamera = cam;
+  ui->scaleWithScreenSize = false;
+  ui->planeDistance = 5;
+  ui->sortingOrder = 5;
+  ui->Refresh();
+  // Centred: pixels 30 … 50 across, 20 … 40 down.
+  auto* panel = MakeRect(ui->gameObject(), "Panel", {}, {20, 20})->gameObject()->AddComponent<Image>();
+  panel->sprite = "white";
+  panel->color = Color::green();
+  SpriteRenderer* sprite = MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
+  Surface s = Draw();
+  // The canvas fills the camera's view, one unit per pixel, above order 0.
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(31, 21), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(29, 30), (Color32{0, 0, 0, 255}));
+  sprite->sortingOrder = 9;
+  s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(31, 21), (Color32{0, 255, 0, 255}));
+}
+
 TEST_F(WorldDrawingTest, OverlayCanvasDrawsAboveTheCamera) {
   MakeCamera(Color::blue());
   MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
