@@ -177,6 +177,35 @@ TEST_F(WorldDrawingTest, ArtFilesReplaceTheDrawingAndNamesCannotLeaveTheFolder) 
   Files::Delete(dir);
 }
 
+TEST_F(WorldDrawingTest, SlicedAndTiledImagesUseTheFilePictureBorders) {
+  std::string dir = ::testing::TempDir() + "/render-slice";
+  Files::Delete(dir);
+  // 9 × 9: a red border 3 pixels wide round a green middle; a tile whose left column is blue.
+  Surface frame(9, 9, {255, 0, 0, 255});
+  frame.FillRect({3, 3, 3, 3}, Color::green());
+  Surface tile(4, 4, {255, 255, 255, 255});
+  tile.FillRect({0, 0, 1, 4}, Color::blue());
+  ASSERT_TRUE(render::WritePng(frame, dir + "/frame.png"));
+  ASSERT_TRUE(render::WritePng(tile, dir + "/tile.png"));
+  Art::SetFolder(dir);
+  SpriteCatalog::Register("tile", {4, 4});
+
+  Box(canvas->gameObject(), "Sliced", 0, 0, 60, 30, Color::white(), "frame")->type = ImageType::Sliced;
+  Box(canvas->gameObject(), "Tiled", 0, 40, 10, 4, Color::white(), "tile")->type = ImageType::Tiled;
+  Surface s = Draw();
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+  EXPECT_EQ(s.GetPixel(1, 1), red);    // corner
+  EXPECT_EQ(s.GetPixel(1, 15), red);   // left edge, stretched down
+  EXPECT_EQ(s.GetPixel(30, 1), red);   // top edge, stretched across
+  EXPECT_EQ(s.GetPixel(58, 28), red);  // far corner
+  EXPECT_EQ(s.GetPixel(30, 15), green);
+  EXPECT_EQ(s.GetPixel(4, 15), green);  // the border stays 3 pixels wide
+  // Tiles of 4: columns 0, 4 and 8 start a tile; the last tile is cut at 10.
+  for (int x : {0, 4, 8}) EXPECT_EQ(s.GetPixel(x, 41), blue) << x;
+  for (int x : {1, 5, 9}) EXPECT_EQ(s.GetPixel(x, 41), white) << x;
+  Files::Delete(dir);
+}
+
 TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
   const std::pair<const char*, ArtKind> cases[] = {
       {"card_1", ArtKind::CardFace},   {"card_qh", ArtKind::CardFace},      {"13", ArtKind::CardFace},
