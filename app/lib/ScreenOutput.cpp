@@ -1,5 +1,6 @@
 #include "app/lib/ScreenOutput.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -76,13 +77,16 @@ void ScreenOutput::Capture(const std::string& label) {
   }
 }
 
-// A popup has finished opening when the stack holds a new top and no
-// opening is under way.
+// A popup has finished opening when no opening is under way and the stack
+// shows a popup on top that was not there before.
 void ScreenOutput::WatchPopups() {
   PopupManager* popups = PopupManager::Instance();
   if (!popups || popups->busy()) return;
   std::vector<std::string> stack = popups->StackIds();
-  if (stack.size() > lastPopups_.size() && !stack.empty()) pendingCaptures_.push_back("popup-" + stack.back());
+  // Grown, or a new top in place of another (an opening that closed the one before).
+  bool opened = !stack.empty() && (stack.size() > lastPopups_.size() ||
+                                   std::find(lastPopups_.begin(), lastPopups_.end(), stack.back()) == lastPopups_.end());
+  if (opened) pendingCaptures_.push_back("popup-" + stack.back());
   lastPopups_ = std::move(stack);
 }
 
