@@ -517,11 +517,11 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
   float t = box.height * 0.03f;
   Rect inner{box.x + t, box.y + t, box.width - 2 * t, box.height - 2 * t};
   p.Fill(f.QuadOf(inner), Color{base.r, base.g, base.b, 0.35f * color.a});
-  // Progress bar along the bottom, and a marker that travels with it.
+  // Progress of the current animation along the bottom.
   Rect bar{inner.x, inner.y, inner.width * progress, inner.height * 0.08f};
   p.Fill(f.QuadOf(bar), Color{1, 1, 1, 0.7f * color.a});
   // Captions stay small on the picture however large the box.
-  float size = std::clamp(inner.height * 0.14f, 1e-3f, 18.0f / std::max(f.pixelsPerUnit(), 1e-3f));
+  float size = std::max(1e-3f, std::min(inner.height * 0.14f, 18.0f / std::max(f.pixelsPerUnit(), 1e-3f)));
   p.Caption(skeleton, f, {inner.x, inner.center().y, inner.width, inner.height * 0.3f}, size,
             Color{1, 1, 1, color.a});
   p.Caption(animation.empty() ? std::string("(idle)") : animation, f,

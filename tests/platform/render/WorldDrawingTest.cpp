@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/media/Particles.h"
+#include "platform/media/Skeleton.h"
 #include "platform/render/Fonts.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Widgets.h"
@@ -143,6 +144,27 @@ TEST_F(WorldDrawingTest, ToolkitWidgetsDrawByDepthWithTheirColourCodes) {
   EXPECT_GT(Count(s, {0, 18, 40, 24}, red), 20);
   EXPECT_GT(Count(s, {40, 18, 40, 24}, white), 20);
   EXPECT_EQ(Count(s, {40, 18, 40, 24}, red), 0);
+}
+
+TEST_F(WorldDrawingTest, SkeletonPlaceholderShowsItsAnimationsProgress) {
+  auto data = std::make_shared<SkeletonData>();
+  data->name = "dealer";
+  data->animations = {{"shuffle", 1.0f, {}}};
+  auto* rt = MakeRect(canvas->gameObject(), "Dealer", {}, {60, 40});
+  auto* spine = rt->gameObject()->AddComponent<SkeletonGraphic>();
+  spine->skeletonDataAsset = std::make_shared<SkeletonDataAsset>(data);
+  spine->Initialize(true);
+  spine->AnimationState().SetAnimation(0, "shuffle", false);
+  auto barPixels = [&](const Surface& s) {
+    // The bar runs along the box's bottom (rows 47 … 49), bright over the box.
+    return Count(s, {10, 46, 60, 4}, [](Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; });
+  };
+  Surface start = Draw();
+  Frames(30);  // half the animation
+  Surface half = renderer.Render();
+  EXPECT_GT(barPixels(half), barPixels(start));
+  EXPECT_GT(barPixels(half), 0);
+  EXPECT_LT(barPixels(half), 60 * 3);
 }
 
 TEST_F(WorldDrawingTest, ParticlesAreDrawnOnlyWhilePlaying) {
