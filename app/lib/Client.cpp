@@ -2,6 +2,7 @@
 
 #include "app/lib/FirstScene.h"
 #include "app/lib/ScreenOutput.h"
+#include "app/lib/Wiring.h"
 
 #include <chrono>
 #include <filesystem>
@@ -79,12 +80,18 @@ bool Client::Loop() {
   return true;
 }
 
-int Client::Run() {
-  Log::SetEcho(true);
-  if (!LoadConfiguration()) return 1;
+bool Client::Start() {
+  if (!LoadConfiguration()) return false;
   ConfigureServices();
   RegisterScenes();
   platform::SceneManager::LoadSceneImmediate(kFirstScene);
+  CheckLinks();
+  return true;
+}
+
+int Client::Run() {
+  Log::SetEcho(true);
+  if (!Start()) return 1;
   return Loop() ? 0 : 1;
 }
 
