@@ -140,6 +140,7 @@ void TableScene::AddCommonHandlers(GameObject* on) {
   on->AddComponent<Common_Host>();
   on->AddComponent<Common_InGameUser>();
   on->AddComponent<Common_InfoMsg>();
+  AddWidgetHandlers(on);
 }
 
 void TableScene::Build(const TableSceneParts& parts) {

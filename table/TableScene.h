@@ -73,6 +73,8 @@ struct TableSceneParts {
   // bonus boxes, jackpot, chat, emoticons, user card, tip and level-up items).
   enum class Menu { Plain, Folding, Sliding };
   Menu menu = Menu::Sliding;
+  // The jackpot mark's centre anchor "Jackpot"; without it the mark sits on the seats.
+  bool jackpotCentre = true;
   // The game's own scene parts, built last.
   std::function<void(class TableScene& scene)> extra;
 };

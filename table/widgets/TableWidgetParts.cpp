@@ -9,7 +9,75 @@
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameMenu.h"
+#include "table/widgets/Jackpot.h"
+#include "table/widgets/JackpotResult.h"
+#include "platform/ui/Curves.h"
+#include "lobby/main/UiBuild.h"
+#include "platform/media/Skeleton.h"
 #include "table/widgets/GamePanelGiftQuest.h"
+
+void AddWidgetHandlers(platform::GameObject* on) {
+  on->AddComponent<Common_JackpotPreview>();
+  on->AddComponent<Common_JackpotPos>();
+  on->AddComponent<Common_JackpotOpen>();
+  on->AddComponent<Common_ResultJackpot>();
+}
+
+namespace {
+
+platform::GameObject* Registered(platform::GameObject* o, const std::string& id) {
+  o->AddComponent<ResourceItemBase>()->id = id;
+  return o;
+}
+
+void AddJackpot(const TableSceneParts& parts, TableScene& scene) {
+  if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
+    PrefabInfo marks;
+    marks.initialCount = 4;
+    marks.prefab = JackpotPortrait::MakeTemplate();
+    marks.initialParent = scene.canvas->transform();
+    pool->prefabList.push_back(marks);
+  }
+  platform::GameObject* opening =
+      Registered(lobbyui::Node("JackpotOpening", scene.canvas, lobbyui::At(0.5f, 0.5f, 0, 0, 600, 400)), "JackpotOpening");
+  opening->AddComponent<platform::SkeletonGraphic>()->skeletonDataAsset = platform::SkeletonDataAsset::Load("JackpotOpening");
+  platform::Instantiate(JackpotResult::MakeTemplate(), scene.canvas->transform());
+
+  // The coin cloud of a win: coins burst from the panel's centre into four areas around it.
+  platform::GameObject* cloud = platform::GameObject::Create("JackpotGoldEff", scene.world);
+  auto* coins = cloud->AddComponent<JackpotGoldEff>();
+  coins->pf_Coin = platform::Template("JackpotCoin", [](platform::Transform* parent) {
+    auto* coin = platform::GameObject::Create("JackpotCoin", parent);
+    auto* sprite = coin->AddComponent<platform::SpriteRenderer>();
+    sprite->sprite = "coin";
+    sprite->sortingLayerName = "GameUI";
+    sprite->sortingOrder = 120;
+    return coin;
+  });
+  platform::GameObject* start = platform::GameObject::Create("CoinStart", cloud);
+  start->transform()->SetPosition({0, 4, 0});
+  coins->m_StartPos = start->transform();
+  platform::GameObject* bezier = platform::GameObject::Create("CoinBezier", cloud);
+  bezier->transform()->SetPosition({0, 24, 0});
+  coins->tr_BezierPos = bezier->transform();
+  const platform::Vector3 areas[] = {{-18, 10, 0}, {-10, -4, 0}, {10, -4, 0}, {18, 10, 0}};
+  for (const platform::Vector3& at : areas) {
+    platform::GameObject* area = platform::GameObject::Create("CoinMoveArea", cloud);
+    area->transform()->SetPosition(at);
+    auto* rect = area->AddComponent<CoinMoveArea>();
+    rect->m_Horizontal = 6;
+    rect->m_Vertical = 4;
+    coins->coinMoveAreaList.emplace_back(rect);
+  }
+  const auto linear = platform::AnimationCurve::Linear(0, 0, 1, 1);
+  coins->moveCurve1 = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  coins->moveCurve2 = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  coins->spinCurve1 = coins->spinCurve2 = coins->moveScaleCurve1 = coins->moveScaleCurve2 = linear;
+
+  if (parts.jackpotCentre) Registered(lobbyui::Node("Jackpot", scene.canvas, lobbyui::At(0.5f, 1, 0, -90, 240, 140)), "Jackpot");
+}
+
+}  // namespace
 
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
@@ -28,6 +96,8 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
     case TableSceneParts::Menu::Sliding: platform::Instantiate(MenuManager::MakeTemplate(), scene.canvas->transform()); break;
   }
   platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
+
+  AddJackpot(parts, scene);
 
   // The bonus boxes, the point their coins start from and the coin flights.
   platform::Instantiate(GameTimeBonusBox::MakeTemplate(), scene.canvas->transform());
