@@ -189,8 +189,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
-      {"TableLinks::AddSystemMsg", "table widgets"},
-      {"TableLinks::OpenChatTab", "table widgets"},
       {"TableLinks::OpenUserInfo", "table widgets"},
       {"TableLinks::RefillUserInfo", "table widgets"},
       {"TableLinks::SetupUserInfoProfile", "table widgets"},

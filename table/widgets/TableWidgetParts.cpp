@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "table/TableScene.h"
+#include "table/TableSupport.h"
 #include "table/TableWidgets.h"
 #include "core/ResourceItemBase.h"
 #include "platform/ui/Graphic.h"
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameMenu.h"
+#include "table/widgets/GameChat.h"
 #include "table/widgets/Jackpot.h"
 #include "table/widgets/JackpotResult.h"
 #include "platform/ui/Curves.h"
@@ -21,6 +23,7 @@ void AddWidgetHandlers(platform::GameObject* on) {
   on->AddComponent<Common_JackpotPos>();
   on->AddComponent<Common_JackpotOpen>();
   on->AddComponent<Common_ResultJackpot>();
+  on->AddComponent<Common_Chat>();
 }
 
 namespace {
@@ -79,6 +82,23 @@ void AddJackpot(const TableSceneParts& parts, TableScene& scene) {
 
 }  // namespace
 
+void AddChat(const TableSceneParts& parts, TableScene& scene) {
+  if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
+    PrefabInfo balloons;
+    balloons.initialCount = parts.seatCount * 2;
+    balloons.prefab = GameChatItem::MakeTemplate();
+    balloons.initialParent = scene.seats->transform();
+    pool->prefabList.push_back(balloons);
+  }
+  platform::GameObject* panel = platform::Instantiate(GameChattingTab::MakeTemplate(), scene.canvas->transform());
+  auto* open = lobbyui::ButtonNode("ChatButton", scene.canvas, lobbyui::At(0, 0, 60, 60, 80, 80), "btn_chat");
+  platform::Ref<platform::GameObject> chat(panel);
+  open->onClick.Add([chat] {
+    table::PlayEffect("E_CLICK", 1.0f);
+    if (platform::GameObject* p = chat.get()) p->SetActive(!p->activeSelf());
+  });
+}
+
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
   popups->AddTemplate<GameOption>(GameOption::MakeTemplate());
@@ -98,6 +118,7 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
 
   AddJackpot(parts, scene);
+  AddChat(parts, scene);
 
   // The bonus boxes, the point their coins start from and the coin flights.
   platform::Instantiate(GameTimeBonusBox::MakeTemplate(), scene.canvas->transform());

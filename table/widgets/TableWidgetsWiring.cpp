@@ -2,11 +2,18 @@
 
 #include "table/TableLinks.h"
 #include "table/widgets/GameBonusBox.h"
+#include "table/widgets/GameChat.h"
 #include "table/widgets/GamePanelGiftQuest.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 
 void TableWidgetsWiring::Install() {
+  TableLinks::AddSystemMsg = [](const R_ID_CHATSTATE& rec) {
+    if (GameChat* chat = GameChat::Instance()) chat->AddSystemMsg(rec);
+  };
+  TableLinks::OpenChatTab = [] {
+    if (auto* tabs = platform::FindObjectOfType<GameChattingTab>(true)) tabs->OpenChat();
+  };
   TableLinks::SetupQuest = [](const R_ID_RECLIST_QUEST& rec) {
     if (GamePanelGiftQuest* panel = GamePanelGiftQuest::Find()) panel->SetupQuest(rec);
   };
