@@ -10,7 +10,9 @@
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameMenu.h"
+#include "table/widgets/Emoticons.h"
 #include "table/widgets/GameChat.h"
+#include "shell/skeletal/SpineEffect.h"
 #include "table/widgets/Jackpot.h"
 #include "table/widgets/JackpotResult.h"
 #include "platform/ui/Curves.h"
@@ -24,6 +26,8 @@ void AddWidgetHandlers(platform::GameObject* on) {
   on->AddComponent<Common_JackpotOpen>();
   on->AddComponent<Common_ResultJackpot>();
   on->AddComponent<Common_Chat>();
+  on->AddComponent<Common_Emoticon_Rut47>();
+  on->AddComponent<Common_ActionEmoticon>();
 }
 
 namespace {
@@ -99,6 +103,88 @@ void AddChat(const TableSceneParts& parts, TableScene& scene) {
   });
 }
 
+// Frame names of a sprite emoticon: its prefix and a frame number.
+std::vector<std::string> Frames(const std::string& prefix, int count) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.push_back(prefix + "_" + std::to_string(i));
+  return out;
+}
+
+void AddEmoticons(TableScene& scene) {
+  constexpr int kSpriteSeat = 12, kSkeletalSeat = 4, kSpriteThrows = 6, kSpineThrows = 2;
+  if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
+    auto add = [&](platform::Template t, int count) {
+      PrefabInfo info;
+      info.initialCount = count;
+      info.prefab = std::move(t);
+      info.initialParent = scene.world->transform();
+      pool->prefabList.push_back(info);
+    };
+    add(SpritePoolItem::MakeTemplate("SpritePoolItem"), 6);
+    add(SpritePoolItem::MakeTemplate("MyPlayerSpritePoolItem"), 6);
+    add(platform::Template("SpineEffectItem", [](platform::Transform* parent) {
+          auto* o = platform::GameObject::Create("SpineEffectItem", parent);
+          o->AddComponent<platform::SkeletonAnimation>();
+          o->AddComponent<SpineEffectItem>();
+          return o;
+        }), 8);
+  }
+  platform::GameObject* root = platform::GameObject::Create("Emoticons", scene.world);
+  auto* sprites = root->AddComponent<GameSpriteEmoticon>();
+  for (int i = 0; i < kSpriteSeat; ++i)
+    sprites->spriteEmoticonList.push_back({Frames("emoticon" + std::to_string(i), 6), {}, {}, 0.1f});
+  auto* thrower = Registered(platform::GameObject::Create("GameActionEmoticon", scene.world), "GameActionEmoticon")
+                      ->AddComponent<GameActionEmoticon>();
+  for (int i = 0; i < kSpriteThrows; ++i) {
+    const std::string name = "throw" + std::to_string(i);
+    thrower->spriteList.push_back({Frames(name + "_start", 3), Frames(name + "_move", 4), Frames(name + "_hit", 6), 0.1f});
+  }
+  for (int i = 0; i < kSpineThrows; ++i)
+    thrower->spineList.push_back({"1", platform::SkeletonDataAsset::Load("ThrowMove"), platform::SkeletonDataAsset::Load("ThrowHit")});
+  // Throws from a player with no seat start at the dealer.
+  platform::GameObject* npc = Registered(platform::GameObject::Create("NPC", scene.world), "NPC");
+  npc->transform()->SetPosition({0, 34, 0});
+  auto* col = platform::GameObject::Create("AcEmoCol", scene.world)->AddComponent<AcEmoCol>();
+  col->move = platform::SkeletonDataAsset::Load("ThrowMove");
+  col->actionList = {platform::SkeletonDataAsset::Load("ThrowHit")};
+
+  // The picker: two pages of buttons on the chat panel's emoticon page.
+  auto* tabs = platform::FindObjectOfType<GameChattingTab>(true);
+  platform::GameObject* page = tabs ? tabs->emoticon.get() : scene.canvas;
+  auto* picker = page->AddComponent<GameEmoticon>();
+  for (int i = 0; i < kSpriteSeat + kSkeletalSeat; ++i) {
+    EmoticonInfoSet set;
+    if (i >= kSpriteSeat) set.spine = platform::SkeletonDataAsset::Load("SeatEmoticon");
+    picker->emoticonList.push_back(set);
+  }
+  platform::Ref<GameEmoticon> self(picker);
+  auto pageOf = [&](const std::string& name, int first, int last) {
+    platform::GameObject* p = lobbyui::Node(name, page, lobbyui::Fill());
+    for (int idx = first; idx < last; ++idx) {
+      const int slot = idx - first;
+      auto* b = lobbyui::ButtonNode("Emoticon" + std::to_string(idx), p,
+                                    lobbyui::At(0, 1, 60.0f + 90.0f * static_cast<float>(slot % 5), -60.0f - 90.0f * static_cast<float>(slot / 5), 80, 80),
+                                    "emoticon" + std::to_string(idx) + "_0");
+      b->onClick.Add([self, idx] {
+        if (GameEmoticon* e = self.get()) e->EmoticonReq(idx);
+      });
+    }
+    return p;
+  };
+  picker->emoticon1 = pageOf("Page1", 0, 10);
+  picker->emoticon2 = pageOf("Page2", 10, kSpriteSeat + kSkeletalSeat);
+  if (tabs && tabs->tab) {
+    picker->tab1 = lobbyui::ButtonNode("Tab1", tabs->tab.get(), lobbyui::At(0.5f, 0.5f, -70, 0, 120, 36), "tab_emoticon1");
+    picker->tab2 = lobbyui::ButtonNode("Tab2", tabs->tab.get(), lobbyui::At(0.5f, 0.5f, 70, 0, 120, 36), "tab_emoticon2");
+    picker->tab1->onClick.Add([self] {
+      if (GameEmoticon* e = self.get()) e->SetTab(0);
+    });
+    picker->tab2->onClick.Add([self] {
+      if (GameEmoticon* e = self.get()) e->SetTab(1);
+    });
+  }
+}
+
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
   popups->AddTemplate<GameOption>(GameOption::MakeTemplate());
@@ -119,6 +205,7 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
 
   AddJackpot(parts, scene);
   AddChat(parts, scene);
+  AddEmoticons(scene);
 
   // The bonus boxes, the point their coins start from and the coin flights.
   platform::Instantiate(GameTimeBonusBox::MakeTemplate(), scene.canvas->transform());

@@ -189,7 +189,7 @@ TEST_F(TableSceneTest, TheSceneAnswersEveryRoomCommonNumberAndTheGamesOwnHandler
   ASSERT_NE(manager, nullptr);
   std::set<std::int32_t> numbers;
   for (const auto& [number, handler] : manager->packetListDic) numbers.insert(number);
-  EXPECT_EQ(numbers, (std::set<std::int32_t>{5, 7, 8, 10, 14, 15, 21, 23, 24, 102, 103, 105, 106, 107, 108, 110, 111, 112,
+  EXPECT_EQ(numbers, (std::set<std::int32_t>{5, 7, 8, 10, 14, 15, 17, 19, 21, 23, 24, 102, 103, 105, 106, 107, 108, 110, 111, 112,
                                              114, 115, 117, 125, 126, 128, 129, 134, 135, 137, 138, 141, 970041, 970042, 970043, 970044, 970401,
                                              990018}));
   EXPECT_NE(dynamic_cast<GameChairState*>(manager->packetListDic.at(107).get()), nullptr);
