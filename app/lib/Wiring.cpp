@@ -188,13 +188,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
       {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
-      // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
-      {"TableLinks::OpenUserInfo", "table widgets"},
-      {"TableLinks::RefillUserInfo", "table widgets"},
-      {"TableLinks::SetupUserInfoProfile", "table widgets"},
-      {"TableLinks::ShowLevelUp", "table widgets"},
-      {"TableLinks::PopTipItem", "table widgets"},
-      {"TableLinks::ReturnTipItem", "table widgets"},
+      // Lobby screens the table calls.
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.

@@ -12,6 +12,7 @@
 #include "table/widgets/GameMenu.h"
 #include "table/widgets/Emoticons.h"
 #include "table/widgets/GameChat.h"
+#include "table/widgets/GameUserInfo.h"
 #include "shell/skeletal/SpineEffect.h"
 #include "table/widgets/Jackpot.h"
 #include "table/widgets/JackpotResult.h"
@@ -185,6 +186,26 @@ void AddEmoticons(TableScene& scene) {
   }
 }
 
+void AddUserInfoAndTips(TableScene& scene) {
+  scene.popupManager->AddTemplate<GameUserInfo>(GameUserInfo::MakeTemplate());
+  if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
+    for (auto t : {GameTipItem::MakeTemplate(), LevelUpItem::MakeTemplate()}) {
+      PrefabInfo info;
+      info.initialCount = 4;
+      info.prefab = t;
+      info.initialParent = scene.world->transform();
+      pool->prefabList.push_back(info);
+    }
+  }
+  auto* tip = platform::GameObject::Create("GameTip", scene.canvas)->AddComponent<GameTip>();
+  tip->tipButton = lobbyui::ButtonNode("TipButton", scene.canvas, lobbyui::At(0.5f, 1, 120, -60, 72, 56), "btn_tip");
+  platform::Ref<GameTip> self(tip);
+  tip->tipButton->onClick.Add([self] {
+    table::PlayEffect("E_CLICK", 1.0f);
+    if (GameTip* t = self.get()) t->SendTip();
+  });
+}
+
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
   popups->AddTemplate<GameOption>(GameOption::MakeTemplate());
@@ -206,6 +227,7 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   AddJackpot(parts, scene);
   AddChat(parts, scene);
   AddEmoticons(scene);
+  AddUserInfoAndTips(scene);
 
   // The bonus boxes, the point their coins start from and the coin flights.
   platform::Instantiate(GameTimeBonusBox::MakeTemplate(), scene.canvas->transform());

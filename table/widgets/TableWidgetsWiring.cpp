@@ -3,11 +3,35 @@
 #include "table/TableLinks.h"
 #include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameChat.h"
+#include "table/widgets/GameUserInfo.h"
+#include "core/ResourcePool.h"
+#include "wire/SharedRecords.h"
 #include "table/widgets/GamePanelGiftQuest.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 
 void TableWidgetsWiring::Install() {
+  TableLinks::OpenUserInfo = [](const R_ID_USERINFO& rec) {
+    return GamePopupManager::Open<GameUserInfo, R_ID_USERINFO>(rec, false) != nullptr;
+  };
+  TableLinks::RefillUserInfo = [](const R_ID_USERINFO& rec) {
+    if (GameUserInfo* info = GameUserInfo::Open()) info->Init(rec);
+  };
+  TableLinks::SetupUserInfoProfile = [](const std::shared_ptr<platform::Texture>& photo) {
+    if (GameUserInfo* info = GameUserInfo::Open()) info->SetupProfile(photo);
+  };
+  TableLinks::ShowLevelUp = [](const stLEVELUP&, platform::Vector3 position) {
+    if (!ResourcePool::Instance()) return;
+    LevelUpItem* item = ResourcePool::Pop<LevelUpItem>();
+    item->transform()->SetPosition(position);
+  };
+  TableLinks::PopTipItem = [](std::int64_t amount) -> platform::GameObject* {
+    if (!ResourcePool::Instance()) return nullptr;
+    return ResourcePool::Pop<GameTipItem>(amount)->gameObject();
+  };
+  TableLinks::ReturnTipItem = [](platform::GameObject* item) {
+    if (GameTipItem* tip = item ? item->GetComponent<GameTipItem>() : nullptr) tip->Back();
+  };
   TableLinks::AddSystemMsg = [](const R_ID_CHATSTATE& rec) {
     if (GameChat* chat = GameChat::Instance()) chat->AddSystemMsg(rec);
   };
