@@ -17,9 +17,11 @@ struct SceneLinks {
   // Loading.On(seconds, none) and Loading.Off.
   static inline std::function<void(float seconds)> LoadingOn;
   static inline std::function<void()> LoadingOff;
-  // MessageScroll.PushMessage(text, seconds, false, 0, none): a news-ticker line.
+  // MessageScroll.PushMessage(text, seconds, false, 0, none): a news-ticker
+  // line; a server's text comes in its literal form (platform::RichLiteral).
   static inline std::function<void(const std::string& text, float seconds)> PushMessage;
-  // MessagePopup.Show: the one-button box of a notice record.
+  // MessagePopup.Show: the one-button box of a notice record (raw texts; the
+  // box shows them literally).
   static inline std::function<void(const R_00_SHOW_NOTICEMSG01& notice)> ShowMessageBox;
 
   static std::string Text(const std::string& key) { return GetText ? GetText(key) : key; }

@@ -26,11 +26,13 @@ struct LobbyHandlerLinks {
   static inline std::function<void(const R_00_LIMITED_GOODS_BANNER& rec)> OnLimitedBanner;
   // MainEventBanner.Initialize: the main screen's event banners.
   static inline std::function<void(const R_00_MINI_EVENT_VIEW& rec)> InitializeEventBanner;
-  // MainGirl.SetupMSG: the main-screen character's message.
+  // MainGirl.SetupMSG: the main-screen character's message (the server's text
+  // in its literal form, platform::RichLiteral).
   static inline std::function<void(const std::string& msg)> SetupGirlMessage;
   // GuideBalloon.Set: starts the main screen's guide balloons.
   static inline std::function<void()> StartGuideBalloons;
-  // MessageScroll.PushMessage(msg, seconds, isSkip, isJackpotMsg): a ticker line.
+  // MessageScroll.PushMessage(msg, seconds, isSkip, isJackpotMsg): a ticker
+  // line; a server's text comes in its literal form.
   static inline std::function<void(const std::string& msg, float seconds, bool isSkip, int isJackpotMsg)> PushTicker;
 
   static void ResetForTests() {

@@ -32,7 +32,8 @@ struct LoginHandlerLinks {
   static inline std::function<void(const R_00_REF_MAINMYINFO01& info)> UpdateTopProfile;
   // MainTopProfile.UpdateGold(h, l).
   static inline std::function<void(std::int32_t h, std::int32_t l)> UpdateTopGold;
-  // LoginAllInOne.Reconnect: the reconnect panel (login scene only).
+  // LoginAllInOne.Reconnect: the reconnect panel (login scene only). The
+  // server's message comes in its literal form (platform::RichLiteral).
   static inline std::function<void(std::int32_t nBtnChangePass, const std::string& message)> ShowReconnectPanel;
   // ForwardCanvasManager.rewardPanel.Initialize: a reward above the mini-games.
   static inline std::function<void(const RewardInfo& reward)> ShowFrontReward;
@@ -47,7 +48,8 @@ struct LoginHandlerLinks {
   // TavriSceneManager.PlayEnableAnimation; false when the main scene's manager
   // is absent (nothing played).
   static inline std::function<bool()> PlayEnableAnimation;
-  // MessageScroll.PushMessage(text, seconds, skip, jackpot style, photo).
+  // MessageScroll.PushMessage(text, seconds, skip, jackpot style, photo); the
+  // server's text in its literal form.
   static inline std::function<void(const std::string& text, float seconds, bool skip, bool jackpot,
                                    const std::string& photo)>
       PushTicker;
