@@ -1,6 +1,6 @@
 // The message readers under arbitrary bodies. The first two bytes pick a
-// message or record (every reply and record class of the wire catalogue, family
-// by family), the rest is its body. A read either succeeds or abandons the
+// message or record (every reply and record class of the wire catalogue and of
+// each game's family, family by family), the rest is its body. A read either succeeds or abandons the
 // message as malformed; a message that was read, and whose fields fit when
 // written back, must read back from those bytes to the same fields, consuming
 // them exactly.
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameCatalogue.h"  // generated: each game's own family
 #include "wire/Catalogue.h"
 
 #define FUZZ_PK_LIST_(X) X(R_FUZZ_LISTS, 1)
@@ -75,7 +76,8 @@ using ReadFn = void (*)(std::span<const std::uint8_t>);
 
 #define FUZZ_READER_(T) &ReadOne<T>,
 #define FUZZ_FAMILY_READERS_(family, LIST) LIST(FUZZ_READER_)
-const ReadFn kReaders[] = {&ReadOne<R_FUZZ_LISTS>, WIRE_CATALOGUE(FUZZ_FAMILY_READERS_)};
+const ReadFn kReaders[] = {&ReadOne<R_FUZZ_LISTS>, WIRE_CATALOGUE(FUZZ_FAMILY_READERS_)
+                               WIRE_GAME_CATALOGUE(FUZZ_FAMILY_READERS_)};
 #undef FUZZ_FAMILY_READERS_
 #undef FUZZ_READER_
 constexpr std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
@@ -86,7 +88,7 @@ struct FamilyCount {
 };
 #define FUZZ_ONE_(T) +1
 #define FUZZ_FAMILY_COUNT_(family, LIST) {#family, 0 LIST(FUZZ_ONE_)},
-const FamilyCount kFamilies[] = {WIRE_CATALOGUE(FUZZ_FAMILY_COUNT_)};
+const FamilyCount kFamilies[] = {WIRE_CATALOGUE(FUZZ_FAMILY_COUNT_) WIRE_GAME_CATALOGUE(FUZZ_FAMILY_COUNT_)};
 #undef FUZZ_FAMILY_COUNT_
 #undef FUZZ_ONE_
 
