@@ -58,6 +58,24 @@ void WriteBack(std::int32_t capacity, std::int32_t width, Make make, Read read, 
   Check(out[0].GetDataSize() == 0);
 }
 
+// An integer field of `width` bytes: the value the bytes say (sign-extended
+// from 16 bits), or 0 without moving when too few are left; written back and
+// read again, the same value.
+void IntegerField(std::span<ByteBuffer> h, std::span<const std::uint8_t> rest, std::int32_t width, std::int32_t capacity,
+                  std::int32_t (*get)(ByteBufferHolder), bool (*make)(ByteBuffer&, std::int32_t)) {
+  ByteBuffer& body = h[0];
+  const std::int32_t before = body.GetCurrentPos();
+  const bool enough = body.GetDataSize() >= width;
+  const std::int32_t v = get(h);
+  std::int32_t expect = 0;
+  if (enough) {
+    const std::uint32_t u = Le(rest, static_cast<std::size_t>(width));
+    expect = width == 2 ? static_cast<std::int16_t>(u) : static_cast<std::int32_t>(u);
+  }
+  Check(v == expect && body.GetCurrentPos() == before + (enough ? width : 0));
+  WriteBack(capacity, width, [&](ByteBuffer& b) { return make(b, v); }, get, v);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,26 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> rest = bodyBytes.subspan(static_cast<std::size_t>(before));
     const std::int32_t capacity = op >> 4;  // 0 to 15: small enough that writes do not fit
     switch (op & 15) {
-      case 0: {
-        const std::int32_t v = PKMAKER::get_Byte(h);
-        Check(left >= 1 ? (v == rest[0] && body.GetCurrentPos() == before + 1) : (v == 0 && body.GetCurrentPos() == before));
-        WriteBack(capacity, 1, [&](ByteBuffer& b) { return PKMAKER::make_Byte(b, v); }, PKMAKER::get_Byte, v);
+      case 0:
+        IntegerField(h, rest, 1, capacity, PKMAKER::get_Byte, PKMAKER::make_Byte);
         break;
-      }
-      case 1: {
-        const std::int32_t v = PKMAKER::get_short(h);
-        Check(left >= 2 ? (v == static_cast<std::int16_t>(Le(rest, 2)) && body.GetCurrentPos() == before + 2)
-                        : (v == 0 && body.GetCurrentPos() == before));
-        WriteBack(capacity, 2, [&](ByteBuffer& b) { return PKMAKER::make_short(b, v); }, PKMAKER::get_short, v);
+      case 1:
+        IntegerField(h, rest, 2, capacity, PKMAKER::get_short, PKMAKER::make_short);
         break;
-      }
-      case 2: {
-        const std::int32_t v = PKMAKER::get_Long(h);
-        Check(left >= 4 ? (v == static_cast<std::int32_t>(Le(rest, 4)) && body.GetCurrentPos() == before + 4)
-                        : (v == 0 && body.GetCurrentPos() == before));
-        WriteBack(capacity, 4, [&](ByteBuffer& b) { return PKMAKER::make_Long(b, v); }, PKMAKER::get_Long, v);
+      case 2:
+        IntegerField(h, rest, 4, capacity, PKMAKER::get_Long, PKMAKER::make_Long);
         break;
-      }
       case 3:
       case 4: {
         const bool text = (op & 15) == 3;

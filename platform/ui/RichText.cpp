@@ -192,6 +192,20 @@ std::size_t FindTag(std::string_view text, std::size_t from, std::string_view ta
   return text.size();
 }
 
+// The text with every `c` replaced by `with`.
+std::string ReplaceEach(std::string_view text, char c, std::string_view with) {
+  std::string out;
+  out.reserve(text.size());
+  for (char k : text) {
+    if (k == c) {
+      out += with;
+    } else {
+      out.push_back(k);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText) {
@@ -275,31 +289,9 @@ std::string StripColorCodes(std::string_view text) {
   return out;
 }
 
-std::string RichLiteral(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<') {
-      out += "<noparse><</noparse>";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
+std::string RichLiteral(std::string_view text) { return ReplaceEach(text, '<', "<noparse><</noparse>"); }
 
-std::string CodeLiteral(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '[') {
-      out += "[[]";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
+std::string CodeLiteral(std::string_view text) { return ReplaceEach(text, '[', "[[]"); }
 
 float GlyphAdvance(const RichGlyph& g) {
   if (g.lineBreak) return 0.0f;
