@@ -11,18 +11,12 @@
 #include "wire/ValueRecords.h"
 #include "wire/channel/ChannelReplies.h"
 #include "wire/info/InfoFamily.h"
-#include "wire/lobby/LobbyMoney.h"
 #include "wire/lobby/LobbyReplies.h"
 #include "wire/lobby/ShopSocialReplies.h"
 #include "wire/room/RoomReplies.h"
 
-// The records every family shares, and the single-value records.
-#define WIRE_SHARED_RECORDS(X)                                                                                      \
-  X(stINT64) X(stUSER_BASE) X(stLEVEL) X(stLEVELUP) X(stPHOTO_INFO) X(stROOM_MAKE) X(stSESSIONUSERINFO) X(stTIME) \
-      X(stUSERMONEY) X(stVOICE) X(stUSERIDLIST) X(stBYTE) X(stINTEGER) X(stSTRING) X(st00_INT64)
-
 #define WIRE_CATALOGUE(F)                                                                          \
-  F(shared, WIRE_SHARED_RECORDS)                                                                   \
+  F(shared, WIRE_SHARED_RECORDS) F(shared, WIRE_VALUE_RECORDS)                                    \
   F(lobby, WIRE_LOBBY_REPLIES) F(lobby, WIRE_LOBBY_RECORDS)                                        \
   F(shop_social, WIRE_SHOP_SOCIAL_REPLIES) F(shop_social, WIRE_SHOP_SOCIAL_RECORDS)                \
   F(room, WIRE_ROOM_REPLIES) F(room, WIRE_ROOM_RECORDS)                                            \
