@@ -102,10 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A few frames are enough to reach every split and every order.
   const std::span<const std::uint8_t> picks = (corrupt ? input.first(input.size() - 2) : input).first(
       std::min<std::size_t>(kMaxPicks, input.size() - (corrupt ? 2 : 0)));
-  std::vector<const Prepared*> sent;
-  std::vector<std::uint8_t> stream;
-  std::vector<std::size_t> cuts;
-  std::vector<std::size_t> ends;  // where each frame ends in the stream
+  // Kept from input to input: no allocation per input.
+  static std::vector<const Prepared*> sent;
+  static std::vector<std::uint8_t> stream;
+  static std::vector<std::size_t> cuts;
+  static std::vector<std::size_t> ends;  // where each frame ends in the stream
+  sent.clear();
+  stream.clear();
+  cuts.clear();
+  ends.clear();
   for (std::uint8_t pick : picks) {
     const Prepared& p = h.frames[pick % h.frames.size()];
     sent.push_back(&p);
