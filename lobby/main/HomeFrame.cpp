@@ -8,7 +8,6 @@
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Chain.h"
-#include "platform/ui/RichText.h"
 #include "shell/popup/Loading.h"
 #include "shell/screen/cScreenMgr.h"
 #include "shell/skeletal/SpineUtil.h"
@@ -29,7 +28,7 @@ void MainTopProfile::Keep(const R_00_REF_MAINMYINFO01& info) {
 void MainTopProfile::ShowTexts() {
   if (!_info) return;
   if (Text* t = l_Gold.get()) t->text = NumberUtil::ToNumberString(NumberUtil::MakeInt64(_info->nMYMONEY_H, _info->nMYMONEY_L));
-  if (Text* t = l_Nick.get()) t->text = RichLiteral(_info->szNICK);
+  if (Text* t = l_Nick.get()) t->text = _info->szNICK;
   if (Text* t = l_LV.get()) t->text = std::to_string(_info->stMYLEVEL.nCURLEVEL);
 }
 
@@ -179,7 +178,7 @@ void HighlowLevelup::LevelUpUserInfo(const R_00_LEVELUP& info) {
     if (texture) p->ShowTexture(texture);
     else p->ShowSprite(fallback);
   });
-  if (Text* t = nickname.get()) t->text = RichLiteral(info.szNICK);
+  if (Text* t = nickname.get()) t->text = info.szNICK;
   if (SkeletonGraphic* s = levelUpSpineBG.get()) SpineUtil::Play(s, "bg", false, 0);
   if (SkeletonGraphic* s = levelUpSpineText.get()) SpineUtil::Play(s, "text", false, 0);
 

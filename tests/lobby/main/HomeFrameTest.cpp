@@ -67,7 +67,9 @@ TEST_F(HomeFrameTest, TopBarGoldIsTheFullAmountWithSeparators) {
   EXPECT_EQ(bar->l_Nick->text, "neo2");
   assets.szNICK = "<size=200>neo</size>";
   Push(assets);
-  EXPECT_EQ(platform::ParseRichText(bar->l_Nick->text, 20, platform::Color::white()).plainText, assets.szNICK)
+  EXPECT_EQ(platform::ParseRichText(bar->l_Nick->text, 20, platform::Color::white(), bar->l_Nick->supportRichText)
+                .plainText,
+            assets.szNICK)
       << "the nick shows as written";
   R_00_REF_REFRESHASSET01 refresh;
   refresh.nGAMEMONEY_L = 700;
