@@ -11,7 +11,6 @@
 #include "dispatch/handlers/LobbyHandlerLinks.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Device.h"
-#include "platform/ui/RichText.h"
 #include "wire/lobby/EventMessages.h"
 #include "wire/lobby/LobbyLinks.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -173,7 +172,7 @@ void EventHandlers::_rec_EventWeb() {
 
 void EventHandlers::_rec_NPCMsg() {
   auto message = Read<R_00_NPCMSG01>();
-  if (message && LobbyHandlerLinks::SetupGirlMessage) LobbyHandlerLinks::SetupGirlMessage(platform::RichLiteral(message->szNOTICE));
+  if (message && LobbyHandlerLinks::SetupGirlMessage) LobbyHandlerLinks::SetupGirlMessage(message->szNOTICE);
 }
 
 void EventHandlers::_rec_NOTICE_NEWCOUNT() { Drop<R_00_NOTICE_NEWCOUNT>(); }

@@ -104,7 +104,7 @@ void LoginHandlers::_rec_LoadingOff() {
 void LoginHandlers::_rec_AlreadyConnected() {
   auto m = Read<R_00_SHOW_ALREADYCONNECTED01>();
   if (cSocketProcess* process = cSocketProcess::GetInstance()) process->ResetConnection();
-  if (m && LoginHandlerLinks::ShowReconnectPanel) LoginHandlerLinks::ShowReconnectPanel(m->nBTN_CHANGEPASS, platform::RichLiteral(m->szMESSAGE));
+  if (m && LoginHandlerLinks::ShowReconnectPanel) LoginHandlerLinks::ShowReconnectPanel(m->nBTN_CHANGEPASS, m->szMESSAGE);
 }
 
 void LoginHandlers::_rec_ReconnectGame() {

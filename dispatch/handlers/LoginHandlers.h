@@ -35,7 +35,8 @@ struct LoginHandlerLinks {
   // MainTopProfile.UpdateGold(h, l).
   HOOK(UpdateTopGold, void(std::int32_t h, std::int32_t l));
   // LoginAllInOne.Reconnect: the reconnect panel (login scene only). The
-  // server's message comes in its literal form (platform::RichLiteral).
+  // server's message comes as received: a rich-text label shows it through
+  // platform::RichLiteral.
   HOOK(ShowReconnectPanel, void(std::int32_t nBtnChangePass, const std::string& message));
   // ForwardCanvasManager.rewardPanel.Initialize: a reward above the mini-games.
   HOOK(ShowFrontReward, void(const RewardInfo& reward));
