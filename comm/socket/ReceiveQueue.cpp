@@ -5,27 +5,25 @@
 ReceiveQueue::ReceiveQueue(std::size_t poolSize, std::size_t bufferCapacity)
     : poolSize_(poolSize), bufferCapacity_(bufferCapacity) {
   pool_.reserve(poolSize_);
-  for (std::size_t i = 0; i < poolSize_; ++i) {
-    pool_.emplace_back();
-    pool_.back().reserve(bufferCapacity_);
-  }
+  for (std::size_t i = 0; i < poolSize_; ++i) pool_.emplace_back(bufferCapacity_);
 }
 
-std::vector<std::uint8_t> ReceiveQueue::Acquire() {
+std::vector<std::uint8_t> ReceiveQueue::Acquire(std::size_t size) {
+  std::vector<std::uint8_t> v;
   {
     std::lock_guard lock(poolLock_);
     if (!pool_.empty()) {
-      std::vector<std::uint8_t> v = std::move(pool_.back());
+      v = std::move(pool_.back());
       pool_.pop_back();
-      v.clear();
-      return v;
     }
   }
-  // Past the pool's preallocated buffers a frame gets just what it needs.
-  return {};
+  // Growing fills only the new part; a buffer past the pool gets just the size.
+  if (v.size() < size) v.resize(size);
+  return v;
 }
 
 void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
+  if (storage.size() < bufferCapacity_) return;
   std::lock_guard lock(poolLock_);
   if (pool_.size() < poolSize_) pool_.push_back(std::move(storage));
 }
@@ -43,20 +41,16 @@ bool ReceiveQueue::Pop(ReceivedFrame& out) {
   return true;
 }
 
+void ReceiveQueue::HandOver(ReceivedFrame& frame, ByteBuffer& body) {
+  body.Adopt(frame.storage, frame.bodyLength());
+  Release(std::move(frame.storage));
+}
+
 bool ReceiveQueue::GetPacket(std::int32_t& nId, ByteBuffer& body) {
   ReceivedFrame f;
   if (!Pop(f)) return false;
-  nId = 0;
-  std::span<const std::uint8_t> rest;
-  if (f.plain.size() >= 4) {
-    nId = static_cast<std::int32_t>(static_cast<std::uint32_t>(f.plain[0]) | (static_cast<std::uint32_t>(f.plain[1]) << 8) |
-                                    (static_cast<std::uint32_t>(f.plain[2]) << 16) |
-                                    (static_cast<std::uint32_t>(f.plain[3]) << 24));
-    rest = std::span<const std::uint8_t>(f.plain).subspan(4);
-  }
-  body.allocate(static_cast<std::int32_t>(rest.size()));
-  body.put(rest);
-  Release(std::move(f.plain));
+  nId = f.nId;
+  HandOver(f, body);
   return true;
 }
 
@@ -66,7 +60,7 @@ void ReceiveQueue::Clear() {
     std::lock_guard lock(queueLock_);
     dropped.swap(queue_);
   }
-  for (ReceivedFrame& f : dropped) Release(std::move(f.plain));
+  for (ReceivedFrame& f : dropped) Release(std::move(f.storage));
 }
 
 std::size_t ReceiveQueue::Count() const {

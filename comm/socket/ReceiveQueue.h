@@ -3,18 +3,30 @@
 // thread and taken by the main thread, each under the queue's lock; their
 // storage comes from a pool of preallocated buffers under the pool's own lock.
 // No lock is held while the other is taken.
+//
+// Storage keeps its size while it circulates (frame, body holder, pool), so a
+// buffer is zero-filled once when made and never again: decryption writes
+// straight into it and the body holder takes it over without a copy.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "comm/socket/ByteBuffer.h"
 
 struct ReceivedFrame {
-  std::int32_t firstWord = 0;       // the frame's first word, as received
-  std::vector<std::uint8_t> plain;  // the int32 message id, then the body
+  std::int32_t firstWord = 0;    // the frame's first word, as received
+  std::int32_t nId = 0;          // the message id; 0 when the plain text is shorter than one
+  std::int32_t plainLength = 0;  // bytes of plain text: the id's four, then the body's
+  // The body from its first byte. The storage's size is its whole size, at
+  // least the body's length; bytes past the body are undefined.
+  std::vector<std::uint8_t> storage;
+
+  std::int32_t bodyLength() const { return plainLength > 4 ? plainLength - 4 : 0; }
+  std::span<const std::uint8_t> body() const { return {storage.data(), static_cast<std::size_t>(bodyLength())}; }
 };
 
 class ReceiveQueue {
@@ -24,18 +36,23 @@ class ReceiveQueue {
 
   explicit ReceiveQueue(std::size_t poolSize = kPoolSize, std::size_t bufferCapacity = kBufferCapacity);
 
-  // Storage for a frame's plain text: from the pool, or new when it is empty.
-  std::vector<std::uint8_t> Acquire();
-  // Gives storage back; kept (with any larger capacity) while the pool has room.
+  // Storage of at least `size` bytes (contents undefined): from the pool,
+  // grown when it is smaller; past the pool's buffers, just what is asked.
+  std::vector<std::uint8_t> Acquire(std::size_t size = 0);
+  // Gives storage back; kept while the pool has room and it is at least the
+  // pool's buffer size (smaller ones were made past the pool and go).
   void Release(std::vector<std::uint8_t>&& storage);
 
   void Push(ReceivedFrame&& frame);
   // Takes the oldest frame; false when none is queued.
   bool Pop(ReceivedFrame& out);
   // Takes the oldest frame as its message id and its body, which replaces the
-  // contents of body (read position at the first body byte, storage grown when
-  // the body passes its capacity). A plain text shorter than an id reads as id 0.
+  // contents of body (read position at the first body byte). The frame's
+  // storage becomes the body's and the body's old storage returns to the pool.
+  // A plain text shorter than an id reads as id 0.
   bool GetPacket(std::int32_t& nId, ByteBuffer& body);
+  // Hands a popped frame's body to `body` as GetPacket does.
+  void HandOver(ReceivedFrame& frame, ByteBuffer& body);
 
   // Drops every queued frame (a new session must not see the old one's).
   void Clear();

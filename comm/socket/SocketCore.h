@@ -54,9 +54,11 @@ bool PrepareCipher();
 // The configured bound on an announced cipher length ("wire.maxFrameBytes").
 std::int32_t MaxCipherLength();
 std::string Lower(std::string_view text);
-// The message id and body of a queued record into the caller's slots; false
-// (slots untouched) for an empty plain text.
-bool ToSlots(const ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer);
+// The message id and body of a popped record into the caller's slots, the
+// record's storage handed to the body and the body's old storage to the
+// queue's pool; false (slots untouched) for an empty plain text.
+bool ToSlots(ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer,
+             ReceiveQueue& queue);
 
 }  // namespace socketcore
 
@@ -186,16 +188,18 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message and queues it for writing; an error ends the connection.
+  // Frames one message into a pooled write buffer and queues it for writing;
+  // an error ends the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> buffer =
+        Tcp().TakeWriteBuffer(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
+    std::size_t length = 0;
     bool failed = false;
     {
       std::lock_guard lock(WriteLock());
       try {
         if (!Builder()) throw std::logic_error("no frame builder");
-        bytes.reserve(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
-        Builder()->Build(nId, body, bytes);
+        length = Builder()->Write(nId, body, buffer.data());
       } catch (const std::exception& e) {
         platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
         failed = true;
@@ -205,7 +209,7 @@ class SocketCore {
       Derived::End();
       return;
     }
-    Tcp().AsyncWrite(std::move(bytes), [](const platform::TcpWriteResult& w) {
+    Tcp().AsyncWrite(std::move(buffer), length, [](const platform::TcpWriteResult& w) {
       if (w.status != platform::TcpStatus::Ok) Derived::EndGeneration(w.generation);
     });
   }
@@ -223,13 +227,11 @@ class SocketCore {
     return m_ReadByteBuffer().Count() > 0;
   }
 
-  // Takes the oldest record into the slots and gives its storage back.
+  // Hands the oldest record to the slots, its storage becoming the body's.
   static bool HandOut(std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer) {
     ReceivedFrame record;
     if (!m_ReadByteBuffer().Pop(record)) return false;
-    const bool ok = socketcore::ToSlots(record, iData, bytebuffer);
-    m_ReadByteBuffer().Release(std::move(record.plain));
-    return ok;
+    return socketcore::ToSlots(record, iData, bytebuffer, m_ReadByteBuffer());
   }
 
   static void ResetCoreForTests() {
