@@ -1,8 +1,8 @@
 // The frame cipher of the platform services: Aes256Cbc encryption and
-// decryption of 1 KiB messages (its per-thread reused contexts), beside raw
-// OpenSSL EVP on the same bytes with one context made once. Each reports
-// ratio_to_raw, its throughput as a fraction of the raw cipher's in the same
-// run; the target is at least 0.9.
+// decryption of 1 KiB messages (its per-thread keyed contexts), beside raw
+// OpenSSL EVP on the same bytes at its best: the cipher fetched and one context
+// keyed once, only the IV reset per message. Each reports ratio_to_raw, its
+// throughput as a fraction of the raw cipher's in the same run.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -28,7 +28,7 @@ constexpr std::size_t kMessage = 1024;
 void RawCipher(EVP_CIPHER_CTX* ctx, bool encrypt, const Bytes& in, Bytes& out) {
   out.resize(in.size() + 16);
   int n1 = 0, n2 = 0;
-  EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, kKey.data(), kIv.data(), encrypt ? 1 : 0);
+  EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, kIv.data(), encrypt ? 1 : 0);
   EVP_CipherUpdate(ctx, out.data(), &n1, in.data(), static_cast<int>(in.size()));
   EVP_CipherFinal_ex(ctx, out.data() + n1, &n2);
   out.resize(static_cast<std::size_t>(n1 + n2));
@@ -36,7 +36,9 @@ void RawCipher(EVP_CIPHER_CTX* ctx, bool encrypt, const Bytes& in, Bytes& out) {
 
 template <class Ours>
 void Compare(benchmark::State& state, bool encrypt, const Bytes& input, Ours ours) {
+  EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  EVP_CipherInit_ex(ctx, cipher, nullptr, kKey.data(), kIv.data(), encrypt ? 1 : 0);
   Bytes out;
   double oursSeconds = 0, rawSeconds = 0;
   for (auto _ : state) {
@@ -50,6 +52,7 @@ void Compare(benchmark::State& state, bool encrypt, const Bytes& input, Ours our
     rawSeconds += std::chrono::duration<double>(t2 - t1).count();
   }
   EVP_CIPHER_CTX_free(ctx);
+  EVP_CIPHER_free(cipher);
   state.counters["ratio_to_raw"] = oursSeconds > 0 ? rawSeconds / oursSeconds : 0;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 64 * static_cast<std::int64_t>(kMessage));
 }

@@ -102,16 +102,27 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   bool pumping = false;                // guarded by outLock
   std::vector<PendingWrite> taken;     // network thread only
 
-  // Written buffers, kept for the next writes.
-  static constexpr std::size_t kPoolBuffers = 64;
-  static constexpr std::size_t kPoolBufferMax = 256 * 1024;
+  // Written buffers, kept for the next writes up to a bound on their bytes.
+  static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
   std::mutex poolLock;
-  std::vector<std::vector<std::uint8_t>> pool;
+  std::vector<std::vector<std::uint8_t>> pool;  // guarded by poolLock
+  std::size_t pooledBytes = 0;                  // guarded by poolLock
 
   void Recycle(std::vector<std::uint8_t>&& bytes) {
-    if (bytes.empty() || bytes.size() > kPoolBufferMax) return;
+    if (bytes.empty()) return;
     std::lock_guard lock(poolLock);
-    if (pool.size() < kPoolBuffers) pool.push_back(std::move(bytes));
+    if (pooledBytes + bytes.size() > kPoolBytes) return;
+    pooledBytes += bytes.size();
+    pool.push_back(std::move(bytes));
+  }
+
+  std::vector<std::uint8_t> Reuse() {
+    std::lock_guard lock(poolLock);
+    if (pool.empty()) return {};
+    std::vector<std::uint8_t> v = std::move(pool.back());
+    pool.pop_back();
+    pooledBytes -= v.size();
+    return v;
   }
 
   // Runs a user callback unless the client is gone; a throwing callback is
@@ -220,6 +231,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     conn->connecting = false;
     conn->timer.cancel();
     if (status == TcpStatus::Ok && IsCurrent(conn)) {
+      // Writes are gathered here already; the stack must not hold them back
+      // waiting for acknowledgements.
+      std::error_code ignored;
+      conn->socket.set_option(tcp::no_delay(true), ignored);
       connected = true;
     } else {
       if (status == TcpStatus::Ok) status = TcpStatus::Aborted;
@@ -424,14 +439,7 @@ void TcpClient::AsyncWrite(std::vector<std::uint8_t> buffer, std::size_t length,
 }
 
 std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
-  std::vector<std::uint8_t> v;
-  {
-    std::lock_guard lock(impl_->poolLock);
-    if (!impl_->pool.empty()) {
-      v = std::move(impl_->pool.back());
-      impl_->pool.pop_back();
-    }
-  }
+  std::vector<std::uint8_t> v = impl_->Reuse();
   // Buffers keep their size in the pool, so only growth is ever filled.
   if (v.size() < size) v.resize(size);
   return v;

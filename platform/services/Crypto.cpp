@@ -1,8 +1,10 @@
 #include "platform/services/Crypto.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -101,9 +103,17 @@ void* Aes256Cbc::Context(bool encrypt) const {
     if (!mine) mine = &contexts_->threads.emplace_back(Contexts::PerThread{self, {}});
     if (!mine->ctx[dir]) {
       CtxPtr fresh(EVP_CIPHER_CTX_new());
-      if (!fresh || EVP_CipherInit_ex(fresh.get(), CbcCipher(), nullptr, key_.data(), iv_.data(), dir) != 1 ||
-          EVP_CIPHER_CTX_set_padding(fresh.get(), 0) != 1)
+      if (!fresh || EVP_CipherInit_ex(fresh.get(), CbcCipher(), nullptr, key_.data(), iv_.data(), dir) != 1)
         std::abort();
+      // Padding is done here: encryption is given whole padded blocks (which
+      // it never holds back), and decryption must not hold back the last
+      // block. The provider keeps the setting across IV resets; set through
+      // EVP's flag instead, it would be sent again at every reset.
+      if (!encrypt) {
+        unsigned int none = 0;
+        OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &none), OSSL_PARAM_construct_end()};
+        if (EVP_CIPHER_CTX_set_params(fresh.get(), params) != 1) std::abort();
+      }
       mine->ctx[dir] = std::move(fresh);
     }
     ctx = mine->ctx[dir].get();
