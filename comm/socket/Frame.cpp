@@ -31,12 +31,11 @@ void FrameBuilder::Build(std::int32_t nId, std::span<const std::uint8_t> body, s
 }
 
 std::size_t FrameBuilder::Write(std::int32_t nId, std::span<const std::uint8_t> body, std::uint8_t* out) {
-  // The plain text is laid out where its cipher text goes and encrypted in place.
-  std::uint8_t* plain = out + frame::kHeaderSize;
-  WriteInt32(plain, nId);
-  if (!body.empty()) std::memcpy(plain + 4, body.data(), body.size());
+  // The body is encrypted where it lies, after the id.
+  std::uint8_t id[4];
+  WriteInt32(id, nId);
   WriteInt32(out, firstWord_(random_));
-  const std::size_t n = cipher_.EncryptInPlace(plain, 4 + body.size());
+  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize);
   WriteInt32(out + 4, static_cast<std::int32_t>(n));
   return frame::kHeaderSize + n;
 }

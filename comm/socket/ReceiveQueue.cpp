@@ -31,13 +31,16 @@ void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
 void ReceiveQueue::Push(ReceivedFrame&& frame) {
   std::lock_guard lock(queueLock_);
   queue_.push_back(std::move(frame));
+  queued_.store(queue_.size(), std::memory_order_release);
 }
 
 bool ReceiveQueue::Pop(ReceivedFrame& out) {
+  if (queued_.load(std::memory_order_acquire) == 0) return false;
   std::lock_guard lock(queueLock_);
   if (queue_.empty()) return false;
   out = std::move(queue_.front());
   queue_.pop_front();
+  queued_.store(queue_.size(), std::memory_order_release);
   return true;
 }
 
@@ -59,14 +62,12 @@ void ReceiveQueue::Clear() {
   {
     std::lock_guard lock(queueLock_);
     dropped.swap(queue_);
+    queued_.store(0, std::memory_order_release);
   }
   for (ReceivedFrame& f : dropped) Release(std::move(f.storage));
 }
 
-std::size_t ReceiveQueue::Count() const {
-  std::lock_guard lock(queueLock_);
-  return queue_.size();
-}
+std::size_t ReceiveQueue::Count() const { return queued_.load(std::memory_order_acquire); }
 
 std::size_t ReceiveQueue::PooledCount() const {
   std::lock_guard lock(poolLock_);

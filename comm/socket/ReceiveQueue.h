@@ -8,6 +8,7 @@
 // buffer is zero-filled once when made and never again: decryption writes
 // straight into it and the body holder takes it over without a copy.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -64,6 +65,9 @@ class ReceiveQueue {
   std::size_t bufferCapacity_;
   mutable std::mutex queueLock_;
   std::deque<ReceivedFrame> queue_;
+  // queue_.size(), changed under queueLock_ and read without it, so that a
+  // look at an empty queue takes no lock.
+  std::atomic<std::size_t> queued_{0};
   mutable std::mutex poolLock_;
   std::vector<std::vector<std::uint8_t>> pool_;
 };

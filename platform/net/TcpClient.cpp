@@ -5,6 +5,7 @@
 #include <exception>
 #include <future>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -108,12 +109,14 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::vector<std::vector<std::uint8_t>> pool;  // guarded by poolLock
   std::size_t pooledBytes = 0;                  // guarded by poolLock
 
-  void Recycle(std::vector<std::uint8_t>&& bytes) {
-    if (bytes.empty()) return;
+  // Keeps the buffers of finished writes (all under one lock), as many as the bound allows.
+  void Recycle(std::span<PendingWrite> done) {
     std::lock_guard lock(poolLock);
-    if (pooledBytes + bytes.size() > kPoolBytes) return;
-    pooledBytes += bytes.size();
-    pool.push_back(std::move(bytes));
+    for (PendingWrite& w : done) {
+      if (w.bytes.empty() || pooledBytes + w.bytes.size() > kPoolBytes) continue;
+      pooledBytes += w.bytes.size();
+      pool.push_back(std::move(w.bytes));
+    }
   }
 
   std::vector<std::uint8_t> Reuse() {
@@ -295,9 +298,16 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
 
   static bool Usable(const TcpConn& c) { return !c.failed && !c.connecting && c.socket.is_open(); }
 
-  void Complete(PendingWrite& w, const TcpWriteResult& r) {
-    if (w.done) Deliver([&] { w.done(r); });
-    Recycle(std::move(w.bytes));
+  // Tells each write of the list its outcome (`written` its length on
+  // success), then keeps their buffers and empties the list.
+  void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
+    for (PendingWrite& w : list) {
+      if (!w.done) continue;
+      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
+      Deliver([&] { w.done(r); });
+    }
+    Recycle(list);
+    list.clear();
   }
 
   // Network thread: moves the handed-over writes to the current socket and
@@ -314,14 +324,12 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
           return;
         }
       }
-      for (PendingWrite& w : taken) {
-        if (conn && Usable(*conn)) {
-          conn->writes.push_back(std::move(w));
-        } else {
-          Complete(w, TcpWriteResult{conn ? conn->generation : 0, TcpStatus::Aborted, "not connected", 0});
-        }
+      if (conn && Usable(*conn)) {
+        for (PendingWrite& w : taken) conn->writes.push_back(std::move(w));
+        taken.clear();
+      } else {
+        Complete(taken, TcpStatus::Aborted, "not connected", conn ? conn->generation : 0);
       }
-      taken.clear();
     }
   }
 
@@ -337,14 +345,9 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
       const TcpStatus status = StatusOf(ec);
       if (status != TcpStatus::Ok) self->MarkDown(conn);
       const std::string message = ec ? ec.message() : "";
-      for (PendingWrite& w : conn->inFlight)
-        self->Complete(w, TcpWriteResult{conn->generation, status, message, status == TcpStatus::Ok ? w.length : 0});
-      conn->inFlight.clear();
-      if (status != TcpStatus::Ok) {
-        // The stream is broken: what is still queued cannot go out.
-        for (PendingWrite& w : conn->writes) self->Complete(w, TcpWriteResult{conn->generation, status, message, 0});
-        conn->writes.clear();
-      }
+      self->Complete(conn->inFlight, status, message, conn->generation);
+      // The stream is broken: what is still queued cannot go out.
+      if (status != TcpStatus::Ok) self->Complete(conn->writes, status, message, conn->generation);
       conn->writing = false;
       self->Pump();
     });

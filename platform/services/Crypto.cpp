@@ -142,19 +142,47 @@ std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
   return diff == 0 ? pad : 0;
 }
 
-std::size_t Aes256Cbc::EncryptInPlace(std::uint8_t* buffer, std::size_t plainLength) const {
-  const std::size_t n = CipherLength(plainLength);
-  const auto pad = static_cast<std::uint8_t>(n - plainLength);
-  std::memset(buffer + plainLength, pad, pad);
-  Update(Reset(Context(true), iv_.data()), buffer, buffer, n);
-  return n;
+std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                                 std::uint8_t* out) const {
+  if (prefix.size() > kBlockSize) std::abort();
+  EVP_CIPHER_CTX* ctx = Reset(Context(true), iv_.data());
+  std::uint8_t block[kBlockSize];
+  std::size_t inBlock = 0;  // bytes gathered in `block`
+  std::size_t at = 0;       // bytes of `rest` consumed
+  std::size_t written = 0;
+  // The prefix starts the first block, filled up from the rest.
+  if (!prefix.empty()) {
+    std::memcpy(block, prefix.data(), prefix.size());
+    const std::size_t take = std::min(kBlockSize - prefix.size(), rest.size());
+    if (take > 0) std::memcpy(block + prefix.size(), rest.data(), take);
+    inBlock = prefix.size() + take;
+    at = take;
+    if (inBlock == kBlockSize) {
+      Update(ctx, out, block, kBlockSize);
+      written = kBlockSize;
+      inBlock = 0;
+    }
+  }
+  // Then whole blocks straight from the rest, and what is left of it.
+  if (inBlock == 0) {
+    const std::size_t whole = (rest.size() - at) & ~(kBlockSize - 1);
+    Update(ctx, out + written, rest.data() + at, whole);
+    written += whole;
+    at += whole;
+    inBlock = rest.size() - at;
+    if (inBlock > 0) std::memcpy(block, rest.data() + at, inBlock);
+  }
+  // The last block: those bytes and the padding (1 to 16 bytes of its length).
+  const auto pad = static_cast<std::uint8_t>(kBlockSize - inBlock);
+  std::memset(block + inBlock, pad, pad);
+  Update(ctx, out + written, block, kBlockSize);
+  return written + kBlockSize;
 }
 
 void Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const {
   const std::size_t start = out.size();
   out.resize(start + CipherLength(plain.size()));
-  if (!plain.empty()) std::memcpy(out.data() + start, plain.data(), plain.size());
-  EncryptInPlace(out.data() + start, plain.size());
+  EncryptTo({}, plain, out.data() + start);
 }
 
 std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain) const {

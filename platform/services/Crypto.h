@@ -43,10 +43,12 @@ class Aes256Cbc {
 
   std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain) const;
 
-  // Pads the plain text at the start of `buffer` (plainLength bytes, with room
-  // behind it up to CipherLength(plainLength)) and encrypts it in place.
-  // Returns the cipher length.
-  std::size_t EncryptInPlace(std::uint8_t* buffer, std::size_t plainLength) const;
+  // Encrypts the plain text prefix ‖ rest (the prefix at most 16 bytes, say a
+  // message id before its body) with its padding into `out`, which has room
+  // for CipherLength(prefix.size() + rest.size()) bytes. The rest is read in
+  // place, never copied. Returns the cipher length.
+  std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                        std::uint8_t* out) const;
 
   // Raw CBC decryption of whole blocks, without padding, chained from `chain`
   // (the configured IV for a message's first blocks, else the cipher block

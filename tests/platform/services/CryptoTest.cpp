@@ -124,16 +124,20 @@ TEST(Aes256Cbc, ManyKeysInterleavedOnOneThreadEachKeepTheirOwn) {
   EXPECT_EQ(ToHex(std::span(published).first(64)), kCipher);
 }
 
-TEST(Aes256Cbc, InPlaceAndSplitBlockFormsMatchTheWholeMessage) {
+TEST(Aes256Cbc, PrefixedAndSplitBlockFormsMatchTheWholeMessage) {
   Aes256Cbc aes(kKey, kIv);
   for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 100u}) {
     std::vector<std::uint8_t> plain(n);
     for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(i * 5 + 1);
     const auto whole = aes.Encrypt(plain);
-    std::vector<std::uint8_t> inPlace(Aes256Cbc::CipherLength(n));
-    std::copy(plain.begin(), plain.end(), inPlace.begin());
-    EXPECT_EQ(aes.EncryptInPlace(inPlace.data(), n), whole.size());
-    EXPECT_EQ(inPlace, whole) << n;
+    ASSERT_EQ(whole.size(), Aes256Cbc::CipherLength(n));
+    // The same plain text as a prefix of every possible length and the rest.
+    for (std::size_t p = 0; p <= std::min<std::size_t>(n, 16); ++p) {
+      std::vector<std::uint8_t> out(whole.size() + 1, 0xCC);
+      EXPECT_EQ(aes.EncryptTo(std::span(plain).first(p), std::span(plain).subspan(p), out.data()), whole.size());
+      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end() - 1), whole) << n << " split at " << p;
+      EXPECT_EQ(out.back(), 0xCC) << "nothing written past the cipher text";
+    }
 
     // Decrypted in two calls, the second chained from the first's last
     // cipher block, its first block apart from the rest.
