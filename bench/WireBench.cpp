@@ -4,6 +4,7 @@
 // both see the same state of the machine; ratio_to_raw is the raw cipher's
 // time over the path's (1 means the path costs nothing beyond the cipher).
 //
+// Cipher: the platform cipher alone on 1 KiB messages (its vector forms).
 // Receive: a stream of frames fed to the frame cutter in whole frames or in
 // random chunks of 1 to 32768 bytes, every queued message handed out to a body
 // holder after each chunk; raw: decryption of each frame's cipher text.
@@ -84,6 +85,36 @@ Bytes Body(std::size_t n, std::size_t salt) {
   for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 31 + salt);
   return b;
 }
+
+void BM_Aes256Cbc(benchmark::State& state) {
+  const bool encrypt = state.range(0) != 0;
+  const platform::Aes256Cbc aes(kKey, kIv);
+  const Bytes plain = Body(1023, 1);  // 1 KiB of cipher text
+  const Bytes cipher = aes.Encrypt(plain);
+  RawCbc raw(encrypt);
+  Bytes ours, out(cipher.size() + 16);
+  Clock::duration pathTime{}, rawTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 64; ++i) {
+      ours.clear();
+      if (encrypt) {
+        aes.Encrypt(plain, ours);
+      } else {
+        aes.Decrypt(cipher, ours);
+      }
+      benchmark::DoNotOptimize(ours.data());
+    }
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 64; ++i) raw.Message(encrypt ? plain : cipher, out.data());
+    const auto t2 = Clock::now();
+    pathTime += t1 - t0;
+    rawTime += t2 - t1;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 64 * static_cast<std::int64_t>(cipher.size()));
+  state.counters["ratio_to_raw"] = Seconds(rawTime) / Seconds(pathTime);
+}
+BENCHMARK(BM_Aes256Cbc)->ArgName("encrypt")->Arg(1)->Arg(0);
 
 void BM_ReceivePath(benchmark::State& state) {
   const auto bodySize = static_cast<std::size_t>(state.range(0));
