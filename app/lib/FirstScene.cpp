@@ -69,7 +69,9 @@ void RegisterFirstScene() {
     web->AddComponent<AssetBundleManager>();
     web->AddComponent<TavriImageCache>();
 
-    GameObject::Create("SocketProcess")->AddComponent<cSocketProcess>();
+    GameObject* socketProcess = GameObject::Create("SocketProcess");
+    socketProcess->AddComponent<cSocketProcess>();
+    LobbyWiring::PlaceHandlers(socketProcess);
     GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
     GameObject::Create("JavaCallTest")->AddComponent<JavaCallTest>();
     GameObject::Create("DBManager")->AddComponent<DBManager>();
