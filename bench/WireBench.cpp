@@ -236,7 +236,7 @@ void BM_SendPath(benchmark::State& state) {
 
   constexpr std::int32_t kId = 910003;
   // Enough per iteration that the wait for the last bytes to cross is small.
-  const std::size_t frames = FramesFor(bodySize, 1u << 20);
+  const std::size_t frames = FramesFor(bodySize, 4u << 20);
   const Bytes body = Body(bodySize, 3);
   Bytes plain(4 + bodySize);
   for (int i = 0; i < 4; ++i) plain[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(kId) >> (8 * i));
