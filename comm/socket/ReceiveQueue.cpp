@@ -11,7 +11,7 @@ ReceiveQueue::ReceiveQueue(std::size_t poolSize, std::size_t bufferCapacity)
 std::vector<std::uint8_t> ReceiveQueue::Acquire(std::size_t size) {
   std::vector<std::uint8_t> v;
   {
-    std::lock_guard lock(poolLock_);
+    std::lock_guard lock(queueLock_);
     if (!pool_.empty()) {
       v = std::move(pool_.back());
       pool_.pop_back();
@@ -22,10 +22,14 @@ std::vector<std::uint8_t> ReceiveQueue::Acquire(std::size_t size) {
   return v;
 }
 
+void ReceiveQueue::Keep(std::vector<std::uint8_t>&& storage) {
+  if (storage.size() >= bufferCapacity_ && pool_.size() < poolSize_) pool_.push_back(std::move(storage));
+}
+
 void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
   if (storage.size() < bufferCapacity_) return;
-  std::lock_guard lock(poolLock_);
-  if (pool_.size() < poolSize_) pool_.push_back(std::move(storage));
+  std::lock_guard lock(queueLock_);
+  Keep(std::move(storage));
 }
 
 void ReceiveQueue::Push(ReceivedFrame&& frame) {
@@ -44,32 +48,37 @@ bool ReceiveQueue::Pop(ReceivedFrame& out) {
   return true;
 }
 
-void ReceiveQueue::HandOver(ReceivedFrame& frame, ByteBuffer& body) {
-  body.Adopt(frame.storage, frame.bodyLength());
-  Release(std::move(frame.storage));
+bool ReceiveQueue::HandOut(std::int32_t& nId, std::int32_t& plainLength, ByteBuffer& body) {
+  if (queued_.load(std::memory_order_acquire) == 0) return false;
+  std::lock_guard lock(queueLock_);
+  if (queue_.empty()) return false;
+  ReceivedFrame& f = queue_.front();
+  nId = f.nId;
+  plainLength = f.plainLength;
+  if (f.plainLength > 0) body.Adopt(f.storage, f.bodyLength());
+  Keep(std::move(f.storage));
+  queue_.pop_front();
+  queued_.store(queue_.size(), std::memory_order_release);
+  return true;
 }
 
 bool ReceiveQueue::GetPacket(std::int32_t& nId, ByteBuffer& body) {
-  ReceivedFrame f;
-  if (!Pop(f)) return false;
-  nId = f.nId;
-  HandOver(f, body);
+  std::int32_t plainLength = 0;
+  if (!HandOut(nId, plainLength, body)) return false;
+  if (plainLength == 0) body.clear();
   return true;
 }
 
 void ReceiveQueue::Clear() {
-  std::deque<ReceivedFrame> dropped;
-  {
-    std::lock_guard lock(queueLock_);
-    dropped.swap(queue_);
-    queued_.store(0, std::memory_order_release);
-  }
-  for (ReceivedFrame& f : dropped) Release(std::move(f.storage));
+  std::lock_guard lock(queueLock_);
+  for (ReceivedFrame& f : queue_) Keep(std::move(f.storage));
+  queue_.clear();
+  queued_.store(0, std::memory_order_release);
 }
 
 std::size_t ReceiveQueue::Count() const { return queued_.load(std::memory_order_acquire); }
 
 std::size_t ReceiveQueue::PooledCount() const {
-  std::lock_guard lock(poolLock_);
+  std::lock_guard lock(queueLock_);
   return pool_.size();
 }

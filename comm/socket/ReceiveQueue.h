@@ -1,8 +1,8 @@
 #pragma once
 // A connection's receive queue: whole decrypted frames appended by the read
-// thread and taken by the main thread, each under the queue's lock; their
-// storage comes from a pool of preallocated buffers under the pool's own lock.
-// No lock is held while the other is taken.
+// thread and taken by the main thread; their storage comes from a pool of
+// preallocated buffers. One lock guards both, so that a hand-out (the frame
+// taken, its storage handed over, the old storage pooled) is one step.
 //
 // Storage keeps its size while it circulates (frame, body holder, pool), so a
 // buffer is zero-filled once when made and never again: decryption writes
@@ -47,13 +47,14 @@ class ReceiveQueue {
   void Push(ReceivedFrame&& frame);
   // Takes the oldest frame; false when none is queued.
   bool Pop(ReceivedFrame& out);
-  // Takes the oldest frame as its message id and its body, which replaces the
-  // contents of body (read position at the first body byte). The frame's
-  // storage becomes the body's and the body's old storage returns to the pool.
-  // A plain text shorter than an id reads as id 0.
+  // Takes the oldest frame: its message id (0 for a plain text shorter than
+  // one) and plain-text length, and, unless the plain text is empty, its body
+  // into `body` without copying: the frame's storage becomes the body's (read
+  // position 0) and the body's old storage returns to the pool. An empty plain
+  // text leaves `body` as it was. False when none is queued.
+  bool HandOut(std::int32_t& nId, std::int32_t& plainLength, ByteBuffer& body);
+  // As HandOut; the body of an empty plain text is empty.
   bool GetPacket(std::int32_t& nId, ByteBuffer& body);
-  // Hands a popped frame's body to `body` as GetPacket does.
-  void HandOver(ReceivedFrame& frame, ByteBuffer& body);
 
   // Drops every queued frame (a new session must not see the old one's).
   void Clear();
@@ -63,11 +64,13 @@ class ReceiveQueue {
  private:
   std::size_t poolSize_;
   std::size_t bufferCapacity_;
-  mutable std::mutex queueLock_;
+  mutable std::mutex queueLock_;  // guards queue_ and pool_
   std::deque<ReceivedFrame> queue_;
   // queue_.size(), changed under queueLock_ and read without it, so that a
   // look at an empty queue takes no lock.
   std::atomic<std::size_t> queued_{0};
-  mutable std::mutex poolLock_;
   std::vector<std::vector<std::uint8_t>> pool_;
+
+  // Under queueLock_.
+  void Keep(std::vector<std::uint8_t>&& storage);
 };

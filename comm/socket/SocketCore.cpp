@@ -60,16 +60,4 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool ToSlots(ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer,
-             ReceiveQueue& queue) {
-  if (record.plainLength == 0) {
-    queue.Release(std::move(record.storage));
-    return false;
-  }
-  queue.HandOver(record, PKMAKER::Body(bytebuffer));
-  iData[0] = record.nId;
-  iData[1] = record.plainLength;
-  return true;
-}
-
 }  // namespace socketcore

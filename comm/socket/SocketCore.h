@@ -54,12 +54,6 @@ bool PrepareCipher();
 // The configured bound on an announced cipher length ("wire.maxFrameBytes").
 std::int32_t MaxCipherLength();
 std::string Lower(std::string_view text);
-// The message id and body of a popped record into the caller's slots, the
-// record's storage handed to the body and the body's old storage to the
-// queue's pool; false (slots untouched) for an empty plain text.
-bool ToSlots(ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer,
-             ReceiveQueue& queue);
-
 }  // namespace socketcore
 
 template <class Derived>
@@ -227,11 +221,15 @@ class SocketCore {
     return m_ReadByteBuffer().Count() > 0;
   }
 
-  // Hands the oldest record to the slots, its storage becoming the body's.
+  // Hands the oldest record to the slots, its storage becoming the body's; a
+  // record of no plain text is taken and leaves the slots untouched.
   static bool HandOut(std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer) {
-    ReceivedFrame record;
-    if (!m_ReadByteBuffer().Pop(record)) return false;
-    return socketcore::ToSlots(record, iData, bytebuffer, m_ReadByteBuffer());
+    ByteBuffer& body = PKMAKER::Body(bytebuffer);
+    std::int32_t nId = 0, plainLength = 0;
+    if (!m_ReadByteBuffer().HandOut(nId, plainLength, body) || plainLength == 0) return false;
+    iData[0] = nId;
+    iData[1] = plainLength;
+    return true;
   }
 
   static void ResetCoreForTests() {
