@@ -7,6 +7,8 @@
 // not pressable, anything else leaves the button as it is.
 
 #include <functional>
+
+#include "core/Hook.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -45,8 +47,9 @@ class ButtonManager : public MonoSingleton<ButtonManager> {
 // "guild", "guildRank", "pointshop" and "pointshop2". Filled by the guild
 // part; unset, or answering none, the button list changes no button.
 struct GuildButtonLinks {
-  static inline std::function<platform::Button*(const std::string& name)> GetButton;
-  static void ResetForTests() { GetButton = nullptr; }
+  HOOKS_OF(GuildButtonLinks);
+  HOOK(GetButton, platform::Button*(const std::string& name));
+  static void ResetForTests() { ClearHooks(); }
 };
 
 class ButtonListHandler : public PacketHandler {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/MonoSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Skeleton.h"
@@ -130,7 +132,8 @@ class LobbyMenu : public MonoSingleton<LobbyMenu> {
 // The legacy Darez lobby's room-list screen (Darez1LobbyManager), filled by
 // the legacy client; unset, nothing happens.
 struct LegacyLobbyLinks {
+  HOOKS_OF(LegacyLobbyLinks);
   // Scrolls its room list's content to y = 0, x kept.
-  static inline std::function<void()> ResetRoomListScroll;
-  static void ResetForTests() { ResetRoomListScroll = nullptr; }
+  HOOK(ResetRoomListScroll, void());
+  static void ResetForTests() { ClearHooks(); }
 };

@@ -2,6 +2,7 @@
 // survive the load of the next scene.
 
 #include "app/lib/FirstScene.h"
+#include "app/lib/Wiring.h"
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
