@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/AccountWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -39,6 +40,7 @@ void InstallLinks() {
   InstallCommLinks();
   ShellWiring::Install();
   LobbyWiring::Install();
+  AccountWiring::Install();
   PacketLogSecrets::Install();
   cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
 }
