@@ -82,7 +82,10 @@ Routine LoginAllInOne::LoginRoutine() {
   co_await platform::WaitForSeconds{spalshEffDelay};
   if (splash) {
     splash->gameObject()->SetActive(true);
-    for (const char* clip : {"ani_1", "ani_2", "ani_3"}) co_await SpineUtil::Play(splash, clip, false, 0);
+    for (const char* clip : {"ani_1", "ani_2", "ani_3"}) {
+      auto played = SpineUtil::Play(splash, clip, false, 0);
+      co_await played;
+    }
   }
 
   // Step 5: the cover fades out.
@@ -93,7 +96,10 @@ Routine LoginAllInOne::LoginRoutine() {
     fade->SetAlpha(1.0f);
   }
   if (auto* dim = MonoFade::Instance()) dim->SetFade(0.0f);
-  if (fade) co_await CC::AlphaTween(fade, 0.0f, 1.0f, false);
+  if (fade) {
+    Coroutine cover = CC::AlphaTween(fade, 0.0f, 1.0f, false);
+    co_await cover;
+  }
 
   // Steps 6 to 9.
   co_await WebRoutineForUGUI();
@@ -129,11 +135,13 @@ Routine LoginAllInOne::LoginPanelMove() {
   panel->SetAnchoredPosition(Vector2(0, 100));
   auto* runner = login->GetComponent<platform::Behaviour>();
   if (!runner) co_return;
-  co_await CC::MoveUI(runner, Vector2(0, 400), TimeContainer(1.0f), CommonCurve::EaseIO());
+  Coroutine move = CC::MoveUI(runner, Vector2(0, 400), TimeContainer(1.0f), CommonCurve::EaseIO());
+  co_await move;
 }
 
 Routine LoginAllInOne::AutoLoginRelease() {
-  co_await CC::Wait(this, TimeContainer(kAutoLoginTimer, kAutoLoginRelease, false));
+  Coroutine wait = CC::Wait(this, TimeContainer(kAutoLoginTimer, kAutoLoginRelease, false));
+  co_await wait;
   if (!InLoginScene()) co_return;
   Loading::Off();
   SetLoginButtons(true);

@@ -66,9 +66,11 @@ void LoginAllInOne::AccountLogin(const std::string& id, const std::string& pw) {
 Routine LoginAllInOne::AccountLoginRoutine(std::string id, std::string pw) {
   Loading::On(3);
   Ref<LoginAllInOne> self(this);
-  co_await CheckIsNetworkReachable([self, id, pw] {
+  // Named first: a temporary with captures inside co_await is unsafe with GCC 12.
+  Routine check = CheckIsNetworkReachable([self, id, pw] {
     if (auto* me = self.get()) me->AccountLogin(id, pw);
   });
+  co_await std::move(check);
   if (!bIsNetworkReachable) {
     Loading::Off();
     co_return;
@@ -107,9 +109,10 @@ void LoginAllInOne::OnLoginFacebook() { StartCoroutine(OnLoginFacebookRoutine())
 Routine LoginAllInOne::OnLoginFacebookRoutine() {
   Loading::On(10);
   Ref<LoginAllInOne> self(this);
-  co_await CheckIsNetworkReachable([self] {
+  Routine check = CheckIsNetworkReachable([self] {
     if (auto* me = self.get()) me->OnLoginFacebook();
   });
+  co_await std::move(check);
   if (!bIsNetworkReachable) co_return;
   if (cGlobalInfos::IsPlatformPC()) {
     if (auto* pc = FBLoginForPC::Instance()) pc->OnFacebookLogin();
@@ -226,9 +229,10 @@ void LoginAllInOne::OnLoginGoogle() { StartCoroutine(OnLoginGoogleRoutine()); }
 Routine LoginAllInOne::OnLoginGoogleRoutine() {
   Loading::On(5);
   Ref<LoginAllInOne> self(this);
-  co_await CheckIsNetworkReachable([self] {
+  Routine check = CheckIsNetworkReachable([self] {
     if (auto* me = self.get()) me->OnLoginGoogle();
   });
+  co_await std::move(check);
   if (!bIsNetworkReachable) co_return;
   if (cGlobalInfos::IsPlatformPC()) {
     if (auto* pc = GoogleLoginForPC::Instance()) pc->OnGoogleLogin();

@@ -206,8 +206,12 @@ Routine LoginAllInOne::AssetBundleRoutine() {
   const std::string commonUrl = WebHeaderResult::VersionPageUrl("00");
   const std::string mainUrl = WebHeaderResult::VersionPageUrl("BG");
   auto planner = std::make_shared<WebHeaderResult>();
-  co_await WebHeaderResult::LoadDataHeader(planner, "common", commonUrl, error);
-  if (!*transportFailed) co_await WebHeaderResult::LoadDataHeader(planner, "main", mainUrl, error);
+  Routine common = WebHeaderResult::LoadDataHeader(planner, "common", commonUrl, error);
+  co_await std::move(common);
+  if (!*transportFailed) {
+    Routine main = WebHeaderResult::LoadDataHeader(planner, "main", mainUrl, error);
+    co_await std::move(main);
+  }
   if (*transportFailed) {
     // The content is unknown: the sequence waits for the popup's retry.
     stopSequence_ = true;

@@ -99,9 +99,10 @@ Routine SignupPopup::SignUpRoutine() {
   if (!login) co_return;
   Loading::On(10);
   Ref<SignupPopup> self(this);
-  co_await login->CheckIsNetworkReachable([self] {
+  Routine check = login->CheckIsNetworkReachable([self] {
     if (auto* me = self.get()) me->OnSignUp();
   });
+  co_await std::move(check);
   Loading::Off();
   if (!login->bIsNetworkReachable) co_return;
   if (int code = CheckInfo(); code != 0) {
