@@ -10,7 +10,7 @@
 
 void AccountWiring::Install() {
   platform::SceneRegistry::Register(LoginScene::kName, [](platform::Scene&) { LoginScene::Build(); });
-  PopupRegistry::Register(PopupAgreedCondition::kId, &PopupAgreedCondition::Build, true, true);
+  PopupRegistry::Register(PopupAgreedCondition::kId, &PopupAgreedCondition::Build, false, true);
   PopupRegistry::Register(Panel_UserAccountBlock::kId, &Panel_UserAccountBlock::Build, true, true);
   ShellLinks::RestartLogin = [] {
     if (auto* login = LoginAllInOne::Instance()) login->Restart();
