@@ -18,6 +18,7 @@
 
 #include "account/AccountWiring.h"
 #include "account/LoginAllInOne.h"
+#include "account/LoginPanels.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/ByteBuffer.h"
 #include "comm/socket/CryptAES.h"
@@ -316,6 +317,22 @@ class LoginTest : public testsupport::EngineTest {
   static bool PopupOpen(const std::string& id) {
     auto* pm = PopupManager::Instance();
     return pm && pm->IsOpen(id);
+  }
+  static bool TickerHas(const std::string& text) {
+    auto* t = MessageScroll::Instance();
+    if (!t || text.empty()) return false;
+    if (t->l_Text && t->l_Text->text.find(text) != std::string::npos) return true;
+    for (auto& m : t->m_msgQueue)
+      if (m.msg == text) return true;
+    return false;
+  }
+  // The account-block popup's message; none while it is not open.
+  static std::optional<std::string> BlockMessage() {
+    auto* pm = PopupManager::Instance();
+    auto* o = pm ? pm->FindPopup("UserAccountBlock") : nullptr;
+    auto* panel = o ? o->GetComponent<Panel_UserAccountBlock>() : nullptr;
+    if (!panel) return std::nullopt;
+    return panel->errorMessage->text;
   }
   std::vector<RecordedRequest> RequestsTo(const std::string& path) const {
     std::vector<RecordedRequest> out;
