@@ -5,6 +5,7 @@
 #include "account/LoginMemory.h"
 #include "platform/engine/Time.h"
 #include "platform/media/Audio.h"
+#include "shell/click/TouchDownOnButton.h"
 
 using namespace logintest;
 using platform::Time;
@@ -246,6 +247,39 @@ TEST_F(LoginSequenceTest, LoginInitTakesThePushTokenAndAFailedTokenRefreshDropsF
   EXPECT_FALSE(Loading::IsShown());
   EXPECT_TRUE(Login()->facebookLoginBtn->interactable());
   EXPECT_EQ(Login()->version->text, cGlobalInfos::_g_strVersion);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginSequenceTest, TheSceneKeepsItsGeometryAndThePanelRisesToItsPlace) {
+  StartToPanel();
+  auto* l = Login();
+  for (const void* ref : {static_cast<const void*>(l->bgmPlayer), static_cast<const void*>(l->splash),
+                          static_cast<const void*>(l->assetProgress), static_cast<const void*>(l->l_AssetPercent),
+                          static_cast<const void*>(l->l_AssetDownText), static_cast<const void*>(l->asset),
+                          static_cast<const void*>(l->message), static_cast<const void*>(l->fade),
+                          static_cast<const void*>(l->l_FacebookReward), static_cast<const void*>(l->version),
+                          static_cast<const void*>(l->backInformationText), static_cast<const void*>(l->reconnectPopup),
+                          static_cast<const void*>(l->bypassPopup)})
+    EXPECT_NE(ref, nullptr);
+  EXPECT_EQ(l->btnSoundBlockList.size(), 4u);
+  EXPECT_EQ(l->generalLoginBtn->image()->sprite, "btn_login_id");
+  auto* button = l->generalLoginBtn->GetComponent<platform::RectTransform>();
+  EXPECT_EQ(button->sizeDelta(), platform::Vector2(300, 100));
+  EXPECT_EQ(l->splash->skeletonDataAsset->name(), "Splash");
+  EXPECT_FALSE(l->splash->gameObject()->activeSelf()) << "hidden after the splash";
+  EXPECT_FLOAT_EQ(l->fade->color.a, 0.0f) << "the cover has faded out";
+  Run(1.2);
+  auto* panel = l->login->GetComponent<platform::RectTransform>();
+  EXPECT_EQ(panel->anchoredPosition(), platform::Vector2(0, 400));
+
+  // The message panel blocks the login buttons' click sound while it asks.
+  l->message->Show("", "hello", true, nullptr, nullptr);
+  for (auto* block : l->btnSoundBlockList) EXPECT_TRUE(block->bTouchBlock);
+  l->message->OnAnswer(true);
+  for (auto* block : l->btnSoundBlockList) EXPECT_FALSE(block->bTouchBlock);
 }
 
 }  // namespace
