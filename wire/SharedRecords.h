@@ -171,3 +171,19 @@ struct stUSERIDLIST : wire::RecordBase<stUSERIDLIST> {
     v.String("szUSERID", szUSERID);
   }
 };
+
+// Every record above, for code that runs over all of them:
+//   #define RUN(Class) Check<Class>();
+//   WIRE_SHARED_RECORDS(RUN)
+#define WIRE_SHARED_RECORDS(X) \
+  X(stINT64)                   \
+  X(stUSER_BASE)               \
+  X(stLEVEL)                   \
+  X(stLEVELUP)                 \
+  X(stPHOTO_INFO)              \
+  X(stROOM_MAKE)               \
+  X(stSESSIONUSERINFO)         \
+  X(stTIME)                    \
+  X(stUSERMONEY)               \
+  X(stVOICE)                   \
+  X(stUSERIDLIST)

@@ -30,3 +30,8 @@ struct stSTRING : wire::RecordBase<stSTRING> {
     v.String("szVALUE", szVALUE);
   }
 };
+
+#define WIRE_VALUE_RECORDS(X) \
+  X(stBYTE)                   \
+  X(stINTEGER)                \
+  X(stSTRING)

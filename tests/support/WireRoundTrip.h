@@ -59,8 +59,15 @@ class WireFiller {
     return static_cast<std::int32_t>((k % 2 ? -1 : 1) * (1000003LL * k % 2000000000LL + 1));
   }
   std::string TextValue() { return "s" + std::to_string(Next()) + "\xC3\xA9\xE4\xB8\xAD"; }
+  // Records that nest their own kind get filled lists down to kMaxListDepth.
+  static constexpr int kMaxListDepth = 6;
   template <class T>
   void Fill(std::vector<T>& l) {
+    if (listDepth_ == kMaxListDepth) {
+      l.clear();
+      return;
+    }
+    ++listDepth_;
     l.resize(2);
     for (T& e : l) {
       if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -71,9 +78,11 @@ class WireFiller {
         e.VisitFields(*this);
       }
     }
+    --listDepth_;
   }
 
   int n_;
+  int listDepth_ = 0;
 };
 
 // An object of T with every field set to a distinct value.

@@ -14,6 +14,7 @@
 #include "wire/Message.h"
 #include "wire/Money.h"
 #include "wire/lobby/LobbyMoney.h"
+#include "wire/room/AppendingSet.h"
 
 namespace wire {
 // Sets an _H/_L pair to an amount, split like st00_INT64.
@@ -294,6 +295,8 @@ struct st00_ROOM01 : wire::RecordBase<st00_ROOM01> {
     v.Byte("nLOCK", nLOCK);
     v.List("lUSERLIST", lUSERLIST);
   }
+  // A second read appends its elements to the ones already held.
+  void set(wire::Holder bBuffer) { wire::SetAppending(*this, lUSERLIST, bBuffer); }
 };
 
 // A received message; nMSGTYPE below 2 a player's message, 2 or more a notice.
@@ -502,6 +505,8 @@ struct st00_SMSGOODSDATA_COP : wire::RecordBase<st00_SMSGOODSDATA_COP> {
     v.String("szCOMPANY", szCOMPANY);
     v.String("szGUIDEMSG", szGUIDEMSG);
   }
+  // A second read appends its elements to the ones already held.
+  void set(wire::Holder bBuffer) { wire::SetAppending(*this, lVALUES, bBuffer); }
 };
 
 // A prepaid card value.
@@ -542,6 +547,8 @@ struct st00_PPCARDINFO01 : wire::RecordBase<st00_PPCARDINFO01> {
     v.String("szCHARGEURL", szCHARGEURL);
     v.List("lCARDVALUELIST", lCARDVALUELIST);
   }
+  // A second read appends its elements to the ones already held.
+  void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDVALUELIST, bBuffer); }
 };
 
 // A quest; nQUESTSTATE 0 in progress, 1 reward ready, 2 done.
@@ -787,4 +794,6 @@ struct st00_GAMERECORD01 : wire::RecordBase<st00_GAMERECORD01> {
     v.Int32("nDM_WINGAMECOUNT", nDM_WINGAMECOUNT);
     v.List16("lJOKBOCOUNTLIST", lJOKBOCOUNTLIST);
   }
+  // A second read appends its elements to the ones already held.
+  void set(wire::Holder bBuffer) { wire::SetAppending(*this, lJOKBOCOUNTLIST, bBuffer); }
 };

@@ -133,19 +133,52 @@ TEST(ChannelRecords, RoomLayoutAndRepeatedSetKeepsEarlierUsers) {
   EXPECT_EQ(WireBytes(user).size(), 16u);
 }
 
-TEST(ChannelRead, ServerTextReadsEveryField) {
-  S_99_CR_REQ_PASSMESSAGE01 unused;  // the same kind of body, written by the pattern
-  R_99_CR_EXE_SENDMESSAGE_TEXT01 text = testsupport::FilledWire<R_99_CR_EXE_SENDMESSAGE_TEXT01>();
-  text.nMESSAGEFORM = 2;
-  text.szJACKPOT_MESSAGE = "jackpot";
-  auto h = Body(WireBytes(text));
-  R_99_CR_EXE_SENDMESSAGE_TEXT01 read(h);
-  EXPECT_EQ(read.nMESSAGEFORM, 2);
-  EXPECT_EQ(read.szJACKPOT_MESSAGE, "jackpot");
-  EXPECT_EQ(read.szTITLE, text.szTITLE);
-  EXPECT_EQ(read.nMSGTYPE, text.nMSGTYPE);
-  EXPECT_EQ(h[0].GetDataSize(), 0);
-  (void)unused;
+// The server text as the server writes it, byte by byte in the order of the
+// message's field table; every field has a value of its own, so a read in
+// another order gives other values.
+TEST(ChannelRead, ServerTextReadsEveryFieldFromHandWrittenBytes) {
+  const Bytes body = {
+      7,                              // nTARGETTYPE
+      2,    0,    'i', 'd',           // szTARGETID
+      2,    0,    '3', '6',           // szGAMECODE
+      3,                              // nCHANNELLEVEL
+      0x10, 0x27, 0,   0,             // nCHNO 10000
+      0xFE, 0xFF, 0xFF, 0xFF,         // nROOMNO -2
+      2,                              // nMESSAGEFORM
+      1,                              // nSKIP
+      1,    0,    'T',                // szTITLE
+      2,    0,    'm', 'g',           // szMESSAGE
+      4,                              // nOKBTNACTION
+      4,    0,    'M', 'a', 'i', 'n', // szNEXTSCENE
+      1,    0,    'u',                // szOPENURL
+      0xFF,                           // nDISCONNECT 255
+      9,                              // nCLOSESEC
+      0x78, 0x56, 0x34, 0x12,         // nMSGTYPE
+      1,    0,    'p',                // szJACKPOT_PHOTO
+      3,    0,    'j', 'a', 'c',      // szJACKPOT_MESSAGE
+  };
+  auto h = Body(body);
+  R_99_CR_EXE_SENDMESSAGE_TEXT01 r(h);
+  EXPECT_EQ(r.nTARGETTYPE, 7);
+  EXPECT_EQ(r.szTARGETID, "id");
+  EXPECT_EQ(r.szGAMECODE, "36");
+  EXPECT_EQ(r.nCHANNELLEVEL, 3);
+  EXPECT_EQ(r.nCHNO, 10000);
+  EXPECT_EQ(r.nROOMNO, -2);
+  EXPECT_EQ(r.nMESSAGEFORM, 2);
+  EXPECT_EQ(r.nSKIP, 1);
+  EXPECT_EQ(r.szTITLE, "T");
+  EXPECT_EQ(r.szMESSAGE, "mg");
+  EXPECT_EQ(r.nOKBTNACTION, 4);
+  EXPECT_EQ(r.szNEXTSCENE, "Main");
+  EXPECT_EQ(r.szOPENURL, "u");
+  EXPECT_EQ(r.nDISCONNECT, 255);
+  EXPECT_EQ(r.nCLOSESEC, 9);
+  EXPECT_EQ(r.nMSGTYPE, 0x12345678);
+  EXPECT_EQ(r.szJACKPOT_PHOTO, "p");
+  EXPECT_EQ(r.szJACKPOT_MESSAGE, "jac");
+  EXPECT_EQ(h[0].GetDataSize(), 0) << "the read left bytes of the body unread";
+  EXPECT_EQ(WireBytes(r), body) << "written back, the fields give other bytes";
 }
 
 TEST(ChannelWire, AuthKeyNeverShowsInTheFieldDump) {

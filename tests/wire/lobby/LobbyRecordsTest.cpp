@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tests/support/WireRoundTrip.h"
 #include "wire/lobby/LobbyRecords.h"
+#include "wire/info/InfoFamily.h"
 #include "wire/lobby/LobbyReplies.h"
+#include "wire/room/RoomReplies.h"
 
 namespace {
 
@@ -98,17 +102,74 @@ TEST(LobbyRecords, RoomWithoutPlayersWritesItsFixedFieldsAndACountOfZero) {
   EXPECT_EQ(back.stANTEMONEY.ToInt64(), 100000005);
 }
 
-TEST(LobbyRecords, ReadingARoomAgainReplacesItsPlayers) {
-  // One player "a", then the same entry read a second time.
-  const Bytes one = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 0, 1, 0, 0, 0, 1, 0, 'a', 1, 0, 0, 0, 0};
-  st00_ROOM01 room;
-  auto first = Body(one);
-  room.set(first);
-  auto second = Body(one);
-  room.set(second);
-  ASSERT_EQ(room.lUSERLIST.size(), 1u);
-  EXPECT_EQ(room.lUSERLIST[0].szNICK, "a");
-  EXPECT_EQ(room.lUSERLIST[0].nSEX, 1);
+// The bytes of a record filled by its field list, and the same bytes with the
+// count of `list` claiming 32,767 elements, more than the body holds.
+template <class R, class T>
+std::pair<Bytes, Bytes> FilledAndOvercounted(std::vector<T> R::*list, int seed) {
+  R filled = testsupport::FilledWire<R>(seed);
+  const Bytes bytes = testsupport::WireBytes(filled);
+  R bare = filled;
+  (bare.*list).clear();
+  const Bytes without = testsupport::WireBytes(bare);
+  // The first byte that differs is the count's low byte (2 elements against 0).
+  std::size_t at = 0;
+  while (at < without.size() && without[at] == bytes[at]) ++at;
+  Bytes over = bytes;
+  over[at] = 0xFF;
+  over[at + 1] = 0x7F;
+  return {bytes, over};
+}
+
+// Reads a record or message twice on one object, then a malformed third body.
+// Lobby records keep the elements of both reads and a malformed read leaves
+// their list as it was; every other class empties its list before a read.
+template <class R, class T>
+void ExpectSecondRead(std::vector<T> R::*list, bool appends) {
+  const auto [first, firstOver] = FilledAndOvercounted(list, 1);
+  const auto [second, secondOver] = FilledAndOvercounted(list, 100);
+  R one = testsupport::FilledWire<R>(1), two = testsupport::FilledWire<R>(100);
+  ASSERT_EQ((one.*list).size(), 2u);
+
+  R r;
+  auto h1 = Body(first);
+  r.set(h1);
+  auto h2 = Body(second);
+  r.set(h2);
+  std::vector<T> want = two.*list;
+  if (appends) want.insert(want.begin(), (one.*list).begin(), (one.*list).end());
+  ASSERT_EQ((r.*list).size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if constexpr (std::is_same_v<T, std::int32_t>)
+      EXPECT_EQ((r.*list)[i], want[i]) << "element " << i;
+    else
+      EXPECT_EQ((r.*list)[i].Dump(), want[i].Dump()) << "element " << i;
+  }
+  if (!appends) return;
+
+  auto bad = Body(firstOver);
+  EXPECT_THROW(r.set(bad), MalformedMessage);
+  EXPECT_EQ((r.*list).size(), want.size()) << "a malformed read changed the list";
+}
+
+TEST(LobbyRecords, ASecondReadAppendsToTheListsOfLobbyRecordsOnly) {
+  struct Case {
+    const char* name;
+    void (*check)();
+  };
+  const Case cases[] = {
+      {"st00_ROOM01", [] { ExpectSecondRead(&st00_ROOM01::lUSERLIST, true); }},
+      {"st00_SMSGOODSDATA_COP", [] { ExpectSecondRead(&st00_SMSGOODSDATA_COP::lVALUES, true); }},
+      {"st00_PPCARDINFO01", [] { ExpectSecondRead(&st00_PPCARDINFO01::lCARDVALUELIST, true); }},
+      {"st00_GAMERECORD01", [] { ExpectSecondRead(&st00_GAMERECORD01::lJOKBOCOUNTLIST, true); }},
+      // A lobby message, and records of other families, read their lists anew.
+      {"R_00_REF_ROOMLIST01", [] { ExpectSecondRead(&R_00_REF_ROOMLIST01::lROOMLIST, false); }},
+      {"stINFO_PPCARDINFO", [] { ExpectSecondRead(&stINFO_PPCARDINFO::lCARDVALUE, false); }},
+      {"stID_EVENT_INFO (appends, as its own rule says)", [] { ExpectSecondRead(&stID_EVENT_INFO::lGAUGE, true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
 }
 
 TEST(LobbyRecords, FieldOrderOfTheUnusualRecords) {
@@ -128,7 +189,7 @@ TEST(LobbyRecords, FieldOrderOfTheUnusualRecords) {
   recBytes.push_back(0xFF);
   auto rh = Body(recBytes);
   rec.set(rh);
-  EXPECT_TRUE(rec.lJOKBOCOUNTLIST.empty());
+  EXPECT_EQ(rec.lJOKBOCOUNTLIST, std::vector<std::int32_t>{5}) << "a count of -1 appends nothing";
   EXPECT_EQ(rh[0].GetDataSize(), 0);
 
   // The gift index is a money record ahead of the type text.
