@@ -309,6 +309,12 @@ class LoginTest : public testsupport::EngineTest {
     }
   }
 
+  // Runs until no web request is under way, then two frames for its callbacks.
+  void Settle() {
+    RunUntil([] { return platform::Transfer::InFlight() == 0; });
+    Frames(2);
+  }
+
   static LoginAllInOne* Login() { return LoginAllInOne::Instance(); }
   static bool PanelUp() { return Login() && Login()->login && Login()->login->activeSelf() && !Login()->quitSeq; }
   static LoginMessage* Box() { return Login() ? Login()->message : nullptr; }

@@ -174,7 +174,8 @@ TEST_F(LoginSequenceTest, FailedCallsLeaveTheSceneAsItWas) {
   Answer("/web/get_facebook_login_reward.php", Json({"ab"}));
   Answer("/web/url_bypass_info.php", "no json");
   StartToPanel();
-  Run(0.5);
+  Login()->l_FacebookReward->text = "stale";
+  Settle();
   EXPECT_FALSE(Login()->backInformation->activeSelf());
   EXPECT_TRUE(Login()->l_FacebookReward->text.empty()) << "a two-character reward line is emptied";
 }
