@@ -15,9 +15,7 @@ namespace {
 class LoginSequenceTest : public LoginTest {};
 
 TEST_F(LoginSequenceTest, RememberedIdLoginEndsInMainWithALiveConnection) {
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
 
   // The splash: the sound's 1.4 s, the three clips, then the 1 s fade come
@@ -193,9 +191,7 @@ TEST_F(LoginSequenceTest, TheAutoLoginBlockerReleasesAfterEightSecondsInLogin) {
 
 TEST_F(LoginSequenceTest, OffAndroidNoBlockerButTheAutomaticLoginRuns) {
   platform::Device::SetPlatform(platform::RuntimePlatform::LinuxPlayer);
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
   ASSERT_TRUE(RunUntil([] { return Login() != nullptr; }));
   Frames(2);

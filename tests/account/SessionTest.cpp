@@ -14,9 +14,7 @@ class SessionTest : public LoginTest {
  protected:
   // The remembered ID login up to a live main connection.
   void LoginToConnection() {
-    Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-    Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-    Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+    RememberIdLogin();
     StartClient();
     ASSERT_TRUE(RunUntil([&] { return peer->connections() == 1; }));
     peer->Send(1, {});
@@ -34,9 +32,7 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
     busy.szMESSAGE = "logged in elsewhere";
     return testsupport::PeerMessage{9, BodyOf(busy)};
   });
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
   ASSERT_TRUE(RunUntil([&] { return peer->connections() == 1; }));
   peer->Send(1, {});
