@@ -167,9 +167,9 @@ class LoginTest : public testsupport::EngineTest {
 
   void TearDown() override {
     platform::Transfer::AbortAll();
+    server.Stop();
     GameSocket::ResetForTests();
     peer.reset();
-    server.Stop();
     EngineTest::TearDown();
     ResetStatics();
     std::error_code ec;
@@ -259,9 +259,7 @@ class LoginTest : public testsupport::EngineTest {
     Answer("/web/url_bypass_enable.php", Json({"N", "N", "Y"}));
     Answer("/web/get_facebook_login_reward.php", Json({"500 gold"}));
     Answer("/web/req_login.php", Json({"player1", "SESSIONKEY"}));
-    Answer("/web/req_connect_info.php", [this](const RecordedRequest&) {
-      return Json({"0|127.0.0.1|" + std::to_string(peer->port())});
-    });
+    Answer("/web/req_connect_info.php", Json({"0|127.0.0.1|" + std::to_string(peer->port())}));
   }
   void Answer(const std::string& path, std::string body) {
     server.Route("GET", path, HttpReply{200, {}, body});

@@ -48,7 +48,8 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
   ASSERT_TRUE(RunUntil([&] { return peer->connections() == 2; }));
   EXPECT_EQ(RequestsTo("/web/req_connect_info.php").size(), 2u);
   peer->Send(1, {});
-  ASSERT_TRUE(RunUntil([&] { return Sent(S_00_REQ_LOGIN01::kId).size() == 2; }));
+  // The login on the connected message; the one parked while offline follows the login success.
+  ASSERT_TRUE(RunUntil([&] { return Sent(S_00_REQ_LOGIN01::kId).size() >= 2; }));
   auto forced = ReadRequest<S_00_REQ_LOGIN01>(Sent(S_00_REQ_LOGIN01::kId)[1]);
   EXPECT_EQ(forced.nFORCELOGIN, 1);
   EXPECT_EQ(forced.szID, "player1");
