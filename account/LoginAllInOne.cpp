@@ -227,6 +227,12 @@ LoginMessage::PopupWaitPtr LoginAllInOne::ShowMessage(const std::string& text, b
   return answered;
 }
 
+void LoginAllInOne::OnApplicationPause(bool paused) {
+  if (paused || cGlobalInfos::IsPlatformPC()) return;
+  auto& social = platform::SocialNetwork::Get();
+  if (social.IsInitialized()) social.ActivateApp();
+}
+
 // ---- Back key ---------------------------------------------------------------
 
 void LoginAllInOne::Update() {
