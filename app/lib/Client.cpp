@@ -1,6 +1,7 @@
 #include "app/lib/Client.h"
 
 #include "app/lib/FirstScene.h"
+#include "app/lib/Wiring.h"
 
 #include <chrono>
 #include <filesystem>
@@ -73,12 +74,18 @@ void Client::Loop() {
   platform::Engine::Quit();
 }
 
-int Client::Run() {
-  Log::SetEcho(true);
-  if (!LoadConfiguration()) return 1;
+bool Client::Start() {
+  if (!LoadConfiguration()) return false;
   ConfigureServices();
   RegisterScenes();
   platform::SceneManager::LoadSceneImmediate(kFirstScene);
+  CheckLinks();
+  return true;
+}
+
+int Client::Run() {
+  Log::SetEcho(true);
+  if (!Start()) return 1;
   Loop();
   return 0;
 }

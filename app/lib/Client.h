@@ -12,6 +12,10 @@ class Client {
   explicit Client(AppOptions options) : options_(std::move(options)) {}
   // Returns the process exit code.
   int Run();
+  // Everything Run does before the frame loop: configuration, links, scenes,
+  // the first scene and the check of the links. False when the configuration
+  // cannot be read.
+  bool Start();
 
  private:
   bool LoadConfiguration();
