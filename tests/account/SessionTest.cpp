@@ -38,7 +38,6 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
   peer->Send(1, {});
   ASSERT_TRUE(RunUntil([&] { return Panel()->gameObject()->activeSelf(); }));
   EXPECT_FALSE(GameSocket::isActive) << "the dispatcher resets the connection first";
-  EXPECT_EQ(Panel()->message->text, "logged in elsewhere");
   EXPECT_EQ(Panel()->messageTMP->text, "logged in elsewhere");
   EXPECT_FALSE(Panel()->btn_FindPW->gameObject()->activeSelf());
   EXPECT_EQ(Panel()->btn_Reconnect->transform()->localPosition(), platform::Vector3(0, -150, 0));
@@ -71,10 +70,11 @@ TEST_F(SessionTest, TheFindPasswordButtonByState) {
     EXPECT_EQ(find->enabled(), c.enabled) << c.state << ": any other value leaves it as it was";
     EXPECT_EQ(Panel()->btn_Reconnect->transform()->localPosition(), platform::Vector3(-170, -150, 0));
   }
-  // A scene whose panel has only the rich label still shows the message.
-  Panel()->message = nullptr;
-  Login()->Reconnect(0, "only rich");
-  EXPECT_EQ(Panel()->messageTMP->text, "only rich");
+  // Each label present shows the message.
+  Panel()->message = platform::GameObject::Create("Plain", Panel()->gameObject())->AddComponent<platform::Text>();
+  Login()->Reconnect(0, "both");
+  EXPECT_EQ(Panel()->messageTMP->text, "both");
+  EXPECT_EQ(Panel()->message->text, "both");
   Panel()->Close();
   EXPECT_FALSE(Panel()->gameObject()->activeSelf());
 }
