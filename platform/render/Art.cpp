@@ -79,7 +79,7 @@ std::optional<CardFace> FromIndex(int index) {
 }
 
 std::optional<CardFace> ParseCard(std::string_view lower) {
-  if (auto n = Number(lower)) return *n <= 51 ? FromIndex(*n + 1) : std::nullopt;
+  if (auto n = Number(lower)) return FromIndex(*n);
   if (!lower.starts_with("card")) return std::nullopt;
   std::string_view rest = AfterPrefix(lower, "card");
   if (auto n = Number(rest)) return FromIndex(*n);
@@ -355,7 +355,7 @@ ArtKind Art::KindOf(std::string_view sprite) {
   std::string n = Lower(sprite);
   for (std::string_view plain : {"white", "blank", "pixel", "fill", "solid", "uisprite"})
     if (n == plain) return ArtKind::Plain;
-  if (auto num = Number(n)) return *num <= 51 ? ArtKind::CardFace : *num == 52 ? ArtKind::CardBack : ArtKind::Other;
+  if (auto num = Number(n)) return *num >= 1 && *num <= 52 ? ArtKind::CardFace : *num == 53 ? ArtKind::CardBack : ArtKind::Other;
   if (Contains(n, "domino")) return Contains(n, "back") ? ArtKind::DominoBack : ParseDomino(n) ? ArtKind::Domino : ArtKind::Panel;
   if (Contains(n, "card") && Contains(n, "back")) return ArtKind::CardBack;
   if (ParseCard(n)) return ArtKind::CardFace;

@@ -5,8 +5,9 @@
 //   card faces   "card_<i>" (i = (suit − 1) × 13 + rank, suits 1 diamonds,
 //                2 clubs, 3 hearts, 4 spades; rank 1 ace … 13 king),
 //                "card_<rank><suit>" ("card_as", "card_10h", "card_qd"),
-//                and the bare face numbers "0" … "51" of the older client
-//   card backs   "52", or any name with "card" and "back"
+//                and the tables' bare card indexes "1" … "52"
+//   card backs   "53" (the tables' face-down card), or any name with "card"
+//                and "back"
 //   domino tiles "domino_<a>_<b>" (pips 0 … 6), "domino_<i>" (1 … 28 in the
 //                order 0-0, 0-1 … 0-6, 1-1 … 6-6), backs with "back"
 //   dice         "dice_<n>" / "dice<n>" (1 … 6)

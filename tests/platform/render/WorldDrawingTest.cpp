@@ -231,7 +231,8 @@ TEST_F(WorldDrawingTest, SlicedAndTiledImagesUseTheFilePictureBorders) {
 TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
   const std::pair<const char*, ArtKind> cases[] = {
       {"card_1", ArtKind::CardFace},   {"card_qh", ArtKind::CardFace},      {"13", ArtKind::CardFace},
-      {"52", ArtKind::CardBack},       {"card_back", ArtKind::CardBack},    {"domino_3_5", ArtKind::Domino},
+      {"52", ArtKind::CardFace},       {"53", ArtKind::CardBack},           {"0", ArtKind::Other},
+      {"card_back", ArtKind::CardBack},    {"domino_3_5", ArtKind::Domino},
       {"domino_28", ArtKind::Domino},  {"domino_back", ArtKind::DominoBack}, {"dice_6", ArtKind::Dice},
       {"chip_1000", ArtKind::Chip},    {"avatar_jane_doe", ArtKind::Avatar}, {"btn_up", ArtKind::Button},
       {"popup_bg", ArtKind::Panel},    {"white", ArtKind::Plain},           {"logo_en", ArtKind::Other},
