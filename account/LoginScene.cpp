@@ -46,9 +46,9 @@ Button* LabelledButton(GameObject* parent, const std::string& name, Vector2 size
 }
 
 void BuildLoginPanel(GameObject* canvas, LoginAllInOne* c, LoginPopup* idPanel, SignupPopup* signup) {
-  // Pivot at its top edge: the panel rises to hang 400 px above the bottom.
+  // Centred on its pivot: the buttons' local positions (x, 34) are the ones
+  // the by-pass layout moves them to.
   GameObject* panel = Node("LoginPanel", canvas, Vector2(960, 300), Vector2(0, 400), kBottom);
-  panel->GetComponent<platform::RectTransform>()->SetPivot(Vector2(0.5f, 1.0f));
   panel->AddComponent<MonoObject>();  // runs the panel's rise
   const Vector2 size{300, 100};
   c->facebookLoginBtn = LabelledButton(panel, "FacebookLogin", size, Vector2(-320, 34), "btn_login_facebook",
@@ -237,7 +237,7 @@ void LoginScene::Build() {
   canvas->AddComponent<platform::GraphicRaycaster>();
 
   Picture(Stretch("Background", canvas), "login_bg");
-  Picture(Node("Logo", canvas, Vector2(520, 200), Vector2(0, 130)), "login_logo");
+  Picture(Node("Logo", canvas, Vector2(420, 110), Vector2(0, 185)), "login_logo");
 
   GameObject* controllerObject = GameObject::Create("LoginAllInOne", canvas);
   controllerObject->AddComponent<platform::RectTransform>();

@@ -98,6 +98,8 @@ struct VersionCase {
   bool checked;  // the version counts as checked
   const char* note;
 };
+// A stable name for the test listing.
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.note; }
 class VersionReplyTest : public LoginTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
@@ -134,6 +136,9 @@ struct LayoutCase {
   bool bypass, facebook, google, find;
   platform::Vector3 bypassAt, idAt, googleAt;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  for (const auto& v : c.values) *os << v;
+}
 class ButtonLayoutTest : public LoginTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(ButtonLayoutTest, TheBypassCallsShapeTheLoginButtons) {
