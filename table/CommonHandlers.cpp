@@ -43,12 +43,6 @@ constexpr int kAddSubMoneyEffect = 5;
 ReceiveHolder& Body() { return SubGameSocket::m_bytebuffer; }
 
 
-GamePlayer* ViewOfNick(const std::string& nick) {
-  if (!ResourcePool::Instance()) return nullptr;
-  auto views = ResourcePool::GetAll<GamePlayer>([&nick](GamePlayer* p) { return p->Nick() == nick; });
-  return views.empty() ? nullptr : views.front();
-}
-
 void GoToLobby(std::function<void()> onComplete = nullptr) {
   if (PacketManager* manager = PacketManager::Instance()) {
     manager->DisConnectGotoLobby(std::move(onComplete));
@@ -117,7 +111,7 @@ void Common_UserInfo::Func() {
     if (TableLinks::RefillUserInfo) TableLinks::RefillUserInfo(pk);
     return;
   }
-  if (GamePlayer* view = ViewOfNick(pk.stUSER.szID); view && TableLinks::SetupUserInfoProfile)
+  if (GamePlayer* view = GamePlayer::OfNick(pk.stUSER.szID); view && TableLinks::SetupUserInfoProfile)
     if (platform::RawImage* photo = view->userPhoto.get()) TableLinks::SetupUserInfoProfile(photo->texture);
 }
 

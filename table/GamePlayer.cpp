@@ -106,6 +106,12 @@ void GamePlayer::Clear() {
 
 void GamePlayer::Back() { ResourcePool::Push(this); }
 
+GamePlayer* GamePlayer::OfNick(const std::string& nick) {
+  if (!ResourcePool::Instance()) return nullptr;
+  auto views = ResourcePool::GetAll<GamePlayer>([&nick](GamePlayer* p) { return p->Nick() == nick; });
+  return views.empty() ? nullptr : views.front();
+}
+
 GamePlayer* GamePlayer::Shown(int position) {
   if (position < 0 || !ResourcePool::Instance()) return nullptr;
   auto views = ResourcePool::GetAll<GamePlayer>([position](GamePlayer* p) { return p->roomIdx == position; });

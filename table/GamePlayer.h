@@ -106,6 +106,8 @@ class GamePlayer : public PoolItemBase {
 
   // The active seat view of a screen position; none when no view shows it.
   static GamePlayer* Shown(int position);
+  // The seat view of a nickname (chat, emoticon and profile messages name players by nick); none when none has it.
+  static GamePlayer* OfNick(const std::string& nick);
 
   // The default template: every part above on one object tree.
   static platform::Template MakeTemplate();

@@ -24,12 +24,6 @@ using platform::Vector3;
 
 constexpr int kSeatOrder = 30;
 
-GamePlayer* ViewOfNick(const std::string& nick) {
-  if (!ResourcePool::Instance()) return nullptr;
-  auto views = ResourcePool::GetAll<GamePlayer>([&nick](GamePlayer* p) { return p->Nick() == nick; });
-  return views.empty() ? nullptr : views.front();
-}
-
 platform::Routine WaitSeconds(float s) { co_await platform::WaitForSeconds{s}; }
 
 void VibrateFor(bool isMe) {
@@ -87,7 +81,7 @@ platform::Template SpritePoolItem::MakeTemplate(const std::string& name) {
 // ---- Sprite seat emoticons -----------------------------------------------------
 
 void GameSpriteEmoticon::ClearPrevEmoticon(const std::string& nick) {
-  GamePlayer* view = ViewOfNick(nick);
+  GamePlayer* view = GamePlayer::OfNick(nick);
   auto it = m_playing.find(view);
   if (it == m_playing.end()) return;
   platform::Ref<MyPlayerSpritePoolItem> item = it->second;
@@ -107,7 +101,7 @@ void GameSpriteEmoticon::PlaySpriteEmoticon(const std::string& nick, int idx, in
 }
 
 platform::Routine GameSpriteEmoticon::SpriteRoutine(std::string nick, int idx) {
-  GamePlayer* view = ViewOfNick(nick);
+  GamePlayer* view = GamePlayer::OfNick(nick);
   if (!view) co_return;
   const SpriteActionEmoticonData data = spriteEmoticonList[static_cast<std::size_t>(idx)];
   if (data.startAni.empty()) co_return;
@@ -163,7 +157,7 @@ void GameEmoticon::EmoticonReq(int idx) {
 }
 
 void GameEmoticon::ClearPrevEmoticon(const std::string& nick) {
-  GamePlayer* view = ViewOfNick(nick);
+  GamePlayer* view = GamePlayer::OfNick(nick);
   auto it = m_playing.find(view);
   if (it == m_playing.end()) return;
   platform::Ref<SpineEffectItem> item = it->second;
@@ -187,7 +181,7 @@ void GameEmoticon::PlayEmoticon(const std::string& nick, int idx, int) {
 }
 
 platform::Routine GameEmoticon::SkeletalRoutine(std::string nick, int idx) {
-  GamePlayer* view = ViewOfNick(nick);
+  GamePlayer* view = GamePlayer::OfNick(nick);
   ClearPrevEmoticon(nick);
   if (!view) co_return;
   const EmoticonInfoSet& set = emoticonList[static_cast<std::size_t>(idx)];
@@ -362,8 +356,8 @@ void Common_Emoticon_Rut47::Func() {
 
 void Common_ActionEmoticon::Func() {
   R_ID_EMO_TOSEND pk(SubGameSocket::m_bytebuffer);
-  GamePlayer* from = ViewOfNick(pk.szFROMID);
-  GamePlayer* to = ViewOfNick(pk.szTOID);
+  GamePlayer* from = GamePlayer::OfNick(pk.szFROMID);
+  GamePlayer* to = GamePlayer::OfNick(pk.szTOID);
   GameActionEmoticon* thrower = GameActionEmoticon::Find();
   if (!to || !thrower) {
     platform::Log::Warning("thrown emoticon at a nick with no seat at this table");

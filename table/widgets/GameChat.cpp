@@ -44,12 +44,6 @@ std::string Format(std::string format, const std::string& a, const std::string& 
 // Another player's nick inside a rich-text line: shown as written, never read as markup.
 std::string Literal(const std::string& nick) { return table::EscapeRichText(nick); }
 
-GamePlayer* ViewOfNick(const std::string& nick) {
-  if (!ResourcePool::Instance()) return nullptr;
-  auto views = ResourcePool::GetAll<GamePlayer>([&nick](GamePlayer* p) { return p->Nick() == nick; });
-  return views.empty() ? nullptr : views.front();
-}
-
 }  // namespace
 
 // ---- Log -----------------------------------------------------------------------
@@ -210,7 +204,7 @@ void CommonDarezCaht::ShowBalloon(int position, Vector3 seat, const std::string&
 
 void Common_Chat::Func() {
   R_ID_CHAT pk(SubGameSocket::m_bytebuffer);
-  if (GamePlayer* view = ViewOfNick(pk.szMSGID)) {
+  if (GamePlayer* view = GamePlayer::OfNick(pk.szMSGID)) {
     ShowBalloon(view->roomIdx, view->transform()->position(), pk.szMSG);
   } else {
     platform::Log::Warning("chat from a nick with no seat at this table");
