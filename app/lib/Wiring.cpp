@@ -26,6 +26,7 @@
 #include "lobby/LobbyWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "shell/widgets/ButtonChildren.h"
+#include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "lobby/MainPopupReq.h"
@@ -149,6 +150,10 @@ void InstallTableLinks() {
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
 }
 
+// ---- Capsa Darez ------------------------------------------------------------------
+// The table scene "Game36", which the room-entry handshake loads.
+void InstallDarezLinks() { DarezWiring::Install(); }
+
 }  // namespace
 
 void InstallLinks() {
@@ -158,6 +163,7 @@ void InstallLinks() {
   InstallShellLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
