@@ -1,5 +1,6 @@
 #include "games/darez/DarezTimer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ResourceContainer.h"
@@ -68,13 +69,16 @@ platform::Routine DarezTimer::StartTimer(TimeContainer tc) {
   if (!tc) tc = TimeContainer(0.0f);
   HideDigits();
   nowTime = 0;
+  // The routine ends in the frame the time runs out, so a countdown tick due
+  // in that frame never sounds after the end.
   while (tc->t < 1) {
     Advance(tc);
     nowTime += platform::Time::deltaTime();
-    nowT = tc->t;
-    SetBarFill(1 - tc->t);
+    nowT = std::min(tc->t, 1.0f);
+    SetBarFill(1 - nowT);
+    if (tc->t >= 1) break;
     const float left = (1 - tc->t) * tc->time;
-    if (tc->t < 1 && left <= kCountDownFrom) {
+    if (left <= kCountDownFrom) {
       ShowDigits(left);
       StartCountDown();
     }
@@ -94,10 +98,11 @@ platform::Routine DarezTimer::GameTimerStart(TimeContainer tc, float startT) {
   while (tc->t < 1) {
     Advance(tc);
     nowTime += platform::Time::deltaTime();
-    SetBarFill(1 - tc->t);
+    SetBarFill(1 - std::min(tc->t, 1.0f));
     if (platform::Image* tint = _timerColor.get()) tint->color = LerpColor(tc->t);
+    if (tc->t >= 1) break;
     const float left = (1 - tc->t) * tc->time;
-    if (tc->t < 1 && left <= kCountDownFrom) {
+    if (left <= kCountDownFrom) {
       ShowDigits(left);
       SetTimerAction(left, kCountDownFrom);
       StartCountDown();
