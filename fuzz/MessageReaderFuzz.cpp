@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/darez/DarezMessages.h"
 #include "wire/SharedRecords.h"
 #include "wire/channel/ChannelReplies.h"
 #include "wire/lobby/LobbyReplies.h"
@@ -86,7 +87,8 @@ const ReadFn kReaders[] = {
     WIRE_LOBBY_REPLIES(FUZZ_READER_) WIRE_LOBBY_RECORDS(FUZZ_READER_)
     WIRE_SHOP_SOCIAL_REPLIES(FUZZ_READER_) WIRE_SHOP_SOCIAL_RECORDS(FUZZ_READER_)
     WIRE_ROOM_REPLIES(FUZZ_READER_) WIRE_ROOM_RECORDS(FUZZ_READER_)
-    WIRE_CHANNEL_REPLIES(FUZZ_READER_) WIRE_CHANNEL_RECORDS(FUZZ_READER_)};
+    WIRE_CHANNEL_REPLIES(FUZZ_READER_) WIRE_CHANNEL_RECORDS(FUZZ_READER_)
+    WIRE_DAREZ_REPLIES(FUZZ_READER_) WIRE_DAREZ_RECORDS(FUZZ_READER_)};
 #undef FUZZ_READER_
 constexpr std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
 
