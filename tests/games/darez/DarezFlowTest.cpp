@@ -19,38 +19,14 @@ class DarezFlowTest : public DarezTest {
  protected:
   void SetUp() override {
     DarezTest::SetUp();
-    cGameSocketProcess::ResetForTests();
-    RoomEntryLinks::ResetForTests();
-    TableWiring::Install();
-    cGlobalInfos::_g_pacGameChannel = std::make_shared<R_00_RECON_GAMECHANNEL01>();
-    SceneLinks::LoadLevel = [this](const std::string& scene, std::function<void()> done) {
-      loads.push_back(scene);
-      if (platform::SceneRegistry::Contains(scene)) platform::SceneManager::LoadScene(scene);
-      if (done) done();
-    };
+    BeginRoomEntry();
     DarezWiring::Install();
-    {
-      platform::BuildScope scope;
-      platform::GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
-    }
-    cGameSocketProcess::_bProcessBlock = false;
   }
   void TearDown() override {
-    cGameSocketProcess::ResetForTests();
-    RoomEntryLinks::ResetForTests();
+    EndRoomEntry();
     DarezTest::TearDown();
   }
 
-  template <class M>
-  std::vector<std::uint8_t> Frame(M m) {
-    return peer.Frame(M::kId, BodyOf(std::move(m)));
-  }
-  static R_ID_GAMESTEP Step(int step, int ms) {
-    R_ID_GAMESTEP s;
-    s.nSTEP = step;
-    s.nSTEPTIME = ms;
-    return s;
-  }
   static R_ID_BUTTONSET Invite(int state) {
     R_ID_BUTTONSET set;
     stBUTTONSET b;
@@ -58,10 +34,6 @@ class DarezFlowTest : public DarezTest {
     b.nSTATE = state;
     set.lBTNS = {b};
     return set;
-  }
-  void Drain() {
-    FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 300);
-    Frames(2);
   }
   // The room entry: the acknowledgement, the chairs (own serial 1, serial 2
   // empty) and the button set in one write, then the scene "Game36".
