@@ -16,6 +16,8 @@ constexpr float kFakeMove = 0.2f;
 constexpr float kFakePause = 1.0f;
 constexpr float kFakeRandomPause = 2.0f;
 const platform::Color kLost(0.5f, 0.5f, 0.5f, 1.0f);
+// Half the framework's card size: the table's camera shows 80 units high.
+const platform::Vector2 kCardSize(GameCard::GetSize().x / 2, GameCard::GetSize().y / 2);
 
 }  // namespace
 
@@ -62,23 +64,29 @@ void DarezGameCard::Back() {
 platform::Template DarezGameCard::MakeTemplate() {
   return platform::Template("DarezGameCard", [](platform::Transform* parent) {
     auto* root = platform::GameObject::Create("DarezGameCard", parent);
+    // The picture is drawn at the seat's card size; the deal scales it up for
+    // the arranging screen and down for the opponents' seats.
+    auto picture = [](platform::SpriteRenderer* s) {
+      s->sortingLayerName = "World";
+      s->drawMode = platform::SpriteDrawMode::Sliced;
+      s->size = kCardSize;
+    };
     auto* sprite = root->AddComponent<platform::SpriteRenderer>();
-    sprite->sortingLayerName = "World";
-    sprite->size = {GameCard::GetSize().x, GameCard::GetSize().y};
+    picture(sprite);
     auto* collider = root->AddComponent<platform::BoxCollider2D>();
-    collider->size = GameCard::GetSize();
+    collider->size = kCardSize;
     auto* card = root->AddComponent<DarezGameCard>();
     card->render = sprite;
     auto* select = platform::GameObject::Create("Select", root)->AddComponent<platform::SpriteRenderer>();
     select->sprite = "card_select";
+    picture(select);
     select->color = platform::Color::clear();
-    select->sortingLayerName = "World";
     card->select = select;
     auto* touch = root->AddComponent<DarezCard>();
     auto* mark = platform::GameObject::Create("Selected", root)->AddComponent<platform::SpriteRenderer>();
     mark->sprite = "card_selected";
+    picture(mark);
     mark->color = platform::Color::clear();
-    mark->sortingLayerName = "World";
     touch->selectedEffect = mark;
     card->card = touch;
     return root;

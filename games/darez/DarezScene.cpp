@@ -49,11 +49,13 @@ Vector3 SeatSlot(int seat, int slot) {
 }
 
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 at,
-                   const std::string& layer, int order, bool active = true) {
+                   const std::string& layer, int order, bool active = true, platform::Vector2 size = {6, 6}) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->SetPosition(at);
   auto* renderer = go->AddComponent<platform::SpriteRenderer>();
   renderer->sprite = sprite;
+  renderer->drawMode = platform::SpriteDrawMode::Sliced;
+  renderer->size = size;
   renderer->sortingLayerName = layer;
   renderer->sortingOrder = order;
   go->SetActive(active);
@@ -95,9 +97,7 @@ void BuildSeats(TableScene& scene) {
     seat->WaitImage = wait;
     seat->autoGuide = Sprite("AutoGuide", seatObject, "auto_mark", kSeatAt[p] + Vector3(0, 8, 0), "GameUI", 5, false);
     if (p != 0) {
-      GameObject* invite = Sprite("InviteButton", seatObject, "invite", kSeatHidden[p] * 0.5f + kSeatAt[p] * 0.5f,
-                                  "GameUI", 5, false);
-      invite->transform()->SetPosition(kSeatAt[p]);
+      GameObject* invite = Sprite("InviteButton", seatObject, "invite", kSeatAt[p], "GameUI", 5, false, {10, 10});
       invite->AddComponent<platform::BoxCollider2D>()->size = {10, 10};
       invite->AddComponent<DarezInviteTrigger>()->seat = seat;
       seat->inviteButton = invite;
@@ -151,11 +151,9 @@ void BuildArrangingScreen(TableScene& scene, DarezTimer* arrangingTimer) {
   area->size = {100, 76};
   area->offset = {0, -2};
 
-  screen->fade = Sprite("Fade", root, "fade", {0, 0, kScreenZ}, "WorldForward", 30)
+  screen->fade = Sprite("Fade", root, "fade", {0, 0, kScreenZ}, "WorldForward", 30, true, {160, 90})
                      ->GetComponent<platform::SpriteRenderer>();
   screen->fade->color = platform::Color(0, 0, 0, 0);
-  screen->fade->drawMode = platform::SpriteDrawMode::Sliced;
-  screen->fade->size = {160, 90};
   for (int s = 0; s < 13; ++s) {
     GameObject* slot = GameObject::Create("Slot" + std::to_string(s), root);
     slot->transform()->SetPosition(DarezWiring::ScreenSlot(s));
@@ -170,10 +168,10 @@ void BuildArrangingScreen(TableScene& scene, DarezTimer* arrangingTimer) {
   }
   xo->SetActive(false);
   screen->XOObj = xo;
-  GameObject* wrong = Sprite("WrongObj", root, "BingLung", {0, 34, kScreenZ}, "WorldForward", 61, false);
+  GameObject* wrong = Sprite("WrongObj", root, "BingLung", {-30, 32, kScreenZ}, "WorldForward", 61, false, {24, 8});
   AddClip(wrong, "BingLung", 1.0f);
   screen->WrongObj = wrong;
-  GameObject* notice = Sprite("ModJokboImage", root, "", {0, 34, kScreenZ}, "WorldForward", 62, false);
+  GameObject* notice = Sprite("ModJokboImage", root, "", {30, 32, kScreenZ}, "WorldForward", 62, false, {30, 8});
   AddClip(notice, "SpecialJokbo", 1.5f);
   screen->ModJokboImage = notice->GetComponent<platform::SpriteRenderer>();
   screen->JokboSpriteList = {"F_JSP14", "F_JSP7", "F_JSP3", "FOURCARD_2SET"};
@@ -200,6 +198,7 @@ void BuildArrangingScreen(TableScene& scene, DarezTimer* arrangingTimer) {
   GameObject* completeText = UiObject("Text", complete, {0, 0}, {20, 8});
   auto* label = completeText->AddComponent<platform::Text>();
   label->text = "T_COMPLETE";
+  label->fontSize = 3;
   label->alignment = platform::TextAnchor::MiddleCenter;
   button->text = label;
   button->SetActive(false);
@@ -246,7 +245,7 @@ void BuildExtra(TableScene& scene) {
   GameObject* chat = UiObject("ChatPanel", scene.canvas, {-500, -250}, {300, 200});
   chat->AddComponent<DarezGameStartObj>()->id = "ChatPanel";
 
-  GameObject* info = UiObject("RoomInfo", scene.canvas, {-560, 330}, {200, 60});
+  GameObject* info = UiObject("RoomInfo", scene.canvas, {-480, 320}, {240, 60});
   auto* roomInfo = info->AddComponent<DarezRoomInfoSet>();
   auto* ante = UiObject("Ante", info, {0, 12}, {200, 24})->AddComponent<platform::Text>();
   auto* type = UiObject("Type", info, {0, -12}, {200, 24})->AddComponent<platform::Text>();
