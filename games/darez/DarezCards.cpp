@@ -61,6 +61,19 @@ void DarezGameCard::Back() {
   ResourcePool::Push(this);
 }
 
+void DarezGameCard::AlphaBack(float time) {
+  if (!gameObject()->activeInHierarchy()) {
+    Back();
+    return;
+  }
+  StartCoroutine(AlphaBackRoutine(time));
+}
+
+platform::Routine DarezGameCard::AlphaBackRoutine(float time) {
+  if (platform::SpriteRenderer* sprite = render.get()) co_await CC::AlphaTween(sprite, 0.0f, TimeContainer(time));
+  Back();
+}
+
 platform::Template DarezGameCard::MakeTemplate() {
   return platform::Template("DarezGameCard", [](platform::Transform* parent) {
     auto* root = platform::GameObject::Create("DarezGameCard", parent);

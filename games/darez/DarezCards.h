@@ -30,11 +30,14 @@ class DarezGameCard : public GameCard {
   // The lost shading: the picture's colour tweens to grey over tc.
   platform::Coroutine Lose(TimeContainer tc);
   void Back() override;
+  // Fades the picture out over time seconds, then returns the card to its pool.
+  void AlphaBack(float time);
 
   // The card picture, its highlight and the arranging screen's touch part.
   static platform::Template MakeTemplate();
 
  private:
+  platform::Routine AlphaBackRoutine(float time);
   platform::Routine MoveAndDepthRoutine(platform::Vector3 endPos, int endDepth, TimeContainer move,
                                         TimeContainer wait);
 };

@@ -505,6 +505,31 @@ platform::Routine DarezMyCardMod::AutoRoutine() {
   OnCompleteButton();
 }
 
+void DarezMyCardMod::Clear() {
+  if (platform::SpriteRenderer* dim = fade.get()) dim->color.a = 0;
+  if (DarezCompleteButton* complete = completeButton.get()) {
+    if (platform::Image* i = complete->image.get()) i->color.a = 0;
+    if (platform::Text* t = complete->text.get()) t->color.a = 0;
+  }
+}
+
+void DarezMyCardMod::ReleaseCard() {
+  SetAllInput(false);
+  StartCoroutine(UpdateView(true, kRelayout, false));
+}
+
+void DarezMyCardMod::AllHitCards() {
+  for (auto& c : _cards)
+    if (platform::SpriteRenderer* picture = RenderOf(c.get())) picture->color = hitColor;
+}
+
+platform::Routine DarezMyCardMod::AutoPlay(int a, int b) {
+  SwapCard(a, b);
+  co_await UpdateView(true, kRelayout, true);
+}
+
+platform::Routine DarezMyCardMod::AutoEnd() { co_await platform::WaitForSeconds{0.3f}; }
+
 const DarezMyCardMod::uint* DarezMyCardMod::GetTopCard(int resultNum) const {
   switch (resultNum) {
     case 1: return m_cardATop.data();

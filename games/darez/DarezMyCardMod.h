@@ -177,6 +177,13 @@ class DarezMyCardMod : public ResourceItemBase, public IAutoSet {
   void UpdateHitCards(int selLine);
   void EnableRuleChecker(bool onOff, bool set1_ox, bool set2_ox, bool set3_ox);
 
+  // Development aids that nothing on the table calls.
+  void Clear();
+  void ReleaseCard();
+  void AllHitCards();
+  platform::Routine AutoPlay(int a, int b);
+  platform::Routine AutoEnd();
+
   // A submission went out and waits for the server's answer: the complete
   // button stays disabled, so one press sends the arrangement once.
   bool SubmitPending() const { return submitPending_; }

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
+#include "shell/widgets/ButtonOpenState.h"
 #include "table/GameCard.h"
 #include "table/TableScene.h"
 #include "table/TableWidgets.h"
@@ -244,6 +245,12 @@ void BuildExtra(TableScene& scene) {
 
   GameObject* chat = UiObject("ChatPanel", scene.canvas, {-500, -250}, {300, 200});
   chat->AddComponent<DarezGameStartObj>()->id = "ChatPanel";
+  GameObject* chatButton = UiObject("ChatButton", scene.canvas, {-600, -320}, {60, 60});
+  chatButton->AddComponent<platform::Image>()->sprite = "btn_chat";
+  auto* chatOpen = chatButton->AddComponent<ButtonOpenState>();
+  auto* chatTag = chatButton->AddComponent<ResourceTag>();
+  chatTag->id = "ChatButton";
+  chatTag->childs = {chatOpen};
 
   GameObject* info = UiObject("RoomInfo", scene.canvas, {-480, 320}, {240, 60});
   auto* roomInfo = info->AddComponent<DarezRoomInfoSet>();

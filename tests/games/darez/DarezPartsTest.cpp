@@ -66,9 +66,19 @@ TEST_F(DarezPartsTest, MoveAndDepthTakesTheOrderWhenItsWaitEndsAndLoseGreysThePi
   card->Lose(TimeContainer(0.1f));
   Frames(10);
   EXPECT_EQ(card->render->color, platform::Color(0.5f, 0.5f, 0.5f, 1));
+  const std::size_t pooled = ResourcePool::PooledCount("DarezGameCard");
   card->Back();
   EXPECT_EQ(card->render->color, platform::Color::white());
   EXPECT_EQ(card->render->sortingLayerName, "World");
+  EXPECT_EQ(ResourcePool::PooledCount("DarezGameCard"), pooled + 1);
+
+  DarezGameCard* fading = Pop(Card(2, 2));
+  fading->AlphaBack(0.2f);
+  Frames(6);
+  EXPECT_GT(fading->render->color.a, 0.0f);
+  Frames(10);
+  EXPECT_EQ(ResourcePool::PooledCount("DarezGameCard"), pooled + 1) << "back in the Darez card pool";
+  EXPECT_FALSE(fading->gameObject()->activeSelf());
 }
 
 TEST_F(DarezPartsTest, TheFakeMotionTradesTwoCardsAndEndsAfterTheCycleThatSawItCleared) {
