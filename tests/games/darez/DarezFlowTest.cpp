@@ -8,7 +8,9 @@
 #include "tests/games/darez/DarezFixture.h"
 #include "core/NumberUtil.h"
 #include "wire/lobby/LoginMessages.h"
+#include "platform/engine/Log.h"
 #include "wire/room/CommonIdReplies.h"
+#include "wire/room/CommonMessages.h"
 
 namespace {
 
@@ -174,6 +176,34 @@ TEST_F(DarezFlowTest, SeatChangesMoveTheViewsAndALeaverDoesNotClearTheNextPlayer
   Frames(70);
   EXPECT_EQ(View(3)->Nick(), "ann");
   EXPECT_EQ(View(3)->transform()->position(), GameUserPosition::At(3)->userPos->position());
+}
+
+TEST_F(DarezFlowTest, AutoModeReachesTheSeatsAndTheArrangingScreenAndFamily97HasHandlers) {
+  Enter();
+  Deal(ValidHand());
+  R_ID_AUTOSET on;
+  on.nISAUTO = 1;
+  Deliver(R_ID_AUTOSET::kId, on);
+  Drain();
+  EXPECT_TRUE(DarezGameClear::IsAuto());
+  EXPECT_TRUE(DarezPlayerPos::At(0)->autoGuide->activeSelf());
+  EXPECT_FALSE(Screen()->_bgCards[0]->isEnable) << "no touch while the server plays";
+  R_ID_AUTOSET off;
+  Deliver(R_ID_AUTOSET::kId, off);
+  Drain();
+  EXPECT_FALSE(DarezGameClear::IsAuto());
+  EXPECT_FALSE(DarezPlayerPos::At(0)->autoGuide->activeSelf());
+  EXPECT_TRUE(Screen()->_bgCards[0]->isEnable);
+
+  // The room-entry acknowledgement and the current-sun notice of family 97
+  // are read and dropped by the table's own handlers.
+  platform::Log::Clear();
+  Deliver(R_97_INTOROOMOK::kId, R_97_INTOROOMOK{});
+  Deliver(R_97_CURRENTSUN::kId, R_97_CURRENTSUN{});
+  Drain();
+  EXPECT_FALSE(platform::Log::Contains("970026"));
+  EXPECT_FALSE(platform::Log::Contains("970047"));
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Game36");
 }
 
 }  // namespace
