@@ -136,8 +136,8 @@ class TableTest : public testsupport::EngineTest {
     cSocketProcess::_bBookReqShop = false;
   }
 
-  // A sound manager that plays every table key.
-  static Sound* MakeSound() {
+  // A sound manager that plays every given key (by default the table's).
+  static Sound* MakeSound(const std::vector<std::string>& keys = kSoundKeys) {
     platform::BuildScope scope;
     auto* go = platform::GameObject::Create("Sound");
     auto* sound = go->AddComponent<Sound>();
@@ -145,7 +145,7 @@ class TableTest : public testsupport::EngineTest {
     sound->asVoice.emplace_back(platform::GameObject::Create("Voice0", go)->AddComponent<platform::AudioSource>());
     sound->asBG = platform::GameObject::Create("BGM", go)->AddComponent<platform::AudioSource>();
     auto table = std::make_shared<AudioClipItemObj>();
-    for (const std::string& key : kSoundKeys) table->list.push_back({key, platform::AudioClip::Load(key)});
+    for (const std::string& key : keys) table->list.push_back({key, platform::AudioClip::Load(key)});
     table->OnAfterDeserialize();
     sound->audioClipDatas = {table};
     return sound;

@@ -53,29 +53,13 @@ class DarezTest : public tabletest::RoomPeerTest {
     RoomPeerTest::TearDown();
   }
 
-  static Sound* MakeDarezSound() {
-    platform::BuildScope scope;
-    auto* go = platform::GameObject::Create("Sound");
-    auto* sound = go->AddComponent<Sound>();
-    for (int i = 0; i < 4; ++i)
-      sound->asEff.emplace_back(
-          platform::GameObject::Create("Eff" + std::to_string(i), go)->AddComponent<platform::AudioSource>());
-    sound->asVoice.emplace_back(platform::GameObject::Create("Voice0", go)->AddComponent<platform::AudioSource>());
-    sound->asBG = platform::GameObject::Create("BGM", go)->AddComponent<platform::AudioSource>();
-    auto table = std::make_shared<AudioClipItemObj>();
-    for (const std::string& key : kDarezSounds) table->list.push_back({key, platform::AudioClip::Load(key)});
-    table->OnAfterDeserialize();
-    sound->audioClipDatas = {table};
-    return sound;
-  }
-
   // The Darez table built into the active scene and started.
   void BuildDarez() {
     {
       platform::BuildScope scope;
       TableScene::Build(DarezWiring::Parts());
     }
-    MakeDarezSound();
+    MakeSound(kDarezSounds);
     Frames(2);
   }
 

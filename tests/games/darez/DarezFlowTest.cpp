@@ -55,7 +55,7 @@ class DarezFlowTest : public DarezTest {
     ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() >= queued + 3; }));
     ASSERT_GT(FramesUntil([] { return platform::SceneManager::GetSceneByName("Game36") != nullptr; }, 60), 0);
     Drain();
-    MakeDarezSound();
+    MakeSound(kDarezSounds);
     Frames(1);
   }
   static bool InviteShown(int position) { return DarezPlayerPos::At(position)->inviteButton->activeSelf(); }
