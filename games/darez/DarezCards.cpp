@@ -126,9 +126,9 @@ void DarezOtherUserCardMod::Clear() {
 }
 
 void DarezOtherUserCardMod::MoveFakeRoutine(bool go) {
-  if (!go) return;
-  // One motion at a time: a new start replaces a cycle still running.
-  if (motion_.running()) StopCoroutine(motion_);
+  // One motion at a time: a cycle still running goes on by itself while
+  // IsFake is set (stopping it would leave two cards between slots).
+  if (!go || motion_.running()) return;
   motion_ = StartCoroutine(CardMove());
 }
 

@@ -92,6 +92,7 @@ TEST_F(DarezPartsTest, TheFakeMotionTradesTwoCardsAndEndsAfterTheCycleThatSawItC
   }
   const auto before = mod->_cards;
   mod->Init();
+  mod->Init();  // the deal and a re-entry may both start it: one motion runs
   Frames(5);
   EXPECT_EQ(Plays("e_card"), 1);
   mod->SetFake(false);
