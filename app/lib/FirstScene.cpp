@@ -3,6 +3,8 @@
 #include <string>
 
 #include "account/AccountWiring.h"
+#include "account/panels/AccountPanelsWiring.h"
+#include "lobby/panels/LobbyPanelsWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -41,6 +43,8 @@ void InstallLinks() {
   ShellWiring::Install();
   LobbyWiring::Install();
   AccountWiring::Install();
+  AccountPanelsWiring::Install();
+  LobbyPanelsWiring::Install();
   PacketLogSecrets::Install();
   cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
 }
