@@ -18,10 +18,8 @@ using platform::Vector2;
 void Panel_IDFindWhatsapp::Start() {
   if (otpGuideText) {
     Show(otpGuideText, true);
-    std::string& text = otpGuideText->text;
-    const std::string wait = std::to_string(otpWaitTime);
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + wait.size()))
-      text.replace(at, 1, wait);
+    ApplyKey(otpGuideText);
+    otpGuideText->text = ReplaceAt(otpGuideText->text, std::to_string(otpWaitTime));
   }
   countdown_ = StartCoroutine(RequestBtnTextChange());
   CooltimeCaptions();
@@ -221,8 +219,7 @@ GameObject* Panel_IDFindWhatsapp::Build(platform::Transform* parent) {
 
   p->p_Whatsapp = View(root, "Whatsapp");
   p->otpGuideText = Label(p->p_Whatsapp, "Guide", Vector2(800, 80), Vector2(0, 170), 24, "");
-  p->otpGuideText->text = "@";
-  if (auto* key = p->otpGuideText->gameObject()->AddComponent<StringKey>()) key->key = "T_WHATSAPP_CODE_GUIDE";
+  p->otpGuideText->gameObject()->AddComponent<StringKey>()->key = "T_WHATSAPP_CODE_GUIDE";
   p->BuildPhoneRow(p->p_Whatsapp, 60, [p](const std::string& t) { p->CheckPhoneNumberCount(t); },
                    [p] { p->CheckPhoneNum(); });
   p->countryField->SetTextWithoutNotify("+62");

@@ -11,6 +11,7 @@
 #include "core/cGlobalInfos.h"
 #include "platform/net/Http.h"
 #include "platform/services/Device.h"
+#include "shell/text/StringKey.h"
 #include "shell/ticker/MessageScroll.h"
 
 using platform::GameObject;
@@ -73,6 +74,20 @@ void Interactable(platform::Selectable* s, bool on) {
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
+}
+
+void ApplyKey(platform::Text* label) {
+  if (auto* key = label ? label->GetComponent<StringKey>() : nullptr) {
+    key->SetupCurrentLanguage();
+    key->initAtStart = false;
+    key->initAtOnEnable = false;
+  }
+}
+
+std::string ReplaceAt(std::string text, const std::string& value) {
+  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + value.size()))
+    text.replace(at, 1, value);
+  return text;
 }
 
 void Ticker(const std::string& text, float seconds, bool isSkip) { MessageScroll::PushMessage(text, seconds, isSkip, 0); }

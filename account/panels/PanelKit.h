@@ -64,6 +64,11 @@ template <class C>
 void Show(C* c, bool on) {
   if (c) Show(c->gameObject(), on);
 }
+// A label's text from its string key now, kept from then on (a text the
+// panel edits, such as one with a "@" placeholder).
+void ApplyKey(platform::Text* label);
+// Every "@" of the text replaced by value.
+std::string ReplaceAt(std::string text, const std::string& value);
 // A line on the news ticker.
 void Ticker(const std::string& text, float seconds, bool isSkip = false);
 // Opens a link: on a phone through the bridge's opener, else in the browser.

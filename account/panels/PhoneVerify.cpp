@@ -161,7 +161,6 @@ void PhoneFormBase::BuildPhoneRow(GameObject* root, float y, std::function<void(
   countryNumText = dynamic_cast<platform::Text*>(countryField->textComponent.get());
   phoneNumberField = Field(root, "PhoneNumber", Vector2(360, 76), Vector2(-45, y), "T_WHATSAPP_INPUT_NUMBER", false,
                            std::move(onNumber));
-  phoneNumberField->contentType = platform::ContentType::IntegerNumber;
   requestOTPBtn = MakeButton(root, "ButtonRequest", Vector2(200, 76), Vector2(250, y), "btn_green", std::move(onRequest));
   otpRequestBtnText = Label(requestOTPBtn->gameObject(), "Label", Vector2(190, 66), Vector2(0, 0), 24, "T_WHATSAPP_REQUEST");
   otpRequestCooltimeText = Label(requestOTPBtn->gameObject(), "Cooltime", Vector2(190, 66), Vector2(0, 0), 28, "");
@@ -423,15 +422,8 @@ Popup_WhatsappLimitDays::Popup_WhatsappLimitDays() {
 void Popup_WhatsappLimitDays::ChangeToLimitDays(const std::string& info) {
   if (!limitDaysText) return;
   Show(limitDaysText, true);
-  // The scene text with its "@" comes from the string tables first.
-  if (auto* key = limitDaysText->GetComponent<StringKey>()) {
-    key->SetupCurrentLanguage();
-    key->initAtStart = false;
-  }
-  std::string text = limitDaysText->text;
-  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + info.size()))
-    text.replace(at, 1, info);
-  limitDaysText->text = text;
+  ApplyKey(limitDaysText);
+  limitDaysText->text = ReplaceAt(limitDaysText->text, info);
 }
 
 GameObject* Popup_WhatsappLimitDays::Build(platform::Transform* parent) {
