@@ -1,6 +1,6 @@
 #include "account/LoginAllInOne.h"
 
-#include <exception>
+#include "account/LoginText.h"
 
 #include "comm/web/AssetBundles.h"
 #include "comm/web/ImageCaches.h"
@@ -9,7 +9,6 @@
 #include "core/Config.h"
 #include "core/JavaCallTest.h"
 #include "core/TimeContainer.h"
-#include "core/Util.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -228,6 +227,12 @@ LoginMessage::PopupWaitPtr LoginAllInOne::ShowMessage(const std::string& text, b
   return answered;
 }
 
+void LoginAllInOne::OnApplicationPause(bool paused) {
+  if (paused || cGlobalInfos::IsPlatformPC()) return;
+  auto& social = platform::SocialNetwork::Get();
+  if (social.IsInitialized()) social.ActivateApp();
+}
+
 // ---- Back key ---------------------------------------------------------------
 
 void LoginAllInOne::Update() {
@@ -258,12 +263,7 @@ Routine LoginAllInOne::BypassInfoRoutine() {
   platform::HttpRequest req = CustomWWW::Make(cWWWManager::Get_Url(WEBURL::URL_BYPASS_INFO));
   co_await req;
   if (req.outcome() == platform::TransferOutcome::TransportFailure) co_return;
-  std::vector<std::string> values;
-  try {
-    values = TavriJson::ParseJson(req.text());
-  } catch (const std::exception&) {
-    co_return;
-  }
+  const auto values = LoginText::Values(req.text());
   if (values.empty() || values[0].empty()) co_return;
   if (backInformationText) backInformationText->SetText(values[0]);
   if (backInformation) backInformation->SetActive(true);
@@ -275,12 +275,7 @@ Routine LoginAllInOne::BypassEnableRoutine() {
   co_await req;
   if (req.outcome() == platform::TransferOutcome::TransportFailure) co_return;
   bypassInfo = req.text();
-  std::vector<std::string> values;
-  try {
-    values = TavriJson::ParseJson(bypassInfo);
-  } catch (const std::exception&) {
-    values.clear();
-  }
+  const auto values = LoginText::Values(bypassInfo);
   auto isY = [&](std::size_t i) { return i < values.size() && values[i] == "Y"; };
   if (isY(0) && !bypassInfo.empty()) {
     SetShown(facebookBypassBtn, true);

@@ -67,6 +67,8 @@ class LoginAllInOne : public MonoSingleton<LoginAllInOne> {
   LoginAllInOne();
   void Start() override;
   void Update() override;
+  // Coming back to the foreground reports the app's activation to the social network.
+  void OnApplicationPause(bool paused) override;
 
   // ---- The sequence -------------------------------------------------------
   platform::Routine LoginRoutine();

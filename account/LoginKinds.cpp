@@ -2,8 +2,6 @@
 // kind, ID and password, Facebook, Google and the by-pass code, each ending in
 // the hand-over to the main server through the connection info.
 
-#include <exception>
-
 #include "account/LoginAllInOne.h"
 #include "account/LoginMemory.h"
 #include "account/LoginPanels.h"
@@ -13,7 +11,6 @@
 #include "comm/web/cWWWManager.h"
 #include "comm/web/webConnectInfo.h"
 #include "core/Config.h"
-#include "core/Util.h"
 #include "core/cGlobalInfos.h"
 #include "platform/services/Device.h"
 #include "shell/message/MessageBoxes.h"
@@ -370,12 +367,7 @@ Routine LoginAllInOne::FacebookBypassRoutine(std::string code) {
   }
   const std::string text = req.text();
   if (text.empty()) co_return;
-  std::vector<std::string> values;
-  try {
-    values = TavriJson::ParseJson(text);
-  } catch (const std::exception&) {
-    values.clear();
-  }
+  const auto values = LoginText::Values(text);
   if (values.size() < 3) {
     ShowMessage(STM::Get("T_LOGIN_BYPASS_FAIL"), true);
     co_return;
@@ -415,12 +407,7 @@ Routine LoginAllInOne::FacebookBypassPushRoutine() {
     co_await *wait;
     co_return;
   }
-  std::vector<std::string> values;
-  try {
-    values = TavriJson::ParseJson(req.text());
-  } catch (const std::exception&) {
-    co_return;
-  }
+  const auto values = LoginText::Values(req.text());
   if (values.empty() || values[0].empty()) co_return;
   auto wait = ShowMessage(LoginText::LineBreaks(values[0]), true);
   co_await *wait;

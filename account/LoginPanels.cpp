@@ -75,6 +75,10 @@ void PopupAgreedCondition::OnDisable() {
   if (obj) obj->SetVisibility(false);
 }
 
+void PopupAgreedCondition::OnDestroy() {
+  if (obj) obj->Destroy();
+}
+
 void PopupAgreedCondition::OnRequireToggle(bool isOn) {
   if (playGameButton) playGameButton->SetInteractable(isOn);
   OnOptionalToggle(optional && optional->isOn());

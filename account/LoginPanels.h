@@ -43,6 +43,7 @@ class PopupAgreedCondition : public Popup<AgreedConditionInitInfo> {
   void Initialize(AgreedConditionInitInfo info) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   void OnRequireToggle(bool isOn);
   void OnOptionalToggle(bool isOn);

@@ -28,7 +28,6 @@ namespace {
 
 const Vector2 kBottom{0.5f, 0.0f};
 const Vector2 kTop{0.5f, 1.0f};
-const Color kBlack{0, 0, 0, 1};
 const Color kDim{0, 0, 0, 0};
 
 // A centred panel, hidden until its owner shows it.
@@ -47,6 +46,8 @@ Button* LabelledButton(GameObject* parent, const std::string& name, Vector2 size
 }
 
 void BuildLoginPanel(GameObject* canvas, LoginAllInOne* c, LoginPopup* idPanel, SignupPopup* signup) {
+  // Centred on its pivot: the buttons' local positions (x, 34) are the ones
+  // the by-pass layout moves them to.
   GameObject* panel = Node("LoginPanel", canvas, Vector2(960, 300), Vector2(0, 400), kBottom);
   panel->AddComponent<MonoObject>();  // runs the panel's rise
   const Vector2 size{300, 100};
@@ -147,7 +148,7 @@ void BuildCaptcha(GameObject* canvas, SignupPopup* signup) {
 ReconnectPopup* BuildReconnect(GameObject* canvas) {
   GameObject* root = Panel("ReconnectPopup", canvas, Vector2(820, 460), "popup_bg");
   auto* r = root->AddComponent<ReconnectPopup>();
-  r->message = Label(root, "Message", Vector2(740, 220), Vector2(0, 40), 28, "");
+  // Only the rich label: the plain one of the panel's data is left out of this layout.
   GameObject* rich = Node("MessageRich", root, Vector2(740, 220), Vector2(0, 40));
   r->messageTMP = rich->AddComponent<platform::RichTextLabel>();
   r->messageTMP->fontSize = 28;
@@ -200,7 +201,9 @@ LoginMessage* BuildMessage(GameObject* canvas) {
 }
 
 void BuildTicker(GameObject* canvas) {
+  // Pivot at its bottom edge: at rest (upPos) the banner waits above the screen.
   GameObject* go = Node("MessageScroll", canvas, Vector2(1000, 60), Vector2(0, 10), kTop);
+  go->GetComponent<platform::RectTransform>()->SetPivot(Vector2(0.5f, 0.0f));
   auto* ticker = go->AddComponent<MessageScroll>();
   ticker->back = Picture(go, ticker->spNormal);
   ticker->back->raycastTarget = false;
@@ -234,7 +237,7 @@ void LoginScene::Build() {
   canvas->AddComponent<platform::GraphicRaycaster>();
 
   Picture(Stretch("Background", canvas), "login_bg");
-  Picture(Node("Logo", canvas, Vector2(640, 260), Vector2(0, 150)), "login_logo");
+  Picture(Node("Logo", canvas, Vector2(420, 110), Vector2(0, 185)), "login_logo");
 
   GameObject* controllerObject = GameObject::Create("LoginAllInOne", canvas);
   controllerObject->AddComponent<platform::RectTransform>();
@@ -243,9 +246,9 @@ void LoginScene::Build() {
   controller->version = Label(canvas, "Version", Vector2(240, 40), Vector2(-130, 30), 22, "", Color(1, 1, 1, 0.8f));
   controller->version->GetComponent<platform::RectTransform>()->SetAnchors(Vector2(1, 0), Vector2(1, 0));
 
-  GameObject* info = Node("BackInformation", canvas, Vector2(960, 120), Vector2(0, -90), kTop);
+  GameObject* info = Node("BackInformation", canvas, Vector2(960, 100), Vector2(0, -70), kTop);
   Picture(info, "notice_bg");
-  GameObject* infoText = Node("Text", info, Vector2(920, 100), Vector2(0, 0));
+  GameObject* infoText = Node("Text", info, Vector2(920, 80), Vector2(0, 0));
   controller->backInformationText = infoText->AddComponent<platform::RichTextLabel>();
   controller->backInformationText->fontSize = 24;
   controller->backInformationText->raycastTarget = false;
@@ -268,8 +271,9 @@ void LoginScene::Build() {
   controller->splash->skeletonDataAsset = platform::SkeletonDataAsset::Load("Splash");
   splash->SetActive(false);
 
+  // The cover turns opaque after the splash and fades out.
   GameObject* cover = Stretch("Fade", canvas);
-  controller->fade = Picture(cover, "", kBlack);
+  controller->fade = Picture(cover, "", Color(0, 0, 0, 0));
   controller->fade->raycastTarget = false;
 
   GameObject* popups = Stretch("PopupManager", canvas);

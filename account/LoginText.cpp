@@ -1,6 +1,9 @@
 #include "account/LoginText.h"
 
+#include <exception>
+
 #include "core/Config.h"
+#include "core/Util.h"
 
 std::vector<std::string> LoginText::Split(const std::string& text, char separator) {
   std::vector<std::string> out;
@@ -21,4 +24,12 @@ std::string LoginText::LineBreaks(std::string text) {
 
 std::string LoginText::Pick(const std::string& english, const std::string& indonesian) {
   return Config::getInt(CONFIGIDX::LANGUAGE) != 0 ? indonesian : english;
+}
+
+std::vector<std::string> LoginText::Values(const std::string& json) {
+  try {
+    return TavriJson::ParseJson(json);
+  } catch (const std::exception&) {
+    return {};
+  }
 }

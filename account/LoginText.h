@@ -10,6 +10,9 @@ struct LoginText {
   static std::vector<std::string> Split(const std::string& text, char separator);
   // Every backslash followed by n becomes a line break.
   static std::string LineBreaks(std::string text);
+  // The member values of a JSON object as texts, in order; none for any
+  // other text.
+  static std::vector<std::string> Values(const std::string& json);
   // The Indonesian text when the LANGUAGE setting is not 0, else the English one.
   static std::string Pick(const std::string& english, const std::string& indonesian);
 };

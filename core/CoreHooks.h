@@ -4,46 +4,49 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Routine.h"
+#include "core/Hook.h"
+
+// The store's event for the receipt-confirmation page's answer.
+enum class ReceiptConfirmResult { Succeeded, Failed, AlreadyConfirmed, SessionError };
+
+// The page's answer as the store's event: "0" succeeded, "1" failed, "2"
+// already confirmed, "99" session error, anything else failed.
+inline ReceiptConfirmResult ReceiptConfirmResultOf(std::string_view answer) {
+  if (answer == "0") return ReceiptConfirmResult::Succeeded;
+  if (answer == "2") return ReceiptConfirmResult::AlreadyConfirmed;
+  if (answer == "99") return ReceiptConfirmResult::SessionError;
+  return ReceiptConfirmResult::Failed;
+}
 
 struct CoreHooks {
+  HOOKS_OF(CoreHooks);
   // The string table's text for a key in the current language (the app
   // shell's string tables). Unset: the empty text.
-  static inline std::function<std::string(const std::string& key)> GetText;
+  HOOK(GetText, std::string(const std::string& key));
   // The shell's current view of the main scene ("Main", "Lobby", …). Unset: empty.
-  static inline std::function<std::string()> CurrentViewName;
+  HOOK(CurrentViewName, std::string());
   // Switches the click-pattern detector on or off; unset when it does not exist.
-  static inline std::function<void(bool active)> SetClickPatternActive;
+  HOOK(SetClickPatternActive, void(bool active));
 
   // The in-app web-view overlay: its close callback, and its opening routine
   // (address, right-left, top and bottom margins, relative, block).
-  static inline std::function<void(std::function<void()> onClose)> SetWebView;
-  static inline std::function<platform::Routine(const std::string& url, int rightLeft, int top, int bottom,
-                                                bool relative, bool block)>
-      OpenWebView;
+  HOOK(SetWebView, void(std::function<void()> onClose));
+  HOOK(OpenWebView, platform::Routine(const std::string& url, int rightLeft, int top, int bottom, bool relative, bool block));
   // The main-server refresh requests of money and of fees.
-  static inline std::function<void(int kind)> RequestRefreshMoney;
-  static inline std::function<void()> RequestRefresh;
+  HOOK(RequestRefreshMoney, void(int kind));
+  HOOK(RequestRefresh, void());
   // Uploads the picture at a local path as the profile photo.
-  static inline std::function<void(const std::string& path)> UploadProfilePhoto;
+  HOOK(UploadProfilePhoto, void(const std::string& path));
   // A one-button message box.
-  static inline std::function<void(const std::string& title, const std::string& text)> ShowMessageBox;
-  // The receipt-confirmation page's answer, for the older billing manager.
-  static inline std::function<void(const std::string& answer)> ReceiptConfirmation;
+  HOOK(ShowMessageBox, void(const std::string& title, const std::string& text));
+  // The receipt-confirmation page's answer, as the store's event, for the
+  // older billing manager's store-kit and Google-billing waits.
+  HOOK(ReceiptConfirmation, void(ReceiptConfirmResult result));
 
   static std::string Text(const std::string& key) { return GetText ? GetText(key) : std::string(); }
 
-  static void ResetForTests() {
-    GetText = nullptr;
-    CurrentViewName = nullptr;
-    SetWebView = nullptr;
-    OpenWebView = nullptr;
-    RequestRefreshMoney = nullptr;
-    RequestRefresh = nullptr;
-    UploadProfilePhoto = nullptr;
-    ShowMessageBox = nullptr;
-    ReceiptConfirmation = nullptr;
-    SetClickPatternActive = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

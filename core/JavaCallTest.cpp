@@ -272,7 +272,7 @@ void JavaCallTest::SetPicturePath(const std::string& text) {
 
 void JavaCallTest::CallFromJS(const std::string& msg) {
   if (_eWebViewType == WebViewType::INAPP_CONFIRM && CoreHooks::ReceiptConfirmation)
-    CoreHooks::ReceiptConfirmation(msg);
+    CoreHooks::ReceiptConfirmation(ReceiptConfirmResultOf(msg));
   WebPageClose("");
   _eWebViewType = WebViewType::NONE;
 }

@@ -7,24 +7,21 @@
 
 #include "comm/socket/PKMAKER.h"
 #include "dispatch/PacketHandler.h"
+#include "core/Hook.h"
 
 struct MainDispatchLinks {
+  HOOKS_OF(MainDispatchLinks);
   // The main dispatcher's body holder (cSocketProcess::ByteBuffer).
-  static inline std::function<ByteBufferHolder()> Holder;
+  HOOK(Holder, ByteBufferHolder());
   // The forced re-login mark of the main dispatcher (_nReconnect).
-  static inline std::function<int()> GetReconnect;
+  HOOK(GetReconnect, int());
   // Sends the login request (MainReq.InfoLogin).
-  static inline std::function<void()> InfoLogin;
+  HOOK(InfoLogin, void());
   // Restarts the main keep-alive's clocks (cSocketProcess.ResetPingTime).
-  static inline std::function<void()> ResetPingTime;
+  HOOK(ResetPingTime, void());
 
   static ByteBufferHolder Body() { return Holder ? Holder() : ByteBufferHolder{}; }
-  static void ResetForTests() {
-    Holder = nullptr;
-    GetReconnect = nullptr;
-    InfoLogin = nullptr;
-    ResetPingTime = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };
 
 class Main_Connected : public PacketHandler {

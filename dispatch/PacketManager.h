@@ -12,21 +12,19 @@
 
 #include "core/MonoSingleton.h"
 #include "dispatch/PacketHandler.h"
+#include "core/Hook.h"
 
 // Calls into the table framework's popup manager, filled by it (scene loads
 // and texts go through SceneLinks).
 struct PacketManagerLinks {
+  HOOKS_OF(PacketManagerLinks);
   // GamePopupManager: opens the game message popup with a single OK button and
   // its scale animation; onOk runs when the player confirms.
-  static inline std::function<void(const std::string& title, const std::string& message, std::function<void()> onOk)>
-      OpenGamePopup;
+  HOOK(OpenGamePopup, void(const std::string& title, const std::string& message, std::function<void()> onOk));
   // GamePopupManager.SetBackClose: whether a tap outside closes the popup.
-  static inline std::function<void(bool enable)> SetBackClose;
+  HOOK(SetBackClose, void(bool enable));
 
-  static void ResetForTests() {
-    OpenGamePopup = nullptr;
-    SetBackClose = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };
 
 class PacketManager : public MonoSingleton<PacketManager> {

@@ -11,17 +11,18 @@
 #include <string>
 
 #include "platform/engine/Value.h"
+#include "core/Hook.h"
 
 struct PopupLinks {
+  HOOKS_OF(PopupLinks);
   // PopupManager.Open(id, arg, bClose): bClose lets a tap outside close it.
-  static inline std::function<void(const std::string& id, const platform::Value& arg, bool bClose)> Opener;
+  HOOK(Opener, void(const std::string& id, const platform::Value& arg, bool bClose));
   // PopupManager.Close(id): the top popup when id is empty.
-  static inline std::function<void(const std::string& id)> Closer;
+  HOOK(Closer, void(const std::string& id));
   // PopupManager.SendToPopup(id, method, arg): nothing when the popup is not open.
-  static inline std::function<void(const std::string& id, const std::string& method, const platform::Value& arg)>
-      Sender;
+  HOOK(Sender, void(const std::string& id, const std::string& method, const platform::Value& arg));
   // PopupManager.IsOpen(id).
-  static inline std::function<bool(const std::string& id)> OpenCheck;
+  HOOK(OpenCheck, bool(const std::string& id));
 
   static void OpenPopup(const std::string& id, const platform::Value& arg = {}, bool bClose = false) {
     if (Opener) Opener(id, arg, bClose);
@@ -35,10 +36,5 @@ struct PopupLinks {
   }
   static bool IsPopupOpen(const std::string& id) { return OpenCheck && OpenCheck(id); }
 
-  static void ResetForTests() {
-    Opener = nullptr;
-    Closer = nullptr;
-    Sender = nullptr;
-    OpenCheck = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

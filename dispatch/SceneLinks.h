@@ -4,34 +4,28 @@
 
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 struct R_00_SHOW_NOTICEMSG01;
 
 struct SceneLinks {
+  HOOKS_OF(SceneLinks);
   // cSceneManager.LoadLevel: loads a scene, then calls onComplete (may be empty).
-  static inline std::function<void(const std::string& scene, std::function<void()> onComplete)> LoadLevel;
+  HOOK(LoadLevel, void(const std::string& scene, std::function<void()> onComplete));
   // cSceneManager.loadDone: no scene load is in progress (true when unset).
-  static inline std::function<bool()> LoadDone;
+  HOOK(LoadDone, bool());
   // STM.Get: the text of a string-table key (the key itself when unset).
-  static inline std::function<std::string(const std::string& key)> GetText;
+  HOOK(GetText, std::string(const std::string& key));
   // Loading.On(seconds, none) and Loading.Off.
-  static inline std::function<void(float seconds)> LoadingOn;
-  static inline std::function<void()> LoadingOff;
+  HOOK(LoadingOn, void(float seconds));
+  HOOK(LoadingOff, void());
   // MessageScroll.PushMessage(text, seconds, false, 0, none): a news-ticker line.
-  static inline std::function<void(const std::string& text, float seconds)> PushMessage;
+  HOOK(PushMessage, void(const std::string& text, float seconds));
   // MessagePopup.Show: the one-button box of a notice record.
-  static inline std::function<void(const R_00_SHOW_NOTICEMSG01& notice)> ShowMessageBox;
+  HOOK(ShowMessageBox, void(const R_00_SHOW_NOTICEMSG01& notice));
 
   static std::string Text(const std::string& key) { return GetText ? GetText(key) : key; }
   static bool IsLoadDone() { return !LoadDone || LoadDone(); }
 
-  static void ResetForTests() {
-    LoadLevel = nullptr;
-    LoadDone = nullptr;
-    GetText = nullptr;
-    LoadingOn = nullptr;
-    LoadingOff = nullptr;
-    PushMessage = nullptr;
-    ShowMessageBox = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

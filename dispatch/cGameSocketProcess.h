@@ -16,24 +16,21 @@
 #include "comm/socket/PKMAKER.h"
 #include "dispatch/PacketHandler.h"
 #include "platform/engine/Event.h"
+#include "core/Hook.h"
 
 // Calls into the table framework and the shell that only the room entry makes.
 struct RoomEntryLinks {
+  HOOKS_OF(RoomEntryLinks);
   // Common_AutoSet.isAuto = false: the room-common auto-play flag.
-  static inline std::function<void()> ClearAutoPlay;
+  HOOK(ClearAutoPlay, void());
   // TavriSceneManager.lastGameLobbySceneCode = code.
-  static inline std::function<void(const std::string& gameCode)> SetLastGameLobby;
+  HOOK(SetLastGameLobby, void(const std::string& gameCode));
   // cSceneManager.bConnectToDarez1, the editor switch to the legacy client.
-  static inline std::function<bool()> ConnectToDarez1;
+  HOOK(ConnectToDarez1, bool());
   // cScreenMgr.UpdateResolutionForDarez1.
-  static inline std::function<void()> UpdateResolutionForDarez1;
+  HOOK(UpdateResolutionForDarez1, void());
 
-  static void ResetForTests() {
-    ClearAutoPlay = nullptr;
-    SetLastGameLobby = nullptr;
-    ConnectToDarez1 = nullptr;
-    UpdateResolutionForDarez1 = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };
 
 class cGameSocketProcess : public platform::Behaviour {

@@ -26,21 +26,19 @@
 #include "dispatch/PacketHandler.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "core/Hook.h"
 
 // Calls of the dispatcher into the lobby screens, filled by their owners.
 struct MainProcessLinks {
+  HOOKS_OF(MainProcessLinks);
   // GameBtnManager.isDownloading: a game's asset bundle is downloading. Unset: false.
-  static inline std::function<bool()> IsBundleDownloading;
+  HOOK(IsBundleDownloading, bool());
   // HighLowButton.SetRest(true) and SnailButton.SetRest(true) of the home view.
-  static inline std::function<void()> RestMiniGameButtons;
+  HOOK(RestMiniGameButtons, void());
   // The active scene's name. Unset: the engine's active scene.
-  static inline std::function<std::string()> ActiveSceneName;
+  HOOK(ActiveSceneName, std::string());
 
-  static void ResetForTests() {
-    IsBundleDownloading = nullptr;
-    RestMiniGameButtons = nullptr;
-    ActiveSceneName = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };
 
 class cSocketProcess : public platform::Behaviour {

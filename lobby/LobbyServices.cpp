@@ -42,11 +42,7 @@ void LobbyServices::Badge(const std::string& key, int count) {
 }
 
 void LobbyServices::ResetForTests() {
-  GetButtonLock = nullptr;
-  SetButtonLockLink = nullptr;
-  LoadingDelayOn = nullptr;
-  SetBadge = nullptr;
-  OnButtonLockReleased = nullptr;
+  ClearHooks();
   g_lock = false;
   ++g_lockGeneration;
 }

@@ -8,19 +8,21 @@
 
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 struct LobbyServices {
+  HOOKS_OF(LobbyServices);
   static constexpr float kButtonLockSeconds = 0.5f;
 
   // TavriSceneManager.ButtonLock and its setter (which starts the timed release).
-  static inline std::function<bool()> GetButtonLock;
-  static inline std::function<void(bool value)> SetButtonLockLink;
+  HOOK(GetButtonLock, bool());
+  HOOK(SetButtonLockLink, void(bool value));
   // Loading.DelayOn(seconds): blocks input at once, the spinner shows later.
-  static inline std::function<void(float seconds)> LoadingDelayOn;
+  HOOK(LoadingDelayOn, void(float seconds));
   // NewManager.Set(key, count).
-  static inline std::function<void(const std::string& key, int count)> SetBadge;
+  HOOK(SetBadge, void(const std::string& key, int count));
   // What the timed release does besides clearing the lock (MainPopupReq.SetupBtn(false)).
-  static inline std::function<void()> OnButtonLockReleased;
+  HOOK(OnButtonLockReleased, void());
 
   static bool ButtonLock();
   static void SetButtonLock(bool value);

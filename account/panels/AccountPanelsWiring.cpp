@@ -84,5 +84,5 @@ void AccountPanelsWiring::Install() {
 void AccountPanelsWiring::Uninstall() {
   if (s_sceneToken) platform::SceneManager::sceneLoaded().Remove(s_sceneToken);
   s_sceneToken = 0;
-  AccountPanelLinks::ResetForTests();
+  AccountPanelLinks::ClearHooks();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comm/web/cWWWManager.h"
+#include "core/Hook.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/Json.h"
@@ -22,14 +23,10 @@
 // Main-server requests the account panels make; the lobby fills them with
 // its request facade (the account folder comes before the lobby's).
 struct AccountPanelLinks {
-  static inline std::function<void()> SafeOpenCheck;  // message 48
-  static inline std::function<void()> SafeOpen;       // message 51
-  static inline std::function<void(std::int32_t nSex, const std::string& nick)> SetNickname;  // message 15
-  static void ResetForTests() {
-    SafeOpenCheck = nullptr;
-    SafeOpen = nullptr;
-    SetNickname = nullptr;
-  }
+  HOOKS_OF(AccountPanelLinks);
+  HOOK(SafeOpenCheck, void());  // message 48
+  HOOK(SafeOpen, void());       // message 51
+  HOOK(SetNickname, void(std::int32_t nSex, const std::string& nick));  // message 15
 };
 
 namespace panelkit {

@@ -1,6 +1,8 @@
 #include "app/lib/Client.h"
 
 #include "app/lib/FirstScene.h"
+#include "app/lib/ScreenOutput.h"
+#include "app/lib/Wiring.h"
 
 #include <chrono>
 #include <filesystem>
@@ -53,7 +55,9 @@ void Client::ConfigureServices() {
 
 void Client::RegisterScenes() { RegisterFirstScene(); }
 
-void Client::Loop() {
+bool Client::Loop() {
+  ScreenOutput screen(options_);
+  if (!screen.Start()) return false;
   using clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
   auto last = clock::now();
@@ -68,19 +72,27 @@ void Client::Loop() {
     next += kFrame;
     if (next < now) next = now + kFrame;  // fell behind: do not try to catch up
     platform::Engine::Step(seconds);
+    screen.EndFrame();
     ++frames;
   }
+  screen.Finish();
   platform::Engine::Quit();
+  return true;
+}
+
+bool Client::Start() {
+  if (!LoadConfiguration()) return false;
+  ConfigureServices();
+  RegisterScenes();
+  platform::SceneManager::LoadSceneImmediate(kFirstScene);
+  CheckLinks();
+  return true;
 }
 
 int Client::Run() {
   Log::SetEcho(true);
-  if (!LoadConfiguration()) return 1;
-  ConfigureServices();
-  RegisterScenes();
-  platform::SceneManager::LoadSceneImmediate(kFirstScene);
-  Loop();
-  return 0;
+  if (!Start()) return 1;
+  return Loop() ? 0 : 1;
 }
 
 }  // namespace app

@@ -12,12 +12,17 @@ class Client {
   explicit Client(AppOptions options) : options_(std::move(options)) {}
   // Returns the process exit code.
   int Run();
+  // Everything Run does before the frame loop: configuration, links, scenes,
+  // the first scene and the check of the links. False when the configuration
+  // cannot be read.
+  bool Start();
 
  private:
   bool LoadConfiguration();
   void ConfigureServices();
   void RegisterScenes();
-  void Loop();
+  // False when the window asked for could not be opened.
+  bool Loop();
 
   AppOptions options_;
 };

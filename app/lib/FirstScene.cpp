@@ -2,30 +2,27 @@
 
 #include <string>
 
-#include "account/AccountWiring.h"
-#include "account/panels/AccountPanelsWiring.h"
-#include "lobby/panels/LobbyPanelsWiring.h"
-#include "comm/CommLinks.h"
-#include "comm/socket/GameSocket.h"
-#include "comm/socket/SubGameSocket.h"
 #include "comm/web/AssetBundles.h"
 #include "comm/web/ImageCaches.h"
+#include "comm/web/PhotoUploads.h"
 #include "comm/web/cWWWManager.h"
 #include "comm/web/webConnectInfo.h"
 #include "core/ClientConfig.h"
 #include "core/DBManager.h"
 #include "core/JavaCallTest.h"
 #include "core/cGlobalInfos.h"
+#include "dispatch/MainConnectionHandlers.h"
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
-#include "dispatch/tracker/PacketLogSecrets.h"
 #include "lobby/LobbyWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Audio.h"
+#include "platform/services/Files.h"
+#include "platform/services/Json.h"
+#include "platform/ui/Color.h"
 #include "shell/click/TouchDownOnButton.h"
-#include "shell/scene/ShellWiring.h"
 #include "shell/scene/cSceneManager.h"
 #include "shell/screen/cScreenMgr.h"
 #include "shell/text/StringTableFiles.h"
@@ -34,19 +31,73 @@
 namespace app {
 
 using platform::GameObject;
+using platform::Json;
 using platform::Log;
 
-void InstallLinks() {
-  GameSocket::Register();
-  SubGameSocket::Register();
-  InstallCommLinks();
-  ShellWiring::Install();
-  LobbyWiring::Install();
-  AccountWiring::Install();
-  AccountPanelsWiring::Install();
-  LobbyPanelsWiring::Install();
-  PacketLogSecrets::Install();
-  cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
+namespace {
+
+std::vector<std::string> Strings(const Json& object, const char* key) {
+  std::vector<std::string> out;
+  if (auto it = object.find(key); it != object.end() && it->is_array())
+    for (const Json& v : *it)
+      if (v.is_string()) out.push_back(v.get<std::string>());
+  return out;
+}
+
+std::string String(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+platform::Color ColorOf(const std::string& html) {
+  platform::Color c = platform::Color::white();
+  platform::ColorUtility::TryParseHtmlString(html, c);
+  return c;
+}
+
+}  // namespace
+
+bool LoadEditorData(const std::string& path, DBManager& db, std::string& error) {
+  auto text = platform::Files::ReadAllText(path);
+  if (!text) {
+    error = "cannot read " + path;
+    return false;
+  }
+  platform::JsonParseResult parsed = platform::ParseJson(*text);
+  if (!parsed.value || !parsed.value->is_object()) {
+    error = path + ": " + (parsed.value ? std::string("not an object") : parsed.error);
+    return false;
+  }
+  auto it = parsed.value->find("DBManager");
+  if (it == parsed.value->end() || !it->is_object()) {
+    error = path + ": no DBManager object";
+    return false;
+  }
+  const Json& d = *it;
+  db.logo = String(d, "logo");
+  db.adminNickName = String(d, "adminNickName");
+  db.maleSprites = Strings(d, "maleSprites");
+  db.femaleSprites = Strings(d, "femaleSprites");
+  db.loadingSprite = String(d, "loadingSprite");
+  db.randColors.clear();
+  for (const std::string& c : Strings(d, "randColors")) db.randColors.push_back(ColorOf(c));
+  db.gameInfoList.clear();
+  if (auto games = d.find("gameInfoList"); games != d.end() && games->is_array()) {
+    for (const Json& g : *games) {
+      if (!g.is_object()) continue;
+      GameLocalInfo info{String(g, "gameCode"), String(g, "gameName"), String(g, "gameLocalName"),
+                         ColorOf(String(g, "gameColor"))};
+      if (info.gameCode.empty()) continue;
+      bool repeated = false;
+      for (const GameLocalInfo& known : db.gameInfoList) repeated = repeated || known.gameCode == info.gameCode;
+      if (repeated) {
+        error = path + ": game code " + info.gameCode + " is listed twice";
+        return false;
+      }
+      db.gameInfoList.push_back(std::move(info));
+    }
+  }
+  return true;
 }
 
 void RegisterFirstScene() {
@@ -74,15 +125,32 @@ void RegisterFirstScene() {
     web->AddComponent<webConnectInfo>();
     web->AddComponent<AssetBundleManager>();
     web->AddComponent<TavriImageCache>();
+    web->AddComponent<FileUpLoader>();
+    web->AddComponent<cFacebookPhotoUpload>();
+    web->AddComponent<cGooglePhotoUpload>();
 
-    GameObject::Create("SocketProcess")->AddComponent<cSocketProcess>();
+    // The main-server dispatcher with the handler components placed on it:
+    // they take their ids before the dispatcher's own handlers.
+    auto* dispatcher = GameObject::Create("SocketProcess");
+    dispatcher->AddComponent<Main_Connected>();
+    dispatcher->AddComponent<Main_ShowScene>();
+    dispatcher->AddComponent<Main_DataTimeOut>();
+    dispatcher->AddComponent<cSocketProcess>();
+    LobbyWiring::PlaceHandlers(dispatcher);
     GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
     GameObject::Create("JavaCallTest")->AddComponent<JavaCallTest>();
-    GameObject::Create("DBManager")->AddComponent<DBManager>();
+
+    auto* db = GameObject::Create("DBManager")->AddComponent<DBManager>();
+    std::string error;
+    if (!LoadEditorData(std::string(CASINO_DATA_DIR) + "/scenes/Start.json", *db, error))
+      Log::Error("first scene editor data: " + error);
 
     auto* click = GameObject::Create("ClickSound");
     auto* touch = click->AddComponent<TouchDownOnButton>();
-    touch->source = click->AddComponent<platform::AudioSource>();
+    auto* source = click->AddComponent<platform::AudioSource>();
+    source->clip = platform::AudioClip::Load("E_CLICK");
+    if (!source->clip) Log::Error("the click sound \"E_CLICK\" is not in the sound catalogue");
+    touch->source = source;
     // The asset-bundle manager asks for the login scene when it starts.
   });
 }

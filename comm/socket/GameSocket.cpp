@@ -1,5 +1,6 @@
 #include "comm/socket/GameSocket.h"
 
+#include <atomic>
 #include <deque>
 
 #include "comm/socket/PacketSender.h"
@@ -23,8 +24,15 @@ class MainSender final : public PacketSender {
 MainSender g_sender;
 const bool g_registered = (PacketSenders::Set(Link::Main, &g_sender), true);
 
+// Connects started so far. A stop posted by a connection that has ended is
+// dropped once a newer connect has begun, so it never switches off the next
+// connection's keep-alive.
+std::atomic<std::uint64_t> g_connects{0};
+
 void StopKeepAlive() {
-  socketcore::OnMain([] {
+  const std::uint64_t connect = g_connects.load();
+  socketcore::OnMain([connect] {
+    if (connect != g_connects.load()) return;
     if (SocketLinks::StopMainKeepAlive) SocketLinks::StopMainKeepAlive();
   });
 }
@@ -35,6 +43,7 @@ void GameSocket::Register() { PacketSenders::Set(Link::Main, &g_sender); }
 
 bool GameSocket::Connect(const std::string& serverIP, std::int32_t iPort) {
   (void)g_registered;
+  ++g_connects;
   return ConnectCore(serverIP, iPort);
 }
 

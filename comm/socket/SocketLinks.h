@@ -8,50 +8,41 @@
 #include <functional>
 #include <span>
 #include <string>
+#include "core/Hook.h"
 
 struct SocketLinks {
+  HOOKS_OF(SocketLinks);
   // Asks the web server for the main server's address and port for the login
   // id, and connects the main connection from the reply.
-  static inline std::function<void(const std::string& loginId)> GetConnectInfo;
+  HOOK(GetConnectInfo, void(const std::string& loginId));
   // Switches the main connection's keep-alive pings off. Main thread.
-  static inline std::function<void()> StopMainKeepAlive;
+  HOOK(StopMainKeepAlive, void());
 
-  static void ResetForTests() {
-    GetConnectInfo = nullptr;
-    StopMainKeepAlive = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };
 
 // The packet recorder and replayer of room sessions (a developer tool). Every
 // call runs on the main thread.
 struct PacketTrackerLink {
+  HOOKS_OF(PacketTrackerLink);
   // The recorder exists and is recording.
-  static inline std::function<bool()> IsRecording;
+  HOOK(IsRecording, bool());
   // The replayer exists and is issuing or loading recorded packets.
-  static inline std::function<bool()> IsExistsAndEnableToIssue;
+  HOOK(IsExistsAndEnableToIssue, bool());
   // Prepares a replay when a game scene's packet manager is created.
-  static inline std::function<void()> InitializeBeforeReplayStart;
+  HOOK(InitializeBeforeReplayStart, void());
   // A main-server message kept with the session (ids 131 and 12).
-  static inline std::function<void(std::int32_t id, std::span<const std::uint8_t> body)> AddMainInfo;
+  HOOK(AddMainInfo, void(std::int32_t id, std::span<const std::uint8_t> body));
   // Sets each of the recorder's user id, game code and log time stamp that is
   // still empty; called before every recorded room message.
-  static inline std::function<void(const std::string& userId, const std::string& gameCode, const std::string& logTime)>
-      FillSessionIfEmpty;
+  HOOK(FillSessionIfEmpty, void(const std::string& userId, const std::string& gameCode, const std::string& logTime));
   // A room message, recorded whatever its id.
-  static inline std::function<void(std::int32_t id, std::span<const std::uint8_t> body)> AddPacket;
+  HOOK(AddPacket, void(std::int32_t id, std::span<const std::uint8_t> body));
   // Drops the recorded room messages (the room connection ended).
-  static inline std::function<void()> ClearPacketLog;
+  HOOK(ClearPacketLog, void());
 
   static bool Recording() { return IsRecording && IsRecording(); }
   static bool Replaying() { return IsExistsAndEnableToIssue && IsExistsAndEnableToIssue(); }
 
-  static void ResetForTests() {
-    IsRecording = nullptr;
-    IsExistsAndEnableToIssue = nullptr;
-    InitializeBeforeReplayStart = nullptr;
-    AddMainInfo = nullptr;
-    FillSessionIfEmpty = nullptr;
-    AddPacket = nullptr;
-    ClearPacketLog = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "comm/tracker/PacketLog.h"
+#include "core/Hook.h"
 #include "core/MonoSingleton.h"
 #include "platform/engine/Routine.h"
 
@@ -69,8 +70,8 @@ class PacketStacker : public MonoSingleton<PacketStacker> {
   std::string currentLogPath;
 
   // The body with its secret fields emptied; filled by the dispatch layer.
-  static inline std::function<std::vector<std::uint8_t>(PacketSource, std::int32_t id, std::span<const std::uint8_t>)>
-      BlankSecrets;
+  HOOKS_OF(PacketStacker);
+  HOOK(BlankSecrets, std::vector<std::uint8_t>(PacketSource, std::int32_t id, std::span<const std::uint8_t>));
 
   // Recording is switched on, the developer tools are on and the secret filter exists.
   bool IsRecording() const;

@@ -9,21 +9,37 @@
 #include "platform/engine/Chain.h"
 #include "platform/services/Files.h"
 #include "platform/services/Png.h"
+#include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
+
+namespace photoupload {
+
+std::string StoredSetting(const char* key) {
+  Config::Init();
+  // Written through the signed wrapper by an earlier version (the value under
+  // the key with its two companions): moved once.
+  if (platform::SecurePrefs::HasKey(key)) {
+    const std::string value = platform::SecurePrefs::GetString(key, "");
+    platform::SecurePrefs::DeleteKey(key);
+    platform::Prefs::SetString(key, value);
+    return value;
+  }
+  return platform::Prefs::GetString(key, "");
+}
+
+void StoreSetting(const char* key, const std::string& value) {
+  Config::Init();
+  platform::Prefs::SetString(key, value);
+}
+
+}  // namespace photoupload
 
 namespace {
 
 std::string Title() { return CoreHooks::Text("INDO_COMMON_NOTICE"); }
 
-std::string StoredText(const char* key) {
-  Config::Init();
-  return platform::SecurePrefs::GetString(key, "");
-}
-
-void StoreText(const char* key, const std::string& value) {
-  Config::Init();
-  platform::SecurePrefs::SetString(key, value);
-}
+std::string StoredText(const char* key) { return photoupload::StoredSetting(key); }
+void StoreText(const char* key, const std::string& value) { photoupload::StoreSetting(key, value); }
 
 std::optional<std::vector<std::uint8_t>> DownloadedPng(const platform::HttpRequest& req) {
   platform::Texture t;

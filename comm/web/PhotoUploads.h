@@ -17,6 +17,10 @@
 namespace photoupload {
 // The upload form of the photo server.
 platform::MultipartForm Form(std::vector<std::uint8_t> png);
+// The plain settings "FaceBookProfileDate" and "GoogleProfileUrl". A value an
+// earlier version wrote through the signed wrapper is read once and moved.
+std::string StoredSetting(const char* key);
+void StoreSetting(const char* key, const std::string& value);
 }  // namespace photoupload
 
 class FileUpLoader : public MonoSingleton<FileUpLoader> {

@@ -7,35 +7,34 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include "core/Hook.h"
 
 struct WebHooks {
+  HOOKS_OF(WebHooks);
   // Connects the main connection; false on failure. Unset: false.
-  static inline std::function<bool(const std::string& address, int port)> ConnectMainServer;
+  HOOK(ConnectMainServer, bool(const std::string& address, int port));
   // The main connection is up (or a connect is under way). Unset: false.
-  static inline std::function<bool()> IsMainConnectionActive;
-  static inline std::function<bool()> IsMainConnectionConnecting;
+  HOOK(IsMainConnectionActive, bool());
+  HOOK(IsMainConnectionConnecting, bool());
 
   // The loading blocker: shown for a time, or hidden.
-  static inline std::function<void(float seconds)> LoadingOn;
-  static inline std::function<void()> LoadingOff;
+  HOOK(LoadingOn, void(float seconds));
+  HOOK(LoadingOff, void());
   // Message boxes, titled and not locked: one button, or yes/no.
-  static inline std::function<void(const std::string& title, const std::string& text, std::function<void()> onOk)>
-      ShowMessage;
-  static inline std::function<void(const std::string& title, const std::string& text, std::function<void()> onYes,
-                                   std::function<void()> onNo)>
-      ShowQuestion;
+  HOOK(ShowMessage, void(const std::string& title, const std::string& text, std::function<void()> onOk));
+  HOOK(ShowQuestion, void(const std::string& title, const std::string& text, std::function<void()> onYes, std::function<void()> onNo));
   // The shell's scene loader.
-  static inline std::function<void(const std::string& sceneName)> LoadLevel;
+  HOOK(LoadLevel, void(const std::string& sceneName));
   // The news ticker: a line for some seconds.
-  static inline std::function<void(const std::string& text, float seconds)> PushTicker;
+  HOOK(PushTicker, void(const std::string& text, float seconds));
   // The main-server request for the player's photo state.
-  static inline std::function<void()> RequestUserPhotoInfo;
+  HOOK(RequestUserPhotoInfo, void());
   // Marks the lobby's game buttons as downloading.
-  static inline std::function<void(bool downloading)> SetGameButtonsDownloading;
+  HOOK(SetGameButtonsDownloading, void(bool downloading));
   // The social-network SDK's access token of the current login. Unset: empty.
-  static inline std::function<std::string()> SocialAccessToken;
+  HOOK(SocialAccessToken, std::string());
   // The native screen size recorded at start. Unset: the current screen size.
-  static inline std::function<std::pair<int, int>()> NativeScreenSize;
+  HOOK(NativeScreenSize, std::pair<int, int>());
 
   static bool MainConnectionUpOrConnecting() {
     return (IsMainConnectionActive && IsMainConnectionActive()) ||
@@ -51,19 +50,5 @@ struct WebHooks {
     if (ShowMessage) ShowMessage(title, text, std::move(onOk));
   }
 
-  static void ResetForTests() {
-    ConnectMainServer = nullptr;
-    IsMainConnectionActive = nullptr;
-    IsMainConnectionConnecting = nullptr;
-    LoadingOn = nullptr;
-    LoadingOff = nullptr;
-    ShowMessage = nullptr;
-    ShowQuestion = nullptr;
-    LoadLevel = nullptr;
-    PushTicker = nullptr;
-    RequestUserPhotoInfo = nullptr;
-    SetGameButtonsDownloading = nullptr;
-    SocialAccessToken = nullptr;
-    NativeScreenSize = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

@@ -86,6 +86,17 @@ std::string EventHandlers::OperatorHost() {
   return std::string(wire::HostOf("https://" + configHost + "/"));
 }
 
+wire::ServerPageQuery EventHandlers::PageQuery() {
+  wire::ServerPageQuery query;
+  query.sid = cGlobalInfos::_g_strLoginPassword;
+  query.ccode = cGlobalInfos::_g_strClientCode;
+  query.gversion = cGlobalInfos::_g_strVersion;
+  query.platform = cGlobalInfos::GetPlatformString();
+  query.partnerid = cGlobalInfos::_g_strPartnerID;
+  query.gcode = cGlobalInfos::_g_strGameCode;
+  return query;
+}
+
 void EventHandlers::OpenPage(const std::string& url) {
   if (!wire::MayOpenLink(url)) {
     platform::Log::Warning("A server page that is not a web address was not opened");
@@ -120,14 +131,7 @@ void EventHandlers::_rec_AttendInfo() { Drop<R_00_SHOW_ATTENDINFO01>(); }
 void EventHandlers::_rec_WebView() {
   auto message = Read<R_00_SHOW_WEBURL01>();
   if (!message || message->lOPENURLLIST.empty()) return;
-  wire::ServerPageQuery query;
-  query.sid = cGlobalInfos::_g_strLoginPassword;
-  query.ccode = cGlobalInfos::_g_strClientCode;
-  query.gversion = cGlobalInfos::_g_strVersion;
-  query.platform = cGlobalInfos::GetPlatformString();
-  query.partnerid = cGlobalInfos::_g_strPartnerID;
-  query.gcode = cGlobalInfos::_g_strGameCode;
-  OpenPage(wire::ServerPageAddress(message->lOPENURLLIST.front().szURL, query, OperatorHost()));
+  OpenPage(wire::ServerPageAddress(message->lOPENURLLIST.front().szURL, PageQuery(), OperatorHost()));
 }
 
 void EventHandlers::_rec_ShowOption() { OpenWith<R_00_SHOW_OPTION01>("Option", true); }
@@ -136,7 +140,7 @@ void EventHandlers::_rec_RefreshOption() { Drop<R_00_REF_OPTION01>(); }
 void EventHandlers::_rec_ShowReviewPopup() { Drop<R_00_SHOW_APPREVIEW01>(); }
 
 void EventHandlers::_rec_ShowReviewWeb() {
-  if (auto message = Read<R_00_DATA_APPREVIEWURL01>()) platform::Device::OpenURL(message->szREVIEWURL);
+  if (auto message = Read<R_00_DATA_APPREVIEWURL01>()) platform::Device::OpenStoreURL(message->szREVIEWURL);
 }
 
 void EventHandlers::_rec_ShowTutorialPopup() { Drop<R_00_SHOW_TUTORIALPOP01>(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dispatch/handlers/HandlerSupport.h"
+#include "wire/lobby/LobbyLinks.h"
 #include "wire/lobby/LobbyRecords.h"
 
 // The argument of the popup "Event": its two tabs' buttons and new counts, and
@@ -30,6 +31,9 @@ struct EventHandlers {
   // The operator's web host: the only host a server page gets the session
   // query on ("web.operatorHost", else the host of "build.configHost").
   static std::string OperatorHost();
+  // The server-page query of the current session (session key, client code,
+  // version, platform, partner id, game code).
+  static wire::ServerPageQuery PageQuery();
   // Opens a page in the in-app web view on the mobile platforms and with the
   // system's URL handler elsewhere; only web addresses are opened.
   static void OpenPage(const std::string& url);

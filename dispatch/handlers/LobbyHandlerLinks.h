@@ -6,44 +6,34 @@
 
 #include <functional>
 #include <string>
+#include "core/Hook.h"
 
 struct R_00_LIMITED_GOODS_BANNER;
 struct R_00_MINI_EVENT_VIEW;
 
 struct LobbyHandlerLinks {
+  HOOKS_OF(LobbyHandlerLinks);
   // NewManager.Set(key, count): the new-item badges "Gift", "Message", "Event", "Quest".
-  static inline std::function<void(const std::string& key, int count)> SetBadge;
+  HOOK(SetBadge, void(const std::string& key, int count));
   // ButtonManager.Set(key, state): a lobby button's __BTNSTATE ("Friend", "Event").
-  static inline std::function<void(const std::string& key, int state)> SetButton;
+  HOOK(SetButton, void(const std::string& key, int state));
   // TavriIAB.inappKey: the store billing key the purchase module starts with.
-  static inline std::function<void(const std::string& key)> SetInappKey;
+  HOOK(SetInappKey, void(const std::string& key));
   // GoogleAdsManager: whether rewarded ads are in use, its reward button's
   // state (RewardVideo.SetState) and the serial key of the next video.
-  static inline std::function<bool()> IsUsingAdOP;
-  static inline std::function<void(int state)> SetRewardVideoState;
-  static inline std::function<void(const std::string& serialKey)> SetAdSerialKey;
+  HOOK(IsUsingAdOP, bool());
+  HOOK(SetRewardVideoState, void(int state));
+  HOOK(SetAdSerialKey, void(const std::string& serialKey));
   // LimitedSendInfo.OnBanner: the limited-offer button with its countdown.
-  static inline std::function<void(const R_00_LIMITED_GOODS_BANNER& rec)> OnLimitedBanner;
+  HOOK(OnLimitedBanner, void(const R_00_LIMITED_GOODS_BANNER& rec));
   // MainEventBanner.Initialize: the main screen's event banners.
-  static inline std::function<void(const R_00_MINI_EVENT_VIEW& rec)> InitializeEventBanner;
+  HOOK(InitializeEventBanner, void(const R_00_MINI_EVENT_VIEW& rec));
   // MainGirl.SetupMSG: the main-screen character's message.
-  static inline std::function<void(const std::string& msg)> SetupGirlMessage;
+  HOOK(SetupGirlMessage, void(const std::string& msg));
   // GuideBalloon.Set: starts the main screen's guide balloons.
-  static inline std::function<void()> StartGuideBalloons;
+  HOOK(StartGuideBalloons, void());
   // MessageScroll.PushMessage(msg, seconds, isSkip, isJackpotMsg): a ticker line.
-  static inline std::function<void(const std::string& msg, float seconds, bool isSkip, int isJackpotMsg)> PushTicker;
+  HOOK(PushTicker, void(const std::string& msg, float seconds, bool isSkip, int isJackpotMsg));
 
-  static void ResetForTests() {
-    SetBadge = nullptr;
-    SetButton = nullptr;
-    SetInappKey = nullptr;
-    IsUsingAdOP = nullptr;
-    SetRewardVideoState = nullptr;
-    SetAdSerialKey = nullptr;
-    OnLimitedBanner = nullptr;
-    InitializeEventBanner = nullptr;
-    SetupGirlMessage = nullptr;
-    StartGuideBalloons = nullptr;
-    PushTicker = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

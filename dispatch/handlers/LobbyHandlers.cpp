@@ -62,28 +62,7 @@ void StartCrowdChat(platform::Value chat) {
 }  // namespace
 
 void LobbyViewLinks::ResetForTests() {
-  LastGameLobbyCode = nullptr;
-  CheckBundle = nullptr;
-  SetButton = nullptr;
-  ClearLobbyChat = nullptr;
-  ClearAnteEntries = nullptr;
-  SetGamePlaySetInfo = nullptr;
-  SetCCU = nullptr;
-  SetRecentRoom = nullptr;
-  CrowdInitList = nullptr;
-  CrowdUserIn = nullptr;
-  CrowdUserOut = nullptr;
-  AddChat = nullptr;
-  AddChat02 = nullptr;
-  OnSideChat = nullptr;
-  CrowdChat = nullptr;
-  PlayEmoticon = nullptr;
-  PlayEmoticon02 = nullptr;
-  LegacyLobbyExists = nullptr;
-  LegacyInitRoomList = nullptr;
-  LegacyAddRoomList = nullptr;
-  SetLastSceneName = nullptr;
-  ShowYesNo = nullptr;
+  ClearHooks();
 }
 
 std::vector<std::pair<std::int32_t, ProtocolEventCall>> LobbyHandlers::Entries() {

@@ -13,6 +13,7 @@
 
 #include "dispatch/PacketHandler.h"
 #include "platform/engine/Routine.h"
+#include "core/Hook.h"
 
 struct R_00_CHECK_ASSETBUNDLE01;
 struct R_00_REF_GAMEPLAYSET01;
@@ -30,45 +31,45 @@ struct st00_LOBBYUSER01;
 // Calls into the lobby's managers, filled by their owners. Unset entries do
 // nothing (questions answer empty or false).
 struct LobbyViewLinks {
+  HOOKS_OF(LobbyViewLinks);
   // TavriSceneManager.lastGameLobbySceneCode: the game whose lobby is shown.
-  static inline std::function<std::string()> LastGameLobbyCode;
+  HOOK(LastGameLobbyCode, std::string());
   // GameBtnManager.CheckBundle: downloads the game's bundles, then sends the
   // bundle-check-done request.
-  static inline std::function<void(const R_00_CHECK_ASSETBUNDLE01& m)> CheckBundle;
+  HOOK(CheckBundle, void(const R_00_CHECK_ASSETBUNDLE01& m));
   // ButtonManager.Set(key, state).
-  static inline std::function<void(const std::string& key, int state)> SetButton;
+  HOOK(SetButton, void(const std::string& key, int state));
   // LobbyChat.Clear and ChannelManager_New.Clear.
-  static inline std::function<void()> ClearLobbyChat;
-  static inline std::function<void()> ClearAnteEntries;
+  HOOK(ClearLobbyChat, void());
+  HOOK(ClearAnteEntries, void());
   // ChannelManager_New.SetGamePlaySetInfo, SetCCU and SetRecentRoom.
-  static inline std::function<void(const R_00_REF_GAMEPLAYSET01& m)> SetGamePlaySetInfo;
-  static inline std::function<void(const std::vector<st00_ANTECCU01>& counts)> SetCCU;
-  static inline std::function<void(bool enabled)> SetRecentRoom;
+  HOOK(SetGamePlaySetInfo, void(const R_00_REF_GAMEPLAYSET01& m));
+  HOOK(SetCCU, void(const std::vector<st00_ANTECCU01>& counts));
+  HOOK(SetRecentRoom, void(bool enabled));
   // CrowManager.InitList, UserIn and UserOut.
-  static inline std::function<void(const R_00_REF_LOBBYUSERLIST01& m)> CrowdInitList;
-  static inline std::function<void(const st00_LOBBYUSER01& user)> CrowdUserIn;
-  static inline std::function<void(const R_00_REF_LOBBYUSEROUT01& m)> CrowdUserOut;
+  HOOK(CrowdInitList, void(const R_00_REF_LOBBYUSERLIST01& m));
+  HOOK(CrowdUserIn, void(const st00_LOBBYUSER01& user));
+  HOOK(CrowdUserOut, void(const R_00_REF_LOBBYUSEROUT01& m));
   // LobbyChat.AddChat, of the nick form (128) and of the user-record form (272).
-  static inline std::function<void(const R_00_REF_LOBBYCHAT01& m)> AddChat;
-  static inline std::function<void(const R_00_REF_LOBBYCHAT02& m)> AddChat02;
+  HOOK(AddChat, void(const R_00_REF_LOBBYCHAT01& m));
+  HOOK(AddChat02, void(const R_00_REF_LOBBYCHAT02& m));
   // LobbyChattingPopup.OnSideChat: the chat popup's chat tab.
-  static inline std::function<void()> OnSideChat;
+  HOOK(OnSideChat, void());
   // CrowManager.Chat: the crowd's chat-balloon routine for a chat line (the
   // message of either form), run on the dispatcher.
-  static inline std::function<platform::Routine(const platform::Value& chat)> CrowdChat;
+  HOOK(CrowdChat, platform::Routine(const platform::Value& chat));
   // LobbyEmoticon.PlayEmoticon, of either form.
-  static inline std::function<void(const R_00_SHOW_LOBBYEMOTICON01& m)> PlayEmoticon;
-  static inline std::function<void(const R_00_SHOW_LOBBYEMOTICON02& m)> PlayEmoticon02;
+  HOOK(PlayEmoticon, void(const R_00_SHOW_LOBBYEMOTICON01& m));
+  HOOK(PlayEmoticon02, void(const R_00_SHOW_LOBBYEMOTICON02& m));
   // Darez1LobbyManager: whether it exists, its InitRoomList and AddRoomList.
-  static inline std::function<bool()> LegacyLobbyExists;
-  static inline std::function<void(const R_00_SHOW_ROOMLIST01& m)> LegacyInitRoomList;
-  static inline std::function<void(const R_00_ADD_ROOMLIST01& m)> LegacyAddRoomList;
+  HOOK(LegacyLobbyExists, bool());
+  HOOK(LegacyInitRoomList, void(const R_00_SHOW_ROOMLIST01& m));
+  HOOK(LegacyAddRoomList, void(const R_00_ADD_ROOMLIST01& m));
   // cSceneManager.lastSceneName = name.
-  static inline std::function<void(const std::string& name)> SetLastSceneName;
+  HOOK(SetLastSceneName, void(const std::string& name));
   // MessagePopup.Show with a title, a text and a yes action, closable from
   // outside; no only closes the box.
-  static inline std::function<void(const std::string& title, const std::string& text, std::function<void()> yes)>
-      ShowYesNo;
+  HOOK(ShowYesNo, void(const std::string& title, const std::string& text, std::function<void()> yes));
 
   static std::string Code() { return LastGameLobbyCode ? LastGameLobbyCode() : std::string(); }
   static void ResetForTests();

@@ -55,16 +55,7 @@ platform::Routine SceneAniPlayRoutine() {
 }  // namespace
 
 void LoginHandlerLinks::ResetForTests() {
-  UpdateTopProfile = nullptr;
-  UpdateTopGold = nullptr;
-  ShowReconnectPanel = nullptr;
-  ShowFrontReward = nullptr;
-  ShowLevelUp = nullptr;
-  ChangeStringTables = nullptr;
-  StartPhotoUpload = nullptr;
-  SetSnailLanguage = nullptr;
-  PlayEnableAnimation = nullptr;
-  PushTicker = nullptr;
+  ClearHooks();
 }
 
 std::vector<std::pair<std::int32_t, ProtocolEventCall>> LoginHandlers::Entries() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dispatch/PacketHandler.h"
+#include "core/Hook.h"
 
 struct R_00_REF_MAINMYINFO01;
 struct R_00_LEVELUP;
@@ -28,29 +29,28 @@ struct RewardInfo {
 // Calls into the login scene and the lobby screens, filled by their owners.
 // Unset entries do nothing.
 struct LoginHandlerLinks {
+  HOOKS_OF(LoginHandlerLinks);
   // MainTopProfile.UpdateInfo: the top profile bar from the stored main info.
-  static inline std::function<void(const R_00_REF_MAINMYINFO01& info)> UpdateTopProfile;
+  HOOK(UpdateTopProfile, void(const R_00_REF_MAINMYINFO01& info));
   // MainTopProfile.UpdateGold(h, l).
-  static inline std::function<void(std::int32_t h, std::int32_t l)> UpdateTopGold;
+  HOOK(UpdateTopGold, void(std::int32_t h, std::int32_t l));
   // LoginAllInOne.Reconnect: the reconnect panel (login scene only).
-  static inline std::function<void(std::int32_t nBtnChangePass, const std::string& message)> ShowReconnectPanel;
+  HOOK(ShowReconnectPanel, void(std::int32_t nBtnChangePass, const std::string& message));
   // ForwardCanvasManager.rewardPanel.Initialize: a reward above the mini-games.
-  static inline std::function<void(const RewardInfo& reward)> ShowFrontReward;
+  HOOK(ShowFrontReward, void(const RewardInfo& reward));
   // HighlowLevelup.LevelUpUserInfo: the level-up effect.
-  static inline std::function<void(const R_00_LEVELUP& message)> ShowLevelUp;
+  HOOK(ShowLevelUp, void(const R_00_LEVELUP& message));
   // StringTableManager.ChangeLanguage with an ELANGUAGE value (1 English, 2 local).
-  static inline std::function<void(int language)> ChangeStringTables;
+  HOOK(ChangeStringTables, void(int language));
   // cFacebookPhotoUpload.StartProcess.
-  static inline std::function<void()> StartPhotoUpload;
+  HOOK(StartPhotoUpload, void());
   // SnailButton.SetLanguage(code).
-  static inline std::function<void(std::int32_t code)> SetSnailLanguage;
+  HOOK(SetSnailLanguage, void(std::int32_t code));
   // TavriSceneManager.PlayEnableAnimation; false when the main scene's manager
   // is absent (nothing played).
-  static inline std::function<bool()> PlayEnableAnimation;
+  HOOK(PlayEnableAnimation, bool());
   // MessageScroll.PushMessage(text, seconds, skip, jackpot style, photo).
-  static inline std::function<void(const std::string& text, float seconds, bool skip, bool jackpot,
-                                   const std::string& photo)>
-      PushTicker;
+  HOOK(PushTicker, void(const std::string& text, float seconds, bool skip, bool jackpot, const std::string& photo));
 
   static void ResetForTests();
 };

@@ -27,19 +27,27 @@ mainhandlers::Entries ShopHandlers::Entries() {
   };
 }
 
-// The billing key is the configured one; the server's copy is only compared,
-// and neither value is written to the log.
+// The server is the authority for the billing key: the key message 8 carries
+// replaces the configured one for the rest of the run. Neither is logged.
 void ShopHandlers::_rec_AndroidInappKey() {
   auto message = Read<R_00_DATA_IABKEY01>();
   if (!message) return;
-  const std::optional<std::string> configured = ClientConfig::String("store.receiptKey");
-  if (!configured || configured->empty()) {
-    platform::Log::Error("No store receipt key is configured (store.receiptKey); the server's billing key is not used");
+  if (message->szLICENCEKEY.empty()) {
+    platform::Log::Error("The server sent an empty billing key; the key in use stays");
     return;
   }
-  if (message->szLICENCEKEY != *configured)
-    platform::Log::Warning("The server's billing key differs from the configured store receipt key; the configured key is used");
-  if (LobbyHandlerLinks::SetInappKey) LobbyHandlerLinks::SetInappKey(*configured);
+  s_serverInappKey = message->szLICENCEKEY;
+  if (LobbyHandlerLinks::SetInappKey) LobbyHandlerLinks::SetInappKey(*s_serverInappKey);
+}
+
+std::string ShopHandlers::InappKey() {
+  if (s_serverInappKey) return *s_serverInappKey;
+  const std::optional<std::string> configured = ClientConfig::String("store.receiptKey");
+  if (!configured || configured->empty()) {
+    platform::Log::Error("No store receipt key is configured (store.receiptKey) and the server sent none yet");
+    return {};
+  }
+  return *configured;
 }
 
 void ShopHandlers::_rec_ShopToolTip() {

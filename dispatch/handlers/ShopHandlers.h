@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct ShopHandlers {
   static inline std::shared_ptr<TavriNetwork::SRResult<R_00_SUCC_SAVEINAPPLOG01>> _inappResult;
 
   static void _rec_AndroidInappKey();       // 8
+  // The store billing key the purchase module starts with: the one message 8
+  // carried, or the configured store.receiptKey while none has come.
+  static std::string InappKey();
+  static inline std::optional<std::string> s_serverInappKey;
   static void _rec_ShopToolTip();           // 20
   static void _rec_ShowShop();              // 93
   static void _rec_UpdateShopList();        // 95
@@ -76,5 +81,6 @@ struct ShopHandlers {
   static void ResetForTests() {
     _checkIABResult.reset();
     _inappResult.reset();
+    s_serverInappKey.reset();
   }
 };

@@ -17,6 +17,7 @@
 
 #include "comm/tracker/PacketLog.h"
 #include "comm/tracker/PacketStacker.h"
+#include "core/Hook.h"
 #include "core/MonoSingleton.h"
 #include "core/TimeContainer.h"
 #include "platform/engine/Routine.h"
@@ -80,7 +81,8 @@ class PacketTracker : public MonoSingleton<PacketTracker> {
   bool ConvertSavedLogToText();
 
   // The older Darez client's handler table (game 44), filled by that client.
-  static inline std::function<void(std::int32_t number)> IssueToLegacyDarez;
+  HOOKS_OF(PacketTracker);
+  HOOK(IssueToLegacyDarez, void(std::int32_t number));
 
   void Awake() override;
   void OnDestroy() override;

@@ -15,6 +15,5 @@ void LobbyPanelsWiring::Install() {
 }
 
 void LobbyPanelsWiring::Uninstall() {
-  AccountPanelLinks::ResetForTests();
-  OptionPanelLinks::ResetForTests();
+  AccountPanelLinks::ClearHooks();
 }

@@ -8,6 +8,8 @@
 #include "core/JavaCallTest.h"
 #include "core/cGlobalInfos.h"
 #include "lobby/MainReq.h"
+#include "lobby/main/HomeFrame.h"
+#include "lobby/main/ProfilePicture.h"
 #include "platform/engine/Chain.h"
 #include "platform/services/Device.h"
 #include "platform/services/Prefs.h"
@@ -111,7 +113,7 @@ void PanelOption::OnDisable() {
   platform::Prefs::SetInt(kPerformance, On(gamespecHigh));
   SetRenderHeight(On(gamespecHigh) ? 720 : 480);
   MainReq::OptionChange();
-  if (OptionPanelLinks::UpdateTopProfile) OptionPanelLinks::UpdateTopProfile();
+  if (auto* top = MainTopProfile::Instance()) top->UpdateProfile();
 }
 
 void PanelOption::UpdateSound(bool sound) {
@@ -130,9 +132,14 @@ void PanelOption::OnInviteAccept(bool bOn) { Config::setInt(CONFIGIDX::OPTION_IN
 
 void PanelOption::UpdatePerformance(bool pf2) {
   SetRenderHeight(pf2 ? 480 : 720);
-  if (OptionPanelLinks::SetTopPhotoShown) OptionPanelLinks::SetTopPhotoShown(false);
-  platform::StartChain(this).Wait(0.02f).Call([] {
-    if (OptionPanelLinks::SetTopPhotoShown) OptionPanelLinks::SetTopPhotoShown(true);
+  // The top bar's photo is drawn again at the new height.
+  auto* top = MainTopProfile::Instance();
+  platform::GameObject* photo = top && top->profileImage ? top->profileImage->gameObject() : nullptr;
+  if (!photo) return;
+  photo->SetActive(false);
+  platform::Ref<platform::GameObject> held(photo);
+  platform::StartChain(this).Wait(0.02f).Call([held] {
+    if (auto* o = held.get()) o->SetActive(true);
   });
 }
 

@@ -16,19 +16,6 @@
 #include "shell/popup/PopupManager.h"
 #include "wire/lobby/ProfileMessages.h"
 
-// What the options window asks of the home view's top bar, filled by the
-// home view while it lives.
-struct OptionPanelLinks {
-  // MainTopProfile.UpdateProfile: the top bar's photo again.
-  static inline std::function<void()> UpdateTopProfile;
-  // The top bar's photo hidden (false) or shown (true).
-  static inline std::function<void(bool shown)> SetTopPhotoShown;
-  static void ResetForTests() {
-    UpdateTopProfile = nullptr;
-    SetTopPhotoShown = nullptr;
-  }
-};
-
 enum class E_OPTIONPOPUP_TAB : int { NOTICE = 0, GAME = 1, INFO = 2 };
 
 class OptionPopupTab : public platform::Behaviour {

@@ -15,6 +15,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/Files.h"
 
@@ -29,6 +30,7 @@ struct DeviceState {
   bool recordUrls = false;
   std::vector<std::string> openedUrls;
   std::optional<std::vector<std::string>> hostAddresses;  // set by tests
+  std::vector<std::uint64_t> vibrations;  // the frame of each
 };
 
 std::mutex gMutex;
@@ -57,12 +59,14 @@ std::string MachineId() {
   return id;
 }
 
-bool IsAcceptableUrl(std::string_view url) {
+// http and https links; with store also the store's own scheme "market://".
+bool IsAcceptableUrl(std::string_view url, bool store = false) {
   std::string lower;
-  for (char c : url.substr(0, 8)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (char c : url.substr(0, 9)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   const bool http = lower.rfind("http://", 0) == 0 && url.size() > 7;
   const bool https = lower.rfind("https://", 0) == 0 && url.size() > 8;
-  if (!http && !https) return false;
+  const bool market = store && lower.rfind("market://", 0) == 0 && url.size() > 9;
+  if (!http && !https && !market) return false;
   return std::none_of(url.begin(), url.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u <= 0x20 || u == 0x7f;
@@ -154,6 +158,18 @@ bool Device::OpenURL(std::string_view url) {
     Log::Warning("OpenURL refused a link that is not http or https");
     return false;
   }
+  return Open(url);
+}
+
+bool Device::OpenStoreURL(std::string_view url) {
+  if (!IsAcceptableUrl(url, true)) {
+    Log::Warning("OpenStoreURL refused a link that is not a store page, http or https");
+    return false;
+  }
+  return Open(url);
+}
+
+bool Device::Open(std::string_view url) {
   {
     std::lock_guard lock(gMutex);
     if (gState.recordUrls) {
@@ -196,6 +212,16 @@ void Device::SetAppIdentifier(std::string id) {
 void Device::SetRecordOpenedUrls(bool record) {
   std::lock_guard lock(gMutex);
   gState.recordUrls = record;
+}
+
+void Device::Vibrate() {
+  std::lock_guard lock(gMutex);
+  gState.vibrations.push_back(Time::frameCount());
+}
+
+std::vector<std::uint64_t> Device::vibrations() {
+  std::lock_guard lock(gMutex);
+  return gState.vibrations;
 }
 
 std::vector<std::string> Device::openedUrls() {

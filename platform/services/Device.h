@@ -3,6 +3,7 @@
 // browser, and quitting. Tests can set the platform, the reachability and
 // record opened links instead of starting a browser.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,15 @@ class Device {
   // Opens an http or https link in the system browser (xdg-open, no shell).
   // Any other scheme, or a link with blanks or control characters, is refused.
   static bool OpenURL(std::string_view url);
+  // The same, for a store page: the store's own scheme ("market://") is
+  // accepted besides http and https (the review link, the update offer).
+  static bool OpenStoreURL(std::string_view url);
   // Asks the engine to quit.
   static void Quit();
+  // Vibrates the device once. There is no vibrator here: each call is
+  // recorded (with its frame) for tests to read.
+  static void Vibrate();
+  static std::vector<std::uint64_t> vibrations();
 
   // Test controls.
   static void SetPlatform(RuntimePlatform platform);
@@ -50,6 +58,9 @@ class Device {
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> openedUrls();
   static void ResetForTests();
+
+ private:
+  static bool Open(std::string_view url);
 };
 
 }  // namespace platform

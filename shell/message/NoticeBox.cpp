@@ -1,11 +1,13 @@
 // The main server's notice box: the OK box whose OK runs the action the
 // server chose. Scenes load only when registered; addresses open only when
-// they are web addresses (http or https).
+// they are web addresses (http or https), and carry the session query only on
+// the operator's web host.
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/cGlobalInfos.h"
+#include "dispatch/handlers/EventHandlers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +17,7 @@
 #include "shell/scene/cSceneManager.h"
 #include "shell/text/StringTables.h"
 #include "shell/ticker/MessageScroll.h"
+#include "wire/lobby/LobbyLinks.h"
 #include "wire/lobby/LoginMessages.h"
 
 using namespace platform;
@@ -36,10 +39,10 @@ void OpenChecked(const std::string& url, const std::function<void(const std::str
   if (open) open(url);
 }
 
+// The server-page query goes only to the operator's web host, percent-encoded;
+// any other address opens unchanged.
 std::string SessionUrl(const std::string& base) {
-  return base + "?sid=" + cGlobalInfos::_g_strLoginPassword + "&ccode=" + cGlobalInfos::_g_strClientCode +
-         "&gversion=" + cGlobalInfos::_g_strVersion + "&platform=" + cGlobalInfos::GetPlatformString() +
-         "&partnerid=" + cGlobalInfos::_g_strPartnerID + "&gcode=" + cGlobalInfos::_g_strGameCode;
+  return wire::ServerPageAddress(base, EventHandlers::PageQuery(), EventHandlers::OperatorHost());
 }
 
 void CallOpenWebPage(const std::string& url) {

@@ -7,8 +7,11 @@
 #include "platform/engine/Chain.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/scene/ShellLinks.h"
+#include "shell/text/StringKey.h"
 
 using namespace platform;
 
@@ -140,4 +143,39 @@ void NetworkDownloadError::ReTry() {
     ShellLinks::Call(ShellLinks::RestartLogin);
   else
     ShellLinks::Call(ShellLinks::RetryGameLobbyEntry);
+}
+
+namespace {
+
+// The connection-error layout: the retry question, then Close and ReTry
+// buttons calling the handler of the popup by name.
+template <class Handler>
+GameObject* BuildConnectionError(const char* id, Transform* parent) {
+  GameObject* root = GameObject::Create(id, parent);
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Handler>();
+  GameObject* message = GameObject::Create("Message", root);
+  message->AddComponent<RectTransform>();
+  message->AddComponent<Text>();
+  message->AddComponent<StringKey>()->key = "M_RETRY_JOIN_SERVER";
+  for (const char* method : {"Close", "ReTry"}) {
+    GameObject* button = GameObject::Create(std::string("Button") + method, root);
+    button->AddComponent<RectTransform>();
+    button->AddComponent<Image>();
+    button->AddComponent<Button>()->onClick.Add([root = Ref<GameObject>(root), method] {
+      if (GameObject* r = root.get()) r->SendMessage(method);
+    });
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterConnectionErrorPopups() {
+  PopupRegistry::Register("NetworkConnectError", [](Transform* parent) {
+    return BuildConnectionError<NetworkConnectError>("NetworkConnectError", parent);
+  });
+  PopupRegistry::Register("NetworkDownloadError", [](Transform* parent) {
+    return BuildConnectionError<NetworkDownloadError>("NetworkDownloadError", parent);
+  });
 }

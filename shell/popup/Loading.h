@@ -59,3 +59,7 @@ class NetworkDownloadError : public MonoSingleton<NetworkDownloadError> {
   void Close();
   void ReTry();
 };
+
+// Registers the layouts of "NetworkConnectError" and "NetworkDownloadError"
+// (a message, a close and a retry button) in the popup registry.
+void RegisterConnectionErrorPopups();

@@ -10,92 +10,67 @@
 #include <string>
 
 #include "platform/engine/Routine.h"
+#include "core/Hook.h"
 
 namespace platform {
 struct Texture;
 }
 
 struct ShellLinks {
+  HOOKS_OF(ShellLinks);
   // cSocketProcess._bProcessBlock of the main dispatcher.
-  static inline std::function<void(bool block)> SetMainProcessBlock;
+  HOOK(SetMainProcessBlock, void(bool block));
   // GameSocket.isActive. Unset: false.
-  static inline std::function<bool()> IsMainConnectionActive;
+  HOOK(IsMainConnectionActive, bool());
   // GameSocket.End.
-  static inline std::function<void()> EndMainConnection;
+  HOOK(EndMainConnection, void());
   // webConnectInfo.GetConnectInfo(login id).
-  static inline std::function<void(const std::string& loginId)> GetConnectInfo;
+  HOOK(GetConnectInfo, void(const std::string& loginId));
   // webConnectInfo._bIsProcess: a connection-info request is under way.
-  static inline std::function<bool()> IsConnectInfoPending;
+  HOOK(IsConnectInfoPending, bool());
   // AssetBundleManager.CheckBundleLoaded: a routine that ends once the
   // scene's bundle is available (downloading it when missing). Unset: at once.
-  static inline std::function<platform::Coroutine(const std::string& sceneName)> CheckBundleLoaded;
+  HOOK(CheckBundleLoaded, platform::Coroutine(const std::string& sceneName));
   // AssetBundleManager.UnloadAsset.
-  static inline std::function<void()> UnloadAssetBundles;
+  HOOK(UnloadAssetBundles, void());
   // TavriImageCache.ClearQueue.
-  static inline std::function<void()> ClearImageQueue;
+  HOOK(ClearImageQueue, void());
   // The in-app web view is open. Unset: false.
-  static inline std::function<bool()> IsWebViewOpen;
+  HOOK(IsWebViewOpen, bool());
   // JavaCallTest.JavaOpenWeb(url).
-  static inline std::function<void(const std::string& url)> OpenInAppWeb;
+  HOOK(OpenInAppWeb, void(const std::string& url));
   // Calls a named function of the page that hosts a web-hosted client.
-  static inline std::function<void(const std::string& function, const std::string& arg)> CallHostPage;
+  HOOK(CallHostPage, void(const std::string& function, const std::string& arg));
   // TNetwork.Logout: the full logout back to "Login".
-  static inline std::function<void()> Logout;
+  HOOK(Logout, void());
   // LoginAllInOne.Restart.
-  static inline std::function<void()> RestartLogin;
+  HOOK(RestartLogin, void());
   // LoginAllInOne.SetTouchSoundBlock.
-  static inline std::function<void(bool block)> SetLoginTouchSoundBlock;
+  HOOK(SetLoginTouchSoundBlock, void(bool block));
   // LobbyReq.ExitLobby.
-  static inline std::function<void()> ExitLobby;
+  HOOK(ExitLobby, void());
   // GameBtnManager.gameBtn.OnEnterLobby: the last game button's lobby entry again.
-  static inline std::function<void()> RetryGameLobbyEntry;
+  HOOK(RetryGameLobbyEntry, void());
   // The main scene's view hooks of the lobby: CrowManager.Clear,
   // MainTopProfile.UpdatePositionForOrigin, MainTopProfile.UpdateProfile,
   // LobbyBackGround.Set(code), MainPopupReq.SetupBtn(false).
-  static inline std::function<void()> ClearCrowd;
-  static inline std::function<void()> ResetTopBarPosition;
-  static inline std::function<void()> UpdateTopProfile;
-  static inline std::function<void(const std::string& gameCode)> SetLobbyBackground;
-  static inline std::function<void()> SetupMainButtons;
+  HOOK(ClearCrowd, void());
+  HOOK(ResetTopBarPosition, void());
+  HOOK(UpdateTopProfile, void());
+  HOOK(SetLobbyBackground, void(const std::string& gameCode));
+  HOOK(SetupMainButtons, void());
   // TavriImageCache.LoadTexture of a profile photo (not forced, not
   // waiting); the callback gets none when it fails.
-  static inline std::function<void(const std::string& path,
-                                   std::function<void(std::shared_ptr<platform::Texture>)> done)>
-      LoadProfilePhoto;
+  HOOK(LoadProfilePhoto, void(const std::string& path, std::function<void(std::shared_ptr<platform::Texture>)> done));
   // The legacy client's screen size (ScreenSet). Unset: 960 × 640.
-  static inline std::function<std::pair<int, int>()> LegacyScreenSize;
+  HOOK(LegacyScreenSize, std::pair<int, int>());
   // JavaCallTest.ScreenReSize.
-  static inline std::function<void()> AndroidScreenResize;
+  HOOK(AndroidScreenResize, void());
 
   static bool MainConnectionActive() { return IsMainConnectionActive && IsMainConnectionActive(); }
   static void Call(const std::function<void()>& f) {
     if (f) f();
   }
 
-  static void ResetForTests() {
-    SetMainProcessBlock = nullptr;
-    IsMainConnectionActive = nullptr;
-    EndMainConnection = nullptr;
-    GetConnectInfo = nullptr;
-    IsConnectInfoPending = nullptr;
-    CheckBundleLoaded = nullptr;
-    UnloadAssetBundles = nullptr;
-    ClearImageQueue = nullptr;
-    IsWebViewOpen = nullptr;
-    OpenInAppWeb = nullptr;
-    CallHostPage = nullptr;
-    Logout = nullptr;
-    RestartLogin = nullptr;
-    SetLoginTouchSoundBlock = nullptr;
-    ExitLobby = nullptr;
-    RetryGameLobbyEntry = nullptr;
-    ClearCrowd = nullptr;
-    ResetTopBarPosition = nullptr;
-    UpdateTopProfile = nullptr;
-    SetLobbyBackground = nullptr;
-    SetupMainButtons = nullptr;
-    LoadProfilePhoto = nullptr;
-    LegacyScreenSize = nullptr;
-    AndroidScreenResize = nullptr;
-  }
+  static void ResetForTests() { ClearHooks(); }
 };

@@ -49,6 +49,12 @@ void cSceneManager::Awake() {
   DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
   Input::SetMultiTouchEnabled(false);
   if (!GetComponent<SceneFadeDrawer>()) gameObject()->AddComponent<SceneFadeDrawer>();
+  if (!_texFadeTexture) {
+    auto black = std::make_shared<Texture>(1, 1);
+    black->pixels[3] = 255;
+    black->name = "FadeBlack";
+    _texFadeTexture = std::move(black);
+  }
 }
 
 void cSceneManager::ResetForTests() {
@@ -117,13 +123,14 @@ Routine cSceneManager::LoadSequence(std::string levelName, std::function<void()>
   Cursor::SetLockState(CursorLockMode::None);
 }
 
-Routine cSceneManager::Fade(float start, float end, float time) {
+Routine cSceneManager::Fade(float start, float end, float time, std::optional<AnimationCurve> curve) {
   start = std::clamp(start, 0.0f, 1.0f);
   end = std::clamp(end, 0.0f, 1.0f);
+  const AnimationCurve shape = curve ? std::move(*curve) : AnimationCurve::Linear(0, 0, 1, 1);
   float t = 0;
   while (t < 1) {
     t += time > 0 ? Time::deltaTime() / time : std::numeric_limits<float>::infinity();
-    _fAlpha = start + (end - start) * std::min(t, 1.0f);
+    _fAlpha = start + (end - start) * shape.Evaluate(std::min(t, 1.0f));
     co_await NextFrame{};
   }
 }
@@ -155,6 +162,7 @@ void TavriSceneManager::ResetForTests() {
   lastGameLobbySceneCode.clear();
   onSceneMoveStart.Clear();
   buttonLock = false;
+  ++buttonLockGeneration;
   MonoSingleton<TavriSceneManager>::ResetForTests();
 }
 
@@ -175,7 +183,11 @@ void TavriSceneManager::OnApplicationFocus(bool focused) {
 void TavriSceneManager::SetButtonLock(bool value) {
   buttonLock = value;
   if (!value) return;
-  StartChain().Wait(0.5f).Call([] {
+  // Only the latest lock's release clears it: a request sent just before the
+  // release of an earlier one keeps its own 0.5 s.
+  const unsigned generation = ++buttonLockGeneration;
+  StartChain().Wait(0.5f).Call([generation] {
+    if (generation != buttonLockGeneration) return;
     buttonLock = false;
     ShellLinks::Call(ShellLinks::SetupMainButtons);
   });
@@ -184,6 +196,11 @@ void TavriSceneManager::SetButtonLock(bool value) {
 void TavriSceneManager::ForceDisconnect() { ShellLinks::Call(ShellLinks::EndMainConnection); }
 
 void TavriSceneManager::Clear() {
+  // A view switcher without its home view's objects has nothing to switch.
+  if (mainObjectList.empty()) {
+    Destroy(gameObject());
+    return;
+  }
   for (auto& o : mainObjectList)
     if (o && o->name() != "MiniGameMenu" && o->name() != "Profile") o->SetActive(false);
   for (auto& o : lobbyObjectList)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Curves.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Overlay.h"
 
@@ -25,6 +27,8 @@ class cSceneManager : public MonoSingleton<cSceneManager> {
   static constexpr float fadeTime = 0.3f;
   static constexpr const char* DAREZ_1_GAME_CODE = "44";
 
+  // The full-screen picture of the fade: opaque black (made on wake when the
+  // scene sets none).
   std::shared_ptr<platform::Texture> _texFadeTexture;
   int _nDrawDepth = -1000;
   float _fAlpha = 1.0f;
@@ -45,8 +49,10 @@ class cSceneManager : public MonoSingleton<cSceneManager> {
   void Awake() override;
   bool moving() const { return moving_ || waiting_ > 0; }
 
-  // The fade routine: _fAlpha from start to end over time (0: in one step).
-  platform::Routine Fade(float start, float end, float time);
+  // The fade routine: _fAlpha from start to end over time (0: in one step),
+  // shaped by curve over 0..1 (linear when none is given).
+  platform::Routine Fade(float start, float end, float time,
+                         std::optional<platform::AnimationCurve> curve = std::nullopt);
 
   static void ResetForTests();
 
@@ -70,6 +76,9 @@ class SceneLoader : public MonoSingleton<SceneLoader> {
   // Loads the scene as the only scene; ends when the load has finished.
   static platform::Routine SceneLoad(std::string sceneName);
 };
+
+// A marker placed on scene objects; nothing acts on it.
+class DisablePositionSetter : public platform::Behaviour {};
 
 class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
  public:
@@ -100,7 +109,9 @@ class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
   static bool ButtonLock() { return buttonLock; }
   static void SetButtonLock(bool value);
   void ForceDisconnect();
-  // The back key. After the exit-lobby request the key is ignored for 1 s.
+  // The back key. After the exit-lobby request the key is ignored for 1 s, so
+  // a repeated key cannot send a second exit request before the server's move
+  // to the home view has arrived.
   void BackSequence();
   void BackSeq() { BackSequence(); }
 
@@ -120,6 +131,7 @@ class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
   platform::Routine DisableRoutine();
   platform::Routine PhotoCheck();
   static inline bool buttonLock = false;
+  static inline unsigned buttonLockGeneration = 0;
   platform::Coroutine watch_;
 };
 

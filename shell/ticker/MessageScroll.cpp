@@ -4,6 +4,8 @@
 
 #include "core/RichUtil.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Png.h"
+#include "platform/ui/Layout.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/text/StringTables.h"
 
@@ -66,7 +68,7 @@ void MessageScroll::ApplyLook(const MessageData& line) {
   } else if (type == 1) {
     if (back) back->sprite = spJackpot;
     userPicSprite = DefaultAvatarSprite();
-    if (userPic) userPic->texture = nullptr;
+    if (userPic) userPic->texture = DefaultAvatar(userPicSprite);
     if (userPicture) {
       userPicture->SetActive(true);
       float w = l_Text ? l_Text->renderedWidth() : 0;
@@ -75,8 +77,9 @@ void MessageScroll::ApplyLook(const MessageData& line) {
     if (!line.photoPath.empty() && ShellLinks::LoadProfilePhoto) {
       Ref<MessageScroll> self(this);
       ShellLinks::LoadProfilePhoto(line.photoPath, [self](std::shared_ptr<Texture> texture) {
-        if (!self || !texture) return;  // a failed photo leaves the default avatar
-        if (self->userPic) self->userPic->texture = std::move(texture);
+        if (!self || !self->userPic) return;
+        // A failed photo shows the default avatar.
+        self->userPic->texture = texture ? std::move(texture) : DefaultAvatar(self->userPicSprite);
       });
     }
     marks(false, false);
@@ -87,7 +90,7 @@ void MessageScroll::ApplyLook(const MessageData& line) {
       const int kind = type % 10;
       marks((kind & 1) != 0, (kind & 2) != 0);
       float wq = l_Text ? std::clamp(l_Text->preferredWidth(), 0.0f, maxTextPreferedWidth) : 0;
-      float wm = questDayMark->rect().width;
+      float wm = LayoutUtility::GetPreferredSize(*questDayMark, 0);
       float hp = l_Text ? l_Text->preferredHeight() : 0;
       float y = textDefaultPos.y + 40 + (questHeightMod != 0 ? hp / questHeightMod : 0);
       Vector3 at(-(wq + wm) / 2, y, 0);
@@ -109,7 +112,9 @@ Routine MessageScroll::Slide(Vector2 to, float duration, const AnimationCurve* c
     t += Time::deltaTime();
     float k = duration <= 0 ? 1.0f : std::min(1.0f, t / duration);
     float e = curve ? curve->Evaluate(k) : k;
-    r->SetAnchoredPosition(Vector2::LerpUnclamped(from, to, e));
+    // Clamped, as the anchored-position tween is: a curve that overshoots
+    // never carries the banner past its ends.
+    r->SetAnchoredPosition(Vector2::Lerp(from, to, e));
     if (k >= 1) co_return;
   }
 }

@@ -77,6 +77,9 @@ class MessageScroll : public MonoSingleton<MessageScroll>, public platform::IPoi
 
 // The default avatar of the data manager (DBManager.GetDefaultSprite(0)).
 std::string DefaultAvatarSprite();
+// The picture of an avatar sprite for a raw image: a texture carrying the
+// sprite's name, which the renderer draws as that art; none for no name.
+std::shared_ptr<platform::Texture> DefaultAvatar(const std::string& sprite);
 
 // Pushes a fixed string-table text when the layout triggers it.
 class ScrollMessagePlayer : public platform::Behaviour {

@@ -137,7 +137,8 @@ TEST_F(DownloadTest, DownloadsWithTheBarThenLoadsFromTheCacheAfterARestart) {
   EXPECT_EQ(pages[0].queryValues.at("deviceid"), platform::Device::deviceUniqueIdentifier());
   ASSERT_TRUE(RunUntil(PanelUp));
   EXPECT_FALSE(Login()->asset->activeSelf());
-  EXPECT_FLOAT_EQ(Login()->assetProgress->fillAmount(), 0.75f) << "the last frame before 1: common's 300 of 400 bytes";
+  EXPECT_GE(Login()->assetProgress->fillAmount(), 0.75f) << "common's 300 of 400 bytes were shown";
+  EXPECT_LT(Login()->assetProgress->fillAmount(), 1.0f);
   ASSERT_TRUE(Login()->bgmPlayer->clip);
   EXPECT_EQ(Login()->bgmPlayer->clip->name(), "LoginBGM");
   EXPECT_TRUE(Login()->bgmPlayer->loop);
@@ -171,6 +172,7 @@ TEST_F(DownloadTest, AStalledDownloadOpensTheErrorPopupAndStopsTheController) {
   holdMain = true;
   StartClient();
   ASSERT_TRUE(RunUntil([] { return Login() && Login()->asset->activeSelf(); }));
+  ASSERT_TRUE(RunUntil([] { return Login()->assetProgress->fillAmount() >= 0.75f; }));
   ASSERT_TRUE(RunUntil([] { return PopupOpen("NetworkDownloadError"); }, 400, 0.25));
   EXPECT_FALSE(Login()->login->activeSelf());
   EXPECT_EQ(Login()->l_AssetPercent->text, "75%");

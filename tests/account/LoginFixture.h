@@ -64,6 +64,7 @@
 #include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
 #include "shell/ticker/MessageScroll.h"
+#include "tests/dispatch/main/MainFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -76,29 +77,10 @@ using Bytes = std::vector<std::uint8_t>;
 using testsupport::HttpReply;
 using testsupport::RecordedRequest;
 
-// Test values only: the real key and initialisation vector are configuration.
-inline constexpr std::array<std::uint8_t, 32> kKey = {
-    0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a, 0x3b, 0x3c, 0x3d, 0x3e, 0x3f, 0x40,
-    0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4a, 0x4b, 0x4c, 0x4d, 0x4e, 0x4f, 0x50};
-inline constexpr std::array<std::uint8_t, 16> kIv = {0xb0, 0xb1, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7,
-                                                     0xb8, 0xb9, 0xba, 0xbb, 0xbc, 0xbd, 0xbe, 0xbf};
-
-template <class M>
-Bytes BodyOf(M m) {
-  ByteBuffer b;
-  EXPECT_TRUE(m.get(b));
-  return b.array();
-}
-
-template <class M>
-M ReadRequest(const testsupport::PeerMessage& sent) {
-  ReceiveHolder h;
-  h[0].clear();
-  h[0].put(sent.body);
-  M m;
-  m.set(h);
-  return m;
-}
+using maintest::BodyOf;
+using maintest::kIv;
+using maintest::kKey;
+using maintest::ReadRequest;
 
 inline std::string Json(const std::vector<std::string>& values) {
   std::string out = "{";
@@ -185,9 +167,9 @@ class LoginTest : public testsupport::EngineTest {
 
   void TearDown() override {
     platform::Transfer::AbortAll();
+    server.Stop();
     GameSocket::ResetForTests();
     peer.reset();
-    server.Stop();
     EngineTest::TearDown();
     ResetStatics();
     std::error_code ec;
@@ -277,9 +259,7 @@ class LoginTest : public testsupport::EngineTest {
     Answer("/web/url_bypass_enable.php", Json({"N", "N", "Y"}));
     Answer("/web/get_facebook_login_reward.php", Json({"500 gold"}));
     Answer("/web/req_login.php", Json({"player1", "SESSIONKEY"}));
-    Answer("/web/req_connect_info.php", [this](const RecordedRequest&) {
-      return Json({"0|127.0.0.1|" + std::to_string(peer->port())});
-    });
+    Answer("/web/req_connect_info.php", Json({"0|127.0.0.1|" + std::to_string(peer->port())}));
   }
   void Answer(const std::string& path, std::string body) {
     server.Route("GET", path, HttpReply{200, {}, body});
@@ -289,6 +269,13 @@ class LoginTest : public testsupport::EngineTest {
     auto handler = [body](const RecordedRequest& r) { return HttpReply{200, {}, body(r)}; };
     server.Route("GET", path, handler);
     server.Route("POST", path, handler);
+  }
+
+  // The settings of a remembered ID login of player1.
+  static void RememberIdLogin() {
+    Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
+    Config::setString(CONFIGIDX::LOGIN_ID, "player1");
+    Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
   }
 
   // Starts the client's first scene, which loads "Login".
@@ -307,6 +294,12 @@ class LoginTest : public testsupport::EngineTest {
       platform::Engine::Step(step);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
+  }
+
+  // Runs until no web request is under way, then two frames for its callbacks.
+  void Settle() {
+    RunUntil([] { return platform::Transfer::InFlight() == 0; });
+    Frames(2);
   }
 
   static LoginAllInOne* Login() { return LoginAllInOne::Instance(); }

@@ -96,8 +96,8 @@ TEST_F(LoginKindsTest, IdLoginHandsOverWithTheTypedIdAndRemembersIt) {
   Answer("/web/req_login.php", Json({"PLAYER1", "SESSIONKEY"}));
   StartToPanel();
   Login()->AccountLogin("player1", "p&ss 1");
-  Frames(5);
-  EXPECT_TRUE(TickerHas(STM::Get("M_LOGIN_ERROR_DEFAULT"))) << "a password with a space is refused here";
+  EXPECT_TRUE(RunUntil([] { return TickerHas(STM::Get("M_LOGIN_ERROR_DEFAULT")); }))
+      << "a password with a space is refused after the reachability check";
   EXPECT_TRUE(RequestsTo("/web/req_login.php").empty());
   EXPECT_EQ(Config::getString(CONFIGIDX::LOGIN_PASS), "p&ss 1") << "remembered before the attempt";
 
@@ -233,7 +233,7 @@ TEST_F(FacebookTest, Refusals) {
     if (!c.reply.empty()) {
       ASSERT_TRUE(RunUntil([&] { return RequestsTo("/web/req_login_facebook.php").size() > logins; }));
     }
-    Run(0.3);
+    Settle();
     if (!c.ticker.empty()) {
       EXPECT_TRUE(TickerHas(STM::Get(c.ticker)));
     }

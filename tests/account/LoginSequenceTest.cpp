@@ -15,9 +15,7 @@ namespace {
 class LoginSequenceTest : public LoginTest {};
 
 TEST_F(LoginSequenceTest, RememberedIdLoginEndsInMainWithALiveConnection) {
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
 
   // The splash: the sound's 1.4 s, the three clips, then the 1 s fade come
@@ -100,6 +98,8 @@ struct VersionCase {
   bool checked;  // the version counts as checked
   const char* note;
 };
+// A stable name for the test listing.
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.note; }
 class VersionReplyTest : public LoginTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
@@ -136,6 +136,9 @@ struct LayoutCase {
   bool bypass, facebook, google, find;
   platform::Vector3 bypassAt, idAt, googleAt;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  for (const auto& v : c.values) *os << v;
+}
 class ButtonLayoutTest : public LoginTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(ButtonLayoutTest, TheBypassCallsShapeTheLoginButtons) {
@@ -174,7 +177,8 @@ TEST_F(LoginSequenceTest, FailedCallsLeaveTheSceneAsItWas) {
   Answer("/web/get_facebook_login_reward.php", Json({"ab"}));
   Answer("/web/url_bypass_info.php", "no json");
   StartToPanel();
-  Run(0.5);
+  Login()->l_FacebookReward->text = "stale";
+  Settle();
   EXPECT_FALSE(Login()->backInformation->activeSelf());
   EXPECT_TRUE(Login()->l_FacebookReward->text.empty()) << "a two-character reward line is emptied";
 }
@@ -192,9 +196,7 @@ TEST_F(LoginSequenceTest, TheAutoLoginBlockerReleasesAfterEightSecondsInLogin) {
 
 TEST_F(LoginSequenceTest, OffAndroidNoBlockerButTheAutomaticLoginRuns) {
   platform::Device::SetPlatform(platform::RuntimePlatform::LinuxPlayer);
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
   ASSERT_TRUE(RunUntil([] { return Login() != nullptr; }));
   Frames(2);

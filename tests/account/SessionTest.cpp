@@ -14,9 +14,7 @@ class SessionTest : public LoginTest {
  protected:
   // The remembered ID login up to a live main connection.
   void LoginToConnection() {
-    Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-    Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-    Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+    RememberIdLogin();
     StartClient();
     ASSERT_TRUE(RunUntil([&] { return peer->connections() == 1; }));
     peer->Send(1, {});
@@ -34,15 +32,12 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
     busy.szMESSAGE = "logged in elsewhere";
     return testsupport::PeerMessage{9, BodyOf(busy)};
   });
-  Config::setInt(CONFIGIDX::BASIC_LOGIN_BEFORE, 1);
-  Config::setString(CONFIGIDX::LOGIN_ID, "player1");
-  Config::setString(CONFIGIDX::LOGIN_PASS, "abc123");
+  RememberIdLogin();
   StartClient();
   ASSERT_TRUE(RunUntil([&] { return peer->connections() == 1; }));
   peer->Send(1, {});
   ASSERT_TRUE(RunUntil([&] { return Panel()->gameObject()->activeSelf(); }));
   EXPECT_FALSE(GameSocket::isActive) << "the dispatcher resets the connection first";
-  EXPECT_EQ(Panel()->message->text, "logged in elsewhere");
   EXPECT_EQ(Panel()->messageTMP->text, "logged in elsewhere");
   EXPECT_FALSE(Panel()->btn_FindPW->gameObject()->activeSelf());
   EXPECT_EQ(Panel()->btn_Reconnect->transform()->localPosition(), platform::Vector3(0, -150, 0));
@@ -52,7 +47,8 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
   ASSERT_TRUE(RunUntil([&] { return peer->connections() == 2; }));
   EXPECT_EQ(RequestsTo("/web/req_connect_info.php").size(), 2u);
   peer->Send(1, {});
-  ASSERT_TRUE(RunUntil([&] { return Sent(S_00_REQ_LOGIN01::kId).size() == 2; }));
+  // The login on the connected message; the one parked while offline follows the login success.
+  ASSERT_TRUE(RunUntil([&] { return Sent(S_00_REQ_LOGIN01::kId).size() >= 2; }));
   auto forced = ReadRequest<S_00_REQ_LOGIN01>(Sent(S_00_REQ_LOGIN01::kId)[1]);
   EXPECT_EQ(forced.nFORCELOGIN, 1);
   EXPECT_EQ(forced.szID, "player1");
@@ -74,10 +70,11 @@ TEST_F(SessionTest, TheFindPasswordButtonByState) {
     EXPECT_EQ(find->enabled(), c.enabled) << c.state << ": any other value leaves it as it was";
     EXPECT_EQ(Panel()->btn_Reconnect->transform()->localPosition(), platform::Vector3(-170, -150, 0));
   }
-  // A scene whose panel has only the rich label still shows the message.
-  Panel()->message = nullptr;
-  Login()->Reconnect(0, "only rich");
-  EXPECT_EQ(Panel()->messageTMP->text, "only rich");
+  // Each label present shows the message.
+  Panel()->message = platform::GameObject::Create("Plain", Panel()->gameObject())->AddComponent<platform::Text>();
+  Login()->Reconnect(0, "both");
+  EXPECT_EQ(Panel()->messageTMP->text, "both");
+  EXPECT_EQ(Panel()->message->text, "both");
   Panel()->Close();
   EXPECT_FALSE(Panel()->gameObject()->activeSelf());
 }

@@ -2,10 +2,12 @@
 // survive the load of the next scene.
 
 #include "app/lib/FirstScene.h"
+#include "app/lib/Wiring.h"
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/cSocketProcess.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "shell/scene/cSceneManager.h"
 #include "shell/text/StringTables.h"
@@ -33,8 +35,9 @@ class FirstScene : public testsupport::EngineTest {
 
 TEST_F(FirstScene, BuildsThePersistentManagersAndLoadsTheLoginScene) {
   bool loginBuilt = false;
-  platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
   app::InstallLinks();
+  // A stand-in for the login scene the links registered: only its load matters here.
+  platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
   app::RegisterFirstScene();
   platform::SceneManager::LoadSceneImmediate(app::kFirstScene);
   EXPECT_EQ(cGlobalInfos::_g_strVersion, "C9.9.9.9");
@@ -49,4 +52,22 @@ TEST_F(FirstScene, BuildsThePersistentManagersAndLoadsTheLoginScene) {
   EXPECT_NE(platform::FindObjectOfType<cSocketProcess>(true), nullptr);
   EXPECT_EQ(StringTableManager::Instance()->gameObject()->scene(), platform::SceneManager::persistentScene());
   EXPECT_FALSE(cWWWManager::Instance()->_urlListDomain.empty());
+}
+
+TEST_F(FirstScene, TheDispatcherCarriesTheLobbyHandlersAndTheMainSceneBuilds) {
+  platform::SceneRegistry::Register(app::kLoginScene, [](platform::Scene&) {});
+  app::InstallLinks();
+  app::RegisterFirstScene();
+  platform::SceneManager::LoadSceneImmediate(app::kFirstScene);
+  Frames(3);
+  auto* process = platform::FindObjectOfType<cSocketProcess>(true);
+  ASSERT_NE(process, nullptr);
+  for (int id : {11, 12, 215, 399}) EXPECT_TRUE(process->HasHandler(id)) << id;
+  ASSERT_TRUE(platform::SceneRegistry::Contains("Main"));
+  // As after the login's configuration page; nothing answers on this port.
+  cWWWManager::Instance()->InitializeURL("http://127.0.0.1:9", "http://127.0.0.1:9");
+  platform::SceneManager::LoadSceneAsync("Main");
+  Frames(3);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Main");
+  EXPECT_EQ(platform::Log::DeveloperErrors(), std::vector<std::string>{});
 }

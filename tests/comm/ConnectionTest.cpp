@@ -252,6 +252,20 @@ TEST_F(ConnectionTest, WhileTheDropFlagIsSetNothingIsSentParkedOrQueued) {
   EXPECT_FALSE(GameSocket::m_bdisMessage);
 }
 
+TEST_F(ConnectionTest, AKeepAliveStopPostedByAnEndedConnectionSparesTheNextOne) {
+  ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port()));
+  ASSERT_TRUE(peer.WaitForConnections(1));
+  peer.Close();
+  ASSERT_TRUE(WaitDown<GameSocket>());
+  // The stop was posted from the network thread; a new connection starts
+  // before the main thread runs it.
+  ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port()));
+  ASSERT_TRUE(peer.WaitForConnections(2));
+  Frames(2);
+  EXPECT_EQ(keepAliveStops, 0);
+  EXPECT_TRUE(GameSocket::isActive);
+}
+
 TEST_F(ConnectionTest, PeerClosingMidFrameEndsTheConnectionAndTheNextConnectStartsClean) {
   ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port()));
   ASSERT_TRUE(peer.WaitForConnections(1));

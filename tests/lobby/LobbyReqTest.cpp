@@ -48,10 +48,10 @@ class LobbyReqTest : public maintest::MainSessionTest {
     LobbyViewLinks::ResetForTests();
     platform::PlatformState::ResetForTests();
     platform::Device::ResetForTests();
+    LobbyWiring::Install();
     LobbyServices::LoadingDelayOn = [this](float s) { delayOn.push_back(s); };
     LobbyServices::SetBadge = [this](const std::string& k, int n) { badges.push_back(k + "=" + std::to_string(n)); };
     LobbyServices::OnButtonLockReleased = [this] { ++releases; };
-    LobbyWiring::Install();
   }
   void TearDown() override {
     LobbyWiring::Uninstall();

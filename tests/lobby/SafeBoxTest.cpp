@@ -38,6 +38,7 @@ class SafeBoxTest : public maintest::MainSessionTest {
     cGlobalInfos::_g_strLoginPassword = "sess key";
     cGlobalInfos::_g_strGameCode = "38";
     ASSERT_TRUE(platform::CredentialStore::Set("SavePW_player7", "pw&1"));
+    ASSERT_EQ(platform::Prefs::Path(), (settingsDir / "prefs.sqlite").string()) << "the test's own settings store";
     platform::Prefs::SetInt("SavePW", 1);
     Connect();
     open.insert("PWEnterSafe");

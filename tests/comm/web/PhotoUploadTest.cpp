@@ -1,5 +1,6 @@
 #include "comm/web/PhotoUploads.h"
 #include "core/ClientConfig.h"
+#include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
 #include "tests/comm/web/WebFixture.h"
 
@@ -69,7 +70,8 @@ TEST_F(PhotoUploadTest, ProfilePictureCopiedOnlyWhenChanged) {
   ASSERT_TRUE(run);
   ASSERT_TRUE(RunUntil([&] { return !run->running(); }));
   EXPECT_EQ(photoInfo, 1);
-  EXPECT_EQ(platform::SecurePrefs::GetString(cFacebookPhotoUpload::kDateKey), "Mon, 01 Jan 2024");
+  EXPECT_EQ(platform::Prefs::GetString(cFacebookPhotoUpload::kDateKey), "Mon, 01 Jan 2024") << "a plain setting";
+  EXPECT_FALSE(platform::SecurePrefs::HasKey(cFacebookPhotoUpload::kDateKey));
   const auto upload = server.Requests().back();
   ASSERT_EQ(upload.parts.size(), 1u);
   EXPECT_EQ(upload.parts[0].fileName, "player7.png");
@@ -78,6 +80,27 @@ TEST_F(PhotoUploadTest, ProfilePictureCopiedOnlyWhenChanged) {
   ASSERT_TRUE(RunUntil([&] { return !run->running(); }));
   EXPECT_EQ(server.RequestCount(), 4u);
   ClientConfig::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// Both keys are plain settings; a value written through the signed wrapper by
+// an earlier version is read once, moved, and then read plainly.
+TEST_F(PhotoUploadTest, ProfileKeysArePlainSettingsAndSignedValuesMoveOnce) {
+  for (const char* key : {cFacebookPhotoUpload::kDateKey, cGooglePhotoUpload::kUrlKey}) {
+    SCOPED_TRACE(key);
+    Config::Init();
+    ASSERT_TRUE(platform::SecurePrefs::SetString(key, "old value"));
+    EXPECT_EQ(photoupload::StoredSetting(key), "old value");
+    EXPECT_FALSE(platform::SecurePrefs::HasKey(key));
+    EXPECT_EQ(platform::Prefs::GetString(key), "old value");
+    photoupload::StoreSetting(key, "new value");
+    EXPECT_EQ(photoupload::StoredSetting(key), "new value");
+    EXPECT_EQ(platform::Prefs::GetString(key), "new value");
+    EXPECT_FALSE(platform::SecurePrefs::HasKey(key));
+  }
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(WebViewTest, PageMessageIsAConfirmationOnlyFromTheConfirmationHost) {
   EXPECT_FALSE(WebViewManager::OnConfirmationHost("https://evil/?h=pay.test"));
   EXPECT_FALSE(WebViewManager::OnConfirmationHost("https://pay.test@evil/"));
 
-  std::vector<std::string> answers;
-  CoreHooks::ReceiptConfirmation = [&](const std::string& a) { answers.push_back(a); };
+  std::vector<ReceiptConfirmResult> answers;
+  CoreHooks::ReceiptConfirmation = [&](ReceiptConfirmResult r) { answers.push_back(r); };
   auto* bridge = platform::GameObject::Create(JavaCallTest::kObjectName)->AddComponent<JavaCallTest>();
   bridge->SetViewType(JavaCallTest::WebViewType::INAPP_CONFIRM);
   mgr->SetWebView(nullptr);
@@ -64,8 +64,8 @@ TEST_F(WebViewTest, PageMessageIsAConfirmationOnlyFromTheConfirmationHost) {
   last->RaiseMessage("OK");
   EXPECT_TRUE(answers.empty());
   last->RaiseStarted("https://pay.test/confirm");
-  last->RaiseMessage("OK");
-  EXPECT_EQ(answers, std::vector<std::string>{"OK"});
+  last->RaiseMessage("2");
+  EXPECT_EQ(answers, std::vector<ReceiptConfirmResult>{ReceiptConfirmResult::AlreadyConfirmed});
 }
 
 TEST_F(WebViewTest, LocalPageFilesAreCopiedThenOpenedAndNamesMayNotClimbOut) {

@@ -93,7 +93,13 @@ TEST_F(EventHandlersTest, EventPageAndReviewLinkOpenUnchanged) {
   R_00_DATA_APPREVIEWURL01 review;
   review.szREVIEWURL = "https://store.example/app";
   Deliver(157, review);
-  EXPECT_EQ(Device::openedUrls(), (Trace{"https://pages.operator.test/promo.html", "https://store.example/app"}));
+  // The review link may be the store's own page; an event link may not.
+  review.szREVIEWURL = "market://details?id=com.example.app";
+  Deliver(157, review);
+  event.szLINK_URL = "market://details?id=com.example.app";
+  Deliver(209, event);
+  EXPECT_EQ(Device::openedUrls(), (Trace{"https://pages.operator.test/promo.html", "https://store.example/app",
+                                         "market://details?id=com.example.app"}));
 }
 
 TEST_F(EventHandlersTest, OnMobileServerPagesDoNotUseTheSystemHandler) {

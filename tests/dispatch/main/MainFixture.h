@@ -31,6 +31,7 @@
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/Files.h"
 #include "platform/services/MainThread.h"
 #include "platform/services/Prefs.h"
 #include "tests/support/EngineFixture.h"
@@ -96,6 +97,12 @@ class MainSessionTest : public testsupport::EngineTest {
     settingsDir = pattern;
     Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
                        (settingsDir / "prefs.sqlite").string()});
+    // The settings store is the test's own from the first write on: a write
+    // before the store is opened would land in the shared default file, which
+    // tests running in parallel also write.
+    previousDataPath = platform::Files::PersistentDataPath();
+    platform::Files::SetPersistentDataPath(settingsDir.string());
+    Config::Init();
     SocketLinks::ResetForTests();
     SceneLinks::ResetForTests();
     PopupLinks::ResetForTests();
@@ -142,6 +149,7 @@ class MainSessionTest : public testsupport::EngineTest {
     cGlobalInfos::ResetForTests();
     Config::ResetForTests();
     platform::Prefs::ResetForTests();
+    platform::Files::SetPersistentDataPath(previousDataPath);
     std::error_code ec;
     std::filesystem::remove_all(settingsDir, ec);
     EngineTest::TearDown();
@@ -187,6 +195,7 @@ class MainSessionTest : public testsupport::EngineTest {
   }
 
   std::filesystem::path settingsDir;
+  std::string previousDataPath;
   std::unique_ptr<testsupport::LoopbackFramePeer> peer;
   cSocketProcess* process = nullptr;
   std::vector<std::string> connectInfoRequests;

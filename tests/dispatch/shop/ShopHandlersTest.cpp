@@ -141,40 +141,43 @@ TEST_F(ShopHandlersTest, PointShopAddressGoesToTheSettings) {
   std::filesystem::remove_all(dir);
 }
 
-// The billing key is the configured one; the server's key is only compared.
-TEST_F(ShopHandlersTest, BillingKeyIsTheConfiguredOne) {
+// The billing key is the configured one until message 8 brings the server's,
+// which then holds; an empty one changes nothing. No key reaches the log.
+TEST_F(ShopHandlersTest, BillingKeyIsTheServersOnceMessage8CameTheConfiguredOneBefore) {
   struct Case {
     const char* config;
     const char* serverKey;
+    std::string before, after;
     std::vector<std::string> keysSet;
-    bool warned;
     bool failed;
   };
   const Case cases[] = {
-      {R"({"store":{"receiptKey":"CONFIGURED-KEY"}})", "CONFIGURED-KEY", {"CONFIGURED-KEY"}, false, false},
-      {R"({"store":{"receiptKey":"CONFIGURED-KEY"}})", "SERVER-KEY", {"CONFIGURED-KEY"}, true, false},
-      {R"({})", "SERVER-KEY", {}, false, true},
+      {R"({"store":{"receiptKey":"CONFIGURED-KEY"}})", "SERVER-KEY", "CONFIGURED-KEY", "SERVER-KEY", {"SERVER-KEY"}, false},
+      {R"({})", "SERVER-KEY", "", "SERVER-KEY", {"SERVER-KEY"}, true},
+      {R"({"store":{"receiptKey":"CONFIGURED-KEY"}})", "", "CONFIGURED-KEY", "CONFIGURED-KEY", {}, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.config + std::string(" / ") + c.serverKey);
+    ShopHandlers::ResetForTests();
     ClientConfig::ResetForTests();
     std::string error;
     ASSERT_TRUE(ClientConfig::LoadText(c.config, error)) << error;
     platform::Log::Clear();
+    EXPECT_EQ(ShopHandlers::InappKey(), c.before);
     std::vector<std::string> keysSet;
     LobbyHandlerLinks::SetInappKey = [&](const std::string& key) { keysSet.push_back(key); };
     R_00_DATA_IABKEY01 message;
     message.szLICENCEKEY = c.serverKey;
     Deliver(8, message);
-    EXPECT_EQ(keysSet, c.keysSet) << c.serverKey;
-    bool warned = false, failed = false;
+    EXPECT_EQ(keysSet, c.keysSet);
+    EXPECT_EQ(ShopHandlers::InappKey(), c.after);
+    bool failed = false;
     for (const auto& e : platform::Log::Entries()) {
       EXPECT_EQ(e.text.find("SERVER-KEY"), std::string::npos) << "the server's key is never logged";
       EXPECT_EQ(e.text.find("CONFIGURED-KEY"), std::string::npos) << "the configured key is never logged";
-      warned |= e.level == platform::LogLevel::Warning;
       failed |= e.level == platform::LogLevel::Error;
     }
-    EXPECT_EQ(warned, c.warned) << c.serverKey;
-    EXPECT_EQ(failed, c.failed) << c.serverKey;
+    EXPECT_EQ(failed, c.failed);
   }
 }
 

@@ -45,30 +45,50 @@ TEST_F(DeviceTest, UniqueIdentifierIsStablePerMachineAndApp) {
   EXPECT_NE(Device::deviceUniqueIdentifier(), id);
 }
 
-TEST_F(DeviceTest, OpenUrlTakesOnlyHttpAndHttps) {
+TEST_F(DeviceTest, OpenUrlTakesOnlyHttpAndHttpsTheStoreFormAlsoTheStoresScheme) {
   Device::SetRecordOpenedUrls(true);
   struct {
     const char* url;
     bool opened;
+    bool openedAsStorePage;
   } cases[] = {
-      {"https://example.com/page?a=1&b=2", true},
-      {"http://example.com", true},
-      {"HTTPS://EXAMPLE.COM", true},
-      {"market://search?q=pname:x", false},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"--help", false},
-      {"https://", false},
-      {"https://a b", false},
-      {"https://a\nb", false},
-      {"", false},
+      {"https://example.com/page?a=1&b=2", true, true},
+      {"http://example.com", true, true},
+      {"HTTPS://EXAMPLE.COM", true, true},
+      {"market://details?id=com.example.app", false, true},
+      {"MARKET://search?q=pname:x", false, true},
+      {"market://", false, false},
+      {"market://a b", false, false},
+      {"file:///etc/passwd", false, false},
+      {"javascript:alert(1)", false, false},
+      {"intent://x", false, false},
+      {"--help", false, false},
+      {"https://", false, false},
+      {"https://a b", false, false},
+      {"https://a\nb", false, false},
+      {"", false, false},
   };
   std::vector<std::string> expected;
   for (const auto& c : cases) {
     EXPECT_EQ(Device::OpenURL(c.url), c.opened) << c.url;
     if (c.opened) expected.push_back(c.url);
+    EXPECT_EQ(Device::OpenStoreURL(c.url), c.openedAsStorePage) << c.url;
+    if (c.openedAsStorePage) expected.push_back(c.url);
   }
   EXPECT_EQ(Device::openedUrls(), expected);
+}
+
+TEST_F(DeviceTest, VibrationsAreRecordedWithTheirFrames) {
+  EXPECT_TRUE(Device::vibrations().empty());
+  Device::Vibrate();
+  Engine::Step(1.0 / 60);
+  Engine::Step(1.0 / 60);
+  Device::Vibrate();
+  const auto frames = Device::vibrations();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1] - frames[0], 2u);
+  Device::ResetForTests();
+  EXPECT_TRUE(Device::vibrations().empty());
 }
 
 TEST_F(DeviceTest, QuitAsksTheEngine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Screen.h"
@@ -68,13 +69,24 @@ TEST_F(NoticeBoxTest, UnregisteredSceneIsNotLoaded) {
   EXPECT_FALSE(manager->moving());
 }
 
-TEST_F(NoticeBoxTest, AddressesOpenOnlyWhenWeb) {
+TEST_F(NoticeBoxTest, AddressesOpenOnlyWhenWebWithTheSessionOnlyOnTheOperatorsHost) {
+  std::string error;
+  ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"host"}})", error)) << error;
   cGlobalInfos::_g_strClientCode = "C1";
-  Show(4, "", "https://host/page")->OnOk();
-  EXPECT_EQ(Application::lastOpenedURL().rfind("https://host/page?sid=SESSION&ccode=C1&gversion=", 0), 0u);
+  cGlobalInfos::_g_strLoginPassword = "SES SION&x";
+  Show(4, "", "https://HOST/page#top")->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL().rfind("https://HOST/page?sid=SES%20SION%26x&ccode=C1&gversion=", 0), 0u)
+      << Application::lastOpenedURL();
+  EXPECT_NE(Application::lastOpenedURL().find("#top"), std::string::npos);
+  Frames(1);
+  Show(4, "", "https://other.example/page")->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL(), "https://other.example/page") << "no session key for another host";
+  Frames(1);
+  Show(4, "", "https://host.evil/page")->OnOk();
+  EXPECT_EQ(Application::lastOpenedURL(), "https://host.evil/page");
   Frames(1);
   Show(4, "", "file:///etc/passwd")->OnOk();
-  EXPECT_EQ(Application::lastOpenedURL().rfind("https://host/page?sid=", 0), 0u);
+  EXPECT_EQ(Application::lastOpenedURL(), "https://host.evil/page") << "refused";
   Frames(1);
   std::string hostCall;
   ShellLinks::CallHostPage = [&](const std::string& f, const std::string& arg) { hostCall = f + " " + arg; };
@@ -82,7 +94,8 @@ TEST_F(NoticeBoxTest, AddressesOpenOnlyWhenWeb) {
   EXPECT_EQ(hostCall, "");
   Frames(1);
   Show(6, "", "http://host/x")->OnOk();
-  EXPECT_EQ(hostCall.rfind("OpenWebPage http://host/x?sid=SESSION", 0), 0u);
+  EXPECT_EQ(hostCall.rfind("OpenWebPage http://host/x?sid=SES%20SION%26x", 0), 0u);
+  ClientConfig::ResetForTests();
 }
 
 TEST_F(NoticeBoxTest, UpdateOfferOpensTheAddressUnchanged) {

@@ -114,7 +114,10 @@ TEST_F(PickerTest, CancelledOrMissingDialogKeepsTheDate) {
 TEST_F(PickerTest, ADestroyedPickerIgnoresALateAnswer) {
   auto dialog = std::make_shared<FakeDateDialog>();
   DateDialog::Set(dialog);
+  DatePicker* other = MakePicker();
+  other->SetupDateTime(2023, 7, 8);
   DatePicker* p = MakePicker();
+  p->SetupDateTime(2023, 1, 1);
   p->OnClick();
   Destroy(p->gameObject());
   Frames(1);
@@ -123,9 +126,13 @@ TEST_F(PickerTest, ADestroyedPickerIgnoresALateAnswer) {
   answer.year = 2024;
   answer.month = 1;
   answer.day = 2;
-  dialog->AnswerFromWorkerThread(answer);
+  ASSERT_TRUE(dialog->AnswerFromWorkerThread(answer)) << "the destroyed picker had opened the dialog";
+  EXPECT_EQ(MainThread::pending(), 1u) << "the answer waits for the main thread";
   Frames(1);  // must not touch the destroyed picker
-  SUCCEED();
+  EXPECT_EQ(MainThread::pending(), 0u) << "the answer was taken and dropped";
+  EXPECT_EQ(other->currentSelect, 20230708) << "no other picker takes the answer";
+  EXPECT_EQ(other->target->text, "08/07/2023");
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty());
 }
 
 class BalloonTest : public testsupport::EngineTest {

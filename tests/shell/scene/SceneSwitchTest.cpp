@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include "comm/socket/PKMAKER.h"
@@ -117,12 +118,20 @@ TEST_F(SceneSwitchTest, LoadFadesBlocksPacketsAndFadesBackIn) {
   EXPECT_EQ(blockLog, (std::vector<bool>{true, false}));
 }
 
-TEST_F(SceneSwitchTest, FadeIsDrawnOnTheOverlayWhileVisible) {
+TEST_F(SceneSwitchTest, FadeIsDrawnOnTheOverlayWhileVisibleInOpaqueBlack) {
   manager->_fAlpha = 0.5f;
   Frames(1);
   bool drawn = false;
   for (auto& c : GUI::commands())
-    if (c.kind == OverlayCommand::Kind::Texture && c.depth == -1000) drawn = c.color.a == 0.5f;
+    if (c.kind == OverlayCommand::Kind::Texture && c.depth == -1000) {
+      drawn = c.color.a == 0.5f;
+      ASSERT_NE(c.texture, nullptr);
+      ASSERT_EQ(c.texture->pixels.size(), 4u * c.texture->width * c.texture->height);
+      for (std::size_t i = 0; i < c.texture->pixels.size(); i += 4)
+        EXPECT_EQ((std::array<int, 4>{c.texture->pixels[i], c.texture->pixels[i + 1], c.texture->pixels[i + 2],
+                                      c.texture->pixels[i + 3]}),
+                  (std::array<int, 4>{0, 0, 0, 255}));
+    }
   EXPECT_TRUE(drawn);
   manager->_fAlpha = 0;
   Frames(1);
@@ -309,4 +318,39 @@ TEST_F(SceneSwitchTest, MobileDataPhotoQuestionIsAskedOnce) {
   LoadAndSettle("Lobby");
   Frames(120);
   EXPECT_FALSE(PopupManager::Instance()->IsOpen("Confirm"));
+}
+
+TEST_F(SceneSwitchTest, TheFadeFollowsItsCurve) {
+  struct Host2 : Behaviour {};
+  auto* runner = GameObject::Create("FadeHost")->AddComponent<Host2>();
+  // Ease in and out: slower than the line near the ends, on it at the middle.
+  runner->StartCoroutine(manager->Fade(0, 1, 1.0f, AnimationCurve::EaseInOut(0, 0, 1, 1)));
+  Frames(6, 0.05);  // t = 0.3 (the first step ran inside the start)
+  EXPECT_NEAR(manager->_fAlpha, 3 * 0.09f - 2 * 0.027f, 0.02f);
+  Frames(4, 0.05);  // t = 0.5
+  EXPECT_NEAR(manager->_fAlpha, 0.5f, 0.02f);
+  Frames(12, 0.05);
+  EXPECT_FLOAT_EQ(manager->_fAlpha, 1.0f);
+}
+
+TEST_F(SceneSwitchTest, AViewSwitcherWithoutItsHomeObjectsRemovesItself) {
+  auto* bare = GameObject::Create("BareViews")->AddComponent<TavriSceneManager>();
+  Ref<GameObject> object(bare->gameObject());
+  bare->SetScene("Main");
+  Frames(1);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(SceneSwitchTest, TheButtonLockLastsHalfASecondFromTheLatestLock) {
+  int setups = 0;
+  ShellLinks::SetupMainButtons = [&] { ++setups; };
+  TavriSceneManager::SetButtonLock(true);
+  Frames(18);  // 0.3 s
+  TavriSceneManager::SetButtonLock(true);
+  Frames(15);  // 0.55 s after the first: the first release does nothing
+  EXPECT_TRUE(TavriSceneManager::ButtonLock());
+  EXPECT_EQ(setups, 0);
+  Frames(15);  // past 0.5 s after the second
+  EXPECT_FALSE(TavriSceneManager::ButtonLock());
+  EXPECT_EQ(setups, 1);
 }

@@ -218,25 +218,23 @@ TEST_F(SoundTest, ShippedTablesPlayEffectsAndVoicesByTheirKeys) {
   Sound* sound = MakeSound(1, tables);
   Frames(1);
   sound->EffPlay("E_CLICK", 1);
-  // Voice keys: "I_S2_" + "M_"/"F_" by sex + "EN_"/"IN_" by the language setting + word.
-  struct Case {
-    int sex;
-    int language;
-    const char* expected;
-  };
-  for (Case c : {Case{0, 0, "I_S2_M_EN_WIN"}, Case{1, 1, "I_S2_F_IN_WIN"}, Case{0, 1, "I_S2_M_IN_WIN"},
-                 Case{1, 0, "I_S2_F_EN_WIN"}}) {
-    Config::setInt(CONFIGIDX::LANGUAGE, c.language);
-    std::string key = std::string("I_S2_") + (c.sex == 0 ? "M_" : "F_") +
-                      (Config::getInt(CONFIGIDX::LANGUAGE) == 0 ? "EN_" : "IN_") + "WIN";
-    EXPECT_EQ(key, c.expected);
-    sound->VoicePlay(key, 1);
-  }
+  // The shipped voice table holds every sex and language form of a voice key,
+  // and each plays its own clip on a voice source, four at once.
+  const std::vector<std::string> voices = {"I_S2_M_EN_WIN", "I_S2_F_IN_WIN", "I_S2_M_IN_WIN", "I_S2_F_EN_WIN"};
+  for (const std::string& key : voices) sound->VoicePlay(key, 0.5f);
   auto played = AudioRecorder::Played();
   ASSERT_EQ(played.size(), 5u);
   EXPECT_EQ(played[0].clip, "E_CLICK");
-  for (std::size_t i = 1; i < played.size(); ++i) EXPECT_EQ(played[i].clip.rfind("I_S2_", 0), 0u);
+  std::vector<std::string> voiceClips, voiceSources;
+  for (std::size_t i = 1; i < played.size(); ++i) {
+    voiceClips.push_back(played[i].clip);
+    voiceSources.push_back(played[i].source);
+    EXPECT_FLOAT_EQ(played[i].volume, 0.5f);
+  }
+  EXPECT_EQ(voiceClips, voices);
+  for (const std::string& source : voiceSources) EXPECT_NE(source, played[0].source) << "voices use voice sources";
   EXPECT_EQ(sound->asVoice.size(), 4u);  // four voices at once
+  for (auto& v : sound->asVoice) EXPECT_TRUE(v->isPlaying());
 }
 
 TEST_F(SoundTest, MalformedSoundTableIsReportedAndAnUnknownClipLeftOut) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/services/Png.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/ticker/MessageScroll.h"
+#include "core/DBManager.h"
+#include "platform/ui/Layout.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -152,3 +155,58 @@ TEST_F(TickerTest, InactiveTickerKeepsItsQueue) {
   UntilIdle();
   EXPECT_TRUE(ticker->m_msgQueue.empty());
 }
+
+namespace {
+
+// The jackpot look shows the default avatar until the photo arrives, and again
+// when it fails.
+TEST_F(TickerTest, JackpotPhotoFallsBackToTheDefaultAvatar) {
+  auto* db = GameObject::Create("DB")->AddComponent<DBManager>();
+  db->maleSprites = {"Avatar_M_01"};
+  std::function<void(std::shared_ptr<Texture>)> deliver;
+  ShellLinks::LoadProfilePhoto = [&](const std::string&, std::function<void(std::shared_ptr<Texture>)> done) {
+    deliver = std::move(done);
+  };
+  MessageScroll::PushMessage("jackpot", 0, false, 1, "photo/7.png");
+  Frames(6);
+  ASSERT_NE(ticker->userPic->texture, nullptr);
+  EXPECT_EQ(ticker->userPic->texture->name, "Avatar_M_01");
+  auto photo = std::make_shared<Texture>();
+  deliver(photo);
+  EXPECT_EQ(ticker->userPic->texture, photo);
+  UntilIdle();
+  MessageScroll::PushMessage("jackpot", 0, false, 1, "photo/8.png");
+  Frames(6);
+  deliver(nullptr);  // the photo could not be loaded
+  ASSERT_NE(ticker->userPic->texture, nullptr);
+  EXPECT_EQ(ticker->userPic->texture->name, "Avatar_M_01");
+}
+
+// The quest marks are placed by the day mark's preferred width, not its rect.
+TEST_F(TickerTest, QuestMarksArePlacedByTheDayMarksPreferredWidth) {
+  auto* element = ticker->questDayMark->gameObject()->AddComponent<LayoutElement>();
+  element->preferredWidth = 64;  // its rect stays 40 wide
+  MessageScroll::PushMessage("quest", 0, false, 21);
+  Frames(6);
+  const float wq = std::clamp(ticker->l_Text->preferredWidth(), 0.0f, ticker->maxTextPreferedWidth);
+  EXPECT_NEAR(ticker->questDayMark->localPosition().x, -(wq + 64) / 2, 1e-3);
+  EXPECT_NEAR(ticker->questSpecialMark->localPosition().x, -(wq + 64) / 2, 1e-3);
+}
+
+// A slide-down curve that overshoots is clamped, as the anchored-position
+// tween clamps it: the banner never passes its ends.
+TEST_F(TickerTest, AnOvershootingCurveNeverCarriesTheBannerPastItsEnds) {
+  ticker->downCurve = std::make_shared<AnimationCurve>(
+      std::vector<Keyframe>{Keyframe(0, 0), Keyframe(0.5f, 1.6f), Keyframe(1, 1)});
+  MessageScroll::PushMessage("line", 1, false, 0);
+  const float d = ticker->l_Text->preferredHeight() + 20;
+  float lowest = 10;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, Y());
+  }
+  EXPECT_GE(lowest, -d - 1e-3);
+  EXPECT_NEAR(lowest, -d, 1e-3);
+}
+
+}  // namespace

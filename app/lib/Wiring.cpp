@@ -1,0 +1,298 @@
+#include "app/lib/Wiring.h"
+
+#include <algorithm>
+#include <set>
+
+#include "account/AccountWiring.h"
+#include "account/panels/AccountPanelsWiring.h"
+#include "comm/CommLinks.h"
+#include "comm/socket/GameSocket.h"
+#include "comm/socket/SubGameSocket.h"
+#include "comm/web/PhotoUploads.h"
+#include "comm/web/WebHooks.h"
+#include "comm/web/cWWWManager.h"
+#include "core/CoreHooks.h"
+#include "core/Hook.h"
+#include "dispatch/PacketManager.h"
+#include "dispatch/SceneLinks.h"
+#include "dispatch/cSocketProcess.h"
+#include "dispatch/handlers/LobbyHandlerLinks.h"
+#include "dispatch/handlers/LobbyHandlers.h"
+#include "dispatch/handlers/LoginHandlers.h"
+#include "dispatch/handlers/ShopHandlers.h"
+#include "dispatch/handlers/SocialHandlers.h"
+#include "dispatch/tracker/PacketLogSecrets.h"
+#include "dispatch/tracker/PacketTracker.h"
+#include "lobby/LobbyReq.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/LobbyWiring.h"
+#include "lobby/panels/LobbyPanelsWiring.h"
+#include "lobby/main/VipInfo.h"
+#include "shell/widgets/ButtonChildren.h"
+#include "table/TableLinks.h"
+#include "table/TableWiring.h"
+#include "lobby/MainPopupReq.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/SdkAnalytics.h"
+#include "platform/ui/Screen.h"
+#include "shell/badges/NewManager.h"
+#include "shell/message/MessageBoxes.h"
+#include "shell/popup/Loading.h"
+#include "shell/scene/ShellLinks.h"
+#include "shell/scene/ShellWiring.h"
+#include "shell/scene/cSceneManager.h"
+#include "shell/screen/cScreenMgr.h"
+#include "shell/text/StringTables.h"
+#include "shell/ticker/MessageScroll.h"
+
+// Every links header is included here, so every hook is known to the check
+// even where nothing else in the program uses it yet.
+
+namespace app {
+
+namespace {
+
+// ---- Core foundation -------------------------------------------------------
+// The string-table hook is filled by the string-table manager of the first
+// scene; the web-view and click-pattern hooks by their components (see
+// ComponentLinks).
+void InstallCoreLinks() {
+  CoreHooks::RequestRefreshMoney = [](int kind) { ShopHandlers::req_RefreshMoney(kind); };
+  CoreHooks::RequestRefresh = [] { ShopHandlers::req_Refresh(); };
+  CoreHooks::UploadProfilePhoto = [](const std::string& path) {
+    if (FileUpLoader* uploader = FileUpLoader::Instance()) uploader->wwwFileUpload(path);
+  };
+}
+
+// ---- Server communication ----------------------------------------------------
+void InstallCommLinks() {
+  GameSocket::Register();
+  SubGameSocket::Register();
+  ::InstallCommLinks();
+  cWWWManager::SetDefaultUrlListPath(std::string(CASINO_DATA_DIR) + "/weburl.json");
+  WebHooks::SocialAccessToken = [] {
+    auto token = platform::SocialNetwork::Get().CurrentAccessToken();
+    return token ? token->tokenString : std::string();
+  };
+}
+
+// ---- Dispatchers -------------------------------------------------------------
+// The dispatcher's body holder, re-login mark and keep-alive hooks are filled
+// by the dispatcher of the first scene.
+void InstallDispatchLinks() {
+  PacketLogSecrets::Install();
+  WebHooks::RequestUserPhotoInfo = [] { SocialHandlers::req_UserPhotoInfo(); };
+  MainProcessLinks::ActiveSceneName = [] {
+    platform::Scene* scene = platform::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
+  };
+}
+
+// ---- App shell -----------------------------------------------------------------
+void InstallShellLinks() {
+  ShellWiring::Install();
+  RegisterMessageBoxPopups();
+  RegisterConnectionErrorPopups();
+
+  SceneLinks::GetText = [](const std::string& key) { return STM::Get(key); };
+  WebHooks::NativeScreenSize = [] {
+    if (cScreenMgr* screen = cScreenMgr::self.get(); screen && screen->nativeWidth > 0)
+      return std::pair<int, int>(static_cast<int>(screen->nativeWidth), static_cast<int>(screen->nativeHeight));
+    return std::pair<int, int>(platform::Screen::width(), platform::Screen::height());
+  };
+
+  LoginHandlerLinks::ChangeStringTables = [](int language) {
+    if (StringTableManager* tables = StringTableManager::Instance()) tables->ChangeLanguage(language);
+  };
+  LoginHandlerLinks::StartPhotoUpload = [] {
+    if (cFacebookPhotoUpload* upload = cFacebookPhotoUpload::GetInstance()) upload->StartProcess();
+  };
+  LoginHandlerLinks::PlayEnableAnimation = [] {
+    TavriSceneManager* views = TavriSceneManager::Instance();
+    if (!views) return false;
+    views->PlayEnableAnimation();
+    return true;
+  };
+  LoginHandlerLinks::PushTicker = [](const std::string& text, float seconds, bool skip, bool jackpot,
+                                     const std::string& photo) {
+    MessageScroll::PushMessage(text, seconds, skip, jackpot ? 1 : 0, photo);
+  };
+
+  LobbyHandlerLinks::SetBadge = [](const std::string& key, int count) { NewManager::Set(key, count); };
+  LobbyHandlerLinks::PushTicker = [](const std::string& text, float seconds, bool skip, int look) {
+    MessageScroll::PushMessage(text, seconds, skip, look);
+  };
+
+  LobbyViewLinks::LastGameLobbyCode = [] { return TavriSceneManager::lastGameLobbySceneCode; };
+  LobbyViewLinks::SetLastSceneName = [](const std::string& name) { cSceneManager::lastSceneName = name; };
+  LobbyViewLinks::ShowYesNo = [](const std::string& title, const std::string& text, std::function<void()> yes) {
+    MessagePopup::Show(title, text, std::move(yes), nullptr, nullptr, false);
+  };
+
+  LobbyServices::GetButtonLock = [] { return TavriSceneManager::ButtonLock(); };
+  LobbyServices::SetButtonLockLink = [](bool value) { TavriSceneManager::SetButtonLock(value); };
+  LobbyServices::LoadingDelayOn = [](float seconds) { Loading::DelayOn(seconds); };
+  LobbyServices::SetBadge = [](const std::string& key, int count) { NewManager::Set(key, count); };
+}
+
+// ---- Account and login -------------------------------------------------------------
+// The login scene, its popups, and the shell's and dispatcher's login hooks.
+void InstallAccountLinks() {
+  AccountWiring::Install();
+  AccountPanelsWiring::Install();
+}
+
+// ---- Lobby request facades -------------------------------------------------------
+void InstallLobbyLinks() {
+  LobbyWiring::Install();
+  LobbyPanelsWiring::Install();
+  ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
+  // The end of the shell's button lock sets the main buttons up again.
+  ShellLinks::SetupMainButtons = [] {
+    if (MainPopupReq* buttons = platform::FindObjectOfType<MainPopupReq>()) buttons->SetupBtn(false);
+  };
+}
+
+// ---- Table framework --------------------------------------------------------------
+void InstallTableLinks() {
+  TableWiring::Install();
+  TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+}
+
+}  // namespace
+
+void InstallLinks() {
+  InstallCoreLinks();
+  InstallCommLinks();
+  InstallDispatchLinks();
+  InstallShellLinks();
+  InstallAccountLinks();
+  InstallLobbyLinks();
+  InstallTableLinks();
+}
+
+const std::vector<UnfilledLink>& PendingLinks() {
+  static const std::vector<UnfilledLink> pending = {
+      // Lobby screens and shop.
+      {"ShellLinks::ClearCrowd", "lobby screens"},
+      {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
+      {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
+      {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
+      {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
+      {"LobbyHandlerLinks::OnLimitedBanner", "lobby screens"},
+      {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
+      {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
+      {"LobbyViewLinks::CrowdInitList", "lobby screens"},
+      {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
+      {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
+      {"LobbyViewLinks::AddChat", "lobby screens"},
+      {"LobbyViewLinks::AddChat02", "lobby screens"},
+      {"LobbyViewLinks::OnSideChat", "lobby screens"},
+      {"LobbyViewLinks::CrowdChat", "lobby screens"},
+      {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
+      {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
+      {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
+      // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
+      {"TableLinks::AddSystemMsg", "table widgets"},
+      {"TableLinks::OpenChatTab", "table widgets"},
+      {"TableLinks::OpenUserInfo", "table widgets"},
+      {"TableLinks::RefillUserInfo", "table widgets"},
+      {"TableLinks::SetupUserInfoProfile", "table widgets"},
+      {"TableLinks::SetupQuest", "table widgets"},
+      {"TableLinks::SetupGift", "table widgets"},
+      {"TableLinks::UpdateSubMoney", "table widgets"},
+      {"TableLinks::UpdateRewardCount", "table widgets"},
+      {"TableLinks::HasGiftQuestPanel", "table widgets"},
+      {"TableLinks::GoldBoxSubMoney", "table widgets"},
+      {"TableLinks::GoldBoxAddSubMoney", "table widgets"},
+      {"TableLinks::FindTimeBonusBox", "table widgets"},
+      {"TableLinks::ShowLevelUp", "table widgets"},
+      {"TableLinks::PopTipItem", "table widgets"},
+      {"TableLinks::ReturnTipItem", "table widgets"},
+      {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
+      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
+      // Guild.
+      {"GuildButtonLinks::GetButton", "guild"},
+      // Mini-games.
+      {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
+      {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
+      {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
+      // Legacy Darez client.
+      {"ShellLinks::LegacyScreenSize", "legacy client"},
+      {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
+      {"LobbyViewLinks::LegacyInitRoomList", "legacy client"},
+      {"LobbyViewLinks::LegacyAddRoomList", "legacy client"},
+      {"PacketTracker::IssueToLegacyDarez", "legacy client"},
+      {"LegacyLobbyLinks::ResetRoomListScroll", "legacy client"},
+      // The page hosting a web build; this build is never web-hosted.
+      {"ShellLinks::CallHostPage", "web-hosted build"},
+  };
+  return pending;
+}
+
+const std::vector<UnfilledLink>& ComponentLinks() {
+  static const std::vector<UnfilledLink> byComponent = {
+      {"LobbyServices::OnButtonLockReleased", "MainPopupReq (scene \"Main\"), for the facades' own lock"},
+      {"CoreHooks::SetClickPatternActive", "DetectMacro, placed by the scenes that watch for clickers"},
+      {"CoreHooks::SetWebView", "WebViewManager, placed by the scenes that show web pages"},
+      {"CoreHooks::OpenWebView", "WebViewManager, placed by the scenes that show web pages"},
+      {"PacketTrackerLink::IsRecording", "PacketStacker (developer tools)"},
+      {"PacketTrackerLink::AddMainInfo", "PacketStacker (developer tools)"},
+      {"PacketTrackerLink::FillSessionIfEmpty", "PacketStacker (developer tools)"},
+      {"PacketTrackerLink::AddPacket", "PacketStacker (developer tools)"},
+      {"PacketTrackerLink::ClearPacketLog", "PacketStacker (developer tools)"},
+      {"PacketTrackerLink::IsExistsAndEnableToIssue", "PacketTracker (developer tools)"},
+      {"PacketTrackerLink::InitializeBeforeReplayStart", "PacketTracker (developer tools)"},
+  };
+  return byComponent;
+}
+
+const std::vector<PendingPopup>& PendingPopups() {
+  static const std::vector<PendingPopup> popups = {
+      {"Event", false, "lobby screens"},
+      {"FreeGold", false, "lobby screens"},
+      {"Friend", false, "lobby screens"},
+      {"Gift", false, "lobby screens"},
+      {"GiftHistory", false, "lobby screens"},
+      {"GoldGuide", false, "lobby screens"},
+      {"InviteGameRoom", false, "lobby screens"},
+      {"LimitedGold", false, "lobby screens"},
+      {"Quest", false, "lobby screens"},
+      {"Reward", false, "lobby screens"},
+      {"Shop", false, "lobby screens"},
+      {"Tutorial", false, "lobby screens"},
+      {"UserInfo", false, "lobby screens"},
+      {"HighLow", false, "mini-games"},
+      {"Snail", false, "mini-games"},
+  };
+  return popups;
+}
+
+LinkReport CheckLinks() {
+  std::set<std::string_view> pending, byComponent;
+  for (const UnfilledLink& l : PendingLinks()) pending.insert(l.link);
+  for (const UnfilledLink& l : ComponentLinks()) byComponent.insert(l.link);
+  LinkReport report;
+  const std::vector<HookState> hooks = HookBase::All();
+  std::size_t filled = 0;
+  for (const HookState& hook : hooks) {
+    const std::string name = hook.qualified();
+    filled += hook.filled ? 1 : 0;
+    if (hook.filled) {
+      if (pending.contains(name)) report.stalePending.push_back(name);
+    } else if (!pending.contains(name) && !byComponent.contains(name)) {
+      report.unexpectedEmpty.push_back(name);
+    }
+  }
+  platform::Log::Info("links: " + std::to_string(filled) + " of " + std::to_string(hooks.size()) + " filled, " +
+                      std::to_string(PendingLinks().size()) + " wait for later subsystems, " +
+                      std::to_string(ComponentLinks().size()) + " are filled by their components");
+  for (const std::string& name : report.unexpectedEmpty)
+    platform::Log::DeveloperError("link " + name + " is not filled at start-up");
+  for (const std::string& name : report.stalePending)
+    platform::Log::Warning("link " + name + " is filled but still named pending");
+  return report;
+}
+
+}  // namespace app

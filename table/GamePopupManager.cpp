@@ -1,0 +1,199 @@
+#include "table/GamePopupManager.h"
+
+#include <algorithm>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
+#include "shell/tween/CC.h"
+#include "table/TableSupport.h"
+
+namespace {
+
+constexpr float kDimAlpha = 0.4f;
+constexpr float kStartScale = 0.4f;
+
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+void GamePopupBase::Close() {
+  table::PlayEffect("E_CLICK", 1.0f);
+  GamePopupManager::Close();
+}
+
+void GamePopupManager::Awake() {
+  s_instance = this;
+  for (const TemplateEntry& t : templates) m_dic.insert_or_assign(t.type, t.prefab);
+  if (platform::Button* b = fadeClose.get()) {
+    platform::Ref<GamePopupManager> self(this);
+    b->onClick.Add([self] {
+      if (GamePopupManager* m = self.get()) m->CloseLocal();
+    });
+  }
+  if (platform::Image* dim = fade.get()) {
+    dim->SetAlpha(0);
+    dim->raycastTarget = false;
+  }
+}
+
+void GamePopupManager::OnDestroy() {
+  if (s_instance.get() == this) s_instance.reset();
+}
+
+platform::GameObject* GamePopupManager::Build(std::type_index type, const std::string& name, bool useScaleAnimation) {
+  auto it = m_dic.find(type);
+  if (it == m_dic.end()) throw std::logic_error("GamePopupManager: no template for the popup " + name);
+  if (platform::Image* dim = fade.get()) {
+    if (m_mem.empty()) {
+      CC::AlphaTween(dim, kDimAlpha, fadeTime);
+      dim->raycastTarget = true;
+    }
+    dim->transform()->SetSiblingIndex(static_cast<int>(m_mem.size()));
+  }
+  platform::GameObject* go = platform::Instantiate(it->second, transform());
+  go->transform()->SetAsLastSibling();
+  if (useScaleAnimation) {
+    if (auto* runner = go->GetComponent<GamePopupBase>()) {
+      const platform::Vector3 small(kStartScale, kStartScale, kStartScale);
+      go->transform()->SetLocalScale(small);
+      CC::Scale(runner, small, platform::Vector3::one(), TimeContainer(fadeTime), CommonCurve::EaseIO());
+    }
+  }
+  return go;
+}
+
+void GamePopupManager::Remove(GamePopupBase* popup) {
+  // Out of the sibling order at once, so the dim layer's index counts only
+  // the popups that stay; the object itself goes at the end of the frame.
+  platform::GameObject* go = popup->gameObject();
+  go->SetActive(false);
+  go->transform()->SetParent(nullptr, true);
+}
+
+void GamePopupManager::AfterRemove() {
+  platform::Image* dim = fade.get();
+  if (!dim) return;
+  if (!m_mem.empty()) {
+    dim->transform()->SetSiblingIndex(static_cast<int>(m_mem.size()) - 1);
+  } else {
+    CC::AlphaTween(dim, 0.0f, fadeTime);
+    dim->raycastTarget = false;
+  }
+}
+
+void GamePopupManager::Close() {
+  GamePopupManager* m = s_instance.get();
+  if (!m) return;
+  while (!m->m_mem.empty() && !m->m_mem.back()) m->m_mem.pop_back();
+  if (m->m_mem.empty()) return;
+  GamePopupBase* top = m->m_mem.back().get();
+  m->m_mem.pop_back();
+  m->Remove(top);
+  m->AfterRemove();
+  // Copied: a callback may open another popup.
+  auto callbacks = top->OnClose;
+  for (auto& f : callbacks)
+    if (f) f();
+  platform::Destroy(top->gameObject());
+}
+
+void GamePopupManager::CloseWhere(const std::function<bool(GamePopupBase*)>& match) {
+  GamePopupBase* found = nullptr;
+  for (auto it = m_mem.rbegin(); it != m_mem.rend(); ++it) {
+    if (GamePopupBase* p = it->get(); p && match(p)) {
+      found = p;
+      m_mem.erase(std::next(it).base());
+      break;
+    }
+  }
+  if (found) Remove(found);
+  AfterRemove();
+  if (found) platform::Destroy(found->gameObject());
+}
+
+void GamePopupManager::CloseAll() {
+  while (OpenCount() > 0) Close();
+}
+
+void GamePopupManager::SetBackClose(bool enable) {
+  if (GamePopupManager* m = s_instance.get()) m->m_backClose = enable;
+}
+
+int GamePopupManager::OpenCount() {
+  GamePopupManager* m = s_instance.get();
+  if (!m) return 0;
+  return static_cast<int>(std::count_if(m->m_mem.begin(), m->m_mem.end(), [](const auto& p) { return p.get(); }));
+}
+
+GamePopupBase* GamePopupManager::Top() {
+  GamePopupManager* m = s_instance.get();
+  if (!m) return nullptr;
+  for (auto it = m->m_mem.rbegin(); it != m->m_mem.rend(); ++it)
+    if (GamePopupBase* p = it->get()) return p;
+  return nullptr;
+}
+
+void GamePopupManager::CloseLocal() {
+  if (!m_backClose) return;
+  // A message box that forbids closing from outside blocks the dim layer.
+  if (auto* box = dynamic_cast<GameMessagePopup*>(Top()))
+    if (platform::Image* block = box->backInputBlock.get(); block && block->raycastTarget) return;
+  Close();
+}
+
+void GameMessagePopup::Init(const GameMessagePopupData& data) {
+  if (platform::Text* t = title.get()) t->text = data.title;
+  if (platform::Text* t = text.get()) t->text = WithLineBreaks(data.contents);
+  _onOk = data.onOk;
+  _onNo = data.onNo;
+  if (platform::Image* block = backInputBlock.get()) block->raycastTarget = !data.useBackClose;
+  if (!data.isYN) {
+    if (platform::Text* t = okText.get()) t->text = "Ok";
+    if (platform::GameObject* no = noObject.get()) no->SetActive(false);
+  }
+}
+
+void GameMessagePopup::OnOk() {
+  if (auto f = _onOk) f();
+  GamePopupBase::Close();
+}
+
+void GameMessagePopup::OnNo() {
+  if (auto f = _onNo) f();
+  GamePopupBase::Close();
+}
+
+platform::Template GameMessagePopup::MakeTemplate() {
+  return platform::Template("GameMessagePopup", [](platform::Transform* parent) {
+    auto* root = platform::GameObject::Create("GameMessagePopup", parent);
+    auto* box = root->AddComponent<GameMessagePopup>();
+    auto* block = platform::GameObject::Create("BackInputBlock", root)->AddComponent<platform::Image>();
+    block->color = platform::Color::clear();
+    block->raycastTarget = false;
+    box->backInputBlock = block;
+    box->title = platform::GameObject::Create("Title", root)->AddComponent<platform::Text>();
+    box->text = platform::GameObject::Create("Text", root)->AddComponent<platform::Text>();
+    auto* ok = platform::GameObject::Create("Ok", root);
+    ok->AddComponent<platform::Image>();
+    platform::Ref<GameMessagePopup> self(box);
+    ok->AddComponent<platform::Button>()->onClick.Add([self] {
+      if (GameMessagePopup* b = self.get()) b->OnOk();
+    });
+    auto* okText = platform::GameObject::Create("Label", ok)->AddComponent<platform::Text>();
+    okText->text = "Ok";
+    box->okText = okText;
+    auto* no = platform::GameObject::Create("No", root);
+    no->AddComponent<platform::Image>();
+    no->AddComponent<platform::Button>()->onClick.Add([self] {
+      if (GameMessagePopup* b = self.get()) b->OnNo();
+    });
+    platform::GameObject::Create("Label", no)->AddComponent<platform::Text>()->text = "No";
+    box->noObject = no;
+    return root;
+  });
+}

@@ -1,0 +1,196 @@
+#include "table/TableScene.h"
+
+#include <cmath>
+
+#include "core/ActionPlayer.h"
+#include "core/ResourceContainer.h"
+#include "core/ResourceItemBase.h"
+#include "dispatch/CommonPingPacket.h"
+#include "dispatch/PacketManager.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "table/CommonHandlers.h"
+#include "table/GameCard.h"
+#include "table/GamePlayer.h"
+#include "table/GameStepHandler.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+constexpr float kSeatRadius = 30.0f;
+constexpr float kHiddenRadius = 60.0f;
+constexpr float kPi = 3.14159265358979f;
+
+// Own seat at the bottom, the others counter-clockwise around the table.
+Vector3 Ring(int position, int count, float radius) {
+  const float angle = -kPi / 2 + 2 * kPi * static_cast<float>(position) / static_cast<float>(count);
+  return {radius * std::cos(angle), radius * std::sin(angle), 0};
+}
+
+GameObject* Registered(const std::string& name, const std::string& id, GameObject* parent, bool hidden = false) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* item = go->AddComponent<ResourceItemBase>();
+  item->id = id;
+  item->disableAtStart = hidden;
+  return go;
+}
+
+void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
+  // Two-chair tables show the other player at position 2.
+  const int anchors = parts.seatCount == 2 ? 3 : parts.seatCount;
+  // The seat views are UI drawn in the world, at the seat anchors.
+  scene.seats = GameObject::Create("Seats", scene.world);
+  auto* seatCanvas = scene.seats->AddComponent<platform::Canvas>();
+  seatCanvas->renderMode = platform::RenderMode::WorldSpace;
+  seatCanvas->worldCamera = scene.camera;
+  for (int p = 0; p < anchors; ++p) {
+    const std::string id = "Player" + std::to_string(p);
+    GameObject* seat = GameObject::Create(id, scene.seats);
+    auto* anchor = seat->AddComponent<GameUserPosition>();
+    anchor->id = id;
+    GameObject* shown = GameObject::Create("userPos", seat);
+    shown->transform()->SetPosition(p < static_cast<int>(parts.seatPositions.size())
+                                        ? parts.seatPositions[static_cast<std::size_t>(p)]
+                                        : Ring(p, anchors, kSeatRadius));
+    GameObject* hidden = GameObject::Create("hideUserPos", seat);
+    hidden->transform()->SetPosition(p < static_cast<int>(parts.hiddenSeatPositions.size())
+                                         ? parts.hiddenSeatPositions[static_cast<std::size_t>(p)]
+                                         : Ring(p, anchors, kHiddenRadius));
+    anchor->userPos = shown->transform();
+    anchor->hideUserPos = hidden->transform();
+    if (parts.hostMarks) {
+      GameObject* hostObject = GameObject::Create("Host" + std::to_string(p), seat);
+      auto* host = hostObject->AddComponent<HostUserPosition>();
+      host->id = id;
+      GameObject* mark = GameObject::Create("HostMark", hostObject);
+      mark->AddComponent<platform::SpriteRenderer>()->sortingLayerName = "GameUI";
+      mark->SetActive(false);
+      host->hostSpriteObject = mark;
+    }
+  }
+}
+
+void BuildPools(const TableSceneParts& parts, TableScene& scene) {
+  auto* pool = GameObject::Create("ResourcePool")->AddComponent<ResourcePool>();
+  PrefabInfo players;
+  players.initialCount = parts.seatCount * 2;
+  players.prefab = parts.seatView ? parts.seatView : GamePlayer::MakeTemplate();
+  players.initialParent = scene.seats->transform();
+  pool->prefabList.push_back(players);
+  if (parts.cardPool > 0) {
+    GameObject* cards = GameObject::Create("Cards", scene.world);
+    auto* faces = GameObject::Create("GameCardManager")->AddComponent<GameCardManager>();
+    faces->FillDefaultFaces();
+    PrefabInfo card;
+    card.initialCount = parts.cardPool;
+    card.prefab = GameCard::MakeTemplate();
+    card.initialParent = cards->transform();
+    pool->prefabList.push_back(card);
+  }
+  for (const PrefabInfo& extra : parts.pools) pool->prefabList.push_back(extra);
+}
+
+void BuildPopups(const TableSceneParts& parts, TableScene& scene) {
+  GameObject* managerObject = GameObject::Create("GamePopupManager", scene.canvas);
+  auto* manager = managerObject->AddComponent<GamePopupManager>();
+  GameObject* fadeObject = GameObject::Create("Fade", managerObject);
+  auto* fade = fadeObject->AddComponent<platform::Image>();
+  fade->color = platform::Color::black();
+  manager->fade = fade;
+  manager->fadeClose = fadeObject->AddComponent<platform::Button>();
+  manager->AddTemplate<GameMessagePopup>(GameMessagePopup::MakeTemplate());
+  for (const auto& popup : parts.popups) manager->templates.push_back({popup.type, popup.prefab});
+  scene.popupManager = manager;
+}
+
+}  // namespace
+
+void TableScene::AddCommonHandlers(GameObject* on) {
+  on->AddComponent<CommonPingPacket>();
+  on->AddComponent<IntoRoomOkPacket>();
+  on->AddComponent<Common_Disconnect>();
+  on->AddComponent<Common_MessageBox>();
+  on->AddComponent<Common_UserInfo>();
+  on->AddComponent<Common_SystemMsg>();
+  on->AddComponent<Common_LevelUp>();
+  on->AddComponent<Common_SessionID>();
+  on->AddComponent<Common_LevelGage>();
+  on->AddComponent<Common_OtherPlayerLeft>();
+  on->AddComponent<Common_Exit>();
+  on->AddComponent<Common_Booking>();
+  on->AddComponent<Common_Tip>();
+  on->AddComponent<Common_GameMessage>();
+  on->AddComponent<Common_ButtonSet>();
+  on->AddComponent<Common_CurrentSun>();
+  on->AddComponent<Common_AutoSet>();
+  on->AddComponent<Common_AFK>();
+  on->AddComponent<Common_AddSubMoney>();
+  on->AddComponent<Common_Quest>();
+  on->AddComponent<Common_Gift>();
+  on->AddComponent<Common_SubMoney>();
+  on->AddComponent<Common_TimeBonusBox>();
+  on->AddComponent<Common_RewardCount>();
+  on->AddComponent<Common_GameEventList>();
+  on->AddComponent<Common_Host>();
+  on->AddComponent<Common_InGameUser>();
+  on->AddComponent<Common_InfoMsg>();
+}
+
+void TableScene::Build(const TableSceneParts& parts) {
+  for (const char* layer : {"World", "WorldForward", "GameUI"}) platform::SortingLayer::Add(layer);
+  TableScene scene;
+
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  scene.camera = camera;
+  camera->orthographic = true;
+  camera->orthographicSize = 40;
+  cameraObject->transform()->SetPosition({0, 0, -10});
+
+  GameObject::Create("ResourceContainer")->AddComponent<ResourceContainer>();
+  GameObject::Create("ActionPlayer")->AddComponent<Kelvane::ActionPlayer>();
+
+  scene.world = GameObject::Create("World");
+  scene.canvas = GameObject::Create("Canvas");
+  scene.canvas->AddComponent<platform::Canvas>();
+
+  BuildSeats(parts, scene);
+  BuildPools(parts, scene);
+  BuildPopups(parts, scene);
+
+  Registered("AutoSet", "AutoSet", scene.canvas);
+  Registered("AutoRelease", "AutoRelease", scene.canvas, true);
+  GameObject* npc = Registered("NPCTip", "NPCTip", scene.world);
+  auto* dealer = npc->AddComponent<platform::SpriteRenderer>();
+  dealer->sortingLayerName = "WorldForward";
+  dealer->color = platform::Color(1, 1, 1, 0);
+  npc->transform()->SetPosition({0, kSeatRadius, 0});
+
+  scene.dispatcher = GameObject::Create("PacketManager");
+  scene.dispatcher->AddComponent<PacketManager>();
+  scene.gameHandlers = GameObject::Create("GameHandlers", scene.dispatcher);
+  scene.gameHandlers->AddComponent<GameCodeChecker>()->m_gameCode = parts.gameCode;
+  if (parts.gameHandlers) parts.gameHandlers(scene.gameHandlers);
+  scene.stepHandler = GameObject::Create("GameStepHandler", scene.dispatcher);
+  scene.stepHandler->AddComponent<GameStepHandler>();
+  if (parts.stepList) parts.stepList(scene.stepHandler);
+  scene.commonHandlers = GameObject::Create("CommonHandlers", scene.dispatcher);
+  AddCommonHandlers(scene.commonHandlers);
+  SeatRules rules = parts.seatRules;
+  rules.hostMarks = rules.hostMarks || parts.hostMarks;
+  scene.commonHandlers->AddComponent<Common_ChairState>()->rules = rules;
+  scene.commonHandlers->AddComponent<Common_ChairMod>()->rules = rules;
+
+  if (parts.extra) parts.extra(scene);
+}
+
+void TableScene::Register(TableSceneParts parts) {
+  const std::string name = SceneName(parts.gameCode);
+  platform::SceneRegistry::Register(name, [parts = std::move(parts)](platform::Scene&) { Build(parts); });
+}

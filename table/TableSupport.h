@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers every table part shares: the own player from the lobby
+// profile, sound by key, short money texts and text cutting on code points.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class Text;
+}
+
+namespace table {
+
+// The own nickname and sex (0 male) from the main server's profile record;
+// empty and 0 when there is none.
+const std::string& OwnNick();
+int OwnSex();
+// The nickname is the own one (never true for an empty nickname).
+bool IsOwnNick(const std::string& nick);
+
+// Effect and voice clips of the scene's sound manager, when it has one.
+void PlayEffect(const std::string& key, float volume = 1.0f);
+void PlayVoice(const std::string& key, float volume = 1.0f);
+
+// The first `count` code points of a UTF-8 text (never cut inside a sequence).
+std::string FirstCodePoints(const std::string& text, std::size_t count);
+std::size_t CodePointCount(const std::string& text);
+
+// The seat views' short money text (ToStringWithKMB, three digits, not rounded down).
+std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
+
+// A player's text made safe for a rich-text label: every "<" is followed by
+// an invisible zero-width space, so no tag in it is read; it shows as written.
+std::string EscapeRichText(const std::string& text);
+
+// Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
+void ShowLabel(platform::Text* label, bool shown);
+
+}  // namespace table
