@@ -55,16 +55,21 @@ Routine ConvertFormBase::CorCheckLink() {
   Loading::On(10);
 }
 
-void ConvertFormBase::CheckLinkCallbackJson(bool bSuccess, const std::string& strReturn) {
+namespace {
+// The check and confirm replies: true for code 0. A refusal puts the server's
+// text on the ticker unless another line shows; an unreadable reply says nothing.
+bool Accepted(bool bSuccess, const std::string& strReturn) {
   Loading::Off();
   auto object = bSuccess ? JsonObject(strReturn) : std::nullopt;
-  if (!object) return;
-  auto code = Code(Member(*object, "jsonrtn0"));
-  if (!code) return;
-  if (*code != 0) {
-    Ticker(Member(*object, "jsonrtn1"), 3, true);
-    return;
-  }
+  auto code = object ? Code(Member(*object, "jsonrtn0")) : std::nullopt;
+  if (!code) return false;
+  if (*code != 0) Ticker(Member(*object, "jsonrtn1"), 3, true);
+  return *code == 0;
+}
+}  // namespace
+
+void ConvertFormBase::CheckLinkCallbackJson(bool bSuccess, const std::string& strReturn) {
+  if (!Accepted(bSuccess, strReturn)) return;
   if (checkInfoText) checkInfoText->SetText(InfoText(TextOf(id), TextOf(email)));
   setActivePanelChange(false);
 }
@@ -78,15 +83,7 @@ Routine ConvertFormBase::CorConfirmLink() {
 }
 
 void ConvertFormBase::ConfirmLinkCallbackJson(bool bSuccess, const std::string& strReturn) {
-  Loading::Off();
-  auto object = bSuccess ? JsonObject(strReturn) : std::nullopt;
-  if (!object) return;
-  auto code = Code(Member(*object, "jsonrtn0"));
-  if (!code) return;
-  if (*code != 0) {
-    Ticker(Member(*object, "jsonrtn1"), 3, true);
-    return;
-  }
+  if (!Accepted(bSuccess, strReturn)) return;
   auto* pm = PopupManager::Instance();
   if (!pm) return;
   pm->Open(Popup_ConvertIDConfirm::kId, LinkInfo{TextOf(id), TextOf(email)});

@@ -2,8 +2,6 @@
 
 #include "account/panels/PanelKit.h"
 #include "account/panels/PhoneVerify.h"
-#include "core/cGlobalInfos.h"
-#include "platform/services/Device.h"
 #include "shell/popup/Loading.h"
 
 using namespace panelkit;
@@ -34,22 +32,17 @@ void PanelWhatsappChangePhoneNum::OTPRequest() { StartCoroutine(CorOTPRequest())
 platform::Routine PanelWhatsappChangePhoneNum::CorOTPRequest() {
   co_await ConnectionWait();
   Loading::On(10);
-  Routine request = Get(this,
-               UrlOf(WEBURL::REQ_WHATSAPP_OTP) + "userid=" + Q(cGlobalInfos::_g_strLoginPassword) + "&accuniqid=" +
-                   Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(infoNum),
-               &PanelWhatsappChangePhoneNum::OTPRequestCallbackJson);
+  Routine request = Get(this, PanelWhatsappVerification::CheckUrl(infoNum),
+                        &PanelWhatsappChangePhoneNum::OTPRequestCallbackJson);
   co_await std::move(request);
 }
 
 void PanelWhatsappChangePhoneNum::OTPRequestCallbackJson(bool bSuccess, const std::string& strReturn) {
-  auto object = bSuccess ? JsonObject(strReturn) : std::nullopt;
-  if (!object) return;
-  auto code = Code(Member(*object, "jsonrtn0"), true);
-  auto days = Code(Member(*object, "jsonrtn1"));
-  if (!code || !days) return;
+  auto reply = PanelWhatsappVerification::CheckReply(bSuccess, strReturn);
+  if (!reply) return;
   auto* pm = PopupManager::Instance();
-  if (pm && *code == 3) {
-    const std::string text = std::to_string(*days);
+  if (pm && reply->code == 3) {
+    const std::string text = std::to_string(reply->days);
     pm->Open(Popup_WhatsappLimitDays::kId, text);
     pm->SendToPopup(Popup_WhatsappLimitDays::kId, "ChangeToLimitDays", text);
   } else if (pm) {

@@ -286,26 +286,35 @@ Routine PanelWhatsappVerification::CorOTPRequest() {
   co_await ConnectionWait();
   std::erase(countryNumber, '+');
   Interactable(requestOTPBtn, false);
-  // The address carries the session key: it is never logged.
-  Routine request = Get(this,
-               UrlOf(WEBURL::REQ_WHATSAPP_OTP) + "userid=" + Q(cGlobalInfos::_g_strLoginPassword) +
-                   "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(International()),
-               &PanelWhatsappVerification::OTPRequestCallbackJson);
+  Routine request = Get(this, CheckUrl(International()), &PanelWhatsappVerification::OTPRequestCallbackJson);
   co_await std::move(request);
 }
 
-void PanelWhatsappVerification::OTPRequestCallbackJson(bool bSuccess, const std::string& strReturn) {
+std::string PanelWhatsappVerification::CheckUrl(const std::string& number) {
+  // The address carries the session key: it is never logged.
+  return UrlOf(WEBURL::REQ_WHATSAPP_OTP) + "userid=" + Q(cGlobalInfos::_g_strLoginPassword) +
+         "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(number);
+}
+
+std::optional<PanelWhatsappVerification::CheckResult> PanelWhatsappVerification::CheckReply(bool bSuccess,
+                                                                                          const std::string& strReturn) {
   auto object = bSuccess ? JsonObject(strReturn) : std::nullopt;
-  if (!object) return;
+  if (!object) return std::nullopt;
   auto code = Code(Member(*object, "jsonrtn0"), true);
   auto days = Code(Member(*object, "jsonrtn1"));
-  if (!code || !days) return;
-  if (*code == 0) {
+  if (!code || !days) return std::nullopt;
+  return CheckResult{*code, *days};
+}
+
+void PanelWhatsappVerification::OTPRequestCallbackJson(bool bSuccess, const std::string& strReturn) {
+  auto reply = CheckReply(bSuccess, strReturn);
+  if (!reply) return;
+  if (reply->code == 0) {
     ConfirmVerification();
     return;
   }
   Interactable(requestOTPBtn, true);
-  if (jsonPopup) jsonPopup->OnReturnJsonPopup(0, *code, *days);
+  if (jsonPopup) jsonPopup->OnReturnJsonPopup(0, reply->code, reply->days);
 }
 
 Routine PanelWhatsappVerification::CorConfirmVerification() {

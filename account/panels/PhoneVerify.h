@@ -143,6 +143,15 @@ class PanelWhatsappVerification : public platform::Behaviour, public PhoneFormBa
   void OTPCallbackJson(bool bSuccess, const std::string& strReturn);
   void ConfirmOTPNumberCallbackJson(bool bSuccess, const std::string& strReturn);
   void IsChangePhoneNum(bool change) { isChange = change; }
+  // The check call's address for a number as the server takes it, and its
+  // reply: the code ("Else" as 10) and the days; none when unreadable. The
+  // phone number change asks the same.
+  struct CheckResult {
+    std::int32_t code = 0;
+    std::int32_t days = 0;
+  };
+  static std::string CheckUrl(const std::string& number);
+  static std::optional<CheckResult> CheckReply(bool bSuccess, const std::string& strReturn);
   void OTPRequestBtnCooltime();
   void ClosePopup();
   static platform::GameObject* Build(platform::Transform* parent);
