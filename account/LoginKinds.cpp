@@ -11,6 +11,7 @@
 #include "comm/web/cWWWManager.h"
 #include "comm/web/webConnectInfo.h"
 #include "core/Config.h"
+#include "core/Util.h"
 #include "core/cGlobalInfos.h"
 #include "platform/services/Device.h"
 #include "shell/message/MessageBoxes.h"
@@ -178,7 +179,7 @@ void LoginAllInOne::DoneAuthFB(bool ok, const std::string& text) {
     if (text.empty()) Loading::Off();
     return;
   }
-  const auto fields = LoginText::Split(text, '|');
+  const auto fields = Util::Split(text, '|');
   const std::string status = Field(fields, 0);
   if (status == "120" || status == "150" || status == "140") {
     Ticker(STM::Get("M_LOGIN_ERROR_120_140"));
@@ -211,7 +212,7 @@ Routine LoginAllInOne::FaceBookPhotoUploadRoutine() {
 
 void LoginAllInOne::FacebookIdConnection(const std::string& szMsg) {
   if (szMsg.size() <= 1) return;
-  const auto fields = LoginText::Split(szMsg, '|');
+  const auto fields = Util::Split(szMsg, '|');
   if (fields.size() < 3) return;
   cGlobalInfos::SetLoginID(fields[1]);
   cGlobalInfos::SetLoginPassword(fields[2]);
@@ -297,7 +298,7 @@ void LoginAllInOne::DoneAuthGoogle(bool ok, const std::string& text) {
     Loading::Off();
     return;
   }
-  const auto fields = LoginText::Split(text, '|');
+  const auto fields = Util::Split(text, '|');
   const std::string message = LoginText::Pick(Field(fields, 1), Field(fields, 2));
   if (Field(fields, 0) == "103") {
     OpenAccountBlock(message);
@@ -331,7 +332,7 @@ Routine LoginAllInOne::GooglePhotoUploadRoutine() {
 
 void LoginAllInOne::GoogleIdConnection(const std::string& szMsg) {
   if (szMsg.size() <= 1) return;
-  const auto fields = LoginText::Split(szMsg, '|');
+  const auto fields = Util::Split(szMsg, '|');
   if (fields.size() < 2) return;
   cGlobalInfos::SetLoginID(fields[0]);
   cGlobalInfos::SetLoginPassword(fields[1]);

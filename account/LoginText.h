@@ -6,8 +6,6 @@
 #include <vector>
 
 struct LoginText {
-  // The parts of text cut at every `separator` (empty parts kept).
-  static std::vector<std::string> Split(const std::string& text, char separator);
   // Every backslash followed by n becomes a line break.
   static std::string LineBreaks(std::string text);
   // The member values of a JSON object as texts, in order; none for any
