@@ -112,7 +112,7 @@ void ConvertFormBase::BuildPanels(GameObject* root, float top) {
   TextButton(lastCheckPanel, "ButtonConfirm", Vector2(260, 86), Vector2(150, -200), "btn_yellow", "T_CONFIRM",
              [this] { ConfirmLink(); });
   lastCheckPanel->SetActive(false);
-  CloseButton(root, Vector2(435, 305), [this] { PopupClose(); });
+  CloseButton(root, Vector2(435, 300), [this] { PopupClose(); });
 }
 
 GameObject* Popup_ConvertEnterInfo::Build(platform::Transform* parent) {
@@ -188,17 +188,17 @@ std::string Popup_ConvertEnterInfo_Whatsapp::CheckExtra() const {
 }
 
 GameObject* Popup_ConvertEnterInfo_Whatsapp::Build(platform::Transform* parent) {
-  GameObject* root = PopupRoot(parent, kId, Vector2(940, 760), "T_CONVERT_ID_TITLE");
+  GameObject* root = PopupRoot(parent, kId, Vector2(940, 700), "T_CONVERT_ID_TITLE");
   auto* p = root->AddComponent<Popup_ConvertEnterInfo_Whatsapp>();
-  p->BuildPanels(root, 240);
-  p->BuildPhoneRow(p->enterInfoPanel, -60, [p](const std::string& t) { p->CheckPhoneNumberCount(t); },
+  p->BuildPanels(root, 215);
+  p->BuildPhoneRow(p->enterInfoPanel, -90, [p](const std::string& t) { p->CheckPhoneNumberCount(t); },
                    [p] { p->OTPSend(); });
   p->countryField->SetTextWithoutNotify("+62");
-  p->otp = Field(p->enterInfoPanel, "Code", Vector2(560, 66), Vector2(0, -140), "T_WHATSAPP_INPUT_CODE", false,
+  p->otp = Field(p->enterInfoPanel, "Code", Vector2(560, 66), Vector2(0, -170), "T_WHATSAPP_INPUT_CODE", false,
                  [p](const std::string& t) { p->CheckOTPCount(t); });
   p->PhoneFormBase::confirmBtn = p->confirmBtn;
   p->confirmBtn->transform()->SetAsLastSibling();
-  p->confirmBtn->GetComponent<platform::RectTransform>()->SetAnchoredPosition(Vector2(0, -250));
+  p->confirmBtn->GetComponent<platform::RectTransform>()->SetAnchoredPosition(Vector2(0, -260));
   return root;
 }
 

@@ -223,7 +223,7 @@ GameObject* Panel_IDFindWhatsapp::Build(platform::Transform* parent) {
   p->BuildPhoneRow(p->p_Whatsapp, 60, [p](const std::string& t) { p->CheckPhoneNumberCount(t); },
                    [p] { p->CheckPhoneNum(); });
   p->countryField->SetTextWithoutNotify("+62");
-  GameObject* mark = Node("NumberResult", p->p_Whatsapp, Vector2(44, 44), Vector2(170, 60));
+  GameObject* mark = Node("NumberResult", p->p_Whatsapp, Vector2(36, 36), Vector2(127, 60));
   p->phoneNumResult = Picture(mark, p->failImage);
   p->phoneNumResult->raycastTarget = false;
   p->otpField = Field(p->p_Whatsapp, "Code", Vector2(400, 76), Vector2(-110, -50), "T_WHATSAPP_INPUT_CODE", false,

@@ -148,7 +148,9 @@ platform::Toggle* MakeToggle(GameObject* parent, const std::string& name, Vector
   GameObject* mark = loginlayout::Node("Checkmark", box, Vector2(44, 44));
   auto* check = loginlayout::Picture(mark, "toggle_check");
   check->raycastTarget = false;
-  if (!labelKey.empty()) loginlayout::Label(o, "Label", Vector2(230, 50), Vector2(30, 0), 26, labelKey);
+  if (!labelKey.empty())
+    loginlayout::Label(o, "Label", Vector2(230, 50), Vector2(35, 0), 26, labelKey)->alignment =
+        platform::TextAnchor::MiddleLeft;
   auto* t = o->AddComponent<platform::Toggle>();
   t->targetGraphic = back;
   t->graphic = check;

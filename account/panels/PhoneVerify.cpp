@@ -159,7 +159,7 @@ void PhoneFormBase::BuildPhoneRow(GameObject* root, float y, std::function<void(
                        [this](const std::string& t) { ChangeCountryCode(t); });
   countryField->onEndEdit.Add([this](const std::string&) { EndEditCountryCode(); });
   countryNumText = dynamic_cast<platform::Text*>(countryField->textComponent.get());
-  phoneNumberField = Field(root, "PhoneNumber", Vector2(360, 76), Vector2(-45, y), "T_WHATSAPP_INPUT_NUMBER", false,
+  phoneNumberField = Field(root, "PhoneNumber", Vector2(330, 76), Vector2(-60, y), "T_WHATSAPP_INPUT_NUMBER", false,
                            std::move(onNumber));
   requestOTPBtn = MakeButton(root, "ButtonRequest", Vector2(200, 76), Vector2(250, y), "btn_green", std::move(onRequest));
   otpRequestBtnText = Label(requestOTPBtn->gameObject(), "Label", Vector2(190, 66), Vector2(0, 0), 24, "T_WHATSAPP_REQUEST");
@@ -382,7 +382,7 @@ GameObject* PanelWhatsappVerification::Build(platform::Transform* parent) {
   GameObject* main = p->popupMainContent;
   Label(main, "Guide", Vector2(800, 80), Vector2(0, 170), 24, "T_WHATSAPP_GUIDE");
   p->BuildPhoneRow(main, 60, [p](const std::string& t) { p->CheckPhoneNumberCount(t); }, [p] { p->OTPRequest(); });
-  GameObject* mark = Node("NumberResult", main, Vector2(44, 44), Vector2(170, 60));
+  GameObject* mark = Node("NumberResult", main, Vector2(36, 36), Vector2(127, 60));
   p->phoneNumResult = Picture(mark, p->failImage);
   p->phoneNumResult->raycastTarget = false;
   p->otpField = Field(main, "Code", Vector2(400, 76), Vector2(-110, -50), "T_WHATSAPP_INPUT_CODE", false,

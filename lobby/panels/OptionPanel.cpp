@@ -175,10 +175,10 @@ GameObject* PanelOption::Build(platform::Transform* parent) {
   CloseButton(root, Vector2(465, 295), [p] { p->OnClose(); });
 
   auto* bar = root->AddComponent<OptionPopupTab>();
-  GameObject* tabs = Node("Tabs", root, Vector2(660, 64), Vector2(-220, 230));
+  GameObject* tabs = Node("Tabs", root, Vector2(660, 64), Vector2(-220, 205));
   const char* tabKeys[] = {"T_OPTION_NOTICE", "T_OPTION_GAME", "T_OPTION_INFO"};
   for (int i = 0; i < 3; ++i) {
-    platform::Button* b = TextButton(tabs, std::string("Tab") + std::to_string(i), Vector2(200, 60), Vector2(0, 0),
+    platform::Button* b = TextButton(tabs, std::string("Tab") + std::to_string(i), Vector2(210, 60), Vector2(0, 0),
                                      "btn_tab", tabKeys[i], [bar, i] { bar->ClickTab(i); });
     bar->tabList.push_back(b->gameObject());
     bar->tabContentList.push_back(View(root, std::string("Contents") + std::to_string(i)));

@@ -165,10 +165,10 @@ GameObject* PanelSafeBox::Build(platform::Transform* parent) {
   GameObject* root = PopupRoot(parent, kId, Vector2(1000, 640), "T_SAFE_BOX");
   auto* p = root->AddComponent<PanelSafeBox>();
   CloseButton(root, Vector2(465, 285), [p] { p->PopupClose(); });
-  TextButton(root, "TabSafe", Vector2(200, 60), Vector2(-110, 230), "btn_tab", "T_SAFE_BOX", [p] { p->OnTabClick(0); });
-  TextButton(root, "TabHistory", Vector2(200, 60), Vector2(110, 230), "btn_tab", "T_SAFE_HISTORY",
+  TextButton(root, "TabSafe", Vector2(200, 60), Vector2(-110, 205), "btn_tab", "T_SAFE_BOX", [p] { p->OnTabClick(0); });
+  TextButton(root, "TabHistory", Vector2(200, 60), Vector2(110, 205), "btn_tab", "T_SAFE_HISTORY",
              [p] { p->OnTabClick(1); });
-  TextButton(root, "ButtonChangePW", Vector2(220, 56), Vector2(340, 230), "btn_gray", "T_CHANGE_PASSWORD",
+  TextButton(root, "ButtonChangePW", Vector2(220, 56), Vector2(340, 205), "btn_gray", "T_CHANGE_PASSWORD",
              [p] { p->ChangePW(); });
 
   p->goSafeBox = View(root, "SafeTab");
