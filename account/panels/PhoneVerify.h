@@ -163,11 +163,12 @@ class PanelWhatsappVerification : public platform::Behaviour, public PhoneFormBa
   platform::Coroutine countdown_;
 };
 
-class Popup_WhatsappVerifyDevice : public Popup<int> {
+// Opened with an integer argument, which it ignores.
+class Popup_WhatsappVerifyDevice : public Popup<std::string> {
  public:
   static constexpr const char* kId = "WhatsappVerifyDevice";
   platform::Text* errorText = nullptr;
-  void Initialize(int) override {}
+  void Initialize(std::string) override {}
   void ClosePopup() { PopupClose(); }
   static platform::GameObject* Build(platform::Transform* parent);
 };
