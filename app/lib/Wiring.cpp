@@ -25,6 +25,9 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/shop/Analytics.h"
+#include "lobby/shop/ShopLinks.h"
+#include "lobby/shop/ShopWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
@@ -136,6 +139,7 @@ void InstallShellLinks() {
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  ShopWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -147,6 +151,7 @@ void InstallLobbyLinks() {
 void InstallTableLinks() {
   TableWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+  TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
 }
 
 }  // namespace
@@ -169,7 +174,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::ShowReconnectPanel", "account"},
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
       {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
       {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
       {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
@@ -204,11 +208,17 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::PopTipItem", "table widgets"},
       {"TableLinks::ReturnTipItem", "table widgets"},
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
-      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
+      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
+      {"ShopGuildLinks::SetBuyState", "guild"},
+      {"ShopGuildLinks::CurrentType", "guild"},
+      {"ShopGuildLinks::GuildCode", "guild"},
+      {"ShopGuildLinks::MPopupRef", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
+      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.

@@ -1,0 +1,38 @@
+#include "lobby/shop/ShopWiring.h"
+
+#include <optional>
+
+#include "dispatch/handlers/LobbyHandlerLinks.h"
+#include "lobby/shop/Analytics.h"
+#include "lobby/shop/IAPManager.h"
+#include "lobby/shop/TavriIAB.h"
+#include "lobby/shop/WebShop.h"
+#include "platform/engine/Scene.h"
+#include "shell/popup/PopupManager.h"
+
+namespace {
+
+std::optional<int> s_sceneLoaded;
+
+// The shop's managers live in the scene "Main": their routines end with it.
+void PlaceManagers(platform::Scene* scene, platform::LoadSceneMode) {
+  if (!scene || scene->name() != "Main") return;
+  platform::GameObject* managers = platform::GameObject::Create("ShopManagers");
+  managers->AddComponent<IAPManager>();
+  managers->AddComponent<WebShop>();
+  managers->AddComponent<AppsflyerModule>();
+}
+
+}  // namespace
+
+void ShopWiring::Install() {
+  PopupRegistry::Register(PanelInappProgress::kId, PanelInappProgress::Build, false, true);
+  LobbyHandlerLinks::SetInappKey = [](const std::string& key) { TavriIAB::inappKey = key; };
+  if (!s_sceneLoaded) s_sceneLoaded = platform::SceneManager::sceneLoaded().Add(PlaceManagers);
+}
+
+void ShopWiring::Uninstall() {
+  if (s_sceneLoaded) platform::SceneManager::sceneLoaded().Remove(*s_sceneLoaded);
+  s_sceneLoaded.reset();
+  LobbyHandlerLinks::SetInappKey = nullptr;
+}
