@@ -269,7 +269,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"Quest", false, "lobby screens"},
       {"Reward", false, "lobby screens"},
       {"SafeBox", false, "lobby screens"},
-      {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},

@@ -5,6 +5,7 @@
 #include "dispatch/handlers/LobbyHandlerLinks.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/IAPManager.h"
+#include "lobby/shop/PanelShop.h"
 #include "lobby/shop/TavriIAB.h"
 #include "lobby/shop/WebShop.h"
 #include "platform/engine/Scene.h"
@@ -27,6 +28,8 @@ void PlaceManagers(platform::Scene* scene, platform::LoadSceneMode) {
 
 void ShopWiring::Install() {
   PopupRegistry::Register(PanelInappProgress::kId, PanelInappProgress::Build, false, true);
+  PopupRegistry::Register("Shop", PanelShop::Build, true, true);
+  PopupRegistry::Register("CheckBuy", PanelCheckBuy::Build, false, true);
   LobbyHandlerLinks::SetInappKey = [](const std::string& key) { TavriIAB::inappKey = key; };
   if (!s_sceneLoaded) s_sceneLoaded = platform::SceneManager::sceneLoaded().Add(PlaceManagers);
 }
