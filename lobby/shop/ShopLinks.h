@@ -30,6 +30,8 @@ struct ShopMiniGameLinks {
   HOOKS_OF(ShopMiniGameLinks);
   // HighLowGame.MyGold: the high-low game's own gold; false when there is none.
   HOOK(SetHighLowGold, bool(std::int64_t gold));
+  // ForwardCanvasManager.Show(show): the mini-games' front canvas.
+  HOOK(ShowFrontCanvas, void(bool show));
 
   static void ResetForTests() { ClearHooks(); }
 };

@@ -6,6 +6,8 @@
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/PanelShop.h"
+#include "lobby/shop/Rewards.h"
+#include "wire/lobby/ShopMessages.h"
 #include "lobby/shop/TavriIAB.h"
 #include "lobby/shop/WebShop.h"
 #include "platform/engine/Scene.h"
@@ -22,6 +24,13 @@ void PlaceManagers(platform::Scene* scene, platform::LoadSceneMode) {
   managers->AddComponent<IAPManager>();
   managers->AddComponent<WebShop>();
   managers->AddComponent<AppsflyerModule>();
+  // The limited offer's banner sits in the home view "Main" of the canvas.
+  for (platform::GameObject* root : scene->GetRootGameObjects()) {
+    if (root->name() != "Canvas") continue;
+    platform::Transform* home = root->transform()->Find("Main");
+    LimitedSendInfo::Build(home ? home->gameObject() : root);
+    break;
+  }
 }
 
 }  // namespace
@@ -30,6 +39,12 @@ void ShopWiring::Install() {
   PopupRegistry::Register(PanelInappProgress::kId, PanelInappProgress::Build, false, true);
   PopupRegistry::Register("Shop", PanelShop::Build, true, true);
   PopupRegistry::Register("CheckBuy", PanelCheckBuy::Build, false, true);
+  PopupRegistry::Register("FreeGold", PanelFreeGold::Build, true, true);
+  PopupRegistry::Register("Reward", PanelReward::Build, true, true);
+  PopupRegistry::Register("LimitedGold", Panel_LimitedGold::Build, true, true);
+  LobbyHandlerLinks::OnLimitedBanner = [](const R_00_LIMITED_GOODS_BANNER& rec) {
+    if (LimitedSendInfo* banner = LimitedSendInfo::Instance()) banner->OnBanner(rec);
+  };
   LobbyHandlerLinks::SetInappKey = [](const std::string& key) { TavriIAB::inappKey = key; };
   if (!s_sceneLoaded) s_sceneLoaded = platform::SceneManager::sceneLoaded().Add(PlaceManagers);
 }
@@ -38,4 +53,5 @@ void ShopWiring::Uninstall() {
   if (s_sceneLoaded) platform::SceneManager::sceneLoaded().Remove(*s_sceneLoaded);
   s_sceneLoaded.reset();
   LobbyHandlerLinks::SetInappKey = nullptr;
+  LobbyHandlerLinks::OnLimitedBanner = nullptr;
 }
