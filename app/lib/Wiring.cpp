@@ -174,9 +174,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::ShowReconnectPanel", "account"},
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},

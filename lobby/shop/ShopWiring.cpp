@@ -6,6 +6,7 @@
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/PanelShop.h"
+#include "lobby/shop/RewardedAds.h"
 #include "lobby/shop/Rewards.h"
 #include "wire/lobby/ShopMessages.h"
 #include "lobby/shop/TavriIAB.h"
@@ -24,11 +25,13 @@ void PlaceManagers(platform::Scene* scene, platform::LoadSceneMode) {
   managers->AddComponent<IAPManager>();
   managers->AddComponent<WebShop>();
   managers->AddComponent<AppsflyerModule>();
+  managers->AddComponent<GoogleAdsManager>();
   // The limited offer's banner sits in the home view "Main" of the canvas.
   for (platform::GameObject* root : scene->GetRootGameObjects()) {
     if (root->name() != "Canvas") continue;
     platform::Transform* home = root->transform()->Find("Main");
     LimitedSendInfo::Build(home ? home->gameObject() : root);
+    RewardVideo::Build(home ? home->gameObject() : root);
     break;
   }
 }
@@ -42,6 +45,17 @@ void ShopWiring::Install() {
   PopupRegistry::Register("FreeGold", PanelFreeGold::Build, true, true);
   PopupRegistry::Register("Reward", PanelReward::Build, true, true);
   PopupRegistry::Register("LimitedGold", Panel_LimitedGold::Build, true, true);
+  LobbyHandlerLinks::IsUsingAdOP = [] {
+    GoogleAdsManager* ads = GoogleAdsManager::Instance();
+    return ads && ads->bIsUsingAdOP;
+  };
+  LobbyHandlerLinks::SetRewardVideoState = [](int state) {
+    GoogleAdsManager* ads = GoogleAdsManager::Instance();
+    if (RewardVideo* button = ads ? ads->rewardVideo.get() : nullptr) button->SetState(state);
+  };
+  LobbyHandlerLinks::SetAdSerialKey = [](const std::string& key) {
+    if (GoogleAdsManager* ads = GoogleAdsManager::Instance()) ads->serialKey = key;
+  };
   LobbyHandlerLinks::OnLimitedBanner = [](const R_00_LIMITED_GOODS_BANNER& rec) {
     if (LimitedSendInfo* banner = LimitedSendInfo::Instance()) banner->OnBanner(rec);
   };
@@ -54,4 +68,7 @@ void ShopWiring::Uninstall() {
   s_sceneLoaded.reset();
   LobbyHandlerLinks::SetInappKey = nullptr;
   LobbyHandlerLinks::OnLimitedBanner = nullptr;
+  LobbyHandlerLinks::IsUsingAdOP = nullptr;
+  LobbyHandlerLinks::SetRewardVideoState = nullptr;
+  LobbyHandlerLinks::SetAdSerialKey = nullptr;
 }
