@@ -32,6 +32,16 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       options.frames = n;
     } else if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--window") {
+      options.headless = false;
+    } else if (a == "--screenshot" || a == "--screenshots") {
+      const std::string* v = value(a.c_str());
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = a + " needs a path";
+        return std::nullopt;
+      }
+      (a == "--screenshot" ? options.screenshot : options.screenshotsDir) = *v;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else {
@@ -43,12 +53,16 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 std::string Usage() {
-  return "usage: casino-client [--config FILE] [--frames N] [--headless]\n"
-         "  --config FILE  configuration file (default: " +
+  return "usage: casino-client [--config FILE] [--frames N] [--headless | --window]\n"
+         "                     [--screenshot FILE] [--screenshots DIR]\n"
+         "  --config FILE       configuration file (default: " +
          DefaultConfigPath() +
          ")\n"
-         "  --frames N     run N frames, then quit\n"
-         "  --headless     run without a window (the only mode of this build)\n";
+         "  --frames N          run N frames, then quit\n"
+         "  --headless          run without a window (the default)\n"
+         "  --window            show the client in a desktop window and play it with mouse and keyboard\n"
+         "  --screenshot FILE   write the last frame as a PNG when the client quits\n"
+         "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n";
 }
 
 std::string DefaultConfigPath() {

@@ -10,7 +10,9 @@ namespace app {
 struct AppOptions {
   std::string configPath;        // empty: the default in the user's config folder
   std::optional<long> frames;    // run this many frames, then quit
-  bool headless = true;
+  bool headless = true;          // false with --window
+  std::string screenshot;        // the last frame's picture, written when the client quits
+  std::string screenshotsDir;    // a picture per finished scene load and popup opening
   bool help = false;
 };
 

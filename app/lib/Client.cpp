@@ -1,6 +1,7 @@
 #include "app/lib/Client.h"
 
 #include "app/lib/FirstScene.h"
+#include "app/lib/ScreenOutput.h"
 #include "app/lib/Wiring.h"
 
 #include <chrono>
@@ -54,7 +55,9 @@ void Client::ConfigureServices() {
 
 void Client::RegisterScenes() { RegisterFirstScene(); }
 
-void Client::Loop() {
+bool Client::Loop() {
+  ScreenOutput screen(options_);
+  if (!screen.Start()) return false;
   using clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
   auto last = clock::now();
@@ -69,9 +72,12 @@ void Client::Loop() {
     next += kFrame;
     if (next < now) next = now + kFrame;  // fell behind: do not try to catch up
     platform::Engine::Step(seconds);
+    screen.EndFrame();
     ++frames;
   }
+  screen.Finish();
   platform::Engine::Quit();
+  return true;
 }
 
 bool Client::Start() {
@@ -86,8 +92,7 @@ bool Client::Start() {
 int Client::Run() {
   Log::SetEcho(true);
   if (!Start()) return 1;
-  Loop();
-  return 0;
+  return Loop() ? 0 : 1;
 }
 
 }  // namespace app

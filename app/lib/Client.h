@@ -21,7 +21,8 @@ class Client {
   bool LoadConfiguration();
   void ConfigureServices();
   void RegisterScenes();
-  void Loop();
+  // False when the window asked for could not be opened.
+  bool Loop();
 
   AppOptions options_;
 };

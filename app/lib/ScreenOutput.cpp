@@ -1,0 +1,122 @@
+#include "app/lib/ScreenOutput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Art.h"
+#include "platform/ui/Screen.h"
+#include "shell/popup/PopupManager.h"
+
+namespace app {
+
+using platform::Log;
+
+namespace {
+
+// Scene names and popup ids as file names: letters, digits, '-' and '_'.
+std::string FileNamePart(const std::string& s) {
+  std::string out;
+  for (char c : s) out.push_back(std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_');
+  return out.empty() ? std::string("_") : out;
+}
+
+}  // namespace
+
+ScreenOutput::ScreenOutput(const AppOptions& options) : options_(options) {
+  platform::render::Art::SetFolder(std::string(CASINO_DATA_DIR) + "/art");
+  if (!options_.screenshotsDir.empty())
+    sceneLoadedToken_ = platform::SceneManager::sceneLoaded().Add(
+        [this](platform::Scene* scene, platform::LoadSceneMode) {
+          if (scene) pendingCaptures_.push_back("scene-" + scene->name());
+        });
+}
+
+ScreenOutput::~ScreenOutput() {
+  if (sceneLoadedToken_) platform::SceneManager::sceneLoaded().Remove(sceneLoadedToken_);
+}
+
+bool ScreenOutput::Start() {
+  // The first scene was built before the loop began.
+  if (!options_.screenshotsDir.empty())
+    if (platform::Scene* first = platform::SceneManager::GetActiveScene()) pendingCaptures_.push_back("scene-" + first->name());
+  if (options_.headless) return true;
+  window_ = std::make_unique<platform::render::PcWindow>();
+  std::string error;
+  int w = platform::Screen::width(), h = platform::Screen::height();
+  if (!window_->Open("casino-client", w, h, &error)) {
+    Log::Error("the window could not be opened (" + error + "); run with --headless on a machine without a display");
+    window_.reset();
+    return false;
+  }
+  Log::Info("window open at " + std::to_string(w) + " x " + std::to_string(h));
+  return true;
+}
+
+const platform::render::Surface& ScreenOutput::Draw() {
+  if (!drawn_) {
+    renderer_.Render(picture_);
+    drawn_ = true;
+  }
+  return picture_;
+}
+
+void ScreenOutput::Capture(const std::string& label) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d", ++captureCount_);
+  std::string path = options_.screenshotsDir + "/" + number + "-" + FileNamePart(label) + ".png";
+  std::string error;
+  if (platform::render::WritePng(Draw(), path, &error)) {
+    Log::Info("picture written: " + path);
+    written_.push_back(path);
+  } else {
+    Log::Error("picture not written: " + error);
+  }
+}
+
+// A popup has finished opening when no opening is under way and the stack
+// shows a popup on top that was not there before.
+void ScreenOutput::WatchPopups() {
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups || popups->busy()) return;
+  std::vector<std::string> stack = popups->StackIds();
+  // Grown, or a new top in place of another (an opening that closed the one before).
+  bool opened = !stack.empty() && (stack.size() > lastPopups_.size() ||
+                                   std::find(lastPopups_.begin(), lastPopups_.end(), stack.back()) == lastPopups_.end());
+  if (opened) pendingCaptures_.push_back("popup-" + stack.back());
+  lastPopups_ = std::move(stack);
+}
+
+void ScreenOutput::EndFrame() {
+  drawn_ = false;
+  if (!options_.screenshotsDir.empty()) {
+    WatchPopups();
+    for (const std::string& label : pendingCaptures_) Capture(label);
+    pendingCaptures_.clear();
+  }
+  if (window_) {
+    window_->Present(Draw());
+    if (!window_->PumpEvents()) {
+      Log::Info("the window was closed");
+      platform::Engine::Quit();
+    }
+  }
+}
+
+void ScreenOutput::Finish() {
+  if (!options_.screenshot.empty()) {
+    std::string error;
+    if (platform::render::WritePng(Draw(), options_.screenshot, &error)) {
+      Log::Info("picture of the last frame written: " + options_.screenshot);
+      written_.push_back(options_.screenshot);
+    } else {
+      Log::Error("picture of the last frame not written: " + error);
+    }
+  }
+  if (window_) window_->Close();
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// What the client shows of its frames: the PC window (--window), a picture
+// of the last frame when it quits (--screenshot FILE), and a picture each
+// time a scene finishes loading or a popup finishes opening
+// (--screenshots DIR). Headless without options, it draws nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/lib/AppOptions.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+namespace app {
+
+class ScreenOutput {
+ public:
+  explicit ScreenOutput(const AppOptions& options);
+  ~ScreenOutput();
+  ScreenOutput(const ScreenOutput&) = delete;
+  ScreenOutput& operator=(const ScreenOutput&) = delete;
+
+  // Before the first frame, after the first scene set the screen up: opens
+  // the window when asked. False (with the reason logged) when it cannot.
+  bool Start();
+  // After each frame: shows it in the window and writes the pictures due;
+  // takes the window's input for the next frame. Closing the window quits
+  // the application.
+  void EndFrame();
+  // When the client quits: the last frame's picture.
+  void Finish();
+
+  // Pictures written so far (for the log and tests).
+  const std::vector<std::string>& written() const { return written_; }
+
+ private:
+  void Capture(const std::string& label);
+  const platform::render::Surface& Draw();
+  void WatchPopups();
+
+  AppOptions options_;
+  platform::render::SceneRenderer renderer_;
+  platform::render::Surface picture_;
+  bool drawn_ = false;  // picture_ shows the current frame
+  std::unique_ptr<platform::render::PcWindow> window_;
+  int sceneLoadedToken_ = 0;
+  std::vector<std::string> pendingCaptures_;
+  std::vector<std::string> lastPopups_;
+  std::vector<std::string> written_;
+  int captureCount_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,423 @@
+#include "platform/render/Art.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/render/Fonts.h"
+#include "platform/services/Files.h"
+
+namespace platform::render {
+
+namespace {
+
+constexpr int kMaxArtSize = 2048;
+constexpr std::size_t kMaxCached = 2048;
+// Drawn pictures kept before the cache starts over.
+constexpr std::size_t kMaxCachedBytes = 192u << 20;
+
+struct ArtState {
+  std::string folder;
+  std::unordered_map<std::string, std::unique_ptr<Surface>> drawn;
+  std::size_t drawnBytes = 0;
+  std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
+  Surface white{1, 1, {255, 255, 255, 255}};
+};
+
+ArtState& S() {
+  static ArtState s;
+  return s;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+std::optional<int> Number(std::string_view s) {
+  if (s.empty() || s.size() > 6) return std::nullopt;
+  int n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The last run of digits in a name, if any.
+std::optional<long long> LastNumber(std::string_view s) {
+  std::size_t end = s.find_last_of("0123456789");
+  if (end == std::string_view::npos) return std::nullopt;
+  std::size_t begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(s[begin - 1]))) --begin;
+  if (end - begin + 1 > 12) return std::nullopt;
+  long long n = 0;
+  for (std::size_t i = begin; i <= end; ++i) n = n * 10 + (s[i] - '0');
+  return n;
+}
+
+std::string_view AfterPrefix(std::string_view s, std::string_view prefix) {
+  s.remove_prefix(prefix.size());
+  while (!s.empty() && (s.front() == '_' || s.front() == '-' || s.front() == ' ')) s.remove_prefix(1);
+  return s;
+}
+
+struct CardFace {
+  int rank = 1;  // 1 ace … 13 king
+  int suit = 4;  // 1 diamonds, 2 clubs, 3 hearts, 4 spades
+};
+
+std::optional<CardFace> FromIndex(int index) {
+  if (index < 1 || index > 52) return std::nullopt;
+  return CardFace{(index - 1) % 13 + 1, (index - 1) / 13 + 1};
+}
+
+std::optional<CardFace> ParseCard(std::string_view lower) {
+  if (auto n = Number(lower)) return FromIndex(*n);
+  if (!lower.starts_with("card")) return std::nullopt;
+  std::string_view rest = AfterPrefix(lower, "card");
+  if (auto n = Number(rest)) return FromIndex(*n);
+  if (rest.size() < 2 || rest.size() > 3) return std::nullopt;
+  int suit = 0;
+  switch (rest.back()) {
+    case 'd': suit = 1; break;
+    case 'c': suit = 2; break;
+    case 'h': suit = 3; break;
+    case 's': suit = 4; break;
+    default: return std::nullopt;
+  }
+  std::string_view r = rest.substr(0, rest.size() - 1);
+  int rank = 0;
+  if (r == "a") rank = 1;
+  else if (r == "j") rank = 11;
+  else if (r == "q") rank = 12;
+  else if (r == "k") rank = 13;
+  else if (r == "t") rank = 10;
+  else if (auto n = Number(r); n && *n >= 2 && *n <= 10) rank = *n;
+  if (!rank) return std::nullopt;
+  return CardFace{rank, suit};
+}
+
+// Pips of a domino half: a bone index 1 … 28 or "a_b".
+std::optional<std::pair<int, int>> ParseDomino(std::string_view lower) {
+  std::size_t at = lower.find("domino");
+  std::string_view rest = AfterPrefix(lower.substr(at), "domino");
+  if (auto n = Number(rest)) {
+    int index = *n;
+    for (int f = 0, i = 1; f <= 6; ++f)
+      for (int s = f; s <= 6; ++s, ++i)
+        if (i == index) return std::make_pair(f, s);
+    return std::nullopt;
+  }
+  std::size_t sep = rest.find_first_of("_-");
+  if (sep == std::string_view::npos) return std::nullopt;
+  auto a = Number(rest.substr(0, sep)), b = Number(rest.substr(sep + 1));
+  if (!a || !b || *a > 6 || *b > 6) return std::nullopt;
+  return std::make_pair(*a, *b);
+}
+
+std::optional<int> ParseDice(std::string_view lower) {
+  std::string_view rest = AfterPrefix(lower.substr(lower.find("dice")), "dice");
+  auto n = Number(rest);
+  if (n && *n >= 1 && *n <= 6) return *n;
+  return std::nullopt;
+}
+
+Color Hsv(float h, float s, float v) {
+  h = h - std::floor(h);
+  float i = std::floor(h * 6), f = h * 6 - i;
+  float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
+  switch (static_cast<int>(i) % 6) {
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    default: return {v, p, q};
+  }
+}
+
+std::uint32_t Fnv(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// ------------------------------------------------------------ drawings
+
+void Caption(Surface& s, std::string_view text, Rect box, Color color, FontFace face = FontFace::Regular,
+             float maxSize = 1e9f) {
+  Fonts& fonts = Fonts::Instance();
+  if (!fonts.available() || box.width < 4 || box.height < 4) return;
+  int px = static_cast<int>(std::min(box.height, maxSize));
+  float w = 0;
+  for (; px >= 6; px = px * 7 / 8) {
+    w = fonts.MeasureLine(text, px, face);
+    if (w <= box.width) break;
+  }
+  if (px < 6) return;
+  LineMetrics m = fonts.Metrics(px, face);
+  PixelRect old = s.clip();
+  s.SetClip({FloorPixel(box.x), FloorPixel(box.y), CeilPixel(box.width), CeilPixel(box.height)});
+  fonts.DrawLine(s, text, box.center().x - w * 0.5f, box.center().y - m.height * 0.5f, px, color, face);
+  s.SetClip(old);
+}
+
+void DrawPips(Surface& s, Rect area, int count, Color color) {
+  // Positions on a 3 × 3 grid, row by row from the top-left.
+  static const std::array<std::vector<int>, 7> kLayouts{{
+      {}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8}, {0, 2, 3, 5, 6, 8},
+  }};
+  if (count < 0 || count > 6) return;
+  float cell = std::min(area.width, area.height) / 3.0f;
+  float ox = area.center().x - cell * 1.5f, oy = area.center().y - cell * 1.5f;
+  for (int p : kLayouts[static_cast<std::size_t>(count)])
+    s.FillDisc({ox + (p % 3 + 0.5f) * cell, oy + (p / 3 + 0.5f) * cell}, cell * 0.32f, color);
+}
+
+void DrawCardFace(Surface& s, CardFace card) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  float r = std::min(w, h) * 0.08f;
+  s.FillRoundedRect({0, 0, w, h}, r, {0.62f, 0.62f, 0.62f}, {0.55f, 0.55f, 0.55f});
+  float b = std::max(1.0f, std::min(w, h) * 0.02f);
+  s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, Color::white(), {0.93f, 0.93f, 0.9f});
+  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static const char* const kSuits[] = {"\u2666", "\u2663", "\u2665", "\u2660"};
+  bool red = card.suit == 1 || card.suit == 3;
+  Color ink = red ? Color{0.8f, 0.08f, 0.1f} : Color{0.08f, 0.08f, 0.1f};
+  const char* rank = kRanks[card.rank - 1];
+  const char* suit = kSuits[card.suit - 1];
+  float corner = w * 0.34f;
+  Caption(s, rank, {w * 0.04f, h * 0.03f, corner, h * 0.2f}, ink, FontFace::Bold);
+  Caption(s, suit, {w * 0.04f, h * 0.22f, corner, h * 0.15f}, ink);
+  Caption(s, rank, {w - corner - w * 0.04f, h * 0.77f, corner, h * 0.2f}, ink, FontFace::Bold);
+  Caption(s, suit, {w * 0.2f, h * 0.3f, w * 0.6f, h * 0.45f}, ink);
+}
+
+void DrawCardBack(Surface& s) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  float r = std::min(w, h) * 0.08f;
+  s.FillRoundedRect({0, 0, w, h}, r, Color::white(), {0.9f, 0.9f, 0.9f});
+  float m = std::min(w, h) * 0.07f;
+  s.FillRoundedRect({m, m, w - 2 * m, h - 2 * m}, r * 0.6f, {0.12f, 0.22f, 0.55f}, {0.07f, 0.13f, 0.38f});
+  // A diamond lattice inside the border.
+  PixelRect old = s.clip();
+  s.SetClip({static_cast<int>(m), static_cast<int>(m), static_cast<int>(w - 2 * m), static_cast<int>(h - 2 * m)});
+  float step = std::max(4.0f, std::min(w, h) * 0.12f);
+  Color line{0.35f, 0.5f, 0.85f, 0.55f};
+  for (float d = -h; d < w + h; d += step) {
+    float t = std::max(1.0f, step * 0.12f);
+    s.FillQuad({{d, h}, {t, 0}, {h, -h}}, line);
+    s.FillQuad({{d, 0}, {t, 0}, {h, h}}, line);
+  }
+  s.SetClip(old);
+}
+
+void DrawDomino(Surface& s, std::optional<std::pair<int, int>> pips) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  float r = std::min(w, h) * 0.12f;
+  s.FillRoundedRect({0, 0, w, h}, r, {0.35f, 0.3f, 0.25f}, {0.25f, 0.2f, 0.16f});
+  float b = std::max(1.0f, std::min(w, h) * 0.04f);
+  if (!pips) {
+    s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, {0.55f, 0.12f, 0.12f}, {0.38f, 0.07f, 0.07f});
+    s.FillDisc({w * 0.5f, h * 0.5f}, std::min(w, h) * 0.15f, {0.85f, 0.7f, 0.3f});
+    return;
+  }
+  s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, {0.99f, 0.97f, 0.9f}, {0.9f, 0.87f, 0.78f});
+  bool vertical = h >= w;
+  Color ink{0.1f, 0.1f, 0.12f};
+  float t = std::max(1.0f, std::min(w, h) * 0.03f);
+  if (vertical) {
+    s.FillQuad(Quad::FromRect(w * 0.12f, h * 0.5f - t * 0.5f, w * 0.76f, t), ink);
+    DrawPips(s, {b, b, w - 2 * b, h * 0.5f - b}, pips->first, ink);
+    DrawPips(s, {b, h * 0.5f, w - 2 * b, h * 0.5f - b}, pips->second, ink);
+  } else {
+    s.FillQuad(Quad::FromRect(w * 0.5f - t * 0.5f, h * 0.12f, t, h * 0.76f), ink);
+    DrawPips(s, {b, b, w * 0.5f - b, h - 2 * b}, pips->first, ink);
+    DrawPips(s, {w * 0.5f, b, w * 0.5f - b, h - 2 * b}, pips->second, ink);
+  }
+}
+
+void DrawDice(Surface& s, int face) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  s.FillRoundedRect({0, 0, w, h}, std::min(w, h) * 0.18f, Color::white(), {0.85f, 0.85f, 0.85f});
+  float m = std::min(w, h) * 0.12f;
+  Color ink = face == 1 ? Color{0.8f, 0.1f, 0.1f} : Color{0.1f, 0.1f, 0.12f};
+  DrawPips(s, {m, m, w - 2 * m, h - 2 * m}, face, ink);
+}
+
+std::string ShortAmount(long long v) {
+  if (v >= 1000000000) return std::to_string(v / 1000000000) + "B";
+  if (v >= 1000000) return std::to_string(v / 1000000) + "M";
+  if (v >= 1000) return std::to_string(v / 1000) + "K";
+  return std::to_string(v);
+}
+
+void DrawChip(Surface& s, std::string_view name, std::optional<long long> value) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  Vector2 c{w * 0.5f, h * 0.5f};
+  float r = std::min(w, h) * 0.5f - 0.5f;
+  static const Color kChips[] = {{0.85f, 0.15f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.1f, 0.6f, 0.25f},
+                                 {0.15f, 0.15f, 0.15f}, {0.55f, 0.2f, 0.7f},  {0.9f, 0.55f, 0.1f}};
+  Color base = value ? kChips[Fnv(std::to_string(*value)) % 6] : Art::NameColor(name);
+  s.FillDisc(c, r, Shade(base, 0.7f));
+  s.FillDisc(c, r * 0.92f, base);
+  // Edge notches.
+  for (int i = 0; i < 8; ++i) {
+    float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+    s.FillDisc({c.x + std::cos(a) * r * 0.8f, c.y + std::sin(a) * r * 0.8f}, r * 0.11f, Color::white());
+  }
+  s.FillRing(c, r * 0.64f, r * 0.58f, {1, 1, 1, 0.8f});
+  s.FillDisc(c, r * 0.56f, Shade(base, 1.15f));
+  if (value) Caption(s, ShortAmount(*value), {c.x - r * 0.5f, c.y - r * 0.3f, r, r * 0.6f}, Color::white(), FontFace::Bold);
+}
+
+void DrawAvatar(Surface& s, std::string_view name) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  Vector2 c{w * 0.5f, h * 0.5f};
+  float r = std::min(w, h) * 0.5f - 0.5f;
+  s.FillDisc(c, r, Art::NameColor(name));
+  // Initials of the words after the keyword ("avatar_jane_doe" → "JD").
+  std::string lower = Lower(name);
+  std::string_view rest = name;
+  for (std::string_view key : {"avatar", "photo", "profile"})
+    if (auto at = lower.find(key); at != std::string::npos) rest = name.substr(at + key.size());
+  std::string initials;
+  bool start = true;
+  for (char ch : rest) {
+    bool letter = std::isalnum(static_cast<unsigned char>(ch)) != 0;
+    if (letter && start && initials.size() < 2)
+      initials.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+    start = !letter;
+  }
+  if (initials.empty()) initials.push_back('?');
+  Caption(s, initials, {c.x - r * 0.7f, c.y - r * 0.45f, r * 1.4f, r * 0.9f}, Color::white(), FontFace::Bold);
+}
+
+void DrawRounded(Surface& s, Color base, bool button) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  float r = std::min(std::min(w, h) * (button ? 0.3f : 0.12f), 24.0f);
+  s.FillRoundedRect({0, 0, w, h}, r, Shade(base, 0.55f), Shade(base, 0.45f));
+  float b = std::max(1.0f, std::min(w, h) * 0.04f);
+  b = std::min(b, 4.0f);
+  if (button) {
+    s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, Shade(base, 1.25f), Shade(base, 0.85f));
+  } else {
+    s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, Shade(base, 0.95f), Shade(base, 0.8f));
+  }
+}
+
+void DrawOther(Surface& s, std::string_view name) {
+  Color c = Art::NameColor(name);
+  s.Clear(Color32(c));
+  int w = s.width(), h = s.height();
+  s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 40), Shade(c, 0.6f));
+  float textH = std::clamp(static_cast<float>(h) * 0.3f, 0.0f, 14.0f);
+  Caption(s, name, {2, (static_cast<float>(h) - textH) * 0.5f, static_cast<float>(w) - 4, textH},
+          {1, 1, 1, 0.9f});
+}
+
+int Clamped(int v) { return std::clamp(v, 1, kMaxArtSize); }
+
+const Surface* FilePicture(const std::string& name) {
+  ArtState& st = S();
+  if (st.folder.empty()) return nullptr;
+  if (auto it = st.files.find(name); it != st.files.end()) return it->second.get();
+  std::unique_ptr<Surface> picture;
+  // Sprite names may come from text a peer sent (rich-text sprite tags): a
+  // name that leaves the folder is never opened.
+  if (auto path = Files::ResolveUnder(st.folder, name + ".png"); path && Files::FileExists(*path))
+    if (auto bytes = Files::ReadAllBytes(*path)) {
+      Texture t;
+      if (DecodePng(*bytes, t)) picture = std::make_unique<Surface>(Surface::FromTexture(t));
+    }
+  if (st.files.size() > kMaxCached) st.files.clear();
+  return st.files.emplace(name, std::move(picture)).first->second.get();
+}
+
+}  // namespace
+
+Color Art::NameColor(std::string_view name) {
+  std::uint32_t h = Fnv(name);
+  return Hsv(static_cast<float>(h % 3600) / 3600.0f, 0.45f + static_cast<float>((h >> 12) % 20) / 100.0f, 0.72f);
+}
+
+ArtKind Art::KindOf(std::string_view sprite) {
+  if (sprite.empty()) return ArtKind::None;
+  std::string n = Lower(sprite);
+  for (std::string_view plain : {"white", "blank", "pixel", "fill", "solid", "uisprite"})
+    if (n == plain) return ArtKind::Plain;
+  if (auto num = Number(n)) return *num >= 1 && *num <= 52 ? ArtKind::CardFace : *num == 53 ? ArtKind::CardBack : ArtKind::Other;
+  if (Contains(n, "domino")) return Contains(n, "back") ? ArtKind::DominoBack : ParseDomino(n) ? ArtKind::Domino : ArtKind::Panel;
+  if (Contains(n, "card") && Contains(n, "back")) return ArtKind::CardBack;
+  if (ParseCard(n)) return ArtKind::CardFace;
+  if (Contains(n, "dice") && ParseDice(n)) return ArtKind::Dice;
+  if (Contains(n, "chip")) return ArtKind::Chip;
+  for (std::string_view key : {"avatar", "photo", "profile"})
+    if (Contains(n, key)) return ArtKind::Avatar;
+  if (n.starts_with("btn") || Contains(n, "button")) return ArtKind::Button;
+  for (std::string_view key : {"panel", "popup", "bg", "back", "frame", "window", "box", "board", "bar", "base"})
+    if (Contains(n, key)) return ArtKind::Panel;
+  return ArtKind::Other;
+}
+
+bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
+
+const Surface* Art::Get(std::string_view sprite, int width, int height) {
+  if (sprite.empty()) return nullptr;
+  std::string name(sprite);
+  if (const Surface* file = FilePicture(name)) return file;
+  ArtKind kind = KindOf(sprite);
+  ArtState& st = S();
+  if (kind == ArtKind::Plain) return &st.white;
+  // Drawn at the size shown, so it lands pixel for pixel.
+  int w = Clamped(width), h = Clamped(height);
+  std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = st.drawn.find(key); it != st.drawn.end()) return it->second.get();
+  std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes) {
+    st.drawn.clear();
+    st.drawnBytes = 0;
+  }
+  st.drawnBytes += bytes;
+
+  auto s = std::make_unique<Surface>(w, h);
+  std::string lower = Lower(sprite);
+  switch (kind) {
+    case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
+    case ArtKind::CardBack: DrawCardBack(*s); break;
+    case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower)); break;
+    case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
+    case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
+    case ArtKind::Chip: DrawChip(*s, sprite, LastNumber(lower)); break;
+    case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
+    case ArtKind::Button: DrawRounded(*s, NameColor(sprite), true); break;
+    case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
+    default: DrawOther(*s, sprite); break;
+  }
+  return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();
+}
+
+void Art::SetFolder(std::string folder) {
+  S().folder = std::move(folder);
+  S().files.clear();
+}
+
+const std::string& Art::folder() { return S().folder; }
+
+void Art::ResetForTests() {
+  S().drawn.clear();
+  S().drawnBytes = 0;
+  S().files.clear();
+  S().folder.clear();
+}
+
+}  // namespace platform::render

@@ -1,0 +1,52 @@
+#pragma once
+// Pictures for sprite names. The build names sprites but ships no pictures,
+// so each is drawn procedurally, at the size it is shown, from what its name
+// says:
+//   card faces   "card_<i>" (i = (suit − 1) × 13 + rank, suits 1 diamonds,
+//                2 clubs, 3 hearts, 4 spades; rank 1 ace … 13 king),
+//                "card_<rank><suit>" ("card_as", "card_10h", "card_qd"),
+//                and the tables' bare card indexes "1" … "52"
+//   card backs   "53" (the tables' face-down card), or any name with "card"
+//                and "back"
+//   domino tiles "domino_<a>_<b>" (pips 0 … 6), "domino_<i>" (1 … 28 in the
+//                order 0-0, 0-1 … 0-6, 1-1 … 6-6), backs with "back"
+//   dice         "dice_<n>" / "dice<n>" (1 … 6)
+//   chips        any name with "chip"; a number in it is its value
+//   avatars      names with "avatar", "photo" or "profile": a disc with initials
+//   buttons      names starting "btn" or holding "button"; panels: names
+//                with "panel", "popup", "bg", "back", "frame", "window",
+//                "box", "board", "bar", "base": rounded shapes
+//   plain white  "white", "blank", "pixel", "fill", "solid", "uisprite"
+//   anything else a rectangle in a colour taken from its name, the name
+//                written small inside.
+// A file <art folder>/<sprite name>.png replaces the drawing. Names that
+// would leave the art folder are never opened.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Surface.h"
+
+namespace platform::render {
+
+enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Other };
+
+class Art {
+ public:
+  // The picture of a sprite shown at about width × height pixels; null for an
+  // empty name. A file picture keeps its own size.
+  static const Surface* Get(std::string_view sprite, int width, int height);
+  // Whether the picture comes from a file of the art folder.
+  static bool HasFile(std::string_view sprite);
+  static ArtKind KindOf(std::string_view sprite);
+  // The colour given to a name (stable across runs).
+  static Color NameColor(std::string_view name);
+
+  // The folder of replacement pictures (the app sets data/art).
+  static void SetFolder(std::string folder);
+  static const std::string& folder();
+  static void ResetForTests();
+};
+
+}  // namespace platform::render

@@ -1,0 +1,209 @@
+#include "platform/render/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/services/Files.h"
+
+namespace platform::render {
+
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+// Rendered glyphs kept before the cache starts over.
+constexpr std::size_t kMaxGlyphs = 8192;
+
+std::string& FontFolder() {
+  static std::string folder;
+  return folder;
+}
+
+const char* const kFaceFiles[5] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                   "DejaVuSans-BoldOblique.ttf", "DejaVuSansMono.ttf"};
+const char* const kSystemFolders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                                      "/usr/share/fonts/TTF"};
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = n > 0 && i + n <= s.size();
+    for (int k = 1; ok && k < n; ++k) {
+      auto c = static_cast<unsigned char>(s[i + k]);
+      ok = (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (ok && (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+Fonts& Fonts::Instance() {
+  static Fonts fonts;
+  return fonts;
+}
+
+void Fonts::SetFontFolder(std::string folder) {
+  FontFolder() = std::move(folder);
+  ResetForTests();
+  Instance().started_ = false;
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+void Fonts::ResetForTests() {
+  Fonts& f = Instance();
+  for (auto& [key, font] : f.fonts_) TTF_CloseFont(font);
+  f.fonts_.clear();
+  f.glyphs_.clear();
+}
+
+bool Fonts::Start() {
+  if (started_) return available_;
+  started_ = true;
+  available_ = false;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log::Error(std::string("fonts: ") + TTF_GetError());
+    return false;
+  }
+  std::vector<std::string> folders;
+  if (!FontFolder().empty()) folders.push_back(FontFolder());
+  for (const char* f : kSystemFolders) folders.emplace_back(f);
+  for (int face = 0; face < 5; ++face) {
+    files_[face].clear();
+    for (const auto& folder : folders) {
+      std::string path = folder + "/" + kFaceFiles[face];
+      if (Files::FileExists(path)) {
+        files_[face] = path;
+        break;
+      }
+    }
+  }
+  available_ = !files_[0].empty();
+  if (!available_) Log::Error("fonts: DejaVuSans.ttf was not found; labels are drawn without text");
+  return available_;
+}
+
+bool Fonts::available() { return Start(); }
+
+TTF_Font* Fonts::Font(int px, FontFace face) {
+  if (!Start() || px < 1) return nullptr;
+  px = std::min(px, kMaxPixelSize);
+  auto key = std::make_pair(static_cast<int>(face), px);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  int f = static_cast<int>(face);
+  const std::string& own = files_[f];
+  // A style without its own file is synthesised from the regular face.
+  TTF_Font* font = TTF_OpenFont((own.empty() ? files_[0] : own).c_str(), px);
+  if (!font) {
+    Log::Error(std::string("fonts: ") + TTF_GetError());
+    fonts_[key] = nullptr;
+    return nullptr;
+  }
+  if (own.empty()) {
+    int style = TTF_STYLE_NORMAL;
+    if (face == FontFace::Bold || face == FontFace::BoldItalic) style |= TTF_STYLE_BOLD;
+    if (face == FontFace::Italic || face == FontFace::BoldItalic) style |= TTF_STYLE_ITALIC;
+    TTF_SetFontStyle(font, style);
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_[key] = font;
+  return font;
+}
+
+LineMetrics Fonts::Metrics(int px, FontFace face) {
+  TTF_Font* font = Font(px, face);
+  if (!font) return {};
+  return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
+}
+
+bool Fonts::HasGlyph(char32_t cp, FontFace face) {
+  TTF_Font* font = Font(16, face);
+  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
+}
+
+const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
+  TTF_Font* font = Font(px, face);
+  if (!font) return nullptr;
+  px = std::min(px, kMaxPixelSize);
+  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
+                      static_cast<std::uint64_t>(px);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
+  if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
+
+  auto glyph = std::make_unique<Glyph>();
+  glyph->provided = TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  // A code point the font lacks is drawn as its glyph 0, the replacement box.
+  if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    glyph->advance = advance;
+    glyph->offsetX = std::min(0, minx);
+  } else {
+    glyph->advance = px / 2;
+  }
+  bool blank = cp == U' ' || cp == U'\t' || cp == 0xA0;
+  if (!blank) {
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (s) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      if (rgba) {
+        Surface bitmap(rgba->w, rgba->h);
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y)
+          std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                      static_cast<std::size_t>(rgba->w) * 4,
+                      bitmap.data() + static_cast<std::size_t>(y) * rgba->w * 4);
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+        glyph->bitmap = std::move(bitmap);
+      }
+    }
+  }
+  const Glyph* out = glyph.get();
+  glyphs_.emplace(key, std::move(glyph));
+  return out;
+}
+
+float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
+  float w = 0;
+  for (char32_t cp : DecodeUtf8(utf8))
+    if (const Glyph* g = GetGlyph(cp, px, face)) w += static_cast<float>(g->advance);
+  return w;
+}
+
+float Fonts::DrawLine(Surface& target, std::string_view utf8, float x, float y, int px, Color color,
+                      FontFace face) {
+  float pen = x;
+  for (char32_t cp : DecodeUtf8(utf8)) {
+    const Glyph* g = GetGlyph(cp, px, face);
+    if (!g) break;
+    if (!g->bitmap.empty()) {
+      float left = std::round(pen) + static_cast<float>(g->offsetX);
+      target.DrawQuad(Quad::FromRect(left, std::round(y), static_cast<float>(g->bitmap.width()),
+                                     static_cast<float>(g->bitmap.height())),
+                      &g->bitmap, Rect{0, 0, 1, 1}, color);
+    }
+    pen += static_cast<float>(g->advance);
+  }
+  return pen - x;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,1011 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/media/KeyframeAnimation.h"
+#include "platform/media/Particles.h"
+#include "platform/media/Skeleton.h"
+#include "platform/render/Art.h"
+#include "platform/render/Fonts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Overlay.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Widgets.h"
+
+namespace platform::render {
+
+namespace {
+
+// ------------------------------------------------------------ geometry
+
+// An affine 3-D transform: rows of [rotation·scale | translation].
+struct Mat {
+  float m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+
+  Vector3 Point(Vector3 p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+  }
+  Mat operator*(const Mat& o) const {
+    Mat r;
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+        r.m[i][j] = j == 3 ? v + m[i][3] : v;
+      }
+    }
+    return r;
+  }
+  static Mat Local(const Transform& t) {
+    Quaternion q = t.localRotation();
+    Vector3 s = t.localScale(), p = t.localPosition();
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Mat r;
+    float rot[3][3] = {{1 - 2 * (yy + zz), 2 * (xy - wz), 2 * (xz + wy)},
+                       {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx)},
+                       {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}};
+    for (int i = 0; i < 3; ++i) {
+      r.m[i][0] = rot[i][0] * s.x;
+      r.m[i][1] = rot[i][1] * s.y;
+      r.m[i][2] = rot[i][2] * s.z;
+    }
+    r.m[0][3] = p.x;
+    r.m[1][3] = p.y;
+    r.m[2][3] = p.z;
+    return r;
+  }
+};
+
+// Where world points land on the picture: through a camera, or (overlay)
+// world units are screen pixels. Picture rows run from the top.
+struct View {
+  const Camera* camera = nullptr;
+  float screenHeight = 0;
+  Vector3 position;
+  Quaternion inverseRotation;
+  Rect pixels;
+  float halfHeight = 1;  // orthographic half height, or tan(fov / 2)
+  float aspect = 1;
+
+  static View Overlay(int screenHeight) {
+    View v;
+    v.screenHeight = static_cast<float>(screenHeight);
+    return v;
+  }
+  static View Of(const Camera& c, int screenHeight) {
+    View v;
+    v.camera = &c;
+    v.screenHeight = static_cast<float>(screenHeight);
+    v.position = c.transform()->position();
+    v.inverseRotation = Quaternion::Inverse(c.transform()->rotation());
+    v.pixels = c.pixelRect();
+    v.aspect = c.aspect();
+    v.halfHeight = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return v;
+  }
+  // Distance along the camera's view (0 for the overlay).
+  float Depth(Vector3 world) const {
+    if (!camera) return 0;
+    return (inverseRotation * (world - position)).z;
+  }
+  bool Project(Vector3 world, Vector2& out) const {
+    if (!camera) {
+      out = {world.x, screenHeight - world.y};
+      return true;
+    }
+    Vector3 local = inverseRotation * (world - position);
+    float hh = camera->orthographic ? halfHeight : local.z * halfHeight;
+    if (!camera->orthographic && local.z <= 1e-4f) return false;
+    if (hh == 0) return false;
+    float nx = local.x / (hh * aspect), ny = local.y / hh;
+    out = {pixels.x + (nx + 1) * 0.5f * pixels.width, screenHeight - (pixels.y + (ny + 1) * 0.5f * pixels.height)};
+    return true;
+  }
+  PixelRect Clip(int w, int h) const {
+    if (!camera) return {0, 0, w, h};
+    int x0 = FloorPixel(pixels.x), x1 = CeilPixel(pixels.xMax());
+    int y0 = FloorPixel(screenHeight - pixels.yMax()), y1 = CeilPixel(screenHeight - pixels.y);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, w, h});
+  }
+};
+
+// A local 2-D frame on the picture: P(x, y) = origin + x·ex + y·ey.
+struct Frame {
+  Vector2 origin, ex, ey;
+  bool ok = false;
+  Vector2 At(float x, float y) const { return origin + ex * x + ey * y; }
+  Quad QuadOf(const Rect& r) const { return {At(r.x, r.y), ex * r.width, ey * r.height}; }
+  float pixelsPerUnit() const { return ey.magnitude(); }
+  bool upright() const { return std::abs(ex.y) < 1e-4f && std::abs(ey.x) < 1e-4f && ex.x > 0 && ey.y < 0; }
+
+  static Frame Of(const Mat& m, const View& v) {
+    Frame f;
+    constexpr float kStep = 100.0f;  // far enough apart for precision
+    Vector2 o, px, py;
+    if (!v.Project(m.Point({0, 0, 0}), o) || !v.Project(m.Point({kStep, 0, 0}), px) ||
+        !v.Project(m.Point({0, kStep, 0}), py))
+      return f;
+    f.origin = o;
+    f.ex = (px - o) / kStep;
+    f.ey = (py - o) / kStep;
+    f.ok = std::isfinite(f.origin.x) && std::isfinite(f.origin.y) && std::isfinite(f.ex.x) && std::isfinite(f.ey.y);
+    return f;
+  }
+};
+
+PixelRect Bounds(const Quad& q, const PixelRect& limit) {
+  Vector2 pts[4] = {q.origin, q.origin + q.u, q.origin + q.v, q.origin + q.u + q.v};
+  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (auto& p : pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  int l = FloorPixel(x0 + 0.5), t = FloorPixel(y0 + 0.5), r = FloorPixel(x1 + 0.5), b = FloorPixel(y1 + 0.5);
+  return PixelRect{l, t, r - l, b - t}.Intersect(limit);
+}
+
+Color Tinted(Color c, Color tint, float alpha) {
+  Color out = c * tint;
+  out.a *= alpha;
+  return out;
+}
+
+Vector2 NativeSize(const std::string& sprite) {
+  Vector2 size;
+  if (SpriteCatalog::TryGetSize(sprite, size)) return size;
+  if (Art::HasFile(sprite))
+    if (const Surface* s = Art::Get(sprite, 1, 1)) return {static_cast<float>(s->width()), static_cast<float>(s->height())};
+  return {};
+}
+
+std::uint32_t Hash(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return x;
+}
+
+// ------------------------------------------------------------ the painter
+
+class Painter {
+ public:
+  Painter(Surface& s, RenderStats& stats) : s_(s), stats_(stats) {}
+
+  void SetClip(const PixelRect& r) { s_.SetClip(r); }
+  const PixelRect& clip() const { return s_.clip(); }
+  Surface& surface() { return s_; }
+
+  void Fill(const Quad& q, Color c, std::span<const HalfPlane> cuts = {}) {
+    if (c.a <= 0) return;
+    s_.FillQuad(q, c, cuts);
+    ++stats_.quads;
+  }
+
+  // A sprite's picture over a quad (its uv part), drawn at the quad's size.
+  void Sprite(const std::string& sprite, const Quad& q, Rect uv, Color tint, std::span<const HalfPlane> cuts = {}) {
+    if (sprite.empty() || tint.a <= 0) return;
+    float w = q.u.magnitude() / std::max(uv.width, 1e-3f), h = q.v.magnitude() / std::max(uv.height, 1e-3f);
+    const Surface* art = Art::Get(sprite, CeilPixel(w - 0.5f), CeilPixel(h - 0.5f));
+    if (!art) return;
+    s_.DrawQuad(q, art, uv, tint, cuts);
+    ++stats_.quads;
+  }
+
+  void Pixels(const Texture& t, const Quad& q, Rect uv, Color tint) {
+    if (!t.alive || t.width <= 0 || t.height <= 0 ||
+        t.pixels.size() != static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4)
+      return;
+    s_.DrawQuad(q, t.pixels.data(), t.width, t.height, uv, tint);
+    ++stats_.quads;
+  }
+
+  // Laid-out text in a local frame: the layout decides lines, wrapping and
+  // alignment; real glyph advances place the characters inside each line,
+  // squeezed when the font runs wider than the layout's line.
+  // `stops`, when given, receives each character's box as placed (local
+  // units) and one more after the last: where a caret stands.
+  void Text(const ParsedRichText& parsed, const TextLayout& layout, HorizontalAlign align, const Frame& f,
+            Color tint, float alpha, FontFace baseFace, std::vector<Rect>* stops = nullptr) {
+    float k = f.pixelsPerUnit();
+    if (!f.ok || k <= 1e-4f || layout.lines.empty()) return;
+    if (stops) stops->assign(parsed.glyphs.size() + 1, Rect{});
+    Fonts& fonts = Fonts::Instance();
+    bool haveFonts = fonts.available();
+    const auto& glyphs = parsed.glyphs;
+    bool baseBold = baseFace == FontFace::Bold || baseFace == FontFace::BoldItalic;
+    bool baseItalic = baseFace == FontFace::Italic || baseFace == FontFace::BoldItalic;
+    auto faceOf = [&](const RichGlyph& g) {
+      return baseFace == FontFace::Mono ? FontFace::Mono : FaceOf(g.bold || baseBold, g.italic || baseItalic);
+    };
+    auto pixelSize = [&](const RichGlyph& g) { return std::max(1, CeilPixel(g.size * k - 0.5f)); };
+    auto glyphOf = [&](const RichGlyph& g) -> const Glyph* {
+      if (!haveFonts || g.text.empty()) return nullptr;
+      std::u32string cps = DecodeUtf8(g.text);
+      return cps.empty() ? nullptr : fonts.GetGlyph(cps[0], pixelSize(g), faceOf(g));
+    };
+    auto advanceOf = [&](const RichGlyph& g) -> float {
+      if (g.lineBreak) return 0;
+      if (g.isSprite) return g.size;
+      const Glyph* gl = glyphOf(g);
+      return gl ? static_cast<float>(gl->advance) / k : GlyphAdvance(g);
+    };
+    const float alignK = align == HorizontalAlign::Left ? 0.0f : align == HorizontalAlign::Center ? 0.5f : 1.0f;
+
+    for (const TextLine& line : layout.lines) {
+      if (line.glyphCount <= 0) continue;
+      int first = line.firstGlyph, end = first + line.glyphCount;
+      int last = end;
+      while (last > first && glyphs[static_cast<std::size_t>(last - 1)].isSpace()) --last;
+      float realWidth = 0, maxSize = 0;
+      for (int i = first; i < end; ++i) {
+        const RichGlyph& g = glyphs[static_cast<std::size_t>(i)];
+        if (i < last) realWidth += advanceOf(g);
+        if (!g.isSprite && !g.lineBreak) maxSize = std::max(maxSize, g.size);
+      }
+      float squeeze = realWidth > line.width + 1e-3f && realWidth > 0 && line.width > 0 ? line.width / realWidth : 1.0f;
+      const Rect& box = layout.glyphRects[static_cast<std::size_t>(first)];
+      float x = box.x + (line.width - realWidth * squeeze) * alignK;
+      float lineTop = box.y + line.height;
+      LineMetrics m = haveFonts ? fonts.Metrics(std::max(1, CeilPixel(maxSize * k - 0.5f)), FontFace::Regular)
+                                : LineMetrics{};
+      float fontHeight = static_cast<float>(m.ascent + m.descent) / k;
+      float baseline = lineTop - (line.height - fontHeight) * 0.5f - static_cast<float>(m.ascent) / k;
+
+      for (int i = first; i < end; ++i) {
+        const RichGlyph& g = glyphs[static_cast<std::size_t>(i)];
+        float adv = advanceOf(g) * squeeze;
+        if (stops) {
+          (*stops)[static_cast<std::size_t>(i)] = {x, lineTop - line.height, adv, line.height};
+          (*stops)[static_cast<std::size_t>(i) + 1] = {x + adv, lineTop - line.height, 0, line.height};
+        }
+        if (g.lineBreak) continue;
+        if (g.isSprite) {
+          std::string name = !g.spriteName.empty() ? g.spriteName
+                             : g.spriteIndex >= 0  ? "sprite_" + std::to_string(g.spriteIndex)
+                                                   : std::string();
+          float mid = lineTop - line.height * 0.5f;
+          Color c{1, 1, 1, tint.a * alpha};
+          Sprite(name, f.QuadOf({x, mid - g.size * 0.5f, adv, g.size}), Rect{0, 0, 1, 1}, c);
+          x += adv;
+          continue;
+        }
+        Color c = Tinted(g.color, tint, alpha);
+        if (const Glyph* gl = glyphOf(g); gl && !gl->bitmap.empty() && c.a > 0) {
+          LineMetrics gm = fonts.Metrics(pixelSize(g), faceOf(g));
+          float bw = static_cast<float>(gl->bitmap.width()) / k, bh = static_cast<float>(gl->bitmap.height()) / k;
+          float left = x + static_cast<float>(gl->offsetX) / k * squeeze;
+          float top = baseline + static_cast<float>(gm.ascent) / k;
+          Quad q = f.QuadOf({left, top - bh, bw * squeeze, bh});
+          if (f.upright() && squeeze == 1.0f) {
+            // Whole pixels keep glyphs sharp.
+            q.origin.x = std::round(q.origin.x);
+            q.origin.y = std::round(q.origin.y);
+          }
+          s_.DrawQuad(q, &gl->bitmap, Rect{0, 0, 1, 1}, c);
+          ++stats_.glyphs;
+        }
+        if (g.underline) Fill(f.QuadOf({x, baseline - g.size * 0.12f, adv, std::max(g.size * 0.06f, 1 / k)}), c);
+        if (g.strike) Fill(f.QuadOf({x, baseline + g.size * 0.28f, adv, std::max(g.size * 0.06f, 1 / k)}), c);
+        x += adv;
+      }
+    }
+  }
+
+  // Plain text (no markup read) in a box, for captions of placeholders.
+  void Caption(const std::string& text, const Frame& f, Rect box, float size, Color color,
+               HorizontalAlign h = HorizontalAlign::Center, VerticalAlign v = VerticalAlign::Middle) {
+    ParsedRichText p = ParseRichText(text, size, color, false);
+    TextLayout l = LayoutRichText(p, 0, 1, size, box, h, v);
+    PixelRect old = clip();
+    SetClip(Bounds(f.QuadOf(box), old));
+    Text(p, l, h, f, Color::white(), 1, FontFace::Regular);
+    SetClip(old);
+  }
+
+ private:
+  Surface& s_;
+  RenderStats& stats_;
+};
+
+// ------------------------------------------------------------ components
+
+// The half-planes of a radial fill's visible part, in pieces of at most 90°.
+std::vector<std::vector<HalfPlane>> RadialPieces(FillMethod method, int origin, bool clockwise, float amount) {
+  std::vector<std::vector<HalfPlane>> pieces;
+  float span = method == FillMethod::Radial90 ? 90.0f : method == FillMethod::Radial180 ? 180.0f : 360.0f;
+  Vector2 c{0.5f, 0.5f};
+  float start = 0;
+  origin = ((origin % 4) + 4) % 4;
+  if (method == FillMethod::Radial90) {
+    static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    c = corners[origin];
+    start = 90.0f - 90.0f * static_cast<float>(origin);
+  } else if (method == FillMethod::Radial180) {
+    static const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    c = edges[origin];
+    start = 180.0f - 90.0f * static_cast<float>(origin);
+  } else {
+    start = -90.0f + 90.0f * static_cast<float>(origin);
+  }
+  float sweep = span * amount;
+  // Angles [a0, a1], counter-clockwise from a0.
+  float a0 = clockwise ? start - sweep : (method == FillMethod::Radial360 ? start : start - span);
+  float a1 = a0 + sweep;
+  for (float from = a0; from < a1 - 1e-4f; from += 90.0f) {
+    float to = std::min(a1, from + 90.0f);
+    float r0 = from * Mathf::Deg2Rad, r1 = to * Mathf::Deg2Rad;
+    Vector2 d0{std::cos(r0), std::sin(r0)}, d1{std::cos(r1), std::sin(r1)};
+    pieces.push_back({HalfPlane{-d0.y, d0.x, d0.y * c.x - d0.x * c.y}, HalfPlane{d1.y, -d1.x, -(c.x * d1.y - c.y * d1.x)}});
+  }
+  return pieces;
+}
+
+void DrawImage(Painter& p, const Image& img, const Frame& f, float alpha) {
+  const std::string& sprite = img.activeSprite();
+  RectTransform* rt = img.rectTransform();
+  if (sprite.empty() || !rt) return;
+  Rect r = rt->rect();
+  Color color = Tinted(img.color, img.tintColor, alpha);
+  if (img.preserveAspect) {
+    Vector2 n = NativeSize(sprite);
+    if (n.x > 0 && n.y > 0 && r.width > 0 && r.height > 0) {
+      float scale = std::min(r.width / n.x, r.height / n.y);
+      Vector2 size = n * scale;
+      r = {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
+    }
+  }
+  if (r.width <= 0 || r.height <= 0) return;
+
+  if (img.type == ImageType::Filled) {
+    float a = img.fillAmount();
+    if (a <= 0) return;
+    if (img.fillMethod == FillMethod::Horizontal || img.fillMethod == FillMethod::Vertical) {
+      bool horizontal = img.fillMethod == FillMethod::Horizontal;
+      bool fromEnd = img.fillOrigin == 1;
+      Rect part = r, uv{0, 0, 1, 1};
+      if (horizontal) {
+        part.width = r.width * a;
+        uv.width = a;
+        if (fromEnd) {
+          part.x = r.xMax() - part.width;
+          uv.x = 1 - a;
+        }
+      } else {
+        part.height = r.height * a;
+        uv.height = a;
+        if (fromEnd) {
+          part.y = r.yMax() - part.height;
+          uv.y = 1 - a;
+        }
+      }
+      p.Sprite(sprite, f.QuadOf(part), uv, color);
+      return;
+    }
+    if (a >= 1) {
+      p.Sprite(sprite, f.QuadOf(r), {0, 0, 1, 1}, color);
+      return;
+    }
+    for (const auto& cuts : RadialPieces(img.fillMethod, img.fillOrigin, img.fillClockwise, a))
+      p.Sprite(sprite, f.QuadOf(r), {0, 0, 1, 1}, color, cuts);
+    return;
+  }
+
+  // Sliced and tiled looks need a picture of fixed size: a file. Drawn art is
+  // made at the size shown, which already looks right.
+  if ((img.type == ImageType::Sliced || img.type == ImageType::Tiled) && Art::HasFile(sprite)) {
+    const Surface* art = Art::Get(sprite, 1, 1);
+    float k = f.pixelsPerUnit();
+    if (art && k > 0) {
+      float sw = static_cast<float>(art->width()), sh = static_cast<float>(art->height());
+      if (img.type == ImageType::Sliced) {
+        // Borders a third of the picture, never more than half the rectangle.
+        float bx = std::min(sw / 3.0f / k, r.width * 0.5f), by = std::min(sh / 3.0f / k, r.height * 0.5f);
+        float xs[4] = {r.x, r.x + bx, r.xMax() - bx, r.xMax()}, ys[4] = {r.y, r.y + by, r.yMax() - by, r.yMax()};
+        float us[4] = {0, 1 / 3.0f, 2 / 3.0f, 1}, vs[4] = {0, 1 / 3.0f, 2 / 3.0f, 1};
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+              p.Sprite(sprite, f.QuadOf(Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1])),
+                       Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]), color);
+        return;
+      }
+      Vector2 n = NativeSize(sprite);
+      if (n.x > 0 && n.y > 0 && (r.width / n.x) * (r.height / n.y) <= 4096) {
+        for (float y = r.y; y < r.yMax() - 1e-3f; y += n.y)
+          for (float x = r.x; x < r.xMax() - 1e-3f; x += n.x) {
+            float w = std::min(n.x, r.xMax() - x), h = std::min(n.y, r.yMax() - y);
+            p.Sprite(sprite, f.QuadOf({x, y, w, h}), {0, 0, w / n.x, h / n.y}, color);
+          }
+        return;
+      }
+    }
+  }
+  p.Sprite(sprite, f.QuadOf(r), {0, 0, 1, 1}, color);
+}
+
+void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) {
+  RectTransform* rt = img.rectTransform();
+  if (!img.texture || !rt) return;
+  p.Pixels(*img.texture, f.QuadOf(rt->rect()), img.uvRect, Tinted(img.color, img.tintColor, alpha));
+}
+
+// The focused input field a label shows the text of, if any.
+const InputField* EditedBy(const Graphic& label) {
+  auto* field = label.GetComponentInParent<InputField>();
+  return field && field->isFocused() && field->textComponent.get() == &label ? field : nullptr;
+}
+
+// A blinking caret at the field's caret position among the placed characters.
+void DrawCaret(Painter& p, const InputField& field, const std::vector<Rect>& stops, const Rect& area,
+               HorizontalAlign align, float fontSize, Color color, const Frame& f) {
+  if (std::fmod(Time::unscaledTime(), 1.0) >= 0.5) return;
+  Rect at;
+  if (stops.size() > 1) {
+    at = stops[static_cast<std::size_t>(std::clamp<int>(field.caretPosition(), 0, static_cast<int>(stops.size()) - 1))];
+  } else {
+    float x = align == HorizontalAlign::Left ? area.x : align == HorizontalAlign::Center ? area.center().x : area.xMax();
+    at = {x, area.center().y - fontSize * 0.5f, 0, fontSize};
+  }
+  float k = std::max(f.pixelsPerUnit(), 1e-3f);
+  p.Fill(f.QuadOf({at.x, at.y + at.height * 0.1f, 2 / k, at.height * 0.8f}), color);
+}
+
+void DrawRichLabel(Painter& p, const RichTextLabel& label, const Frame& f, float alpha) {
+  const InputField* field = EditedBy(label);
+  if (label.text.empty() && !field) return;
+  FontFace face = label.font.find("Mono") != std::string::npos ? FontFace::Mono : FontFace::Regular;
+  std::vector<Rect> stops;
+  p.Text(label.parsed(), label.layout(), label.horizontalAlignment, f, label.tintColor, alpha, face,
+         field ? &stops : nullptr);
+  if (field && label.rectTransform())
+    DrawCaret(p, *field, stops, label.rectTransform()->rect(), label.horizontalAlignment, label.fontSize,
+              Tinted(label.color, label.tintColor, alpha), f);
+}
+
+void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha) {
+  const InputField* field = EditedBy(label);
+  if (label.text.empty() && !field) return;
+  FontFace face = label.fontStyle == FontStyle::Bold           ? FontFace::Bold
+                  : label.fontStyle == FontStyle::Italic        ? FontFace::Italic
+                  : label.fontStyle == FontStyle::BoldAndItalic ? FontFace::BoldItalic
+                                                                : FontFace::Regular;
+  int column = static_cast<int>(label.alignment) % 3;
+  HorizontalAlign h = column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
+  ParsedRichText parsed = ParseRichText(label.text, static_cast<float>(label.fontSize), label.color, label.supportRichText);
+  std::vector<Rect> stops;
+  p.Text(parsed, label.layout(), h, f, label.tintColor, alpha, face, field ? &stops : nullptr);
+  if (field && label.rectTransform())
+    DrawCaret(p, *field, stops, label.rectTransform()->rect(), h, static_cast<float>(label.fontSize),
+              Tinted(label.color, label.tintColor, alpha), f);
+}
+
+// A skeleton's placeholder: a framed box that bobs and fills with the
+// current animation's progress, captioned with skeleton and animation names.
+void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Rect box, Color color) {
+  if (!f.ok || color.a <= 0) return;
+  std::string skeleton = sk.skeletonDataAsset ? sk.skeletonDataAsset->name() : std::string("skeleton");
+  std::string animation;
+  float progress = 0;
+  if (sk.valid()) {
+    // Valid skeletons are built already, so reading the state changes nothing.
+    auto& self = const_cast<SkeletonRendererBase&>(sk);
+    if (TrackEntryRef e = self.AnimationState().GetCurrent(0)) {
+      animation = e->animationName();
+      float end = e->AnimationEnd();
+      progress = end > 0 ? std::clamp(e->AnimationTime() / end, 0.0f, 1.0f) : 1.0f;
+    }
+    color = color * self.Skeleton().color();
+  }
+  float bob = std::sin(progress * 6.2831853f) * box.height * 0.04f;
+  box.y += bob;
+  Color base = Art::NameColor(skeleton);
+  p.Fill(f.QuadOf(box), Color{base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 0.55f * color.a});
+  float t = box.height * 0.03f;
+  Rect inner{box.x + t, box.y + t, box.width - 2 * t, box.height - 2 * t};
+  p.Fill(f.QuadOf(inner), Color{base.r, base.g, base.b, 0.35f * color.a});
+  // Progress of the current animation along the bottom.
+  Rect bar{inner.x, inner.y, inner.width * progress, inner.height * 0.08f};
+  p.Fill(f.QuadOf(bar), Color{1, 1, 1, 0.7f * color.a});
+  // Captions stay small on the picture however large the box.
+  float size = std::max(1e-3f, std::min(inner.height * 0.14f, 18.0f / std::max(f.pixelsPerUnit(), 1e-3f)));
+  p.Caption(skeleton, f, {inner.x, inner.center().y, inner.width, inner.height * 0.3f}, size,
+            Color{1, 1, 1, color.a});
+  p.Caption(animation.empty() ? std::string("(idle)") : animation, f,
+            {inner.x, inner.center().y - inner.height * 0.3f, inner.width, inner.height * 0.3f}, size,
+            Color{1, 0.95f, 0.6f, color.a});
+}
+
+// Particles: sparks thrown out from the emitter as the system's time runs,
+// fading towards the end of each cycle.
+void DrawParticles(Painter& p, const ParticleSystem& ps, const Frame& f, float reach, float alpha) {
+  if (!f.ok || !ps.isPlaying()) return;
+  float duration = std::max(ps.duration, 1e-3f);
+  float t = std::clamp(ps.time() / duration, 0.0f, 1.0f);
+  std::string name = ps.gameObject()->name();
+  if (auto* r = ps.GetComponent<ParticleSystemRenderer>(); r && r->material) name = r->material->name();
+  Color c = Art::NameColor(name);
+  c = {std::min(1.0f, c.r * 1.4f), std::min(1.0f, c.g * 1.4f), std::min(1.0f, c.b * 1.4f), alpha};
+  constexpr int kSparks = 14;
+  float px = f.pixelsPerUnit();
+  for (int i = 0; i < kSparks; ++i) {
+    std::uint32_t h = Hash(static_cast<std::uint32_t>(i) * 2654435761u + 17);
+    float angle = static_cast<float>(h % 6283) / 1000.0f;
+    float speed = 0.4f + static_cast<float>((h >> 13) % 600) / 1000.0f;
+    float phase = ps.loop ? std::fmod(t + static_cast<float>((h >> 7) % 100) / 100.0f, 1.0f) : t;
+    float d = reach * speed * phase;
+    Vector2 at = f.At(std::cos(angle) * d, std::sin(angle) * d);
+    float radius = std::max(1.5f, reach * px * 0.05f * (1.2f - phase));
+    p.surface().FillDisc(at, radius, c.WithAlpha(alpha * (1 - phase * 0.85f)));
+  }
+}
+
+// A keyframe clip while it plays: a tag with its name and progress.
+void DrawClipTag(Painter& p, const Animation& anim, const Frame& f, float alpha) {
+  if (!f.ok || anim.clip.empty() || !anim.IsPlaying(anim.clip)) return;
+  auto& self = const_cast<Animation&>(anim);
+  const AnimationClipState* state = self[anim.clip];
+  if (!state) return;
+  float progress = state->length() > 0 ? std::fmod(state->time(), state->length()) / state->length() : 1.0f;
+  // A fixed size on the picture, at the object's origin.
+  Vector2 o = f.origin;
+  Frame screen{{o.x, o.y}, {1, 0}, {0, -1}, true};
+  p.Fill(screen.QuadOf({-60, -9, 120, 18}), {0, 0, 0, 0.55f * alpha});
+  p.Fill(screen.QuadOf({-60, -9, 120 * progress, 3}), {1, 0.8f, 0.2f, 0.9f * alpha});
+  p.Caption(anim.clip, screen, {-58, -7, 116, 15}, 12, {1, 1, 1, alpha});
+}
+
+// ------------------------------------------------------------ the sprite toolkit
+
+std::string_view ColorCodeAt(std::string_view text, std::size_t i, Color* out) {
+  if (text.substr(i, 3) == "[-]") return text.substr(i, 3);
+  for (std::size_t n : {std::size_t{6}, std::size_t{8}}) {
+    if (i + n + 1 >= text.size() || text[i + n + 1] != ']') continue;
+    std::string_view hex = text.substr(i + 1, n);
+    bool ok = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (ok && out) {
+      std::string code(1, '#');
+      code.append(hex);
+      ColorUtility::TryParseHtmlString(code, *out);
+    }
+    if (ok) return text.substr(i, n + 2);
+  }
+  return {};
+}
+
+// A toolkit label's characters with the colours its codes give them.
+ParsedRichText ParseColorCodes(const WidgetLabel& label) {
+  ParsedRichText out;
+  float size = static_cast<float>(label.fontSize);
+  if (!label.supportEncoding) return ParseRichText(label.text, size, label.color, false);
+  std::vector<Color> stack{label.color};
+  std::string_view text = label.text;
+  std::size_t runStart = 0;
+  auto flush = [&](std::size_t end) {
+    if (end <= runStart) return;
+    ParsedRichText run = ParseRichText(text.substr(runStart, end - runStart), size, stack.back(), false);
+    out.glyphs.insert(out.glyphs.end(), run.glyphs.begin(), run.glyphs.end());
+    out.plainText += run.plainText;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '[') continue;
+    Color c = stack.back();
+    std::string_view code = ColorCodeAt(text, i, &c);
+    if (code.empty()) continue;
+    flush(i);
+    if (code == "[-]") {
+      if (stack.size() > 1) stack.pop_back();
+    } else {
+      c.a *= label.color.a;
+      stack.push_back(c);
+    }
+    i += code.size() - 1;
+    runStart = i + 1;
+  }
+  flush(text.size());
+  return out;
+}
+
+void DrawWidget(Painter& p, const Widget& w, const Frame& f, float alpha) {
+  Rect box{-w.width * 0.5f, -w.height * 0.5f, static_cast<float>(w.width), static_cast<float>(w.height)};
+  Color color = w.color.WithAlpha(w.color.a * alpha);
+  if (auto* s = dynamic_cast<const WidgetSprite*>(&w)) {
+    p.Sprite(s->spriteName, f.QuadOf(box), {0, 0, 1, 1}, color);
+  } else if (auto* t = dynamic_cast<const WidgetTexture*>(&w)) {
+    if (t->mainTexture) p.Pixels(*t->mainTexture, f.QuadOf(box), t->uvRect, color);
+  } else if (auto* l = dynamic_cast<const WidgetLabel*>(&w)) {
+    if (l->text.empty()) return;
+    ParsedRichText parsed = ParseColorCodes(*l);
+    TextLayout layout = LayoutRichText(parsed, 0, 1, static_cast<float>(l->fontSize), box, HorizontalAlign::Center,
+                                       VerticalAlign::Middle);
+    p.Text(parsed, layout, HorizontalAlign::Center, f, Color::white(), alpha, FontFace::Regular);
+  }
+}
+
+// ------------------------------------------------------------ collection
+
+struct CanvasBatch {
+  const Canvas* canvas = nullptr;
+  Mat parent;  // the canvas object's parent's world transform
+  std::size_t seq = 0;
+};
+
+struct WorldItem {
+  enum class Kind { Sprite, Skeleton, Particles, Label, Clip, Canvas } kind;
+  const Component* component = nullptr;
+  Mat world;
+  int layer = 0;  // object layer, for culling
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  std::size_t seq = 0;
+  int canvas = -1;  // index into the batches
+};
+
+struct WidgetItem {
+  const Widget* widget = nullptr;
+  Mat world;
+  float alpha = 1;
+  int panelDepth = 0;
+  int layer = 0;
+  std::size_t seq = 0;
+};
+
+struct Collected {
+  std::vector<CanvasBatch> canvases;
+  std::vector<WorldItem> items;
+  std::vector<WidgetItem> widgets;
+  std::size_t seq = 0;
+};
+
+void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelAlpha, int panelDepth, Collected& out) {
+  if (!o->activeSelf()) return;
+  Mat world = parent * Mat::Local(*o->transform());
+  std::size_t seq = out.seq++;
+  if (auto* canvas = o->GetComponent<Canvas>()) {
+    if (!canvas->enabled()) return;
+    if (!inCanvas || canvas->overrideSorting) {
+      out.canvases.push_back({canvas, parent, seq});
+      if (canvas->isRootCanvas() && canvas->renderMode != RenderMode::ScreenSpaceOverlay) {
+        WorldItem item{WorldItem::Kind::Canvas, canvas, world, o->layer(),
+                       SortingLayer::GetLayerValueFromName(canvas->sortingLayerName), canvas->sortingOrder, seq,
+                       static_cast<int>(out.canvases.size() - 1)};
+        out.items.push_back(item);
+      }
+    }
+    inCanvas = true;
+  }
+  // World renderers are drawn by the cameras even below a canvas; the rest
+  // of a canvas's tree is drawn with the canvas.
+  {
+    for (auto& c : o->components()) {
+      const Component* comp = c.get();
+      auto* behaviour = dynamic_cast<const Behaviour*>(comp);
+      if (behaviour && !behaviour->enabled()) continue;
+      bool worldRenderer = dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const SkeletonAnimation*>(comp) ||
+                           dynamic_cast<const WorldRichTextLabel*>(comp);
+      if (inCanvas && !worldRenderer) continue;
+      WorldItem item{WorldItem::Kind::Sprite, comp, world, o->layer(), 0, 0, seq, -1};
+      if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp)) {
+        SortKey key = EffectiveSortKey(*sr);
+        item.sortingLayer = key.layer;
+        item.sortingOrder = key.order;
+      } else if (auto* sa = dynamic_cast<const SkeletonAnimation*>(comp)) {
+        if (!sa->meshRenderer().enabled) continue;
+        item.kind = WorldItem::Kind::Skeleton;
+        item.sortingLayer = SortingLayer::GetLayerValueFromName(sa->meshRenderer().sortingLayerName);
+        item.sortingOrder = sa->meshRenderer().sortingOrder;
+      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
+        item.kind = WorldItem::Kind::Particles;
+        if (auto* r = ps->GetComponent<ParticleSystemRenderer>()) {
+          item.sortingLayer = SortingLayer::GetLayerValueFromName(r->sortingLayerName);
+          item.sortingOrder = r->sortingOrder;
+        }
+      } else if (auto* label = dynamic_cast<const WorldRichTextLabel*>(comp)) {
+        item.kind = WorldItem::Kind::Label;
+        item.sortingLayer = SortingLayer::GetLayerValueFromName(label->sortingLayerName);
+        item.sortingOrder = label->sortingOrder;
+      } else if (dynamic_cast<const Animation*>(comp)) {
+        item.kind = WorldItem::Kind::Clip;
+        item.sortingLayer = static_cast<int>(SortingLayer::layers().size());
+      } else if (auto* panel = dynamic_cast<const WidgetPanel*>(comp)) {
+        panelAlpha *= panel->alpha;
+        panelDepth = panel->depth;
+        continue;
+      } else if (auto* widget = dynamic_cast<const Widget*>(comp)) {
+        out.widgets.push_back({widget, world, panelAlpha, panelDepth, o->layer(), seq});
+        continue;
+      } else {
+        continue;
+      }
+      out.items.push_back(item);
+    }
+  }
+  for (auto& child : o->children()) Collect(child.get(), world, inCanvas, panelAlpha, panelDepth, out);
+}
+
+// ------------------------------------------------------------ canvases
+
+struct UiContext {
+  float alpha = 1;
+  PixelRect clip;
+};
+
+bool ClipsChildren(const GameObject* o) {
+  if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) return true;
+  if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->enabled() && !scroll->viewport) return true;
+  if (const GameObject* parent = o->parent())
+    for (auto* scroll : parent->GetComponents<ScrollRect>())
+      if (scroll->enabled() && scroll->viewport && scroll->viewport->gameObject() == o) return true;
+  return false;
+}
+
+void DrawUi(Painter& p, const GameObject* o, const Mat& parent, const View& view, UiContext ctx, bool batchRoot) {
+  if (!o->activeSelf()) return;
+  if (!batchRoot)
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting)) return;
+  Mat world = parent * Mat::Local(*o->transform());
+  for (auto* group : o->GetComponents<CanvasGroup>())
+    if (group->enabled()) ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+
+  Frame f = Frame::Of(world, view);
+  if (f.ok && !ctx.clip.empty()) {
+    p.SetClip(ctx.clip);
+    for (auto& c : o->components()) {
+      const Component* comp = c.get();
+      if (auto* b = dynamic_cast<const Behaviour*>(comp); b && !b->enabled()) continue;
+      if (dynamic_cast<const WorldRichTextLabel*>(comp)) {
+        continue;  // drawn by the cameras
+      } else if (auto* label = dynamic_cast<const RichTextLabel*>(comp)) {
+        DrawRichLabel(p, *label, f, ctx.alpha);
+      } else if (auto* text = dynamic_cast<const Text*>(comp)) {
+        DrawLegacyText(p, *text, f, ctx.alpha);
+      } else if (auto* image = dynamic_cast<const Image*>(comp)) {
+        DrawImage(p, *image, f, ctx.alpha);
+      } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
+        DrawRawImage(p, *raw, f, ctx.alpha);
+      } else if (auto* sk = dynamic_cast<const SkeletonGraphic*>(comp)) {
+        auto* rt = dynamic_cast<const RectTransform*>(o->transform());
+        Rect box = rt ? rt->rect() : Rect{-50, -50, 100, 100};
+        DrawSkeleton(p, *sk, f, box, sk->color.WithAlpha(sk->color.a * ctx.alpha));
+      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
+        DrawParticles(p, *ps, f, 60.0f, ctx.alpha);
+      } else if (auto* anim = dynamic_cast<const Animation*>(comp)) {
+        DrawClipTag(p, *anim, f, ctx.alpha);
+      }
+    }
+  }
+  if (ClipsChildren(o)) {
+    auto* rt = dynamic_cast<const RectTransform*>(o->transform());
+    if (rt && f.ok) ctx.clip = Bounds(f.QuadOf(rt->rect()), ctx.clip);
+  }
+  for (auto& child : o->children()) DrawUi(p, child.get(), world, view, ctx, false);
+}
+
+void DrawCanvas(Painter& p, const CanvasBatch& batch, const View& view, const PixelRect& clip) {
+  const GameObject* o = batch.canvas->gameObject();
+  UiContext ctx;
+  ctx.clip = clip;
+  if (o->parent()) ctx.alpha = CanvasGroups::EffectiveAlpha(o->parent());
+  DrawUi(p, o, batch.parent, view, ctx, true);
+}
+
+// The camera a canvas batch draws through (null: the overlay).
+const Camera* CameraOf(const Canvas& canvas) {
+  const Canvas* root = canvas.rootCanvas();
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  const Camera* cam = root->worldCamera.get();
+  if (root->renderMode == RenderMode::ScreenSpaceCamera && cam && !cam->enabled()) return nullptr;
+  return cam;
+}
+
+// ------------------------------------------------------------ the overlay
+
+void DrawOverlay(Painter& p, int width, int height) {
+  const auto& commands = GUI::commands();
+  if (commands.empty()) return;
+  std::vector<const OverlayCommand*> ordered;
+  for (auto& c : commands) ordered.push_back(&c);
+  // Greater depth is further back.
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const OverlayCommand* a, const OverlayCommand* b) { return a->depth > b->depth; });
+  p.SetClip({0, 0, width, height});
+  auto windowRect = [&](int id) {
+    for (auto& c : commands)
+      if (c.kind == OverlayCommand::Kind::Window && c.windowId == id) return c.rect;
+    return Rect{};
+  };
+  for (const OverlayCommand* c : ordered) {
+    Rect r = c->rect;
+    if (c->windowId >= 0 && c->kind != OverlayCommand::Kind::Window) {
+      Rect w = windowRect(c->windowId);
+      r.x += w.x;
+      r.y += w.y;
+    }
+    Quad q = Quad::FromRect(r.x, r.y, r.width, r.height);
+    switch (c->kind) {
+      case OverlayCommand::Kind::Texture:
+        if (c->texture) p.Pixels(*c->texture, q, {0, 0, 1, 1}, c->color);
+        break;
+      case OverlayCommand::Kind::Window:
+        p.Fill(q, Color{0.12f, 0.12f, 0.14f, 0.92f * c->color.a});
+        p.Fill(Quad::FromRect(r.x, r.y, r.width, std::min(r.height, 20.0f)), Color{0.25f, 0.25f, 0.3f, c->color.a});
+        p.Caption(c->text, Frame{{r.x, r.y + 20}, {1, 0}, {0, -1}, true}, {4, 2, r.width - 8, 16}, 13,
+                  Color{1, 1, 1, c->color.a}, HorizontalAlign::Left);
+        break;
+      case OverlayCommand::Kind::Label: {
+        // Labels read their rectangle from the top-left.
+        Frame f{{r.x, r.y + r.height}, {1, 0}, {0, -1}, true};
+        ParsedRichText parsed = ParseRichText(c->text, 14, c->color, false);
+        TextLayout layout = LayoutRichText(parsed, r.width, 1, 14, {0, 0, r.width, r.height}, HorizontalAlign::Left,
+                                           VerticalAlign::Top);
+        p.Text(parsed, layout, HorizontalAlign::Left, f, Color::white(), 1, FontFace::Regular);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the frame
+
+Surface SceneRenderer::Render() {
+  Surface s;
+  Render(s);
+  return s;
+}
+
+void SceneRenderer::Render(Surface& target) {
+  stats_ = {};
+  // The screen's size, held to what a picture can sensibly be.
+  constexpr int kMaxSide = 8192;
+  const int width = std::clamp(Screen::width(), 1, kMaxSide), height = std::clamp(Screen::height(), 1, kMaxSide);
+  if (target.width() != width || target.height() != height) target = Surface(width, height);
+  target.ResetClip();
+  target.Clear({0, 0, 0, 255});
+  Painter p(target, stats_);
+
+  Collected all;
+  std::vector<Scene*> scenes = SceneManager::loadedScenes();
+  if (Scene* persistent = SceneManager::persistentScene()) scenes.push_back(persistent);
+  for (Scene* scene : scenes)
+    for (GameObject* root : scene->GetRootGameObjects()) Collect(root, Mat{}, false, 1.0f, 0, all);
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  auto isWidgetCamera = [](const Camera* c) {
+    auto* w = c->GetComponent<WidgetCamera>();
+    return w && w->enabled();
+  };
+  bool anyWidgetCamera = std::any_of(cameras.begin(), cameras.end(), isWidgetCamera);
+  bool anyWorldCamera = !std::all_of(cameras.begin(), cameras.end(), isWidgetCamera);
+
+  for (const Camera* cam : cameras) {
+    if (!cam->gameObject()->activeInHierarchy()) continue;
+    View view = View::Of(*cam, height);
+    PixelRect clip = view.Clip(width, height);
+    if (clip.empty()) continue;
+    p.SetClip(clip);
+    if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
+      target.FillRect(clip, cam->backgroundColor.WithAlpha(1));
+    bool widgetCam = isWidgetCamera(cam);
+    auto sees = [&](int layer) { return layer >= 0 && layer < 32 && ((cam->cullingMask >> layer) & 1) != 0; };
+
+    struct Entry {
+      const WorldItem* item;
+      float depth;
+    };
+    std::vector<Entry> visible;
+    for (const WorldItem& item : all.items) {
+      if (item.kind == WorldItem::Kind::Canvas) {
+        const Canvas* canvas = all.canvases[static_cast<std::size_t>(item.canvas)].canvas;
+        if (canvas->renderMode == RenderMode::ScreenSpaceCamera) {
+          if (CameraOf(*canvas) != cam) continue;
+          visible.push_back({&item, canvas->planeDistance});
+          continue;
+        }
+      }
+      if (!sees(item.layer)) continue;
+      // The toolkit's camera shows the toolkit; the other cameras the world.
+      if (widgetCam && anyWorldCamera) continue;
+      visible.push_back({&item, view.Depth(item.world.Point({0, 0, 0}))});
+    }
+    std::stable_sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+      if (a.item->sortingLayer != b.item->sortingLayer) return a.item->sortingLayer < b.item->sortingLayer;
+      if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
+      if (a.depth != b.depth) return a.depth > b.depth;  // far first
+      return a.item->seq < b.item->seq;
+    });
+    for (const Entry& e : visible) {
+      const WorldItem& item = *e.item;
+      p.SetClip(clip);
+      Frame f = Frame::Of(item.world, view);
+      switch (item.kind) {
+        case WorldItem::Kind::Canvas: {
+          const CanvasBatch& batch = all.canvases[static_cast<std::size_t>(item.canvas)];
+          DrawCanvas(p, batch, view, clip);
+          // Nested canvases that sort on their own draw right after their root.
+          for (const CanvasBatch& nested : all.canvases)
+            if (nested.canvas != batch.canvas && nested.canvas->rootCanvas() == batch.canvas)
+              DrawCanvas(p, nested, view, clip);
+          break;
+        }
+        case WorldItem::Kind::Sprite: {
+          auto* sr = static_cast<const SpriteRenderer*>(item.component);
+          if (!f.ok || sr->sprite.empty()) break;
+          Vector2 size = sr->size;
+          if (sr->drawMode == SpriteDrawMode::Simple) {
+            Vector2 n = NativeSize(sr->sprite);
+            size = n.x > 0 && n.y > 0 ? n / 100.0f : Vector2{1, 1};
+          }
+          Quad q = f.QuadOf({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
+          if (sr->flipX) {
+            q.origin = q.origin + q.u;
+            q.u = -q.u;
+          }
+          if (sr->flipY) {
+            q.origin = q.origin + q.v;
+            q.v = -q.v;
+          }
+          p.Sprite(sr->sprite, q, {0, 0, 1, 1}, sr->color);
+          break;
+        }
+        case WorldItem::Kind::Skeleton:
+          DrawSkeleton(p, *static_cast<const SkeletonAnimation*>(item.component), f, {-0.75f, -0.75f, 1.5f, 1.5f},
+                       Color::white());
+          break;
+        case WorldItem::Kind::Particles:
+          DrawParticles(p, *static_cast<const ParticleSystem*>(item.component), f, 1.0f, 1.0f);
+          break;
+        case WorldItem::Kind::Label: {
+          auto* label = static_cast<const RichTextLabel*>(item.component);
+          DrawRichLabel(p, *label, f, CanvasGroups::EffectiveAlpha(label->gameObject()));
+          break;
+        }
+        case WorldItem::Kind::Clip:
+          DrawClipTag(p, *static_cast<const Animation*>(item.component), f, 1.0f);
+          break;
+      }
+    }
+
+    if (widgetCam || !anyWidgetCamera) {
+      std::vector<const WidgetItem*> widgets;
+      for (const WidgetItem& w : all.widgets)
+        if (sees(w.layer)) widgets.push_back(&w);
+      std::stable_sort(widgets.begin(), widgets.end(), [](const WidgetItem* a, const WidgetItem* b) {
+        if (a->panelDepth != b->panelDepth) return a->panelDepth < b->panelDepth;
+        if (a->widget->depth != b->widget->depth) return a->widget->depth < b->widget->depth;
+        return a->seq < b->seq;
+      });
+      p.SetClip(clip);
+      for (const WidgetItem* w : widgets) DrawWidget(p, *w->widget, Frame::Of(w->world, view), w->alpha);
+    }
+  }
+
+  // Screen-space overlay canvases (and camera canvases without a camera), on top.
+  std::vector<const CanvasBatch*> overlay;
+  for (const CanvasBatch& b : all.canvases)
+    if (!CameraOf(*b.canvas) && b.canvas->rootCanvas()->renderMode != RenderMode::WorldSpace) overlay.push_back(&b);
+  std::stable_sort(overlay.begin(), overlay.end(), [](const CanvasBatch* a, const CanvasBatch* b) {
+    return a->canvas->effectiveSortingOrder() < b->canvas->effectiveSortingOrder();
+  });
+  View screen = View::Overlay(height);
+  for (const CanvasBatch* b : overlay) DrawCanvas(p, *b, screen, {0, 0, width, height});
+
+  DrawOverlay(p, width, height);
+  target.ResetClip();
+}
+
+}  // namespace platform::render

@@ -1,0 +1,38 @@
+#pragma once
+// Draws the loaded scenes (and the persistent objects) as the screen shows
+// them, from the components' recorded state, into a software picture:
+//   1. each enabled camera, lowest depth first: its clear, then what it sees
+//      (sprite renderers, world skeletons and particles, world labels,
+//      world-space canvases and the canvases set to its camera space) by
+//      sorting layer, order and distance, then the sprite toolkit's widgets
+//      by panel and widget depth;
+//   2. screen-space overlay canvases by sorting order;
+//   3. the immediate-mode overlay.
+// A canvas draws its UI tree in sibling order with rect-transform geometry;
+// canvas groups multiply their alpha; RectMask2D and scroll-view viewports
+// clip what lies below them. Skeletal animations, keyframe clips and
+// particles are placeholder drawings showing their current animation and
+// moving with their state. Drawing reads state only: it never changes what
+// a frame would do.
+
+#include "platform/render/Surface.h"
+
+namespace platform::render {
+
+struct RenderStats {
+  int quads = 0;   // pictures and fills drawn
+  int glyphs = 0;  // characters drawn
+};
+
+class SceneRenderer {
+ public:
+  // Draws into target, which takes the screen's size.
+  void Render(Surface& target);
+  Surface Render();
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  RenderStats stats_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,398 @@
+#include "platform/render/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/services/Files.h"
+
+namespace platform::render {
+
+namespace {
+
+inline int Div255(int x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+inline int Channel(float v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// The range of pixel centres px where k0 + k1·px >= 0 narrows [lo, hi).
+inline bool Narrow(double k0, double k1, double& lo, double& hi) {
+  constexpr double eps = 1e-9;
+  if (k1 > eps) {
+    lo = std::max(lo, -k0 / k1);
+  } else if (k1 < -eps) {
+    hi = std::min(hi, -k0 / k1);
+  } else if (k0 < -1e-7) {
+    return false;
+  }
+  return lo < hi;
+}
+
+struct Tint {
+  int r, g, b, a;
+};
+
+// 16.16 fixed point, held to a range that cannot overflow along a row.
+inline std::int64_t Fixed(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<std::int64_t>(std::floor(std::clamp(v, -1e12, 1e12) * 65536.0));
+}
+
+// Source over destination, straight alpha.
+[[gnu::always_inline]] inline void BlendPixel(std::uint8_t* d, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    std::memcpy(d, px, 4);
+    return;
+  }
+  int da = d[3];
+  int inv = 255 - a;
+  if (da == 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(Div255(r * a + d[0] * inv)),
+                                static_cast<std::uint8_t>(Div255(g * a + d[1] * inv)),
+                                static_cast<std::uint8_t>(Div255(b * a + d[2] * inv)), 255};
+    std::memcpy(d, px, 4);
+    return;
+  }
+  // Over a transparent or translucent pixel (art being drawn).
+  int dw = Div255(da * inv);
+  int oa = a + dw;
+  if (oa <= 0) return;
+  d[0] = static_cast<std::uint8_t>((r * a + d[0] * dw) / oa);
+  d[1] = static_cast<std::uint8_t>((g * a + d[1] * dw) / oa);
+  d[2] = static_cast<std::uint8_t>((b * a + d[2] * dw) / oa);
+  d[3] = static_cast<std::uint8_t>(std::min(255, oa));
+}
+
+struct Lut {
+  bool on = false;
+  std::uint8_t c[3][256];
+};
+
+template <bool kTint>
+[[gnu::always_inline]] inline void Put(std::uint8_t* d, const std::uint8_t* t, const Tint& k, const Lut& lut) {
+  if constexpr (!kTint) {
+    if (t[3] == 255) std::memcpy(d, t, 4);
+    else BlendPixel(d, t[0], t[1], t[2], t[3]);
+  } else {
+    if (lut.on && t[3] == 255) {
+      const std::uint8_t px[4] = {lut.c[0][t[0]], lut.c[1][t[1]], lut.c[2][t[2]], 255};
+      std::memcpy(d, px, 4);
+      return;
+    }
+    BlendPixel(d, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), t[3] == 255 ? k.a : Div255(t[3] * k.a));
+  }
+}
+
+template <bool kTint>
+void CopyRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
+             const Tint& k, const Lut& lut) {
+  for (int i = 0; i < n; ++i, d += 4, fx += dfx) {
+    std::int64_t sx = fx >> 16;
+    sx = sx < 0 ? 0 : sx > maxX ? maxX : sx;
+    Put<kTint>(d, row + sx * 4, k, lut);
+  }
+}
+
+// Source pixels at their own size, tinted by table where opaque.
+void TintSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, const Lut& lut) {
+  for (int i = 0; i < n; ++i, d += 4, t += 4) {
+    if (t[3] == 255) {
+      const std::uint8_t px[4] = {lut.c[0][t[0]], lut.c[1][t[1]], lut.c[2][t[2]], 255};
+      std::memcpy(d, px, 4);
+    } else if (t[3]) {
+      BlendPixel(d, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), Div255(t[3] * k.a));
+    }
+  }
+}
+
+// Source pixels sx0 … sx0 + n − 1 at their own size: the opaque run
+// [runBegin, runEnd) is copied whole.
+void CopySpan(std::uint8_t* d, int n, const std::uint8_t* row, int sx0, int runBegin, int runEnd) {
+  int a = std::clamp(runBegin - sx0, 0, n), b = std::clamp(runEnd - sx0, a, n);
+  const Tint none{255, 255, 255, 255};
+  static const Lut off{};
+  for (int i = 0; i < a; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+  std::memcpy(d + a * 4, row + (sx0 + a) * 4, static_cast<std::size_t>(b - a) * 4);
+  for (int i = b; i < n; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  int l = std::max(x, o.x), t = std::max(y, o.y);
+  int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+  if (r <= l || b <= t) return {l, t, 0, 0};
+  return {l, t, r - l, b - t};
+}
+
+Surface::Surface(int width, int height, Color32 fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)), clip_{0, 0, width_, height_} {
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  Clear(fill);
+}
+
+Color32 Surface::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Surface::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  runsValid_ = false;
+  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+void Surface::Clear(Color32 c) {
+  runsValid_ = false;
+  const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
+  if (pixels_.empty()) return;
+  std::memcpy(pixels_.data(), px, 4);
+  // Doubling copies fill the rest quickly.
+  std::size_t done = 4, total = pixels_.size();
+  while (done < total) {
+    std::size_t n = std::min(done, total - done);
+    std::memcpy(pixels_.data() + done, pixels_.data(), n);
+    done += n;
+  }
+}
+
+void Surface::SetClip(const PixelRect& r) { clip_ = r.Intersect({0, 0, width_, height_}); }
+
+inline void Surface::Blend(std::uint8_t* d, int r, int g, int b, int a) const { BlendPixel(d, r, g, b, a); }
+
+void Surface::DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts) {
+  if (source && source->empty()) return;
+  if (source) DrawPixels(q, source->pixels_.data(), source->width_, source->height_, &source->OpaqueRuns(), uv, tint, cuts);
+  else DrawPixels(q, nullptr, 0, 0, nullptr, uv, tint, cuts);
+}
+
+void Surface::DrawQuad(const Quad& q, const std::uint8_t* src, int sw, int sh, Rect uv, Color tint,
+                       std::span<const HalfPlane> cuts) {
+  DrawPixels(q, src, sw, sh, nullptr, uv, tint, cuts);
+}
+
+const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
+  if (runsValid_) return runs_;
+  runs_.assign(static_cast<std::size_t>(height_), Run{});
+  for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+    Run best;
+    for (int x = 0; x < width_;) {
+      if (row[x * 4 + 3] != 255) {
+        ++x;
+        continue;
+      }
+      int begin = x;
+      while (x < width_ && row[x * 4 + 3] == 255) ++x;
+      if (x - begin > best.end - best.begin) best = {begin, x};
+    }
+    runs_[static_cast<std::size_t>(y)] = best;
+  }
+  runsValid_ = true;
+  return runs_;
+}
+
+void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh, const std::vector<Run>* runs, Rect uv,
+                         Color tint, std::span<const HalfPlane> cuts) {
+  if (empty() || clip_.empty()) return;
+  runsValid_ = false;
+  if (src && (sw <= 0 || sh <= 0)) return;
+  if (!src) sw = sh = 1;
+  const int tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+  if (ta == 0) return;
+  const double ox = q.origin.x, oy = q.origin.y;
+  const double ux = q.u.x, uy = q.u.y, vx = q.v.x, vy = q.v.y;
+  const double det = ux * vy - uy * vx;
+  if (!std::isfinite(det) || std::abs(det) < 1e-9 || !std::isfinite(ox) || !std::isfinite(oy)) return;
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) || !std::isfinite(uv.height)) return;
+
+  // Rows covered by the quad's corners, within the clip.
+  double minY = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
+  double maxY = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
+  int y0 = std::max(clip_.y, FloorPixel(minY));
+  int y1 = std::min(clip_.bottom(), CeilPixel(maxY));
+  if (y0 >= y1) return;
+
+  // u and v along a row: u = u0 + du·px, v = v0 + dv·px.
+  const double du = vy / det, dv = -uy / det;
+  const double fxScale = uv.width * sw, fyScale = uv.height * sh;
+
+  // Tinting opaque texels by table, for quads big enough to repay it.
+  Lut lut;
+  if (src && ta == 255 && !(tr == 255 && tg == 255 && tb == 255) && std::abs(det) >= 2048) {
+    lut.on = true;
+    for (int i = 0; i < 256; ++i) {
+      lut.c[0][i] = static_cast<std::uint8_t>(Div255(i * tr));
+      lut.c[1][i] = static_cast<std::uint8_t>(Div255(i * tg));
+      lut.c[2][i] = static_cast<std::uint8_t>(Div255(i * tb));
+    }
+  }
+  for (int y = y0; y < y1; ++y) {
+    const double py = y + 0.5;
+    const double u0 = (-ox * vy - (py - oy) * vx) / det;
+    const double v0 = (ux * (py - oy) + uy * ox) / det;
+    double lo = clip_.x, hi = clip_.right();
+    if (!Narrow(u0, du, lo, hi) || !Narrow(1.0 - u0, -du, lo, hi) || !Narrow(v0, dv, lo, hi) ||
+        !Narrow(1.0 - v0, -dv, lo, hi))
+      continue;
+    bool visible = true;
+    for (const HalfPlane& h : cuts)
+      if (!Narrow(h.a * u0 + h.b * v0 + h.c, h.a * du + h.b * dv, lo, hi)) {
+        visible = false;
+        break;
+      }
+    if (!visible) continue;
+    int x0 = std::max(clip_.x, CeilPixel(lo - 0.5));
+    int x1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
+    if (x0 >= x1) continue;
+    std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
+    pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
+    if (!src) {
+      for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
+      continue;
+    }
+    // Source position of the first pixel centre and its step along the row.
+    const double pu = u0 + du * (x0 + 0.5), pv = v0 + dv * (x0 + 0.5);
+    double fx = (uv.x + pu * uv.width) * sw;
+    double fy = (1.0 - (uv.y + pv * uv.height)) * sh;
+    const double dfx = du * fxScale, dfy = -dv * fyScale;
+    const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const int maxX = sw - 1, maxY = sh - 1;
+    // 16.16 fixed point along the row.
+    std::int64_t fxi = Fixed(fx), dfxi = Fixed(dfx);
+    const Tint tint{tr, tg, tb, ta};
+    if (std::abs(dfy) < 1e-12) {
+      // An upright quad: the row reads one row of the source.
+      const int sy = std::clamp(FloorPixel(fy), 0, maxY);
+      const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
+      const int n = x1 - x0;
+      const int sx0 = static_cast<int>(fxi >> 16);
+      const bool ownSize = dfxi == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX;
+      if (ownSize && plainTint && runs) {
+        CopySpan(d, n, row, sx0, (*runs)[static_cast<std::size_t>(sy)].begin, (*runs)[static_cast<std::size_t>(sy)].end);
+      } else if (ownSize && lut.on) {
+        TintSpan(d, n, row + static_cast<std::size_t>(sx0) * 4, tint, lut);
+      } else if (plainTint) {
+        CopyRow<false>(d, n, row, fxi, dfxi, maxX, tint, lut);
+      } else {
+        CopyRow<true>(d, n, row, fxi, dfxi, maxX, tint, lut);
+      }
+      continue;
+    }
+    std::int64_t fyi = Fixed(fy), dfyi = Fixed(dfy);
+    for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
+      std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxY);
+      const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
+      if (plainTint) Put<false>(d, t, tint, lut);
+      else Put<true>(d, t, tint, lut);
+    }
+  }
+}
+
+void Surface::FillRect(const PixelRect& r, Color color) {
+  PixelRect c = r.Intersect(clip_);
+  if (c.empty()) return;
+  FillQuad(Quad::FromRect(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.width),
+                          static_cast<float>(c.height)),
+           color);
+}
+
+void Surface::StrokeRect(const PixelRect& r, int t, Color color) {
+  if (r.empty() || t <= 0) return;
+  t = std::min({t, (r.width + 1) / 2, (r.height + 1) / 2});
+  FillRect({r.x, r.y, r.width, t}, color);
+  FillRect({r.x, r.bottom() - t, r.width, t}, color);
+  FillRect({r.x, r.y + t, t, r.height - 2 * t}, color);
+  FillRect({r.right() - t, r.y + t, t, r.height - 2 * t}, color);
+}
+
+void Surface::Coverage(int x, int y, float coverage, Color c) {
+  if (coverage <= 0.0f) return;
+  if (x < clip_.x || y < clip_.y || x >= clip_.right() || y >= clip_.bottom()) return;
+  runsValid_ = false;
+  std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  Blend(d, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * std::min(coverage, 1.0f)));
+}
+
+void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
+  if (r.width <= 0 || r.height <= 0) return;
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+  const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+  const float hx = r.width * 0.5f - radius, hy = r.height * 0.5f - radius;
+  int x0 = std::max(clip_.x, FloorPixel(r.x));
+  int x1 = std::min(clip_.right(), CeilPixel(r.xMax()));
+  int y0 = std::max(clip_.y, FloorPixel(r.y));
+  int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
+  for (int y = y0; y < y1; ++y) {
+    float py = y + 0.5f;
+    Color c = Color::Lerp(top, bottom, (py - r.y) / r.height);
+    float qy = std::max(std::abs(py - cy) - hy, 0.0f);
+    for (int x = x0; x < x1; ++x) {
+      float qx = std::max(std::abs(x + 0.5f - cx) - hx, 0.0f);
+      float dist = std::sqrt(qx * qx + qy * qy) - radius;
+      // Sharp edges of the rectangle itself count as well.
+      float edge = std::min({x + 0.5f - r.x, r.xMax() - (x + 0.5f), py - r.y, r.yMax() - py});
+      Coverage(x, y, std::min(0.5f - dist, edge + 0.5f), c);
+    }
+  }
+}
+
+void Surface::FillDisc(Vector2 centre, float radius, Color color) { FillRing(centre, radius, -1.0f, color); }
+
+void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
+  if (outer <= 0) return;
+  int x0 = std::max(clip_.x, FloorPixel(c.x - outer - 1));
+  int x1 = std::min(clip_.right(), CeilPixel(c.x + outer + 1));
+  int y0 = std::max(clip_.y, FloorPixel(c.y - outer - 1));
+  int y1 = std::min(clip_.bottom(), CeilPixel(c.y + outer + 1));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+      float d = std::sqrt(dx * dx + dy * dy);
+      float cov = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
+      if (inner >= 0) cov *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
+      Coverage(x, y, cov, color);
+    }
+}
+
+Texture Surface::ToTexture() const {
+  Texture t(width_, height_);
+  t.pixels = pixels_;
+  return t;
+}
+
+Surface Surface::FromTexture(const Texture& texture) {
+  if (!texture.alive || texture.width <= 0 || texture.height <= 0 ||
+      texture.pixels.size() != static_cast<std::size_t>(texture.width) * texture.height * 4)
+    return {};
+  Surface s(texture.width, texture.height);
+  s.pixels_ = texture.pixels;
+  return s;
+}
+
+bool WritePng(const Surface& surface, const std::string& path, std::string* error) {
+  auto png = EncodePng(surface.ToTexture());
+  if (!png) {
+    if (error) *error = "the picture could not be encoded";
+    return false;
+  }
+  if (!Files::WriteAllBytes(path, *png)) {
+    if (error) *error = "could not write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,134 @@
+#pragma once
+// A software RGBA picture and the few primitives the renderer draws with:
+// textured or solid parallelograms (any rotation and scale, cut by a clip
+// rectangle and by extra half-planes for radial fills), rounded rectangles
+// and discs for the placeholder art. Pixels are 8-bit RGBA, straight alpha,
+// rows from the top; every draw blends "source over".
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/services/Png.h"
+#include "platform/ui/Color.h"
+
+namespace platform::render {
+
+// A coordinate as a whole pixel: floor or ceiling, held to a range any
+// picture fits in (a NaN counts as 0), so wild geometry cannot overflow.
+inline int FloorPixel(double v) {
+  return v != v ? 0 : static_cast<int>(std::clamp(std::floor(v), -16777216.0, 16777216.0));
+}
+inline int CeilPixel(double v) {
+  return v != v ? 0 : static_cast<int>(std::clamp(std::ceil(v), -16777216.0, 16777216.0));
+}
+
+// Whole-pixel rectangle, right and bottom edges excluded.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  int right() const { return x + width; }
+  int bottom() const { return y + height; }
+  bool empty() const { return width <= 0 || height <= 0; }
+  PixelRect Intersect(const PixelRect& o) const;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// A parallelogram on the picture: the point of the source's bottom-left
+// corner and the vectors along its width and height, in pixels (y down).
+struct Quad {
+  Vector2 origin;
+  Vector2 u;
+  Vector2 v;
+  // The axis-aligned quad of a pixel rectangle (y down, source upright).
+  static Quad FromRect(float x, float y, float width, float height) {
+    return {{x, y + height}, {width, 0}, {0, -height}};
+  }
+};
+
+// Keeps the part of a quad where a·u + b·v + c >= 0 (u, v in [0, 1] across it).
+struct HalfPlane {
+  float a = 0, b = 0, c = 0;
+};
+
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  std::uint8_t* data() {
+    runsValid_ = false;
+    return pixels_.data();
+  }
+  const std::uint8_t* data() const { return pixels_.data(); }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Transparent black outside the picture.
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 c);
+
+  void Clear(Color32 c);
+  // Every draw stays inside the clip (the whole picture by default).
+  const PixelRect& clip() const { return clip_; }
+  void SetClip(const PixelRect& r);
+  void ResetClip() { clip_ = {0, 0, width_, height_}; }
+
+  // Draws `source` (or, without one, a solid colour) over the quad; `uv` is
+  // the part of the source shown, in [0, 1] from its bottom-left; `tint`
+  // multiplies every texel.
+  void DrawQuad(const Quad& quad, const Surface* source, Rect uv, Color tint,
+                std::span<const HalfPlane> cuts = {});
+  // The same from raw RGBA rows (a texture's pixels).
+  void DrawQuad(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight, Rect uv, Color tint,
+                std::span<const HalfPlane> cuts = {});
+  void FillQuad(const Quad& quad, Color color, std::span<const HalfPlane> cuts = {}) {
+    DrawQuad(quad, nullptr, Rect{0, 0, 1, 1}, color, cuts);
+  }
+  // Solid, axis-aligned, in pixels from the top-left.
+  void FillRect(const PixelRect& r, Color color);
+  void StrokeRect(const PixelRect& r, int thickness, Color color);
+
+  // Placeholder-art shapes, with soft edges. Rectangles in pixels from the
+  // top-left; the fill goes from `top` to `bottom` colour down the shape.
+  void FillRoundedRect(Rect r, float radius, Color top, Color bottom);
+  void FillDisc(Vector2 centre, float radius, Color color);
+  void FillRing(Vector2 centre, float outer, float inner, Color color);
+
+  // Pixels covered by quads so far (the work a frame did).
+  std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+  void ResetPixelsDrawn() { pixelsDrawn_ = 0; }
+
+  // The picture as a texture (for PNG writing) and back.
+  Texture ToTexture() const;
+  static Surface FromTexture(const Texture& texture);
+
+ private:
+  // Per row, the longest run of fully opaque pixels (found on first use as
+  // a source): such runs are copied whole when drawn at their own size.
+  struct Run {
+    int begin = 0, end = 0;
+  };
+  const std::vector<Run>& OpaqueRuns() const;
+  void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
+                  const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
+  void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
+  void Coverage(int x, int y, float coverage, Color c);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  PixelRect clip_;
+  std::uint64_t pixelsDrawn_ = 0;
+  mutable std::vector<Run> runs_;
+  mutable bool runsValid_ = false;
+};
+
+// Writes the picture as a PNG file (parent folders made); false with a reason.
+bool WritePng(const Surface& surface, const std::string& path, std::string* error = nullptr);
+
+}  // namespace platform::render

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/lib/AppOptions.h"
+#include "app/lib/ScreenOutput.h"
+#include "platform/services/Files.h"
+#include "platform/services/Png.h"
+#include "tests/shell/popup/PopupFixture.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(ScreenOptions, ParseWindowAndPictureOptions) {
+  std::string error;
+  auto o = app::ParseOptions({"--window", "--screenshot", "last.png", "--screenshots", "shots"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_FALSE(o->headless);
+  EXPECT_EQ(o->screenshot, "last.png");
+  EXPECT_EQ(o->screenshotsDir, "shots");
+  auto d = app::ParseOptions({}, error);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(d->headless);
+  EXPECT_TRUE(d->screenshot.empty());
+  for (auto bad : std::vector<std::vector<std::string>>{{"--screenshot"}, {"--screenshots"}, {"--screenshot", ""}})
+    EXPECT_FALSE(app::ParseOptions(bad, error)) << bad[0];
+}
+
+class ScreenOutputTest : public popuptest::PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    dir = ::testing::TempDir() + "/screen-output";
+    Files::Delete(dir);
+    options.screenshotsDir = dir + "/shots";
+    options.screenshot = dir + "/last.png";
+  }
+  void TearDown() override {
+    Files::Delete(dir);
+    PopupTest::TearDown();
+  }
+  static bool IsScreenPicture(const std::string& path) {
+    auto bytes = Files::ReadAllBytes(path);
+    Texture t;
+    return bytes && DecodePng(*bytes, t) && t.width == Screen::width() && t.height == Screen::height();
+  }
+  std::string dir;
+  app::AppOptions options;
+};
+
+TEST_F(ScreenOutputTest, WritesAPictureForEachSceneLoadAndPopupOpeningAndTheLastFrame) {
+  SceneRegistry::Register("Shot", [](Scene&) { GameObject::Create("Thing"); });
+  app::ScreenOutput out(options);
+  ASSERT_TRUE(out.Start());
+  auto frame = [&] {
+    Engine::Step(1.0 / 60.0);
+    out.EndFrame();
+  };
+  frame();
+  ASSERT_EQ(out.written().size(), 1u);  // the scene the client started with
+
+  pm->Open("A");
+  for (int i = 0; i < 60 && out.written().size() < 2; ++i) frame();
+  ASSERT_EQ(out.written().size(), 2u);
+  EXPECT_EQ(out.written()[1], options.screenshotsDir + "/0002-popup-A.png");
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(out.written().size(), 2u) << "one picture per opening";
+
+  SceneManager::LoadSceneAsync("Shot", LoadSceneMode::Additive);
+  for (int i = 0; i < 5; ++i) frame();
+  ASSERT_EQ(out.written().size(), 3u);
+  EXPECT_EQ(out.written()[2], options.screenshotsDir + "/0003-scene-Shot.png");
+
+  out.Finish();
+  ASSERT_EQ(out.written().size(), 4u);
+  for (const auto& path : out.written()) EXPECT_TRUE(IsScreenPicture(path)) << path;
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "platform/media/Particles.h"
+#include "platform/media/Skeleton.h"
+#include "platform/render/Fonts.h"
+#include "platform/services/Files.h"
+#include "platform/ui/Widgets.h"
+#include "tests/platform/render/RenderFixture.h"
+
+using namespace platform;
+using platform::render::Art;
+using platform::render::ArtKind;
+using platform::render::Surface;
+
+namespace {
+
+class WorldDrawingTest : public rendertest::RenderTest {
+ protected:
+  // An orthographic camera showing 10 pixels per world unit on the 80 × 60 screen.
+  Camera* MakeCamera(Color background, float orthographicSize = 3) {
+    auto* go = GameObject::Create("Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographicSize = orthographicSize;
+    cam->backgroundColor = background;
+    return cam;
+  }
+  SpriteRenderer* MakeSprite(const std::string& name, Vector3 at, Color color, int order) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = "white";
+    sr->color = color;
+    sr->sortingOrder = order;
+    return sr;
+  }
+};
+
+TEST_F(WorldDrawingTest, CameraClearsAndSpriteRenderersDrawBySortingOrder) {
+  MakeCamera(Color::blue());
+  MakeSprite("Top", {1, 0, 0}, Color::red(), 5);
+  SpriteRenderer* under = MakeSprite("Under", {1.5f, 0, 0}, Color::green(), 1);
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+  // A 1 × 1 sprite at x 1: pixels 45 … 55, rows 25 … 35.
+  EXPECT_EQ(s.GetPixel(46, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(54, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(57, 30), (Color32{0, 255, 0, 255}));
+
+  under->sortingLayerName = "GameUI";  // a higher layer beats any order
+  s = Draw();
+  EXPECT_EQ(s.GetPixel(54, 30), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(46, 30), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WorldDrawingTest, WorldRenderersBelowACanvasAreDrawnByTheCamera) {
+  if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  MakeCamera(Color::black(), 3);
+  // A world label and a sprite parked under the overlay canvas: the camera
+  // draws them at their world places, 10 pixels per unit.
+  auto* go = GameObject::Create("WorldLabel", canvas->gameObject());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetSizeDelta({3, 1});
+  go->transform()->SetPosition({-2, 1, 0});
+  go->transform()->SetLocalScale({1, 1, 1});
+  auto* label = go->AddComponent<WorldRichTextLabel>();
+  label->text = "HHH";
+  label->fontSize = 1;
+  label->horizontalAlignment = HorizontalAlign::Center;
+  label->verticalAlignment = VerticalAlign::Middle;
+  SpriteRenderer* sprite = MakeSprite("Sprite", {2, -1, 0}, Color::red(), 0);
+  sprite->transform()->SetParent(canvas->transform(), true);
+  sprite->transform()->SetLocalScale({1, 1, 1});
+  sprite->transform()->SetPosition({2, -1, 0});
+  Surface s = Draw();
+  auto lit = [](Color32 c) { return c.r > 120 && c.g > 120; };
+  EXPECT_GT(Count(s, {5, 15, 30, 10}, lit), 10);  // around (20, 20)
+  EXPECT_EQ(Count(s, {40, 0, 40, kHeight}, lit), 0);
+  EXPECT_EQ(s.GetPixel(60, 40), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WorldDrawingTest, CameraCanvasesSortWithTheWorldByLayerAndOrder) {
+  Camera* cam = MakeCamera(Color::black());
+  Canvas* ui = MakeCanvas("CameraCanvas");
+  ui->renderMode = RenderMode::ScreenSpaceCamera;
+  ui->worldCamera = cam;
+  ui->scaleWithScreenSize = false;
+  ui->planeDistance = 5;
+  ui->sortingOrder = 5;
+  ui->Refresh();
+  // Centred: pixels 30 … 50 across, 20 … 40 down.
+  auto* panel = MakeRect(ui->gameObject(), "Panel", {}, {20, 20})->gameObject()->AddComponent<Image>();
+  panel->sprite = "white";
+  panel->color = Color::green();
+  SpriteRenderer* sprite = MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
+  Surface s = Draw();
+  // The canvas fills the camera's view, one unit per pixel, above order 0.
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(31, 21), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s.GetPixel(29, 30), (Color32{0, 0, 0, 255}));
+  sprite->sortingOrder = 9;
+  s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(s.GetPixel(31, 21), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(WorldDrawingTest, OverlayCanvasDrawsAboveTheCamera) {
+  MakeCamera(Color::blue());
+  MakeSprite("Sprite", {0, 0, 0}, Color::red(), 0);
+  Box(canvas->gameObject(), "Panel", 35, 25, 10, 10, Color::white());
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(WorldDrawingTest, ToolkitWidgetsDrawByDepthWithTheirColourCodes) {
+  Camera* cam = MakeCamera(Color::black(), 30);  // one unit per pixel
+  cam->gameObject()->AddComponent<WidgetCamera>();
+  auto* root = GameObject::Create("Panel");
+  root->AddComponent<WidgetPanel>();
+  auto* back = GameObject::Create("Back", root)->AddComponent<WidgetSprite>();
+  back->spriteName = "white";
+  back->color = Color::green();
+  back->SetDimensions(20, 20);
+  back->depth = 2;
+  auto* front = GameObject::Create("Front", root)->AddComponent<WidgetSprite>();
+  front->spriteName = "white";
+  front->color = Color::red();
+  front->SetDimensions(10, 10);
+  front->depth = 1;  // lower depth: drawn first, so under the green one
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(40, 30), (Color32{0, 255, 0, 255}));
+
+  if (!render::Fonts::Instance().available()) return;
+  front->gameObject()->SetActive(false);
+  back->gameObject()->SetActive(false);
+  auto* label = GameObject::Create("Label", root)->AddComponent<WidgetLabel>();
+  label->text = "[ff0000]HHH[-]HHH";
+  label->fontSize = 16;
+  label->SetDimensions(80, 20);
+  s = Draw();
+  auto red = [](Color32 c) { return c.r > 120 && c.g < 40; };
+  auto white = [](Color32 c) { return c.r > 120 && c.g > 120; };
+  EXPECT_GT(Count(s, {0, 18, 40, 24}, red), 20);
+  EXPECT_GT(Count(s, {40, 18, 40, 24}, white), 20);
+  EXPECT_EQ(Count(s, {40, 18, 40, 24}, red), 0);
+}
+
+TEST_F(WorldDrawingTest, SkeletonPlaceholderShowsItsAnimationsProgress) {
+  auto data = std::make_shared<SkeletonData>();
+  data->name = "dealer";
+  data->animations = {{"shuffle", 1.0f, {}}};
+  auto* rt = MakeRect(canvas->gameObject(), "Dealer", {}, {60, 40});
+  auto* spine = rt->gameObject()->AddComponent<SkeletonGraphic>();
+  spine->skeletonDataAsset = std::make_shared<SkeletonDataAsset>(data);
+  spine->Initialize(true);
+  spine->AnimationState().SetAnimation(0, "shuffle", false);
+  auto barPixels = [&](const Surface& s) {
+    // The bar runs along the box's bottom (rows 47 … 49), bright over the box.
+    return Count(s, {10, 46, 60, 4}, [](Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; });
+  };
+  Surface start = Draw();
+  Frames(30);  // half the animation
+  Surface half = renderer.Render();
+  EXPECT_GT(barPixels(half), barPixels(start));
+  EXPECT_GT(barPixels(half), 0);
+  EXPECT_LT(barPixels(half), 60 * 3);
+}
+
+TEST_F(WorldDrawingTest, ParticlesAreDrawnOnlyWhilePlaying) {
+  MakeCamera(Color::black());
+  auto* go = GameObject::Create("Sparks");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->duration = 1;
+  ps->Stop();
+  Surface idle = Draw();
+  EXPECT_EQ(Count(idle, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
+  ps->Play();
+  Frames(20);
+  Surface playing = renderer.Render();
+  EXPECT_LT(Count(playing, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
+}
+
+TEST_F(WorldDrawingTest, ArtFilesReplaceTheDrawingAndNamesCannotLeaveTheFolder) {
+  std::string dir = ::testing::TempDir() + "/render-art";
+  Files::Delete(dir);
+  Surface magenta(4, 4, {255, 0, 255, 255});
+  ASSERT_TRUE(render::WritePng(magenta, dir + "/art/custom.png"));
+  ASSERT_TRUE(render::WritePng(magenta, dir + "/outside.png"));
+  Art::SetFolder(dir + "/art");
+
+  Box(canvas->gameObject(), "Custom", 0, 0, 20, 20, Color::white(), "custom");
+  Box(canvas->gameObject(), "Escape", 40, 0, 20, 20, Color::white(), "../outside");
+  Surface s = Draw();
+  EXPECT_EQ(s.GetPixel(10, 10), (Color32{255, 0, 255, 255}));
+  EXPECT_TRUE(Art::HasFile("custom"));
+  EXPECT_FALSE(Art::HasFile("../outside"));
+  EXPECT_NE(s.GetPixel(50, 10), (Color32{255, 0, 255, 255}));
+  Files::Delete(dir);
+}
+
+TEST_F(WorldDrawingTest, SlicedAndTiledImagesUseTheFilePictureBorders) {
+  std::string dir = ::testing::TempDir() + "/render-slice";
+  Files::Delete(dir);
+  // 9 × 9: a red border 3 pixels wide round a green middle; a tile whose left column is blue.
+  Surface frame(9, 9, {255, 0, 0, 255});
+  frame.FillRect({3, 3, 3, 3}, Color::green());
+  Surface tile(4, 4, {255, 255, 255, 255});
+  tile.FillRect({0, 0, 1, 4}, Color::blue());
+  ASSERT_TRUE(render::WritePng(frame, dir + "/frame.png"));
+  ASSERT_TRUE(render::WritePng(tile, dir + "/tile.png"));
+  Art::SetFolder(dir);
+  SpriteCatalog::Register("tile", {4, 4});
+
+  Box(canvas->gameObject(), "Sliced", 0, 0, 60, 30, Color::white(), "frame")->type = ImageType::Sliced;
+  Box(canvas->gameObject(), "Tiled", 0, 40, 10, 4, Color::white(), "tile")->type = ImageType::Tiled;
+  Surface s = Draw();
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+  EXPECT_EQ(s.GetPixel(1, 1), red);    // corner
+  EXPECT_EQ(s.GetPixel(1, 15), red);   // left edge, stretched down
+  EXPECT_EQ(s.GetPixel(30, 1), red);   // top edge, stretched across
+  EXPECT_EQ(s.GetPixel(58, 28), red);  // far corner
+  EXPECT_EQ(s.GetPixel(30, 15), green);
+  EXPECT_EQ(s.GetPixel(4, 15), green);  // the border stays 3 pixels wide
+  // Tiles of 4: columns 0, 4 and 8 start a tile; the last tile is cut at 10.
+  for (int x : {0, 4, 8}) EXPECT_EQ(s.GetPixel(x, 41), blue) << x;
+  for (int x : {1, 5, 9}) EXPECT_EQ(s.GetPixel(x, 41), white) << x;
+  Files::Delete(dir);
+}
+
+TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
+  const std::pair<const char*, ArtKind> cases[] = {
+      {"card_1", ArtKind::CardFace},   {"card_qh", ArtKind::CardFace},      {"13", ArtKind::CardFace},
+      {"52", ArtKind::CardFace},       {"53", ArtKind::CardBack},           {"0", ArtKind::Other},
+      {"card_back", ArtKind::CardBack},    {"domino_3_5", ArtKind::Domino},
+      {"domino_28", ArtKind::Domino},  {"domino_back", ArtKind::DominoBack}, {"dice_6", ArtKind::Dice},
+      {"chip_1000", ArtKind::Chip},    {"avatar_jane_doe", ArtKind::Avatar}, {"btn_up", ArtKind::Button},
+      {"popup_bg", ArtKind::Panel},    {"white", ArtKind::Plain},           {"logo_en", ArtKind::Other},
+      {"card_99", ArtKind::Other},     {"", ArtKind::None},
+  };
+  for (auto& [name, kind] : cases) EXPECT_EQ(Art::KindOf(name), kind) << name;
+  // Every kind draws something at the size asked.
+  for (auto& [name, kind] : cases) {
+    const Surface* art = Art::Get(name, 60, 90);
+    if (kind == ArtKind::None) {
+      EXPECT_EQ(art, nullptr);
+      continue;
+    }
+    ASSERT_NE(art, nullptr) << name;
+    int opaque = 0;
+    for (int y = 0; y < art->height(); ++y)
+      for (int x = 0; x < art->width(); ++x) opaque += art->GetPixel(x, y).a > 0;
+    EXPECT_GT(opaque, 0) << name;
+  }
+}
+
+}  // namespace
