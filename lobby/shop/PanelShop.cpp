@@ -8,6 +8,7 @@
 #include "core/cGlobalInfos.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/shop/ShopUi.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/TavriIAB.h"
 #include "lobby/shop/WebShop.h"
@@ -335,13 +336,7 @@ void ShopSelector::OnEnable() {
 
 namespace {
 
-template <class F>
-platform::Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite,
-                      F onClick) {
-  platform::Button* button = lobbyui::ButtonNode(name, parent, r, sprite);
-  button->onClick.Add(std::move(onClick));
-  return button;
-}
+using shopui::Tap;
 
 GameObject* BuildCell(GameObject* parent, int index) {
   const float x = -450.0f + 300.0f * static_cast<float>(index % 4);
@@ -367,9 +362,7 @@ GameObject* BuildCell(GameObject* parent, int index) {
 }  // namespace
 
 GameObject* PanelShop::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("Shop", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({1240, 700});
-  root->AddComponent<platform::Image>()->sprite = "popup_shop_back";
+  GameObject* root = shopui::PopupRoot("Shop", parent, {1240, 700}, "popup_shop_back");
   auto* panel = root->AddComponent<PanelShop>();
 
   panel->objGold = lobbyui::Node("Gold", root, At(0, 1, 200, -50, 360, 60));
@@ -402,9 +395,7 @@ GameObject* PanelShop::Build(Transform* parent) {
 }
 
 GameObject* PanelCheckBuy::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("CheckBuy", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({620, 420});
-  root->AddComponent<platform::Image>()->sprite = "popup_back";
+  GameObject* root = shopui::PopupRoot("CheckBuy", parent, {620, 420}, "popup_back");
   auto* panel = root->AddComponent<PanelCheckBuy>();
   panel->mainImage = lobbyui::ImageNode("Picture", root, At(0.5f, 0.5f, 0, 70, 180, 130), "shop_gold_1");
   panel->l_Receive = lobbyui::TextNode("Receive", root, At(0.5f, 0.5f, 0, -20, 500, 40), 28);

@@ -12,6 +12,7 @@
 #include "dispatch/handlers/ShopHandlers.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/shop/ShopUi.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/ShopLinks.h"
 #include "platform/engine/Time.h"
@@ -51,13 +52,7 @@ std::string TwoDigits(std::int64_t v) {
   return buffer;
 }
 
-template <class F>
-platform::Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite,
-                      F onClick) {
-  platform::Button* button = lobbyui::ButtonNode(name, parent, r, sprite);
-  button->onClick.Add(std::move(onClick));
-  return button;
-}
+using shopui::Tap;
 
 }  // namespace
 
@@ -159,9 +154,7 @@ void PanelFreeGold::Success() {
 }
 
 GameObject* PanelFreeGold::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("FreeGold", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({820, 620});
-  root->AddComponent<platform::Image>()->sprite = "popup_freegold_back";
+  GameObject* root = shopui::PopupRoot("FreeGold", parent, {820, 620}, "popup_freegold_back");
   auto* panel = root->AddComponent<PanelFreeGold>();
   lobbyui::ImageNode("Scale", root, At(0.5f, 0.5f, 0, 60, 400, 400), "freegold_scale");
   GameObject* arrow = lobbyui::ImageNode("Arrow", root, At(0.5f, 0.5f, 0, 60, 60, 220), "freegold_arrow")->gameObject();
@@ -239,9 +232,7 @@ void PanelReward::OnOkForward() {
 }
 
 GameObject* PanelReward::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("Reward", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({640, 380});
-  root->AddComponent<platform::Image>()->sprite = "popup_back";
+  GameObject* root = shopui::PopupRoot("Reward", parent, {640, 380}, "popup_back");
   auto* panel = root->AddComponent<PanelReward>();
   panel->l_Title = lobbyui::RichNode("Title", root, At(0.5f, 1, 0, -50, 560, 50), 30);
   panel->l_Content = lobbyui::RichNode("Content", root, At(0.5f, 0.5f, 0, 10, 560, 180), 24);
@@ -333,10 +324,9 @@ void Panel_LimitedGold::Click() {
 }
 
 GameObject* Panel_LimitedGold::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("LimitedGold", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({900, 560});
+  GameObject* root = shopui::PopupRoot("LimitedGold", parent, {900, 560}, "limited_gold_bg_eng");
   auto* panel = root->AddComponent<Panel_LimitedGold>();
-  panel->BGImage = root->AddComponent<platform::Image>();
+  panel->BGImage = root->GetComponent<platform::Image>();
   panel->BGSpriteENG = "limited_gold_bg_eng";
   panel->BGSpriteINDO = "limited_gold_bg_indo";
   panel->timerText = lobbyui::TextNode("Timer", root, At(0.5f, 1, 0, -60, 600, 40), 26);

@@ -5,6 +5,7 @@
 #include "comm/web/cWWWManager.h"
 #include "core/cGlobalInfos.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/shop/ShopUi.h"
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
 #include "platform/services/Json.h"
@@ -100,10 +101,7 @@ void PanelInappProgress::Close() {
 }
 
 GameObject* PanelInappProgress::Build(platform::Transform* parent) {
-  GameObject* root = GameObject::Create(kId, parent);
-  auto* rt = root->AddComponent<platform::RectTransform>();
-  rt->SetSizeDelta({640, 300});
-  root->AddComponent<platform::Image>()->sprite = "popup_back";
+  GameObject* root = shopui::PopupRoot(kId, parent, {640, 300});
   auto* panel = root->AddComponent<PanelInappProgress>();
   panel->l_Message = lobbyui::TextNode("Message", root, lobbyui::At(0.5f, 0.5f, 0, 30, 580, 160), 26);
   auto* close = lobbyui::ButtonNode("Close", root, lobbyui::At(0.5f, 0, 0, 50, 200, 64), "btn_ok");

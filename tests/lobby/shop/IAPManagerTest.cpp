@@ -179,15 +179,22 @@ TEST_F(IAPManagerTest, CheckAnswersDecideBetweenConfirmationAndABox) {
   }
 }
 
-TEST_F(IAPManagerTest, ANetworkErrorOnTheCheckShowsTheBoxWithoutAPaymentEvent) {
+TEST_F(IAPManagerTest, ANetworkErrorOrAReplyWithoutCodeShowsTheBoxWithoutAPaymentEvent) {
   AcceptLogs();
-  SetUrl(WEBURL::REQ_ANDROID_PURCHASE_CHECK, "http://127.0.0.1:1/closed");
   Manager()->InitializePurchasing({"gold_100"});
-  store->DeliverPurchase("gold_100", Receipt("GPA.8", "gold_100"), "T8");
-  ASSERT_TRUE(RunUntil([&] { return !Boxes().empty(); }));
-  EXPECT_EQ(Boxes(), std::vector<std::string>{"IAP_FAILED_CONFIRM_RECEIPT_4"});
-  EXPECT_TRUE(PaymentEvents().empty());
-  EXPECT_TRUE(store->confirmed.empty());
+  int n = 0;
+  for (const char* url : {"http://127.0.0.1:1/closed", "/silver"}) {
+    SCOPED_TRACE(url);
+    SetUrl(WEBURL::REQ_ANDROID_PURCHASE_CHECK, url[0] == '/' ? web.Url(url) : url);
+    const std::string t = "T" + std::to_string(++n);
+    store->DeliverPurchase("gold_100", Receipt("GPA.8" + t, "gold_100"), t);
+    ASSERT_TRUE(RunUntil([&] { return !Boxes().empty(); }));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"IAP_FAILED_CONFIRM_RECEIPT_4"});
+    EXPECT_TRUE(PaymentEvents().empty());
+    EXPECT_TRUE(store->confirmed.empty());
+    PopupManager::Instance()->AllClose();
+    Frames(30);
+  }
 }
 
 TEST_F(IAPManagerTest, FailureReasonsShowTheirBoxes) {
