@@ -183,8 +183,8 @@ void IAPManager::OnInitialized() {
 }
 
 void IAPManager::OnInitializeFailed(platform::InitializationFailureReason, const std::string& message) {
+  // The completion steps wait for a later initialisation that succeeds.
   platform::Log::Warning("The store did not initialise: " + message);
-  OnInitEvent.clear();
   SetErrorMsg("IAP_FAILED_INITIALIZE");
 }
 
