@@ -4,6 +4,7 @@
 #include <set>
 
 #include "account/AccountWiring.h"
+#include "account/panels/AccountPanelsWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -25,6 +26,7 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
@@ -139,11 +141,15 @@ void InstallShellLinks() {
 
 // ---- Account and login -------------------------------------------------------------
 // The login scene, its popups, and the shell's and dispatcher's login hooks.
-void InstallAccountLinks() { AccountWiring::Install(); }
+void InstallAccountLinks() {
+  AccountWiring::Install();
+  AccountPanelsWiring::Install();
+}
 
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  LobbyPanelsWiring::Install();
   ShopWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -251,20 +257,13 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"FindFacebookAccount", false, "account (social-network account finding)"},
-      {"ConvertIDIndoNotice", false, "lobby screens"},
       {"Event", false, "lobby screens"},
       {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
       {"GiftHistory", false, "lobby screens"},
       {"GoldGuide", false, "lobby screens"},
       {"InviteGameRoom", false, "lobby screens"},
-      {"Nickname", false, "lobby screens"},
-      {"Option", false, "lobby screens"},
-      {"PWEnterSafe", false, "lobby screens"},
-      {"PWSetSafe", false, "lobby screens"},
       {"Quest", false, "lobby screens"},
-      {"SafeBox", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
