@@ -28,6 +28,9 @@
 #include "lobby/LobbyWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/shop/Analytics.h"
+#include "lobby/shop/ShopLinks.h"
+#include "lobby/shop/ShopWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
@@ -148,6 +151,7 @@ void InstallAccountLinks() {
 void InstallLobbyLinks() {
   LobbyWiring::Install();
   LobbyPanelsWiring::Install();
+  ShopWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -159,6 +163,7 @@ void InstallLobbyLinks() {
 void InstallTableLinks() {
   TableWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+  TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
 }
 
 // ---- Capsa Darez ------------------------------------------------------------------
@@ -182,11 +187,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
-      {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::OnLimitedBanner", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
@@ -217,11 +217,18 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::PopTipItem", "table widgets"},
       {"TableLinks::ReturnTipItem", "table widgets"},
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
-      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
+      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
+      {"ShopGuildLinks::SetBuyState", "guild"},
+      {"ShopGuildLinks::CurrentType", "guild"},
+      {"ShopGuildLinks::GuildCode", "guild"},
+      {"ShopGuildLinks::MPopupRef", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
+      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
+      {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
@@ -257,16 +264,12 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
-      {"FreeGold", false, "lobby screens"},
       {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
       {"GiftHistory", false, "lobby screens"},
       {"GoldGuide", false, "lobby screens"},
       {"InviteGameRoom", false, "lobby screens"},
-      {"LimitedGold", false, "lobby screens"},
       {"Quest", false, "lobby screens"},
-      {"Reward", false, "lobby screens"},
-      {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
