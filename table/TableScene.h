@@ -73,6 +73,9 @@ struct TableSceneParts {
   // bonus boxes, jackpot, chat, emoticons, user card, tip and level-up items).
   enum class Menu { Plain, Folding, Sliding };
   Menu menu = Menu::Sliding;
+  // The generic button that opens the chat panel; a game with its own chat
+  // button (Capsa Darez: DarezChatButton) turns it off.
+  bool chatButton = true;
   // The jackpot mark's centre anchor "Jackpot"; without it the mark sits on the seats.
   bool jackpotCentre = true;
   // The game's own scene parts, built last.

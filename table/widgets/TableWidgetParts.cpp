@@ -96,6 +96,7 @@ void AddChat(const TableSceneParts& parts, TableScene& scene) {
     pool->prefabList.push_back(balloons);
   }
   platform::GameObject* panel = platform::Instantiate(GameChattingTab::MakeTemplate(), scene.canvas->transform());
+  if (!parts.chatButton) return;
   auto* open = lobbyui::ButtonNode("ChatButton", scene.canvas, lobbyui::At(0, 0, 60, 60, 80, 80), "btn_chat");
   platform::Ref<platform::GameObject> chat(panel);
   open->onClick.Add([chat] {
