@@ -1,5 +1,6 @@
 #include "dispatch/PacketManager.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "comm/socket/SocketLinks.h"
@@ -36,15 +37,25 @@ void PacketManager::Update() {
   if (SubGameSocket::m_bdisMessage) DisconnectMsgOnoff(true);
   if (SubGameSocket::m_bfaileMsg) DisconnectMsgOnoff(true);
 
-  if (!_bBlockSocket && SubGameSocket::GetPacket(SubGameSocket::m_iData, SubGameSocket::m_bytebuffer)) {
-    const std::int32_t number = SubGameSocket::m_iData[0];
-    auto it = packetListDic.find(number);
-    PacketHandler* handler = it == packetListDic.end() ? nullptr : it->second.get();
-    // A programming error: the frame loop logs it, and this frame's tick is skipped.
-    if (handler == nullptr) throw std::runtime_error("해당하는 PK 메서드가 없습니다.\npkNumber : " + std::to_string(number));
-    handler->Func();
+  // A message without handler (or a handler that fails) is a programming error
+  // that the frame loop reports; the keep-alive still ticks in that frame.
+  std::exception_ptr failure;
+  try {
+    Dispatch();
+  } catch (...) {
+    failure = std::current_exception();
   }
   PingTick();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void PacketManager::Dispatch() {
+  if (_bBlockSocket || !SubGameSocket::GetPacket(SubGameSocket::m_iData, SubGameSocket::m_bytebuffer)) return;
+  const std::int32_t number = SubGameSocket::m_iData[0];
+  auto it = packetListDic.find(number);
+  PacketHandler* handler = it == packetListDic.end() ? nullptr : it->second.get();
+  if (handler == nullptr) throw std::runtime_error("해당하는 PK 메서드가 없습니다.\npkNumber : " + std::to_string(number));
+  handler->Func();
 }
 
 void PacketManager::PingTick() {

@@ -56,5 +56,7 @@ class PacketManager : public MonoSingleton<PacketManager> {
  private:
   void ApplyGameCodeFilter();
   void RegisterHandlers();
+  // Hands one room message to its handler.
+  void Dispatch();
   void PingTick();
 };

@@ -19,9 +19,11 @@ struct SceneLinks {
   // Loading.On(seconds, none) and Loading.Off.
   HOOK(LoadingOn, void(float seconds));
   HOOK(LoadingOff, void());
-  // MessageScroll.PushMessage(text, seconds, false, 0, none): a news-ticker line.
+  // MessageScroll.PushMessage(text, seconds, false, 0, none): a news-ticker
+  // line; a server's text comes in its literal form (platform::RichLiteral).
   HOOK(PushMessage, void(const std::string& text, float seconds));
-  // MessagePopup.Show: the one-button box of a notice record.
+  // MessagePopup.Show: the one-button box of a notice record (raw texts; the
+  // box shows them literally).
   HOOK(ShowMessageBox, void(const R_00_SHOW_NOTICEMSG01& notice));
 
   static std::string Text(const std::string& key) { return GetText ? GetText(key) : key; }

@@ -8,6 +8,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/SceneLinks.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RichText.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
@@ -133,7 +134,7 @@ void cGameSocketProcess::RecConnectedError() {
   if (cGameSocketProcess* live = _g_Instance.get()) live->ResetConnection();
   LoadingOff();
   if (r.nTYPE == 1) {
-    if (SceneLinks::PushMessage) SceneLinks::PushMessage(r.szERRMSG, kTickerSeconds);
+    if (SceneLinks::PushMessage) SceneLinks::PushMessage(platform::RichLiteral(r.szERRMSG), kTickerSeconds);
   } else if (r.nTYPE == 0) {
     R_00_SHOW_NOTICEMSG01 notice;
     notice.clear();

@@ -1,24 +1,20 @@
 // The message readers under arbitrary bodies. The first two bytes pick a
-// message or record (every reply and record class of every family's list), the
-// rest is its body. A read either succeeds or abandons the
+// message or record (every reply and record class of the wire catalogue and of
+// each game's family, family by family), the rest is its body. A read either succeeds or abandons the
 // message as malformed; a message that was read, and whose fields fit when
-// written back, must read back from those bytes to the same fields.
+// written back, must read back from those bytes to the same fields, consuming
+// them exactly.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "wire/SharedRecords.h"
-#include "wire/channel/ChannelReplies.h"
-#include "wire/lobby/LobbyReplies.h"
-#include "wire/lobby/ShopSocialReplies.h"
-#include "wire/room/RoomReplies.h"
-#include "wire/ValueRecords.h"
-#include "wire/lobby/ConnectionMessages.h"
-#include "wire/lobby/LobbyMoney.h"
-#include "wire/room/PingMessages.h"
+#include "GameCatalogue.h"  // generated: each game's own family
+#include "wire/Catalogue.h"
 
 #define FUZZ_PK_LIST_(X) X(R_FUZZ_LISTS, 1)
 WIRE_IDS(FUZZ_PK, wire::Room, FUZZ_PK_LIST_)
@@ -79,16 +75,38 @@ void ReadOne(std::span<const std::uint8_t> body) {
 using ReadFn = void (*)(std::span<const std::uint8_t>);
 
 #define FUZZ_READER_(T) &ReadOne<T>,
-const ReadFn kReaders[] = {
-    &ReadOne<R_FUZZ_LISTS>,     &ReadOne<stLEVELUP>, &ReadOne<stSESSIONUSERINFO>, &ReadOne<stROOM_MAKE>,
-    &ReadOne<stPHOTO_INFO>,     &ReadOne<stUSERMONEY>, &ReadOne<stTIME>,          &ReadOne<stSTRING>,
-    &ReadOne<stVOICE>,          &ReadOne<st00_INT64>,  &ReadOne<S_ID_PING>,
-    WIRE_LOBBY_REPLIES(FUZZ_READER_) WIRE_LOBBY_RECORDS(FUZZ_READER_)
-    WIRE_SHOP_SOCIAL_REPLIES(FUZZ_READER_) WIRE_SHOP_SOCIAL_RECORDS(FUZZ_READER_)
-    WIRE_ROOM_REPLIES(FUZZ_READER_) WIRE_ROOM_RECORDS(FUZZ_READER_)
-    WIRE_CHANNEL_REPLIES(FUZZ_READER_) WIRE_CHANNEL_RECORDS(FUZZ_READER_)};
+#define FUZZ_FAMILY_READERS_(family, LIST) LIST(FUZZ_READER_)
+const ReadFn kReaders[] = {&ReadOne<R_FUZZ_LISTS>, WIRE_CATALOGUE(FUZZ_FAMILY_READERS_)
+                               WIRE_GAME_CATALOGUE(FUZZ_FAMILY_READERS_)};
+#undef FUZZ_FAMILY_READERS_
 #undef FUZZ_READER_
 constexpr std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
+
+struct FamilyCount {
+  const char* family;
+  std::size_t classes;
+};
+#define FUZZ_ONE_(T) +1
+#define FUZZ_FAMILY_COUNT_(family, LIST) {#family, 0 LIST(FUZZ_ONE_)},
+const FamilyCount kFamilies[] = {WIRE_CATALOGUE(FUZZ_FAMILY_COUNT_) WIRE_GAME_CATALOGUE(FUZZ_FAMILY_COUNT_)};
+#undef FUZZ_FAMILY_COUNT_
+#undef FUZZ_ONE_
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // A family's replies and records, added up.
+  std::vector<FamilyCount> families;
+  for (const FamilyCount& f : kFamilies) {
+    if (!families.empty() && std::string_view(families.back().family) == f.family) {
+      families.back().classes += f.classes;
+    } else {
+      families.push_back(f);
+    }
+  }
+  std::string counts;
+  for (const FamilyCount& f : families) counts += std::string(" ") + f.family + " " + std::to_string(f.classes);
+  std::fprintf(stderr, "message readers: %zu classes:%s\n", kReaderCount, counts.c_str());
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -16,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "shell/skeletal/SpineEffect.h"
 #include "shell/ticker/MessageScroll.h"
@@ -57,8 +58,9 @@ void GoToLobby(std::function<void()> onComplete = nullptr) {
   }
 }
 
+// The room server's texts show as written (platform::RichLiteral).
 void Ticker(const std::string& text, float seconds, int style, const std::string& photo = "") {
-  MessageScroll::PushMessage(text, seconds, true, style, photo);
+  MessageScroll::PushMessage(platform::RichLiteral(text), seconds, true, style, photo);
 }
 
 GameMessagePopup* OpenBox(const std::string& title, const std::string& contents, std::function<void()> onOk,
@@ -69,7 +71,7 @@ GameMessagePopup* OpenBox(const std::string& title, const std::string& contents,
   }
   GameMessagePopupData data;
   data.title = title;
-  data.contents = contents;
+  data.contents = platform::RichLiteral(contents);
   data.onOk = std::move(onOk);
   data.useBackClose = useBackClose;
   return GamePopupManager::Open<GameMessagePopup>(data, true);
@@ -387,7 +389,7 @@ void Common_InfoMsg::Handle(const R_99_CR_EXE_SENDMESSAGE_TEXT01& pk) {
   if (pk.nDISCONNECT == 1) {
     if (PacketManager* manager = PacketManager::Instance()) manager->_bBlockSocket = true;
     GamePopupManager::SetBackClose(false);
-    OpenBox(pk.szTITLE, pk.szMESSAGE, [] {
+    OpenBox(platform::RichLiteral(pk.szTITLE), pk.szMESSAGE, [] {
       if (SceneLinks::LoadLevel) SceneLinks::LoadLevel("Login", nullptr);
     });
     SubGameSocket::End();
@@ -406,5 +408,5 @@ void Common_InfoMsg::Handle(const R_99_CR_EXE_SENDMESSAGE_TEXT01& pk) {
       GoToLobby();
     };
   }
-  OpenBox(pk.szTITLE, pk.szMESSAGE, std::move(onOk));
+  OpenBox(platform::RichLiteral(pk.szTITLE), pk.szMESSAGE, std::move(onOk));
 }

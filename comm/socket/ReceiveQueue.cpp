@@ -32,6 +32,7 @@ void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
 
 void ReceiveQueue::Push(ReceivedFrame&& frame) {
   std::lock_guard lock(queueLock_);
+  heldBytes_ += kFrameCost + frame.plain.size();
   queue_.push_back(std::move(frame));
 }
 
@@ -40,6 +41,7 @@ bool ReceiveQueue::Pop(ReceivedFrame& out) {
   if (queue_.empty()) return false;
   out = std::move(queue_.front());
   queue_.pop_front();
+  heldBytes_ -= kFrameCost + out.plain.size();
   return true;
 }
 
@@ -65,6 +67,7 @@ void ReceiveQueue::Clear() {
   {
     std::lock_guard lock(queueLock_);
     dropped.swap(queue_);
+    heldBytes_ = 0;
   }
   for (ReceivedFrame& f : dropped) Release(std::move(f.plain));
 }
@@ -72,6 +75,11 @@ void ReceiveQueue::Clear() {
 std::size_t ReceiveQueue::Count() const {
   std::lock_guard lock(queueLock_);
   return queue_.size();
+}
+
+std::size_t ReceiveQueue::HeldBytes() const {
+  std::lock_guard lock(queueLock_);
+  return heldBytes_;
 }
 
 std::size_t ReceiveQueue::PooledCount() const {

@@ -3,6 +3,11 @@
 // thread and taken by the main thread, each under the queue's lock; their
 // storage comes from a pool of preallocated buffers under the pool's own lock.
 // No lock is held while the other is taken.
+//
+// The queue counts the bytes it holds unread (HeldBytes): each frame's plain
+// text plus a fixed cost for its slot and allocation, so that a flood of tiny
+// frames counts about what it costs in memory. The connection pauses its
+// socket's reads when the count passes its limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +26,8 @@ class ReceiveQueue {
  public:
   static constexpr std::size_t kPoolSize = 100;
   static constexpr std::size_t kBufferCapacity = 32768;
+  // What one queued frame costs beside its plain text.
+  static constexpr std::size_t kFrameCost = 64;
 
   explicit ReceiveQueue(std::size_t poolSize = kPoolSize, std::size_t bufferCapacity = kBufferCapacity);
 
@@ -40,6 +47,8 @@ class ReceiveQueue {
   // Drops every queued frame (a new session must not see the old one's).
   void Clear();
   std::size_t Count() const;
+  // The bytes queued and not yet taken, counted as above.
+  std::size_t HeldBytes() const;
   std::size_t PooledCount() const;
 
  private:
@@ -47,6 +56,7 @@ class ReceiveQueue {
   std::size_t bufferCapacity_;
   mutable std::mutex queueLock_;
   std::deque<ReceivedFrame> queue_;
+  std::size_t heldBytes_ = 0;
   mutable std::mutex poolLock_;
   std::vector<std::vector<std::uint8_t>> pool_;
 };

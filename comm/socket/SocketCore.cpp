@@ -53,6 +53,12 @@ std::int32_t MaxCipherLength() {
   return static_cast<std::int32_t>(*configured);
 }
 
+std::size_t MaxUnreadBytes() {
+  const auto configured = ClientConfig::Int("wire.maxUnreadBytes");
+  if (!configured || *configured < 1) return kDefaultMaxUnreadBytes;
+  return static_cast<std::size_t>(*configured);
+}
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(),

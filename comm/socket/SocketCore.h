@@ -11,6 +11,11 @@
 // The state lock guards the current generation and the frame cutter; the write
 // lock guards the frame builder; the receive queue has its own locks. The state
 // lock is the only one ever held while another (the queue's) is taken.
+//
+// Received bytes wait in the receive queue until the main thread takes them.
+// When the queue holds more than the unread limit, the connection stops
+// reading from its socket (the peer's further bytes wait in the network) and
+// reads on once the main thread has taken it down to half the limit.
 
 #include <array>
 #include <atomic>
@@ -30,6 +35,7 @@
 #include "comm/socket/ReceiveQueue.h"
 #include "platform/engine/Log.h"
 #include "platform/net/TcpClient.h"
+#include "platform/services/Crypto.h"
 
 struct NETWORK_DEFINE {
   static constexpr std::int32_t MAX_BUFFER_LENGTH = 32768;  // the most one read delivers
@@ -53,6 +59,10 @@ void OnMain(std::function<void()> call);
 bool PrepareCipher();
 // The configured bound on an announced cipher length ("wire.maxFrameBytes").
 std::int32_t MaxCipherLength();
+// The configured bound on the bytes a connection holds unread
+// ("wire.maxUnreadBytes", default 8 MiB).
+std::size_t MaxUnreadBytes();
+inline constexpr std::size_t kDefaultMaxUnreadBytes = std::size_t{8} << 20;
 std::string Lower(std::string_view text);
 // The message id and body of a queued record into the caller's slots; false
 // (slots untouched) for an empty plain text.
@@ -77,6 +87,10 @@ class SocketCore {
   static inline std::atomic<std::uint64_t> m_readCompletions{0};
   // The last connect failed.
   static inline std::atomic<bool> m_bfaileMsg{false};
+  // Reads are paused because the receive queue passed the unread limit.
+  static inline std::atomic<bool> m_bReadPaused{false};
+  // Times reading paused since the process started (diagnostics and tests).
+  static inline std::atomic<std::uint64_t> m_readPauses{0};
   // The sequence counter: 154321 at start, at every connect and whenever an
   // active connection ends. Each request's send takes it and increments it.
   static inline std::atomic<std::int32_t> __IDX{socketcore::kFirstSequence};
@@ -118,6 +132,8 @@ class SocketCore {
     {
       std::lock_guard lock(StateLock());
       Generation() = 0;
+      m_bReadPaused = false;
+      UnreadLimit() = socketcore::MaxUnreadBytes();
       if (cipherReady) Cutter().emplace(CryptAES::rm(), socketcore::MaxCipherLength());
     }
     // Nothing of an earlier session reaches this one.
@@ -154,8 +170,13 @@ class SocketCore {
         WaitForData();
         up = true;
       } else {
-        platform::Log::Warning(std::string(Derived::kLinkName) + " connection to " + m_sServerIp + ":" +
-                               std::to_string(iPort) + " failed: " + r.message);
+        const std::string where = m_sServerIp + ":" + std::to_string(iPort);
+        if (r.status == platform::TcpStatus::TimedOut) {
+          platform::Log::Warning(std::string(Derived::kLinkName) + " connection to " + where + " timed out: no answer within " +
+                                 std::to_string(socketcore::kConnectWait.count() / 1000) + " s");
+        } else {
+          platform::Log::Warning(std::string(Derived::kLinkName) + " connection to " + where + " failed: " + r.message);
+        }
       }
     }
     if (!up) {
@@ -229,6 +250,7 @@ class SocketCore {
     if (!m_ReadByteBuffer().Pop(record)) return false;
     const bool ok = socketcore::ToSlots(record, iData, bytebuffer);
     m_ReadByteBuffer().Release(std::move(record.plain));
+    ResumeWhenDrained();
     return ok;
   }
 
@@ -242,6 +264,7 @@ class SocketCore {
     asynResult = 0;
     m_bdisMessage = false;
     m_bfaileMsg = false;
+    m_bReadPaused = false;
     __IDX = socketcore::kFirstSequence;
   }
 
@@ -267,8 +290,38 @@ class SocketCore {
     return b;
   }
 
+  static std::size_t& UnreadLimit() {
+    static std::size_t limit = socketcore::kDefaultMaxUnreadBytes;
+    return limit;
+  }
+
   static void WaitForData() {
     Tcp().AsyncRead([](const platform::TcpReadResult& r) { DoRead(r); });
+  }
+
+  // After a read (network thread): whether to read on. Not when the socket was
+  // ended or replaced meanwhile, nor while the queue holds more than the limit
+  // (then reading pauses until ResumeWhenDrained).
+  static bool KeepReading(std::uint64_t gen) {
+    std::lock_guard lock(StateLock());
+    if (!isActive || gen != Generation()) return false;
+    if (m_ReadByteBuffer().HeldBytes() <= UnreadLimit()) return true;
+    m_bReadPaused = true;
+    ++m_readPauses;
+    return false;
+  }
+
+  // After a record was taken (main thread): reads on once the queue is down to
+  // half the limit.
+  static void ResumeWhenDrained() {
+    if (!m_bReadPaused) return;
+    {
+      std::lock_guard lock(StateLock());
+      if (!m_bReadPaused || m_ReadByteBuffer().HeldBytes() > UnreadLimit() / 2) return;
+      m_bReadPaused = false;
+      if (!isActive || Generation() == 0) return;
+    }
+    WaitForData();
   }
 
   // The read completion (network thread): cuts and queues the chunk, then reads on.
@@ -286,6 +339,7 @@ class SocketCore {
       return;
     }
     if (cut != FrameCutter::Result::Ok) {
+      platform::ReleaseThreadCryptoState();
       platform::Log::Error(std::string(Derived::kLinkName) + " connection: " +
                            (cut == FrameCutter::Result::TooLong ? "a frame announced more than the allowed length"
                                                                 : "a frame did not decrypt") +
@@ -293,6 +347,6 @@ class SocketCore {
       Derived::EndGeneration(r.generation);
       return;
     }
-    WaitForData();
+    if (KeepReading(r.generation)) WaitForData();
   }
 };

@@ -28,11 +28,13 @@ struct LobbyHandlerLinks {
   HOOK(OnLimitedBanner, void(const R_00_LIMITED_GOODS_BANNER& rec));
   // MainEventBanner.Initialize: the main screen's event banners.
   HOOK(InitializeEventBanner, void(const R_00_MINI_EVENT_VIEW& rec));
-  // MainGirl.SetupMSG: the main-screen character's message.
+  // MainGirl.SetupMSG: the main-screen character's message, as received (a
+  // rich-text label shows it through platform::RichLiteral).
   HOOK(SetupGirlMessage, void(const std::string& msg));
   // GuideBalloon.Set: starts the main screen's guide balloons.
   HOOK(StartGuideBalloons, void());
-  // MessageScroll.PushMessage(msg, seconds, isSkip, isJackpotMsg): a ticker line.
+  // MessageScroll.PushMessage(msg, seconds, isSkip, isJackpotMsg): a ticker
+  // line; a server's text comes in its literal form.
   HOOK(PushTicker, void(const std::string& msg, float seconds, bool isSkip, int isJackpotMsg));
 
   static void ResetForTests() { ClearHooks(); }

@@ -10,6 +10,7 @@
 #include "dispatch/SceneLinks.h"
 #include "dispatch/cSocketProcess.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/RichText.h"
 #include "wire/Money.h"
 #include "wire/lobby/EventMessages.h"
 #include "wire/lobby/LobbyEntryMessages.h"
@@ -88,10 +89,11 @@ void LoginHandlers::_rec_NoticeMessage() {
     if (SceneLinks::ShowMessageBox) SceneLinks::ShowMessageBox(*m);
   } else if (m->nMESSAGEFORM == 2) {
     if (LoginHandlerLinks::PushTicker)
-      LoginHandlerLinks::PushTicker(m->szJACKPOT_MESSAGE, static_cast<float>(m->nCLOSESEC), skip, true,
-                                    m->szJACKPOT_PHOTO);
+      LoginHandlerLinks::PushTicker(platform::RichLiteral(m->szJACKPOT_MESSAGE), static_cast<float>(m->nCLOSESEC),
+                                    skip, true, m->szJACKPOT_PHOTO);
   } else if (LoginHandlerLinks::PushTicker) {
-    LoginHandlerLinks::PushTicker(m->szMESSAGE, static_cast<float>(m->nCLOSESEC), skip, false, "");
+    LoginHandlerLinks::PushTicker(platform::RichLiteral(m->szMESSAGE), static_cast<float>(m->nCLOSESEC), skip, false,
+                                  "");
   }
 }
 

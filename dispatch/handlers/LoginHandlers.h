@@ -34,7 +34,9 @@ struct LoginHandlerLinks {
   HOOK(UpdateTopProfile, void(const R_00_REF_MAINMYINFO01& info));
   // MainTopProfile.UpdateGold(h, l).
   HOOK(UpdateTopGold, void(std::int32_t h, std::int32_t l));
-  // LoginAllInOne.Reconnect: the reconnect panel (login scene only).
+  // LoginAllInOne.Reconnect: the reconnect panel (login scene only). The
+  // server's message comes as received: a rich-text label shows it through
+  // platform::RichLiteral.
   HOOK(ShowReconnectPanel, void(std::int32_t nBtnChangePass, const std::string& message));
   // ForwardCanvasManager.rewardPanel.Initialize: a reward above the mini-games.
   HOOK(ShowFrontReward, void(const RewardInfo& reward));
@@ -49,7 +51,8 @@ struct LoginHandlerLinks {
   // TavriSceneManager.PlayEnableAnimation; false when the main scene's manager
   // is absent (nothing played).
   HOOK(PlayEnableAnimation, bool());
-  // MessageScroll.PushMessage(text, seconds, skip, jackpot style, photo).
+  // MessageScroll.PushMessage(text, seconds, skip, jackpot style, photo); the
+  // server's text in its literal form.
   HOOK(PushTicker, void(const std::string& text, float seconds, bool skip, bool jackpot, const std::string& photo));
 
   static void ResetForTests();

@@ -7,6 +7,7 @@
 #include "dispatch/cSocketProcess.h"
 #include "dispatch/handlers/LobbyHandlerLinks.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RichText.h"
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/QuestMessages.h"
 #include "wire/lobby/RankingMessages.h"
@@ -130,11 +131,11 @@ void ShopHandlers::_rec_ADOP_Error() {
   auto message = Read<R_00_ADOP_ERR>();
   if (!message) return;
   if (message->nTYPE == 0) {
-    if (CoreHooks::ShowMessageBox) CoreHooks::ShowMessageBox(SceneLinks::Text("INDO_COMMON_NOTICE"), message->szMSG);
+    if (CoreHooks::ShowMessageBox) CoreHooks::ShowMessageBox(SceneLinks::Text("INDO_COMMON_NOTICE"), platform::RichLiteral(message->szMSG));
     return;
   }
   // Both ticker lines are skipped while the ticker already shows one.
-  if (LobbyHandlerLinks::PushTicker) LobbyHandlerLinks::PushTicker(message->szMSG, 3.0f, true, message->nTYPE == 2 ? 1 : 0);
+  if (LobbyHandlerLinks::PushTicker) LobbyHandlerLinks::PushTicker(platform::RichLiteral(message->szMSG), 3.0f, true, message->nTYPE == 2 ? 1 : 0);
 }
 
 void ShopHandlers::_rec_POINT() {

@@ -192,7 +192,8 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
       conn->socket.close(ignored);
       conn->failed = true;
     }
-    if (message.empty() && status != TcpStatus::Ok) message = ToString(status);
+    // A connect the deadline closed completes as aborted; it is reported as what it was.
+    if (status == TcpStatus::TimedOut || (message.empty() && status != TcpStatus::Ok)) message = ToString(status);
     TcpConnectResult r{conn->generation, status, std::move(message), std::move(address)};
     if (done) Deliver([&] { done(r); });
   }

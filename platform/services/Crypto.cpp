@@ -176,4 +176,6 @@ bool ConstantTimeEquals(std::span<const std::uint8_t> a, std::span<const std::ui
   return a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+void ReleaseThreadCryptoState() { OPENSSL_thread_stop(); }
+
 }  // namespace platform

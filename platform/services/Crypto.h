@@ -57,4 +57,9 @@ inline std::span<const std::uint8_t> AsBytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
+// Frees what OpenSSL keeps for the calling thread (the error queue that a
+// failed decryption fills); OpenSSL makes it again when needed. Long-lived
+// threads call it after such a failure: OpenSSL does not free it at exit.
+void ReleaseThreadCryptoState();
+
 }  // namespace platform

@@ -178,15 +178,56 @@ bool ApplyTag(std::string_view tag, ParseState& st, ParsedRichText& out) {
   return false;
 }
 
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
+
+bool IsTagAt(std::string_view text, std::size_t at, std::string_view tag) {
+  return text.size() - at >= tag.size() && Lower(text.substr(at, tag.size())) == tag;
+}
+
+// The index of the tag at or after `from` (any letter case), or the text's end.
+std::size_t FindTag(std::string_view text, std::size_t from, std::string_view tag) {
+  for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1))
+    if (IsTagAt(text, at, tag)) return at;
+  return text.size();
+}
+
+// The text with every `c` replaced by `with`.
+std::string ReplaceEach(std::string_view text, char c, std::string_view with) {
+  std::string out;
+  out.reserve(text.size());
+  for (char k : text) {
+    if (k == c) {
+      out += with;
+    } else {
+      out.push_back(k);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText) {
   ParsedRichText out;
   ParseState st{fontSize, color, {}, {}, {}};
   std::size_t i = 0;
+  std::size_t literalEnd = 0;  // inside <noparse>: the index of its closing tag
+  bool literal = false;
   while (i < text.size()) {
     char c = text[i];
-    if (richText && c == '<') {
+    if (literal && i == literalEnd) {
+      literal = false;
+      i += kNoParseClose.size();
+      continue;
+    }
+    if (richText && !literal && c == '<' && IsTagAt(text, i, kNoParseOpen)) {
+      literal = true;
+      i += kNoParseOpen.size();
+      literalEnd = FindTag(text, i, kNoParseClose);
+      continue;
+    }
+    if (richText && !literal && c == '<') {
       std::size_t close = text.find('>', i + 1);
       std::size_t nextOpen = text.find('<', i + 1);
       if (close != std::string_view::npos && (nextOpen == std::string_view::npos || nextOpen > close) &&
@@ -232,6 +273,11 @@ std::string StripColorCodes(std::string_view text) {
   };
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, 3) == "[[]") {
+      out.push_back('[');
+      i += 3;
+      continue;
+    }
     std::size_t skip = text[i] == '[' ? codeLength(i) : 0;
     if (skip) {
       i += skip;
@@ -242,6 +288,10 @@ std::string StripColorCodes(std::string_view text) {
   }
   return out;
 }
+
+std::string RichLiteral(std::string_view text) { return ReplaceEach(text, '<', "<noparse><</noparse>"); }
+
+std::string CodeLiteral(std::string_view text) { return ReplaceEach(text, '[', "[[]"); }
 
 float GlyphAdvance(const RichGlyph& g) {
   if (g.lineBreak) return 0.0f;

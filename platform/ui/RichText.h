@@ -4,8 +4,21 @@
 // Tags: <color=#RRGGBB>, <color=#RRGGBBAA> (and colour names) … </color>,
 // <size=N> (or N%) … </size>, <br>, <s> … </s>, <u>, <b>, <i> and their
 // closers, <link=id> (or "id") … </link>, <sprite name=X>, <sprite="X">,
-// <sprite=N>, <sprite index=N>. A tag that is unknown, malformed or never
-// closed by ">" is ordinary text.
+// <sprite=N>, <sprite index=N>, <noparse> … </noparse> (everything between
+// is text). A tag that is unknown, malformed or never closed by ">" is
+// ordinary text.
+//
+// Literal text: whatever another player or the operator wrote (nicks, chat,
+// status, guild names, room titles, notices) goes into a label through
+// RichLiteral, so that it shows exactly its characters and no tag in it takes
+// effect, whatever it holds:
+//
+//   label->SetText("<color=#ffcc00>" + platform::RichLiteral(nick) + "</color> " +
+//                  platform::RichLiteral(chat));
+//   label->SetLiteral(roomTitle);           // the whole label
+//
+// The sprite toolkit's labels read "[rrggbb]" colour codes instead; their
+// literal form is CodeLiteral. wire::PlayerText gives both for received text.
 //
 // Metrics: every character advances half its font size, a sprite advances
 // its full size; a line is as tall as its largest size times the line
@@ -52,8 +65,18 @@ struct ParsedRichText {
 
 ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText = true);
 
-// "[rrggbb]" colour codes and "[-]" of the sprite toolkit, removed.
+// "[rrggbb]" (or "[rrggbbaa]") colour codes and "[-]" of the sprite toolkit,
+// removed; "[[]" stands for a literal "[".
 std::string StripColorCodes(std::string_view text);
+
+// The literal form of any text in a rich-text label: every "<" is wrapped as
+// "<noparse><</noparse>", so no tag can begin; the label shows the text's
+// characters. Bracket codes stay as they are (RichUtil's conversion of the
+// servers' colour codes may still run over it).
+std::string RichLiteral(std::string_view text);
+// The literal form of any text in a sprite-toolkit label that reads colour
+// codes: every "[" becomes "[[]".
+std::string CodeLiteral(std::string_view text);
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -92,6 +115,8 @@ class RichTextLabel : public Graphic {
   float lineSpacing = 1.0f;
 
   void SetText(std::string value) { text = std::move(value); }
+  // The label shows exactly these characters (see RichLiteral).
+  void SetLiteral(std::string_view value) { text = RichLiteral(value); }
   ParsedRichText parsed() const { return ParseRichText(text, fontSize, color, richText); }
   // Laid out in the label's rectangle (wrapping at its width when enabled).
   TextLayout layout() const;

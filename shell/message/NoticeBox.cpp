@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/scene/ShellLinks.h"
@@ -54,14 +55,15 @@ void CallOpenWebPage(const std::string& url) {
 MSGResultPtr MessagePopup::Show(const R_00_SHOW_NOTICEMSG01& rec) {
   Scene* active = SceneManager::GetActiveScene();
   if (active && active->name() == "Login") {
-    MessageScroll::PushMessage(rec.szMESSAGE, 5, false, 0);
+    MessageScroll::PushMessage(RichLiteral(rec.szMESSAGE), 5, false, 0);
     return nullptr;
   }
   auto result = std::make_shared<MSGResult>();
   MSGInfo info;
   info.isOKPopup = true;
-  info.title = rec.szTITLE;
-  info.msg = rec.szMESSAGE;
+  // The operator's texts show as written: no tag in them takes effect.
+  info.title = RichLiteral(rec.szTITLE);
+  info.msg = RichLiteral(rec.szMESSAGE);
   info.result = result;
   const std::string next = rec.szNEXTSCENE;
   const std::string url = rec.szOPENURL;

@@ -1,5 +1,12 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -295,27 +302,164 @@ TEST_F(ConnectionTest, PeerClosingMidFrameEndsTheConnectionAndTheNextConnectStar
   EXPECT_EQ(got[0].id, 7);
 }
 
-TEST_F(ConnectionTest, BadFramesEndTheConnectionAtOnce) {
+TEST_F(ConnectionTest, BadFramesEndTheConnectionAtOnceKeepingTheFramesBeforeThem) {
+  // A frame of 12 body bytes: N = 32, the second block all padding. Changing
+  // the last byte of the first cipher block changes the last plain byte (CBC),
+  // so the padding claims 17 bytes and cannot be valid.
+  Bytes badPadding = peer.Frame(9, Payload(12, 1));
+  badPadding[8 + 15] ^= 0x10 ^ 0x11;
+  Bytes garbage(300);
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  auto header = [](std::int32_t n) {
+    Bytes b = Int32Bytes(3);
+    const Bytes nb = Int32Bytes(n);
+    b.insert(b.end(), nb.begin(), nb.end());
+    b.resize(8 + 96, 0x5a);
+    return b;
+  };
   struct Case {
     const char* what;
-    std::int32_t n;
+    Bytes bytes;
+    const char* logged;
   };
-  // N = 15 never decrypts; N past the configured maximum (64 here) is refused.
-  const Case cases[] = {{"length not a multiple of 16", 15}, {"length past the maximum", 80}};
+  // N past the configured maximum (64 here) is refused before it is waited for.
+  const Case cases[] = {{"length not a multiple of 16", header(15), "did not decrypt"},
+                        {"length past the maximum", header(80), "more than the allowed length"},
+                        {"bad padding", badPadding, "did not decrypt"},
+                        {"garbage", garbage, "did not decrypt"}};
   std::string error;
   ASSERT_TRUE(ClientConfig::LoadText(R"({"wire": {"maxFrameBytes": 64}})", error)) << error;
   int connects = 0;
   for (const Case& c : cases) {
+    platform::Log::Clear();
     ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port())) << c.what;
     ASSERT_TRUE(peer.WaitForConnections(++connects));
-    Bytes bytes = Int32Bytes(3);
-    const Bytes n = Int32Bytes(c.n);
-    bytes.insert(bytes.end(), n.begin(), n.end());
-    bytes.resize(8 + 96, 0x5a);
+    Bytes bytes = peer.Frame(8, Payload(3, 2));
+    bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
     peer.SendBytes(bytes);
     EXPECT_TRUE(WaitDown<GameSocket>()) << c.what;
-    EXPECT_EQ(GameSocket::m_ReadByteBuffer().Count(), 0u) << c.what;
+    EXPECT_EQ(GameSocket::m_ReadByteBuffer().Count(), 1u) << c.what << ": the good frame before it stays queued";
+    EXPECT_TRUE(platform::Log::Contains(c.logged)) << c.what;
+    EXPECT_TRUE(peer.WaitForClosed(connects)) << c.what << ": the client closed the socket";
   }
+}
+
+TEST_F(ConnectionTest, ConnectFaultsEndAsFailedConnectsNamingTheAddress) {
+  // A name that does not resolve fails at once.
+  platform::Log::Clear();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(GameSocket::Connect("no-such-host.invalid", peer.port()));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(GameSocket::m_bfaileMsg);
+  EXPECT_FALSE(GameSocket::isActive);
+  EXPECT_TRUE(platform::Log::Contains("main connection to no-such-host.invalid:" + std::to_string(peer.port()) + " failed"));
+
+  // A peer that takes the connection and never says anything: the connection
+  // is up and simply has nothing to hand out.
+  ASSERT_TRUE(SubGameSocket::Connect("127.0.0.1", peer.port()));
+  ASSERT_TRUE(peer.WaitForConnections(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(SubGameSocket::isActive);
+  EXPECT_TRUE(Take<SubGameSocket>().empty());
+}
+
+TEST_F(ConnectionTest, APeerThatNeverAnswersTheConnectIsGivenUpAfterSixSeconds) {
+  // A listener whose accept queue is full: the kernel drops further SYNs, so a
+  // connect to it is never answered.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  socklen_t len = sizeof a;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  std::vector<int> fillers;
+  bool full = false;
+  for (int i = 0; i < 16 && !full; ++i) {
+    const int f = ::socket(AF_INET, SOCK_STREAM, 0);
+    ::fcntl(f, F_SETFL, O_NONBLOCK);
+    ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    pollfd p{f, POLLOUT, 0};
+    full = ::poll(&p, 1, 200) == 0;
+    fillers.push_back(f);
+  }
+  const std::uint16_t port = ntohs(a.sin_port);
+  if (full) {
+    platform::Log::Clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(GameSocket::Connect("127.0.0.1", port));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(5900));
+    EXPECT_LT(took, std::chrono::milliseconds(9000));
+    EXPECT_TRUE(GameSocket::m_bfaileMsg);
+    EXPECT_EQ(GameSocket::asynResult, -1);
+    EXPECT_TRUE(platform::Log::Contains("main connection to 127.0.0.1:" + std::to_string(port) +
+                                        " timed out: no answer within 6 s"));
+    EXPECT_FALSE(platform::Log::Contains("borted"));
+  }
+  for (int f : fillers) ::close(f);
+  ::close(listener);
+  if (!full) GTEST_SKIP() << "the kernel accepted every connection; no way to make a peer that never answers";
+}
+
+TEST_F(ConnectionTest, AFloodingPeerWaitsInTheNetworkAndEveryFrameArrivesInOrder) {
+  constexpr std::size_t kLimit = 256 * 1024;
+  std::string error;
+  ASSERT_TRUE(ClientConfig::LoadText(R"({"wire": {"maxUnreadBytes": 262144}})", error)) << error;
+  const std::uint64_t pausesBefore = GameSocket::m_readPauses;
+  ASSERT_TRUE(GameSocket::Connect("127.0.0.1", peer.port()));
+  ASSERT_TRUE(peer.WaitForConnections(1));
+
+  // About 20 MB of frames: far more than the limit and the loopback buffers.
+  constexpr int kFrames = 20000;
+  Bytes stream;
+  stream.reserve(static_cast<std::size_t>(kFrames) * 1024);
+  for (int i = 0; i < kFrames; ++i) {
+    Bytes body = Int32Bytes(i);
+    body.resize(1000, static_cast<std::uint8_t>(i));
+    const Bytes f = peer.Frame(300 + i % 7, body);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  std::thread flood([&] { peer.SendBytes(std::move(stream)); });
+
+  // One read past the limit at most: what a read of 32 KiB can complete.
+  constexpr std::size_t kBound = kLimit + 64 * 1024;
+  std::size_t peak = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!GameSocket::m_bReadPaused && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(GameSocket::m_bReadPaused) << "the client stopped reading";
+  // Paused, the client holds still however long the peer pushes.
+  for (int i = 0; i < 100; ++i) {
+    peak = std::max(peak, GameSocket::m_ReadByteBuffer().HeldBytes());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_LE(peak, kBound);
+  EXPECT_TRUE(GameSocket::isActive);
+
+  // The main thread takes everything; reading resumes as it goes, nothing is lost.
+  std::array<std::int32_t, 2> iData{};
+  ReceiveHolder holder;
+  int next = 0;
+  while (next < kFrames && std::chrono::steady_clock::now() < until) {
+    peak = std::max(peak, GameSocket::m_ReadByteBuffer().HeldBytes());
+    if (!GameSocket::GetPacket(iData, holder)) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      continue;
+    }
+    const Bytes body = holder[0].array();
+    ASSERT_EQ(body.size(), 1000u);
+    ASSERT_EQ(Int32At(body), next) << "in order";
+    ASSERT_EQ(iData[0], 300 + next % 7);
+    ++next;
+  }
+  flood.join();
+  EXPECT_EQ(next, kFrames);
+  EXPECT_LE(peak, kBound);
+  EXPECT_GT(GameSocket::m_readPauses, pausesBefore);
+  EXPECT_FALSE(GameSocket::m_bReadPaused);
+  EXPECT_TRUE(GameSocket::isActive);
 }
 
 TEST_F(ConnectionTest, KeyComesFromTheConfigurationWhenNoneWasSet) {

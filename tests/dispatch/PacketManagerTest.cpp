@@ -163,7 +163,7 @@ TEST_F(PacketManagerTest, RegistersActiveHandlersOfTheCurrentGameFirstInTraversa
   EXPECT_TRUE(second->bodies.empty());
 }
 
-TEST_F(PacketManagerTest, AMessageWithoutHandlerIsADeveloperErrorEndingWithItsNumber) {
+TEST_F(PacketManagerTest, AMessageWithoutHandlerIsADeveloperErrorAndTheKeepAliveStillTicks) {
   Build();
   Frames(1);
   peer.Send(970099, {});
@@ -177,7 +177,7 @@ TEST_F(PacketManagerTest, AMessageWithoutHandlerIsADeveloperErrorEndingWithItsNu
   const std::string tail = "해당하는 PK 메서드가 없습니다.\npkNumber : 970099";
   ASSERT_GE(errors[0].size(), tail.size());
   EXPECT_EQ(errors[0].substr(errors[0].size() - tail.size()), tail);
-  EXPECT_EQ(manager->pingTickCount, tickBefore) << "the keep-alive tick of that frame did not run";
+  EXPECT_GT(manager->pingTickCount, tickBefore) << "the keep-alive still ticked in that frame";
   Frames(1);
   EXPECT_EQ(first->bodies, (std::vector<Bytes>{{9}}));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "core/MonoObject.h"
+#include "core/RichUtil.h"
 #include "table/TableWiring.h"
 #include "tests/table/TableFixture.h"
 #include "wire/channel/ChannelMessages.h"
@@ -118,6 +119,22 @@ const std::vector<Case> kCases = {
        EXPECT_EQ(t.Box()->title->text, "INDO_COMMON_NOTICE");
        EXPECT_EQ(t.Box()->text->text, "server says");
        EXPECT_TRUE(t.loads.empty());
+     }},
+    {"TheRoomServersTextsShowAsWritten",
+     [](HandlersTest& t) {
+       R_ID_MESSAGE box = Message(0, 0);
+       box.szMSG = "<size=200>x</size>";
+       t.Handle<Common_MessageBox>(box);
+       ASSERT_NE(t.Box(), nullptr);
+       const platform::Text* text = t.Box()->text.get();
+       EXPECT_EQ(platform::ParseRichText(text->text, 20, text->color, text->supportRichText).plainText, box.szMSG);
+       R_ID_MESSAGE line = Message(1, 0);
+       line.szMSG = "<color=#ff0000>admin</color>";
+       t.Handle<Common_MessageBox>(line);
+       ASSERT_EQ(t.Ticker().size(), 1u);
+       EXPECT_EQ(platform::ParseRichText(RichUtil::ConvertBBCodeToHTML(t.Ticker()[0].msg), 20, platform::Color::white())
+                     .plainText,
+                 line.szMSG);
      }},
     {"MessageWithDisconnectShowsItsBoxAndLeavesWhenItCloses",
      [](HandlersTest& t) {

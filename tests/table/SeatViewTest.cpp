@@ -123,6 +123,19 @@ TEST_F(SeatViewTest, ALongChatIsCutOnCodePointsAndTheBalloonFitsTheText) {
   EXPECT_EQ(own->chat->text, "short");
 }
 
+TEST_F(SeatViewTest, NicksAndChatShowAsWritten) {
+  const std::string nick = "<color=#ff0000>admin</color>";
+  GamePlayer* third = ResourcePool::Pop<GamePlayer>(Data(1, nick));
+  auto shown = [](const platform::Text* t) {
+    return platform::ParseRichText(t->text, static_cast<float>(t->fontSize), t->color, t->supportRichText).plainText;
+  };
+  EXPECT_EQ(shown(third->lbNickname.get()), nick);
+  EXPECT_EQ(third->Nick(), nick) << "the nick itself is kept as received";
+  own->Chat("<size=200>big</size>");
+  Frames(1);
+  EXPECT_EQ(shown(own->chat.get()), "<size=200>big</size>");
+}
+
 TEST_F(SeatViewTest, TheTurnRingDrainsAndTicksThreeTimes) {
   other->StartCoroutine(other->TimerRoutine(TimeContainer("Turn", 1.0f, false)));
   Frames(30);

@@ -7,6 +7,7 @@
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/VipInfo.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "shell/screen/cScreenMgr.h"
 #include "shell/widgets/ButtonChildren.h"
@@ -64,6 +65,12 @@ TEST_F(HomeFrameTest, TopBarGoldIsTheFullAmountWithSeparators) {
   Push(assets);
   EXPECT_EQ(bar->l_Gold->text, "777");
   EXPECT_EQ(bar->l_Nick->text, "neo2");
+  assets.szNICK = "<size=200>neo</size>";
+  Push(assets);
+  EXPECT_EQ(platform::ParseRichText(bar->l_Nick->text, 20, platform::Color::white(), bar->l_Nick->supportRichText)
+                .plainText,
+            assets.szNICK)
+      << "the nick shows as written";
   R_00_REF_REFRESHASSET01 refresh;
   refresh.nGAMEMONEY_L = 700;
   Push(refresh);

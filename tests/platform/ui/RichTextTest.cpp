@@ -158,3 +158,36 @@ TEST_F(RichTextTest, PlainLabelMeasuresByFontSize) {
   text->horizontalOverflow = HorizontalWrapMode::Overflow;
   EXPECT_FLOAT_EQ(text->preferredHeight(), 10);
 }
+
+TEST(RichTextLiteral, OtherPlayersTextShowsItsCharactersAndNoTagTakesEffect) {
+  const Color gold(1.0f, 0.8f, 0.0f, 1.0f);
+  const char* nicks[] = {
+      "<color=#ff0000>admin</color>", "<size=200>x", "[ff0000]", "[ff0000]red[-]", "<b><i><s>x</s>",
+      "</noparse><size=200>x", "</NoParse>x", "<noparse>", "<sprite=1><sprite name=\"a\">", "<link=id>x</link>",
+      "<br>a<br=>", "a<", "<<color=#fff>", "[[]", "plain nick", "",
+  };
+  for (const char* nick : nicks) {
+    // Inside the caller's own markup: the caller's tags still work around it.
+    const std::string text = "<color=#FFCC00>" + RichLiteral(nick) + "</color>: hi";
+    ParsedRichText p = Parse(text);
+    EXPECT_EQ(p.plainText, std::string(nick) + ": hi") << nick;
+    EXPECT_TRUE(p.links.empty()) << nick;
+    const std::size_t n = std::string_view(nick).size();
+    for (std::size_t i = 0; i < p.glyphs.size(); ++i) {
+      const RichGlyph& g = p.glyphs[i];
+      EXPECT_FALSE(g.isSprite || g.lineBreak || g.strike || g.bold || g.italic) << nick;
+      EXPECT_EQ(g.size, 20) << nick;
+      if (i < n) {
+        EXPECT_EQ(g.color, gold) << nick << " at " << i;
+      }
+    }
+    ASSERT_GE(p.glyphs.size(), 4u);
+    EXPECT_EQ(p.glyphs[p.glyphs.size() - 1].color, Color::white()) << nick << ": the caller's colour closed";
+
+    RichTextLabel label;
+    label.SetLiteral(nick);
+    EXPECT_EQ(label.plainText(), nick);
+    // The sprite toolkit's labels, which read colour codes.
+    EXPECT_EQ(StripColorCodes(CodeLiteral(nick)), nick);
+  }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ClientConfig.h"
+#include "core/RichUtil.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "shell/scene/cSceneManager.h"
 #include "shell/text/StringTables.h"
@@ -147,5 +149,36 @@ TEST_F(NoticeBoxTest, InLoginTheNoticeBecomesATickerLine) {
   EXPECT_EQ(ticker->m_msgQueue.front().msg, "Server says");
   EXPECT_FLOAT_EQ(ticker->m_msgQueue.front().pauseTime, 5);
   EXPECT_EQ(logouts, 0);
+  MessageScroll::ResetForTests();
+}
+
+TEST_F(NoticeBoxTest, TheOperatorsTextsShowAsWrittenAndTickerColourCodesStillWork) {
+  R_00_SHOW_NOTICEMSG01 rec;
+  rec.szTITLE = "<size=200>x";
+  rec.szMESSAGE = "<color=#ff0000>admin</color> [ff0000]";
+  rec.nOKACTION = 3;
+  MessagePopup::Show(rec);
+  FramesUntil([&] { return !pm->busy(); });
+  auto* o = pm->FindPopup("MessagePopup");
+  ASSERT_NE(o, nullptr);
+  auto* box = o->GetComponent<PanelMessagePopup>();
+  EXPECT_EQ(box->textTitle->plainText(), rec.szTITLE);
+  EXPECT_EQ(box->textMsg->plainText(), rec.szMESSAGE);
+  for (const RichGlyph& g : box->textTitle->parsed().glyphs) EXPECT_EQ(g.size, box->textTitle->fontSize);
+
+  // In the login scene it is a ticker line: the servers' bracket colour codes
+  // are still read, tags are not.
+  SceneManager::LoadSceneImmediate("Login");
+  auto* go = GameObject::Create("Ticker");
+  go->AddComponent<RectTransform>();
+  auto* ticker = go->AddComponent<MessageScroll>();
+  rec.szMESSAGE = "[ff0000]red[-] <size=200>x";
+  MessagePopup::Show(rec);
+  ASSERT_EQ(ticker->m_msgQueue.size(), 1u);
+  const ParsedRichText line =
+      ParseRichText(RichUtil::ConvertBBCodeToHTML(ticker->m_msgQueue.front().msg), 20, Color::white());
+  EXPECT_EQ(line.plainText, "red <size=200>x");
+  EXPECT_EQ(line.glyphs[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(line.glyphs.back().size, 20);
   MessageScroll::ResetForTests();
 }

@@ -405,6 +405,10 @@ TEST(RoomRead, ChatFromOtherPlayersIsMarkedAsPlayerTextAndKeptLiteral) {
   R_ID_CHAT chat(h);
   EXPECT_EQ(chat.MessageText().raw, markup);
   EXPECT_EQ(chat.SenderText().raw, "zz");
+  platform::RichTextLabel label;
+  label.SetText(chat.MessageText().ForRichText());
+  EXPECT_EQ(label.plainText(), markup);
+  EXPECT_EQ(platform::StripColorCodes(chat.MessageText().ForColorCodes()), markup);
   auto h37 = Body(b);
   EXPECT_EQ(R_37_CHAT(h37).MessageText().raw, markup);
 }
