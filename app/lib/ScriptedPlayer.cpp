@@ -80,6 +80,9 @@ void ScriptedPlayer::Load(std::string name, Json steps) {
 
 void ScriptedPlayer::Begin(Sink sink) {
   sink_ = std::move(sink);
+  // The scenes loaded before the session began (the first scene loads at once).
+  for (platform::Scene* scene : platform::SceneManager::loadedScenes())
+    if (scene && scene != platform::SceneManager::persistentScene()) Say("scene loaded: " + scene->name());
   sceneToken_ = platform::SceneManager::sceneLoaded().Add([this](platform::Scene* scene, platform::LoadSceneMode) {
     if (!scene) return;
     scenesLoaded_.push_back(scene->name());
