@@ -1,6 +1,7 @@
-// The frame step: the cost of an empty Update per behaviour and of one routine
-// resume, against a bare loop of virtual calls over the same objects (the
-// floor any frame loop pays).
+// The frame step: the cost of an empty Update per behaviour (alone, and with
+// the client's scene manager, its overlay drawer and the engine's usual frame
+// hooks present) and of one routine resume, against a bare loop of virtual
+// calls over the same objects (the floor any frame loop pays).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/MainThread.h"
+#include "platform/ui/Input.h"
+#include "shell/scene/cSceneManager.h"
 
 namespace {
 
@@ -36,6 +40,24 @@ void BM_FrameUpdate(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+
+// As the client runs: input, main-thread posts and the overlay pass hooked,
+// the scene manager with its fade drawer alive.
+void BM_FrameUpdateClientHooks(benchmark::State& state) {
+  Engine::Reset();
+  Input::EnsureHooked();
+  MainThread::Install();
+  GameObject::Create("cSceneManager")->AddComponent<cSceneManager>();
+  for (int i = 0; i < kCount; ++i) GameObject::Create("b")->AddComponent<Empty>();
+  Engine::Step(1.0 / 60);  // Awake and Start
+  for (auto _ : state) Engine::Step(1.0 / 60);
+  state.counters["ns_per_update"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  Engine::Reset();
+  cSceneManager::ResetForTests();
+}
+BENCHMARK(BM_FrameUpdateClientHooks)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutineResume(benchmark::State& state) {
   Engine::Reset();

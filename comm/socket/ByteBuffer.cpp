@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 // Copies use memmove: a source or destination span may lie in this buffer's
 // own storage, overlapping the bytes being written.
@@ -123,6 +125,16 @@ void ByteBuffer::allocate(std::int32_t nSize) {
   }
   _nPos = 0;
   _nAddPos = 0;
+}
+
+void ByteBuffer::Adopt(std::vector<std::uint8_t>& storage, std::int32_t length) {
+  if (length < 0 || static_cast<std::size_t>(length) > storage.size() ||
+      storage.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw std::length_error("ByteBuffer::Adopt: the data passes the storage");
+  _ArrayByte.swap(storage);
+  MAX_BUFFER_SIZE = static_cast<std::int32_t>(_ArrayByte.size());
+  _nPos = 0;
+  _nAddPos = length;
 }
 
 void ByteBuffer::ResizeBuffer(std::int32_t size) {

@@ -54,6 +54,11 @@ class ByteBuffer {
   void allocate(std::int32_t nSize);
   void allocateDirect(std::int32_t nSize) { allocate(nSize); }
   void ResizeBuffer(std::int32_t size);
+  // Takes `storage` whole as its storage, its first `length` bytes the data
+  // (read position 0), and hands its old storage back in `storage`: a received
+  // body changes hands without being copied. The capacity becomes the size of
+  // the storage taken; `length` must not pass it.
+  void Adopt(std::vector<std::uint8_t>& storage, std::int32_t length);
 
   std::vector<std::uint8_t>& GetBuffer() { return _ArrayByte; }
   const std::vector<std::uint8_t>& GetBuffer() const { return _ArrayByte; }

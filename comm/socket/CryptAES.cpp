@@ -64,4 +64,9 @@ bool CryptAES::decrypt(std::span<const std::uint8_t> sourceBytes, std::vector<st
   return rm().Decrypt(sourceBytes, out);
 }
 
-void CryptAES::ResetForTests() { S() = State{}; }
+void CryptAES::ResetForTests() {
+  State& s = S();
+  s.rm.reset();
+  s.key.reset();
+  s.iv.reset();
+}

@@ -1,6 +1,7 @@
 #include "comm/socket/Frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -9,12 +10,12 @@ std::int32_t ReadInt32(const std::uint8_t* p) {
                                    (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-void AppendInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
+void WriteInt32(std::uint8_t* out, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
-  out.push_back(static_cast<std::uint8_t>(u));
-  out.push_back(static_cast<std::uint8_t>(u >> 8));
-  out.push_back(static_cast<std::uint8_t>(u >> 16));
-  out.push_back(static_cast<std::uint8_t>(u >> 24));
+  out[0] = static_cast<std::uint8_t>(u);
+  out[1] = static_cast<std::uint8_t>(u >> 8);
+  out[2] = static_cast<std::uint8_t>(u >> 16);
+  out[3] = static_cast<std::uint8_t>(u >> 24);
 }
 
 }  // namespace
@@ -24,25 +25,28 @@ FrameBuilder::FrameBuilder(const platform::Aes256Cbc& cipher) : FrameBuilder(cip
 FrameBuilder::FrameBuilder(const platform::Aes256Cbc& cipher, std::uint32_t seed) : cipher_(cipher), random_(seed) {}
 
 void FrameBuilder::Build(std::int32_t nId, std::span<const std::uint8_t> body, std::vector<std::uint8_t>& out) {
-  plain_.clear();
-  AppendInt32(plain_, nId);
-  plain_.insert(plain_.end(), body.begin(), body.end());
-
   const std::size_t start = out.size();
-  AppendInt32(out, firstWord_(random_));
-  AppendInt32(out, 0);  // N, once known
-  cipher_.Encrypt(plain_, out);
-  const auto n = static_cast<std::uint32_t>(out.size() - start - frame::kHeaderSize);
-  for (int i = 0; i < 4; ++i) out[start + 4 + i] = static_cast<std::uint8_t>(n >> (8 * i));
+  out.resize(start + static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
+  Write(nId, body, out.data() + start);
+}
+
+std::size_t FrameBuilder::Write(std::int32_t nId, std::span<const std::uint8_t> body, std::uint8_t* out) {
+  // The body is encrypted where it lies, after the id.
+  std::uint8_t id[4];
+  WriteInt32(id, nId);
+  WriteInt32(out, firstWord_(random_));
+  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize);
+  WriteInt32(out + 4, static_cast<std::int32_t>(n));
+  return frame::kHeaderSize + n;
 }
 
 FrameCutter::FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength)
-    : cipher_(cipher), maxCipherLength_(maxCipherLength) {
-  carry_.reserve(ReceiveQueue::kBufferCapacity);
-}
+    : cipher_(cipher), maxCipherLength_(maxCipherLength) {}
 
 void FrameCutter::Reset() {
-  carry_.clear();
+  headerHave_ = 0;
+  decrypted_ = 0;
+  partialHave_ = 0;
   state_ = Result::Ok;
 }
 
@@ -55,58 +59,101 @@ FrameCutter::Result FrameCutter::CheckLength(std::int32_t n) const {
 
 FrameCutter::Result FrameCutter::Stop(Result r) {
   state_ = r;
-  carry_.clear();
+  headerHave_ = 0;
+  decrypted_ = 0;
+  partialHave_ = 0;
   return r;
 }
 
-FrameCutter::Result FrameCutter::Deliver(const std::uint8_t* frameStart, std::int32_t n, ReceiveQueue& queue) {
-  ReceivedFrame f;
-  f.firstWord = ReadInt32(frameStart);
-  f.plain = queue.Acquire();
-  if (!cipher_.Decrypt({frameStart + frame::kHeaderSize, static_cast<std::size_t>(n)}, f.plain)) {
-    queue.Release(std::move(f.plain));
-    return Result::DecryptFailed;
+// Block 0 goes to head_, so that the body can start at the storage's first
+// byte without moving it; block k > 0 goes to storage[12 + 16 (k - 1)].
+void FrameCutter::DecryptRun(const std::uint8_t* in, std::size_t n) {
+  std::uint8_t* storage = record_.storage.data();
+  if (decrypted_ == 0) {
+    cipher_.DecryptBlocks(chain_, {in, n}, head_, storage + 12);
+  } else {
+    cipher_.DecryptBlocks(chain_, {in, n}, {}, storage + 12 + (decrypted_ - 16));
   }
-  queue.Push(std::move(f));
+  std::memcpy(chain_.data(), in + n - 16, 16);
+  decrypted_ += n;
+}
+
+FrameCutter::Result FrameCutter::Finish(ReceiveQueue& queue) {
+  std::uint8_t* storage = record_.storage.data();
+  const std::size_t n = cipherLength_;
+  const std::uint8_t* last = n == 16 ? head_.data() : storage + n - 4 - 16;
+  const std::size_t pad = platform::Aes256Cbc::PaddingOf(last);
+  if (pad == 0) {
+    platform::Cleanse(head_.data(), head_.size());
+    platform::Cleanse(storage, n - 4);
+    return Stop(Result::DecryptFailed);
+  }
+  const std::size_t plain = n - pad;
+  record_.plainLength = static_cast<std::int32_t>(plain);
+  record_.nId = plain >= 4 ? ReadInt32(head_.data()) : 0;
+  if (plain > 4) std::memcpy(storage, head_.data() + 4, std::min<std::size_t>(12, plain - 4));
+  queue.Push(std::move(record_));
+  record_ = ReceivedFrame{};
+  headerHave_ = 0;
+  decrypted_ = 0;
   return Result::Ok;
 }
 
 FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
   if (state_ != Result::Ok) return state_;
-  std::size_t pos = 0;
+  const std::uint8_t* p = chunk.data();
+  std::size_t left = chunk.size();
 
-  // First finish the frame carried from earlier chunks.
-  if (!carry_.empty()) {
-    if (carry_.size() < frame::kHeaderSize) {
-      const std::size_t take = std::min(frame::kHeaderSize - carry_.size(), chunk.size());
-      carry_.insert(carry_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(take));
-      pos = take;
-      if (carry_.size() < frame::kHeaderSize) return Result::Ok;
+  while (left > 0) {
+    if (headerHave_ < frame::kHeaderSize) {
+      const std::size_t take = std::min(frame::kHeaderSize - headerHave_, left);
+      std::memcpy(header_ + headerHave_, p, take);
+      headerHave_ += take;
+      p += take;
+      left -= take;
+      if (headerHave_ < frame::kHeaderSize) break;
+      const std::int32_t n = ReadInt32(header_ + 4);
+      if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
+      cipherLength_ = static_cast<std::size_t>(n);
+      record_.firstWord = ReadInt32(header_);
+      // Storage kept from a stopped frame is used again.
+      if (record_.storage.empty()) {
+        record_.storage = queue.Acquire(cipherLength_ - 4);
+      } else if (record_.storage.size() < cipherLength_ - 4) {
+        record_.storage.resize(cipherLength_ - 4);
+      }
+      std::copy(cipher_.iv().begin(), cipher_.iv().end(), chain_.begin());
+      decrypted_ = 0;
+      partialHave_ = 0;
     }
-    const std::int32_t n = ReadInt32(carry_.data() + 4);
-    if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
-    const std::size_t size = frame::kHeaderSize + static_cast<std::size_t>(n);
-    const std::size_t take = std::min(size - carry_.size(), chunk.size() - pos);
-    carry_.insert(carry_.end(), chunk.begin() + static_cast<std::ptrdiff_t>(pos),
-                  chunk.begin() + static_cast<std::ptrdiff_t>(pos + take));
-    pos += take;
-    if (carry_.size() < size) return Result::Ok;
-    const Result r = Deliver(carry_.data(), n, queue);
-    carry_.clear();
-    if (r != Result::Ok) return Stop(r);
-  }
 
-  // Then every whole frame of the chunk, straight from it.
-  while (chunk.size() - pos >= frame::kHeaderSize) {
-    const std::uint8_t* p = chunk.data() + pos;
-    const std::int32_t n = ReadInt32(p + 4);
-    if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
-    const std::size_t size = frame::kHeaderSize + static_cast<std::size_t>(n);
-    if (chunk.size() - pos < size) break;
-    if (const Result r = Deliver(p, n, queue); r != Result::Ok) return Stop(r);
-    pos += size;
-  }
+    // A block cut by the last chunk's end, completed from this one.
+    if (partialHave_ > 0) {
+      const std::size_t take = std::min(16 - partialHave_, left);
+      std::memcpy(partial_.data() + partialHave_, p, take);
+      partialHave_ += take;
+      p += take;
+      left -= take;
+      if (partialHave_ < 16) break;
+      partialHave_ = 0;
+      DecryptRun(partial_.data(), 16);
+    }
 
-  carry_.insert(carry_.end(), chunk.begin() + static_cast<std::ptrdiff_t>(pos), chunk.end());
+    // Then every whole block of the frame that this chunk holds.
+    const std::size_t whole = std::min(left, cipherLength_ - decrypted_) & ~std::size_t{15};
+    if (whole > 0) {
+      DecryptRun(p, whole);
+      p += whole;
+      left -= whole;
+    }
+    if (decrypted_ == cipherLength_) {
+      if (const Result r = Finish(queue); r != Result::Ok) return r;
+      continue;
+    }
+    // Less than a block of this frame is left in the chunk.
+    std::memcpy(partial_.data(), p, left);
+    partialHave_ = left;
+    left = 0;
+  }
   return Result::Ok;
 }

@@ -35,18 +35,22 @@ class FrameBuilder {
 
   // Appends the frame of one message to out.
   void Build(std::int32_t nId, std::span<const std::uint8_t> body, std::vector<std::uint8_t>& out);
+  // Writes the frame of one message at `out`, which has room for
+  // frame::FrameSize(body.size()) bytes; returns its size.
+  std::size_t Write(std::int32_t nId, std::span<const std::uint8_t> body, std::uint8_t* out);
 
  private:
   const platform::Aes256Cbc& cipher_;
   std::minstd_rand random_;
   std::uniform_int_distribution<std::int32_t> firstWord_{0, frame::kFirstWordBound - 1};
-  std::vector<std::uint8_t> plain_;
 };
 
 // Cuts the received stream back into frames, whatever the split of the chunks:
 // a frame across any number of chunks, several frames in one, a chunk ending
-// inside a header. Each whole frame is decrypted into the receive queue, in
-// stream order. Used by one read at a time (the connection's read thread).
+// inside a header. Each frame is decrypted as its blocks arrive, straight from
+// the chunk into storage from the receive queue (only a header or a block cut
+// by a chunk's end is carried), and queued whole, in stream order. Used by one
+// read at a time (the connection's read thread).
 //
 // A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
 // or whose N passes the configured maximum stops the cutter: frames queued
@@ -62,17 +66,31 @@ class FrameCutter {
   // Forgets carried bytes and a stop, for a new connection.
   void Reset();
 
-  // Bytes of an incomplete frame kept for the next chunk.
-  std::int32_t CarriedBytes() const { return static_cast<std::int32_t>(carry_.size()); }
+  // Bytes of the incomplete frame received so far.
+  std::int32_t CarriedBytes() const { return static_cast<std::int32_t>(headerHave_ + decrypted_ + partialHave_); }
   Result state() const { return state_; }
 
  private:
+  using Block = platform::Aes256Cbc::Block;
+
   Result CheckLength(std::int32_t n) const;
-  Result Deliver(const std::uint8_t* frameStart, std::int32_t n, ReceiveQueue& queue);
+  // Decrypts whole blocks of the current frame, continuing its chain.
+  void DecryptRun(const std::uint8_t* in, std::size_t n);
+  Result Finish(ReceiveQueue& queue);
   Result Stop(Result r);
 
   const platform::Aes256Cbc& cipher_;
   std::int32_t maxCipherLength_;
-  std::vector<std::uint8_t> carry_;
   Result state_ = Result::Ok;
+
+  // The frame being received.
+  std::uint8_t header_[frame::kHeaderSize] = {};
+  std::size_t headerHave_ = 0;
+  std::size_t cipherLength_ = 0;  // N, once the header is whole
+  std::size_t decrypted_ = 0;     // cipher bytes decrypted so far
+  Block chain_{};                 // the IV of its next block
+  Block head_{};                  // its first plain block: the id and 12 body bytes
+  Block partial_{};               // a block cut by a chunk's end
+  std::size_t partialHave_ = 0;
+  ReceivedFrame record_;          // the body from its 13th byte on, as decrypted
 };

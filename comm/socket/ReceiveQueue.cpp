@@ -5,77 +5,86 @@
 ReceiveQueue::ReceiveQueue(std::size_t poolSize, std::size_t bufferCapacity)
     : poolSize_(poolSize), bufferCapacity_(bufferCapacity) {
   pool_.reserve(poolSize_);
-  for (std::size_t i = 0; i < poolSize_; ++i) {
-    pool_.emplace_back();
-    pool_.back().reserve(bufferCapacity_);
-  }
+  for (std::size_t i = 0; i < poolSize_; ++i) pool_.emplace_back(bufferCapacity_);
 }
 
-std::vector<std::uint8_t> ReceiveQueue::Acquire() {
+std::vector<std::uint8_t> ReceiveQueue::Acquire(std::size_t size) {
+  std::vector<std::uint8_t> v;
   {
-    std::lock_guard lock(poolLock_);
+    std::lock_guard lock(queueLock_);
     if (!pool_.empty()) {
-      std::vector<std::uint8_t> v = std::move(pool_.back());
+      v = std::move(pool_.back());
       pool_.pop_back();
-      v.clear();
-      return v;
     }
   }
-  // Past the pool's preallocated buffers a frame gets just what it needs.
-  return {};
+  // Growing fills only the new part; a buffer past the pool gets just the size.
+  if (v.size() < size) v.resize(size);
+  return v;
+}
+
+void ReceiveQueue::Keep(std::vector<std::uint8_t>&& storage) {
+  if (storage.size() >= bufferCapacity_ && pool_.size() < poolSize_) pool_.push_back(std::move(storage));
 }
 
 void ReceiveQueue::Release(std::vector<std::uint8_t>&& storage) {
-  std::lock_guard lock(poolLock_);
-  if (pool_.size() < poolSize_) pool_.push_back(std::move(storage));
+  if (storage.size() < bufferCapacity_) return;
+  std::lock_guard lock(queueLock_);
+  Keep(std::move(storage));
+}
+
+std::size_t ReceiveQueue::CostOf(const ReceivedFrame& frame) {
+  return kFrameCost + static_cast<std::size_t>(frame.plainLength > 0 ? frame.plainLength : 0);
 }
 
 void ReceiveQueue::Push(ReceivedFrame&& frame) {
   std::lock_guard lock(queueLock_);
-  heldBytes_ += kFrameCost + frame.plain.size();
+  heldBytes_ += CostOf(frame);
   queue_.push_back(std::move(frame));
+  queued_.store(queue_.size(), std::memory_order_release);
 }
 
 bool ReceiveQueue::Pop(ReceivedFrame& out) {
+  if (queued_.load(std::memory_order_acquire) == 0) return false;
   std::lock_guard lock(queueLock_);
   if (queue_.empty()) return false;
   out = std::move(queue_.front());
+  heldBytes_ -= CostOf(out);
   queue_.pop_front();
-  heldBytes_ -= kFrameCost + out.plain.size();
+  queued_.store(queue_.size(), std::memory_order_release);
+  return true;
+}
+
+bool ReceiveQueue::HandOut(std::int32_t& nId, std::int32_t& plainLength, ByteBuffer& body) {
+  if (queued_.load(std::memory_order_acquire) == 0) return false;
+  std::lock_guard lock(queueLock_);
+  if (queue_.empty()) return false;
+  ReceivedFrame& f = queue_.front();
+  nId = f.nId;
+  plainLength = f.plainLength;
+  if (f.plainLength > 0) body.Adopt(f.storage, f.bodyLength());
+  heldBytes_ -= CostOf(f);
+  Keep(std::move(f.storage));
+  queue_.pop_front();
+  queued_.store(queue_.size(), std::memory_order_release);
   return true;
 }
 
 bool ReceiveQueue::GetPacket(std::int32_t& nId, ByteBuffer& body) {
-  ReceivedFrame f;
-  if (!Pop(f)) return false;
-  nId = 0;
-  std::span<const std::uint8_t> rest;
-  if (f.plain.size() >= 4) {
-    nId = static_cast<std::int32_t>(static_cast<std::uint32_t>(f.plain[0]) | (static_cast<std::uint32_t>(f.plain[1]) << 8) |
-                                    (static_cast<std::uint32_t>(f.plain[2]) << 16) |
-                                    (static_cast<std::uint32_t>(f.plain[3]) << 24));
-    rest = std::span<const std::uint8_t>(f.plain).subspan(4);
-  }
-  body.allocate(static_cast<std::int32_t>(rest.size()));
-  body.put(rest);
-  Release(std::move(f.plain));
+  std::int32_t plainLength = 0;
+  if (!HandOut(nId, plainLength, body)) return false;
+  if (plainLength == 0) body.clear();
   return true;
 }
 
 void ReceiveQueue::Clear() {
-  std::deque<ReceivedFrame> dropped;
-  {
-    std::lock_guard lock(queueLock_);
-    dropped.swap(queue_);
-    heldBytes_ = 0;
-  }
-  for (ReceivedFrame& f : dropped) Release(std::move(f.plain));
+  std::lock_guard lock(queueLock_);
+  for (ReceivedFrame& f : queue_) Keep(std::move(f.storage));
+  queue_.clear();
+  heldBytes_ = 0;
+  queued_.store(0, std::memory_order_release);
 }
 
-std::size_t ReceiveQueue::Count() const {
-  std::lock_guard lock(queueLock_);
-  return queue_.size();
-}
+std::size_t ReceiveQueue::Count() const { return queued_.load(std::memory_order_acquire); }
 
 std::size_t ReceiveQueue::HeldBytes() const {
   std::lock_guard lock(queueLock_);
@@ -83,6 +92,6 @@ std::size_t ReceiveQueue::HeldBytes() const {
 }
 
 std::size_t ReceiveQueue::PooledCount() const {
-  std::lock_guard lock(poolLock_);
+  std::lock_guard lock(queueLock_);
   return pool_.size();
 }

@@ -1,25 +1,38 @@
 #pragma once
 // A connection's receive queue: whole decrypted frames appended by the read
-// thread and taken by the main thread, each under the queue's lock; their
-// storage comes from a pool of preallocated buffers under the pool's own lock.
-// No lock is held while the other is taken.
+// thread and taken by the main thread; their storage comes from a pool of
+// preallocated buffers. One lock guards both, so that a hand-out (the frame
+// taken, its storage handed over, the old storage pooled) is one step.
+//
+// Storage keeps its size while it circulates (frame, body holder, pool), so a
+// buffer is zero-filled once when made and never again: decryption writes
+// straight into it and the body holder takes it over without a copy.
 //
 // The queue counts the bytes it holds unread (HeldBytes): each frame's plain
 // text plus a fixed cost for its slot and allocation, so that a flood of tiny
 // frames counts about what it costs in memory. The connection pauses its
 // socket's reads when the count passes its limit.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "comm/socket/ByteBuffer.h"
 
 struct ReceivedFrame {
-  std::int32_t firstWord = 0;       // the frame's first word, as received
-  std::vector<std::uint8_t> plain;  // the int32 message id, then the body
+  std::int32_t firstWord = 0;    // the frame's first word, as received
+  std::int32_t nId = 0;          // the message id; 0 when the plain text is shorter than one
+  std::int32_t plainLength = 0;  // bytes of plain text: the id's four, then the body's
+  // The body from its first byte. The storage's size is its whole size, at
+  // least the body's length; bytes past the body are undefined.
+  std::vector<std::uint8_t> storage;
+
+  std::int32_t bodyLength() const { return plainLength > 4 ? plainLength - 4 : 0; }
+  std::span<const std::uint8_t> body() const { return {storage.data(), static_cast<std::size_t>(bodyLength())}; }
 };
 
 class ReceiveQueue {
@@ -31,17 +44,23 @@ class ReceiveQueue {
 
   explicit ReceiveQueue(std::size_t poolSize = kPoolSize, std::size_t bufferCapacity = kBufferCapacity);
 
-  // Storage for a frame's plain text: from the pool, or new when it is empty.
-  std::vector<std::uint8_t> Acquire();
-  // Gives storage back; kept (with any larger capacity) while the pool has room.
+  // Storage of at least `size` bytes (contents undefined): from the pool,
+  // grown when it is smaller; past the pool's buffers, just what is asked.
+  std::vector<std::uint8_t> Acquire(std::size_t size = 0);
+  // Gives storage back; kept while the pool has room and it is at least the
+  // pool's buffer size (smaller ones were made past the pool and go).
   void Release(std::vector<std::uint8_t>&& storage);
 
   void Push(ReceivedFrame&& frame);
   // Takes the oldest frame; false when none is queued.
   bool Pop(ReceivedFrame& out);
-  // Takes the oldest frame as its message id and its body, which replaces the
-  // contents of body (read position at the first body byte, storage grown when
-  // the body passes its capacity). A plain text shorter than an id reads as id 0.
+  // Takes the oldest frame: its message id (0 for a plain text shorter than
+  // one) and plain-text length, and, unless the plain text is empty, its body
+  // into `body` without copying: the frame's storage becomes the body's (read
+  // position 0) and the body's old storage returns to the pool. An empty plain
+  // text leaves `body` as it was. False when none is queued.
+  bool HandOut(std::int32_t& nId, std::int32_t& plainLength, ByteBuffer& body);
+  // As HandOut; the body of an empty plain text is empty.
   bool GetPacket(std::int32_t& nId, ByteBuffer& body);
 
   // Drops every queued frame (a new session must not see the old one's).
@@ -54,9 +73,15 @@ class ReceiveQueue {
  private:
   std::size_t poolSize_;
   std::size_t bufferCapacity_;
-  mutable std::mutex queueLock_;
+  mutable std::mutex queueLock_;  // guards queue_ and pool_
   std::deque<ReceivedFrame> queue_;
   std::size_t heldBytes_ = 0;
-  mutable std::mutex poolLock_;
+  // queue_.size(), changed under queueLock_ and read without it, so that a
+  // look at an empty queue takes no lock.
+  std::atomic<std::size_t> queued_{0};
   std::vector<std::vector<std::uint8_t>> pool_;
+
+  // Under queueLock_.
+  void Keep(std::vector<std::uint8_t>&& storage);
+  static std::size_t CostOf(const ReceivedFrame& frame);
 };

@@ -66,23 +66,4 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool ToSlots(const ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer) {
-  const std::vector<std::uint8_t>& plain = record.plain;
-  if (plain.empty()) return false;
-  std::int32_t id = 0;
-  std::span<const std::uint8_t> rest;
-  if (plain.size() >= 4) {
-    id = static_cast<std::int32_t>(static_cast<std::uint32_t>(plain[0]) | (static_cast<std::uint32_t>(plain[1]) << 8) |
-                                   (static_cast<std::uint32_t>(plain[2]) << 16) |
-                                   (static_cast<std::uint32_t>(plain[3]) << 24));
-    rest = std::span<const std::uint8_t>(plain).subspan(4);
-  }
-  ByteBuffer& body = PKMAKER::Body(bytebuffer);
-  body.allocate(static_cast<std::int32_t>(plain.size()));
-  body.put(rest);
-  iData[0] = id;
-  iData[1] = static_cast<std::int32_t>(plain.size());
-  return true;
-}
-
 }  // namespace socketcore

@@ -64,10 +64,6 @@ std::int32_t MaxCipherLength();
 std::size_t MaxUnreadBytes();
 inline constexpr std::size_t kDefaultMaxUnreadBytes = std::size_t{8} << 20;
 std::string Lower(std::string_view text);
-// The message id and body of a queued record into the caller's slots; false
-// (slots untouched) for an empty plain text.
-bool ToSlots(const ReceivedFrame& record, std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer);
-
 }  // namespace socketcore
 
 template <class Derived>
@@ -207,16 +203,18 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message and queues it for writing; an error ends the connection.
+  // Frames one message into a pooled write buffer and queues it for writing;
+  // an error ends the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> buffer =
+        Tcp().TakeWriteBuffer(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
+    std::size_t length = 0;
     bool failed = false;
     {
       std::lock_guard lock(WriteLock());
       try {
         if (!Builder()) throw std::logic_error("no frame builder");
-        bytes.reserve(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
-        Builder()->Build(nId, body, bytes);
+        length = Builder()->Write(nId, body, buffer.data());
       } catch (const std::exception& e) {
         platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
         failed = true;
@@ -226,7 +224,7 @@ class SocketCore {
       Derived::End();
       return;
     }
-    Tcp().AsyncWrite(std::move(bytes), [](const platform::TcpWriteResult& w) {
+    Tcp().AsyncWrite(std::move(buffer), length, [](const platform::TcpWriteResult& w) {
       if (w.status != platform::TcpStatus::Ok) Derived::EndGeneration(w.generation);
     });
   }
@@ -244,14 +242,17 @@ class SocketCore {
     return m_ReadByteBuffer().Count() > 0;
   }
 
-  // Takes the oldest record into the slots and gives its storage back.
+  // Hands the oldest record to the slots, its storage becoming the body's; a
+  // record of no plain text is taken and leaves the slots untouched.
   static bool HandOut(std::array<std::int32_t, 2>& iData, ByteBufferHolder bytebuffer) {
-    ReceivedFrame record;
-    if (!m_ReadByteBuffer().Pop(record)) return false;
-    const bool ok = socketcore::ToSlots(record, iData, bytebuffer);
-    m_ReadByteBuffer().Release(std::move(record.plain));
+    ByteBuffer& body = PKMAKER::Body(bytebuffer);
+    std::int32_t nId = 0, plainLength = 0;
+    if (!m_ReadByteBuffer().HandOut(nId, plainLength, body)) return false;
     ResumeWhenDrained();
-    return ok;
+    if (plainLength == 0) return false;
+    iData[0] = nId;
+    iData[1] = plainLength;
+    return true;
   }
 
   static void ResetCoreForTests() {

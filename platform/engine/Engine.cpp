@@ -18,13 +18,20 @@ namespace {
 // The engine's own host for routines that belong to no scene object.
 class EngineHost final : public Behaviour {};
 
+// Runs the hooks present when the phase began that are still present: a hook
+// added by a hook waits for the next frame, one removed by a hook is skipped.
 void RunHooks(FramePhase phase) {
-  auto& list = State().hooks[static_cast<int>(phase)];
-  auto copy = list;  // a hook may add or remove hooks
-  for (auto& [token, hook] : copy) {
-    bool present = std::any_of(list.begin(), list.end(), [t = token](auto& h) { return h.first == t; });
-    if (present) detail::GuardCall("a frame hook", nullptr, hook);
+  auto& s = State();
+  auto& list = s.hooks[static_cast<int>(phase)];
+  const std::size_t n = list.size();
+  ++s.hookPassDepth;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (list[i].token == 0) continue;
+    std::function<void()>* hook = list[i].call.get();
+    detail::GuardCall("a frame hook", nullptr, *hook);
   }
+  if (--s.hookPassDepth == 0)
+    for (auto& l : s.hooks) std::erase_if(l, [](const EngineState::HookEntry& h) { return h.token == 0; });
 }
 
 void RunPendingStarts() {
@@ -160,15 +167,20 @@ FrameHook& FrameHook::operator=(FrameHook&& o) noexcept {
 
 void FrameHook::Reset() {
   if (!token_) return;
-  auto& list = State().hooks[static_cast<int>(phase_)];
-  std::erase_if(list, [t = token_](auto& h) { return h.first == t; });
+  auto& s = State();
+  auto& list = s.hooks[static_cast<int>(phase_)];
+  for (auto& h : list)
+    if (h.token == token_) h.token = 0;
+  // Outside a pass the entry goes now; inside one, when the pass ends (the
+  // hook may be the one running).
+  if (s.hookPassDepth == 0) std::erase_if(list, [](const EngineState::HookEntry& h) { return h.token == 0; });
   token_ = 0;
 }
 
 FrameHook Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   auto& s = State();
   int token = ++s.hookToken;
-  s.hooks[static_cast<int>(phase)].emplace_back(token, std::move(hook));
+  s.hooks[static_cast<int>(phase)].push_back({token, std::make_unique<std::function<void()>>(std::move(hook))});
   return FrameHook(phase, token);
 }
 

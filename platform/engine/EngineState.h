@@ -75,7 +75,15 @@ struct EngineState {
   bool quit = false;
   bool paused = false;
 
-  std::vector<std::pair<int, std::function<void()>>> hooks[6];
+  // Hooks of each phase in the order added. The callables live on the heap so
+  // that a hook adding hooks cannot move the one running; one removed while its
+  // phase runs is marked (token 0) and erased when the phase is over.
+  struct HookEntry {
+    int token = 0;
+    std::unique_ptr<std::function<void()>> call;
+  };
+  std::vector<HookEntry> hooks[6];
+  int hookPassDepth = 0;
   int hookToken = 0;
 
   Ref<Behaviour> globalHost;

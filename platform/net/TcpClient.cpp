@@ -2,11 +2,12 @@
 
 #include <asio.hpp>
 #include <atomic>
-#include <deque>
 #include <exception>
 #include <future>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/net/NetThread.h"
@@ -31,6 +32,17 @@ IpAddress ToIpAddress(const asio::ip::address& a) {
   return IpAddress{a.to_string(), a.is_v6() ? IpFamily::V6 : IpFamily::V4};
 }
 
+// A view of a connection's gather list as a buffer sequence: the write
+// operation copies its buffer sequence, and copying the view allocates nothing.
+struct GatherView {
+  using value_type = asio::const_buffer;
+  using const_iterator = const asio::const_buffer*;
+  const asio::const_buffer* first;
+  const asio::const_buffer* last;
+  const_iterator begin() const { return first; }
+  const_iterator end() const { return last; }
+};
+
 }  // namespace
 
 const char* ToString(TcpStatus status) {
@@ -48,11 +60,13 @@ const char* ToString(TcpStatus status) {
 }
 
 // One socket: the state of one generation. Touched only on the network thread.
+struct PendingWrite {
+  std::vector<std::uint8_t> bytes;
+  std::size_t length = 0;
+  TcpClient::WriteHandler done;
+};
+
 struct TcpConn {
-  struct PendingWrite {
-    std::vector<std::uint8_t> bytes;
-    TcpClient::WriteHandler done;
-  };
 
   TcpConn(asio::io_context& io, std::uint64_t gen) : socket(io), timer(io), resolver(io), generation(gen) {}
 
@@ -65,7 +79,9 @@ struct TcpConn {
   bool reading = false;
   bool writing = false;
   bool failed = false;  // a read or write failed, or the socket was closed
-  std::deque<PendingWrite> writes;
+  std::vector<PendingWrite> writes;    // queued behind the write in flight
+  std::vector<PendingWrite> inFlight;  // the write in flight, gathered
+  std::vector<asio::const_buffer> gather;
   std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(TcpClient::kMaxRead);
 };
 
@@ -78,6 +94,39 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::atomic<std::uint64_t> generation{0};
   std::atomic<bool> connected{false};
   std::shared_ptr<TcpConn> current;  // network thread only
+
+  // Writes handed over by other threads. The network thread is told (one
+  // post) only when it is idle: while it is writing it takes what was queued
+  // when each write completes.
+  std::mutex outLock;
+  std::vector<PendingWrite> outgoing;  // guarded by outLock
+  bool pumping = false;                // guarded by outLock
+  std::vector<PendingWrite> taken;     // network thread only
+
+  // Written buffers, kept for the next writes up to a bound on their bytes.
+  static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
+  std::mutex poolLock;
+  std::vector<std::vector<std::uint8_t>> pool;  // guarded by poolLock
+  std::size_t pooledBytes = 0;                  // guarded by poolLock
+
+  // Keeps the buffers of finished writes (all under one lock), as many as the bound allows.
+  void Recycle(std::span<PendingWrite> done) {
+    std::lock_guard lock(poolLock);
+    for (PendingWrite& w : done) {
+      if (w.bytes.empty() || pooledBytes + w.bytes.size() > kPoolBytes) continue;
+      pooledBytes += w.bytes.size();
+      pool.push_back(std::move(w.bytes));
+    }
+  }
+
+  std::vector<std::uint8_t> Reuse() {
+    std::lock_guard lock(poolLock);
+    if (pool.empty()) return {};
+    std::vector<std::uint8_t> v = std::move(pool.back());
+    pool.pop_back();
+    pooledBytes -= v.size();
+    return v;
+  }
 
   // Runs a user callback unless the client is gone; a throwing callback is
   // reported and does not take the network thread down.
@@ -185,6 +234,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     conn->connecting = false;
     conn->timer.cancel();
     if (status == TcpStatus::Ok && IsCurrent(conn)) {
+      // Writes are gathered here already; the stack must not hold them back
+      // waiting for acknowledgements.
+      std::error_code ignored;
+      conn->socket.set_option(tcp::no_delay(true), ignored);
       connected = true;
     } else {
       if (status == TcpStatus::Ok) status = TcpStatus::Aborted;
@@ -231,44 +284,74 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
                                  });
   }
 
-  void QueueWrite(std::vector<std::uint8_t> bytes, WriteHandler done) {
-    auto conn = current;
-    if (!conn || conn->failed || conn->connecting || !conn->socket.is_open()) {
-      TcpWriteResult r{conn ? conn->generation : 0, TcpStatus::Aborted, "not connected", 0};
-      if (done) Deliver([&] { done(r); });
-      return;
+  void Queue(PendingWrite&& w) {
+    bool post = false;
+    {
+      std::lock_guard lock(outLock);
+      outgoing.push_back(std::move(w));
+      post = !std::exchange(pumping, true);
     }
-    conn->writes.push_back({std::move(bytes), std::move(done)});
-    if (!conn->writing) WriteNext(conn);
+    if (post) {
+      auto self = shared_from_this();
+      asio::post(io, [self] { self->Pump(); });
+    }
   }
 
-  void WriteNext(const std::shared_ptr<TcpConn>& conn) {
-    if (conn->writes.empty()) {
-      conn->writing = false;
-      return;
+  static bool Usable(const TcpConn& c) { return !c.failed && !c.connecting && c.socket.is_open(); }
+
+  // Tells each write of the list its outcome (`written` its length on
+  // success), then keeps their buffers and empties the list.
+  void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
+    for (PendingWrite& w : list) {
+      if (!w.done) continue;
+      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
+      Deliver([&] { w.done(r); });
     }
+    Recycle(list);
+    list.clear();
+  }
+
+  // Network thread: moves the handed-over writes to the current socket and
+  // keeps it writing; goes idle when nothing is queued or being written.
+  void Pump() {
+    for (;;) {
+      auto conn = current;
+      if (conn && !conn->writing && !conn->writes.empty()) WriteNext(conn);
+      {
+        std::lock_guard lock(outLock);
+        taken.swap(outgoing);
+        if (taken.empty()) {
+          if (!conn || !conn->writing) pumping = false;
+          return;
+        }
+      }
+      if (conn && Usable(*conn)) {
+        for (PendingWrite& w : taken) conn->writes.push_back(std::move(w));
+        taken.clear();
+      } else {
+        Complete(taken, TcpStatus::Aborted, "not connected", conn ? conn->generation : 0);
+      }
+    }
+  }
+
+  // Writes everything queued on the socket in one gathered write.
+  void WriteNext(const std::shared_ptr<TcpConn>& conn) {
     conn->writing = true;
+    conn->inFlight.swap(conn->writes);
+    conn->gather.clear();
+    for (const PendingWrite& w : conn->inFlight) conn->gather.emplace_back(w.bytes.data(), w.length);
     auto self = shared_from_this();
-    asio::async_write(conn->socket, asio::buffer(conn->writes.front().bytes),
-                      [self, conn](const std::error_code& ec, std::size_t n) {
-                        auto item = std::move(conn->writes.front());
-                        conn->writes.pop_front();
-                        TcpWriteResult r{conn->generation, StatusOf(ec), ec ? ec.message() : "", n};
-                        if (r.status != TcpStatus::Ok) self->MarkDown(conn);
-                        if (item.done) self->Deliver([&] { item.done(r); });
-                        if (r.status != TcpStatus::Ok) {
-                          // The stream is broken: what is still queued cannot go out.
-                          while (!conn->writes.empty()) {
-                            auto rest = std::move(conn->writes.front());
-                            conn->writes.pop_front();
-                            TcpWriteResult failed{conn->generation, r.status, r.message, 0};
-                            if (rest.done) self->Deliver([&] { rest.done(failed); });
-                          }
-                          conn->writing = false;
-                          return;
-                        }
-                        self->WriteNext(conn);
-                      });
+    const GatherView view{conn->gather.data(), conn->gather.data() + conn->gather.size()};
+    asio::async_write(conn->socket, view, [self, conn](const std::error_code& ec, std::size_t) {
+      const TcpStatus status = StatusOf(ec);
+      if (status != TcpStatus::Ok) self->MarkDown(conn);
+      const std::string message = ec ? ec.message() : "";
+      self->Complete(conn->inFlight, status, message, conn->generation);
+      // The stream is broken: what is still queued cannot go out.
+      if (status != TcpStatus::Ok) self->Complete(conn->writes, status, message, conn->generation);
+      conn->writing = false;
+      self->Pump();
+    });
   }
 };
 
@@ -350,10 +433,20 @@ void TcpClient::AsyncRead(ReadHandler handler) {
 }
 
 void TcpClient::AsyncWrite(std::vector<std::uint8_t> bytes, WriteHandler done) {
-  auto impl = impl_;
-  asio::post(impl->io, [impl, bytes = std::move(bytes), done = std::move(done)]() mutable {
-    impl->QueueWrite(std::move(bytes), std::move(done));
-  });
+  const std::size_t length = bytes.size();
+  AsyncWrite(std::move(bytes), length, std::move(done));
+}
+
+void TcpClient::AsyncWrite(std::vector<std::uint8_t> buffer, std::size_t length, WriteHandler done) {
+  if (length > buffer.size()) length = buffer.size();
+  impl_->Queue(PendingWrite{std::move(buffer), length, std::move(done)});
+}
+
+std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
+  std::vector<std::uint8_t> v = impl_->Reuse();
+  // Buffers keep their size in the pool, so only growth is ever filled.
+  if (v.size() < size) v.resize(size);
+  return v;
 }
 
 void TcpClient::Shutdown() {

@@ -105,8 +105,16 @@ class TcpClient {
   // from the handler to keep reading; one read at a time.
   void AsyncRead(ReadHandler handler);
   // Queues the whole buffer for writing; writes go out in the order queued,
-  // each completely, one after the other. `done` may be empty.
+  // each completely. Everything queued while the network thread is busy goes
+  // out together, gathered into one system call. `done` may be empty.
   void AsyncWrite(std::vector<std::uint8_t> bytes, WriteHandler done);
+  // The same for the first `length` bytes of `buffer`, which is recycled into
+  // the client's buffer pool once written.
+  void AsyncWrite(std::vector<std::uint8_t> buffer, std::size_t length, WriteHandler done);
+  // A buffer of at least `size` bytes (contents undefined) from the pool of
+  // written buffers, for the next AsyncWrite: no allocation or zero fill per
+  // write once the pool holds buffers of the sizes written.
+  std::vector<std::uint8_t> TakeWriteBuffer(std::size_t size);
 
   // Shuts the current socket down in both directions (pending reads end).
   void Shutdown();

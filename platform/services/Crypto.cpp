@@ -1,12 +1,19 @@
 #include "platform/services/Crypto.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -16,34 +23,166 @@ struct CtxDeleter {
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
-// One context per thread and direction, created on first use and reset by
-// each init call instead of being re-allocated.
-EVP_CIPHER_CTX* ThreadCtx(int slot) {
-  thread_local CtxPtr ctx[3];
-  if (!ctx[slot]) {
-    ctx[slot].reset(EVP_CIPHER_CTX_new());
-    if (!ctx[slot]) std::abort();
+// The GCM context of each thread, re-keyed by every call (sealed boxes are rare).
+EVP_CIPHER_CTX* GcmCtx() {
+  thread_local CtxPtr ctx;
+  if (!ctx) {
+    ctx.reset(EVP_CIPHER_CTX_new());
+    if (!ctx) std::abort();
   }
-  return ctx[slot].get();
+  return ctx.get();
 }
 
-constexpr int kCbcEnc = 0, kCbcDec = 1, kGcm = 2;
+// The CBC implementation, fetched from the provider once instead of at every init.
+const EVP_CIPHER* CbcCipher() {
+  static EVP_CIPHER* cipher = [] {
+    EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    if (!c) std::abort();
+    return c;
+  }();
+  return cipher;
+}
+
+std::atomic<std::uint64_t> g_nextKeyId{1};
+
+// Each thread remembers the contexts it used last, by key id, so that a
+// message finds its keyed context without a lock.
+struct CachedCtx {
+  std::uint64_t key = 0;
+  EVP_CIPHER_CTX* ctx = nullptr;
+};
+constexpr std::size_t kCacheWays = 4;
+struct ThreadCache {
+  CachedCtx ways[2][kCacheWays];
+  std::size_t next[2] = {0, 0};
+};
+thread_local ThreadCache t_cache;
+
+void Update(EVP_CIPHER_CTX* ctx, std::uint8_t* out, const std::uint8_t* in, std::size_t n) {
+  int written = 0;
+  if (n > 0 && (EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(n)) != 1 ||
+                static_cast<std::size_t>(written) != n))
+    std::abort();
+}
 
 }  // namespace
 
-Aes256Cbc::Aes256Cbc(const std::array<std::uint8_t, 32>& key, const std::array<std::uint8_t, 16>& iv)
-    : key_(key), iv_(iv) {}
+// The contexts keyed with one key: one per thread and direction.
+struct Aes256Cbc::Contexts {
+  struct PerThread {
+    std::thread::id thread;
+    CtxPtr ctx[2];  // decrypt, encrypt
+  };
+  std::mutex lock;
+  std::vector<PerThread> threads;
+};
+
+Aes256Cbc::Aes256Cbc(const Key& key, const Block& iv)
+    : key_(key), iv_(iv), id_(g_nextKeyId.fetch_add(1)), contexts_(std::make_unique<Contexts>()) {}
+
+Aes256Cbc::~Aes256Cbc() {
+  // Freeing a context cleanses its key schedule; the thread caches only ever
+  // match live ids, so theirs are never used again.
+  contexts_.reset();
+  OPENSSL_cleanse(key_.data(), key_.size());
+}
+
+void* Aes256Cbc::Context(bool encrypt) const {
+  const int dir = encrypt ? 1 : 0;
+  ThreadCache& cache = t_cache;
+  for (CachedCtx& c : cache.ways[dir])
+    if (c.key == id_) return c.ctx;
+
+  EVP_CIPHER_CTX* ctx = nullptr;
+  {
+    std::lock_guard lock(contexts_->lock);
+    const std::thread::id self = std::this_thread::get_id();
+    Contexts::PerThread* mine = nullptr;
+    for (auto& t : contexts_->threads)
+      if (t.thread == self) mine = &t;
+    if (!mine) mine = &contexts_->threads.emplace_back(Contexts::PerThread{self, {}});
+    if (!mine->ctx[dir]) {
+      CtxPtr fresh(EVP_CIPHER_CTX_new());
+      if (!fresh || EVP_CipherInit_ex(fresh.get(), CbcCipher(), nullptr, key_.data(), iv_.data(), dir) != 1)
+        std::abort();
+      // Padding is done here: encryption is given whole padded blocks (which
+      // it never holds back), and decryption must not hold back the last
+      // block. The provider keeps the setting across IV resets; set through
+      // EVP's flag instead, it would be sent again at every reset.
+      if (!encrypt) {
+        unsigned int none = 0;
+        OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &none), OSSL_PARAM_construct_end()};
+        if (EVP_CIPHER_CTX_set_params(fresh.get(), params) != 1) std::abort();
+      }
+      mine->ctx[dir] = std::move(fresh);
+    }
+    ctx = mine->ctx[dir].get();
+  }
+  CachedCtx& slot = cache.ways[dir][cache.next[dir]++ % kCacheWays];
+  slot = {id_, ctx};
+  return ctx;
+}
+
+namespace {
+
+// The keyed context of this thread, its IV reset to `iv`.
+EVP_CIPHER_CTX* Reset(void* keyed, const std::uint8_t* iv) {
+  auto* ctx = static_cast<EVP_CIPHER_CTX*>(keyed);
+  if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, iv, -1) != 1) std::abort();
+  return ctx;
+}
+
+}  // namespace
+
+std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
+  const std::uint8_t pad = lastBlock[kBlockSize - 1];
+  if (pad == 0 || pad > kBlockSize) return 0;
+  std::uint8_t diff = 0;
+  for (std::size_t i = kBlockSize - pad; i < kBlockSize; ++i) diff |= static_cast<std::uint8_t>(lastBlock[i] ^ pad);
+  return diff == 0 ? pad : 0;
+}
+
+std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                                 std::uint8_t* out) const {
+  if (prefix.size() > kBlockSize) std::abort();
+  EVP_CIPHER_CTX* ctx = Reset(Context(true), iv_.data());
+  std::uint8_t block[kBlockSize];
+  std::size_t inBlock = 0;  // bytes gathered in `block`
+  std::size_t at = 0;       // bytes of `rest` consumed
+  std::size_t written = 0;
+  // The prefix starts the first block, filled up from the rest.
+  if (!prefix.empty()) {
+    std::memcpy(block, prefix.data(), prefix.size());
+    const std::size_t take = std::min(kBlockSize - prefix.size(), rest.size());
+    if (take > 0) std::memcpy(block + prefix.size(), rest.data(), take);
+    inBlock = prefix.size() + take;
+    at = take;
+    if (inBlock == kBlockSize) {
+      Update(ctx, out, block, kBlockSize);
+      written = kBlockSize;
+      inBlock = 0;
+    }
+  }
+  // Then whole blocks straight from the rest, and what is left of it.
+  if (inBlock == 0) {
+    const std::size_t whole = (rest.size() - at) & ~(kBlockSize - 1);
+    Update(ctx, out + written, rest.data() + at, whole);
+    written += whole;
+    at += whole;
+    inBlock = rest.size() - at;
+    if (inBlock > 0) std::memcpy(block, rest.data() + at, inBlock);
+  }
+  // The last block: those bytes and the padding (1 to 16 bytes of its length).
+  const auto pad = static_cast<std::uint8_t>(kBlockSize - inBlock);
+  std::memset(block + inBlock, pad, pad);
+  Update(ctx, out + written, block, kBlockSize);
+  return written + kBlockSize;
+}
 
 void Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const {
-  EVP_CIPHER_CTX* ctx = ThreadCtx(kCbcEnc);
-  if (EVP_EncryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data()) != 1) std::abort();
   const std::size_t start = out.size();
-  out.resize(start + plain.size() + 16);
-  int n1 = 0, n2 = 0;
-  if (EVP_EncryptUpdate(ctx, out.data() + start, &n1, plain.data(), static_cast<int>(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(ctx, out.data() + start + n1, &n2) != 1)
-    std::abort();
-  out.resize(start + static_cast<std::size_t>(n1 + n2));
+  out.resize(start + CipherLength(plain.size()));
+  EncryptTo({}, plain, out.data() + start);
 }
 
 std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain) const {
@@ -52,29 +191,36 @@ std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain
   return out;
 }
 
+void Aes256Cbc::DecryptBlocks(const Block& chain, std::span<const std::uint8_t> in, std::span<std::uint8_t> head,
+                              std::uint8_t* rest) const {
+  if (in.size() % kBlockSize != 0 || head.size() % kBlockSize != 0) std::abort();
+  EVP_CIPHER_CTX* ctx = Reset(Context(false), chain.data());
+  const std::size_t first = std::min(head.size(), in.size());
+  Update(ctx, head.data(), in.data(), first);
+  Update(ctx, rest, in.data() + first, in.size() - first);
+}
+
 bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out) const {
-  if (cipher.empty() || cipher.size() % 16 != 0) return false;
-  EVP_CIPHER_CTX* ctx = ThreadCtx(kCbcDec);
-  if (EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key_.data(), iv_.data()) != 1) return false;
+  if (cipher.empty() || cipher.size() % kBlockSize != 0) return false;
   // Decrypts straight into the tail of `out`; on failure the tail is wiped and
   // cut off again, so the caller's bytes are untouched.
   const std::size_t start = out.size();
-  out.resize(start + cipher.size() + 16);
-  int n1 = 0, n2 = 0;
-  if (EVP_DecryptUpdate(ctx, out.data() + start, &n1, cipher.data(), static_cast<int>(cipher.size())) != 1 ||
-      EVP_DecryptFinal_ex(ctx, out.data() + start + n1, &n2) != 1) {
+  out.resize(start + cipher.size());
+  DecryptBlocks(iv_, cipher, {}, out.data() + start);
+  const std::size_t pad = PaddingOf(out.data() + out.size() - kBlockSize);
+  if (pad == 0) {
     OPENSSL_cleanse(out.data() + start, out.size() - start);
     out.resize(start);
     return false;
   }
-  out.resize(start + static_cast<std::size_t>(n1 + n2));
+  out.resize(out.size() - pad);
   return true;
 }
 
 std::vector<std::uint8_t> Aes256GcmSeal(std::span<const std::uint8_t> key32, std::span<const std::uint8_t> plain) {
   if (key32.size() != 32) std::abort();
   std::vector<std::uint8_t> box = RandomBytes(12);
-  EVP_CIPHER_CTX* ctx = ThreadCtx(kGcm);
+  EVP_CIPHER_CTX* ctx = GcmCtx();
   if (EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) != 1 ||
       EVP_EncryptInit_ex(ctx, nullptr, nullptr, key32.data(), box.data()) != 1)
@@ -92,7 +238,7 @@ bool Aes256GcmOpen(std::span<const std::uint8_t> key32, std::span<const std::uin
                    std::vector<std::uint8_t>& out) {
   if (key32.size() != 32 || box.size() < 28) return false;
   const std::size_t len = box.size() - 28;
-  EVP_CIPHER_CTX* ctx = ThreadCtx(kGcm);
+  EVP_CIPHER_CTX* ctx = GcmCtx();
   if (EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) != 1 ||
       EVP_DecryptInit_ex(ctx, nullptr, nullptr, key32.data(), box.data()) != 1)
@@ -169,6 +315,10 @@ bool FromHex(std::string_view text, std::vector<std::uint8_t>& out) {
   }
   out.insert(out.end(), bytes.begin(), bytes.end());
   return true;
+}
+
+void Cleanse(void* data, std::size_t size) {
+  if (size > 0) OPENSSL_cleanse(data, size);
 }
 
 bool ConstantTimeEquals(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {

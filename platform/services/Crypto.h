@@ -3,7 +3,9 @@
 // over OpenSSL EVP.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,11 +13,26 @@
 
 namespace platform {
 
-// AES-256-CBC with PKCS7 padding. Key and IV come from configuration. The
-// EVP cipher contexts are kept per thread and reused for every call.
+// AES-256-CBC with PKCS7 padding. Key and IV come from configuration.
+//
+// Each key is expanded once per thread that uses it: the first call on a thread
+// keys an EVP context of its own for that thread and direction, and every later
+// message only resets the IV. The contexts belong to the key; they are freed,
+// and their key schedules cleansed, when the key goes. A key may be used from
+// any number of threads at once, but must not be destroyed while in use.
 class Aes256Cbc {
  public:
-  Aes256Cbc(const std::array<std::uint8_t, 32>& key, const std::array<std::uint8_t, 16>& iv);
+  using Key = std::array<std::uint8_t, 32>;
+  using Block = std::array<std::uint8_t, 16>;
+  static constexpr std::size_t kBlockSize = 16;
+
+  Aes256Cbc(const Key& key, const Block& iv);
+  ~Aes256Cbc();
+  Aes256Cbc(const Aes256Cbc&) = delete;
+  Aes256Cbc& operator=(const Aes256Cbc&) = delete;
+
+  // The cipher length of a plain text of n bytes: PKCS7 adds 1 to 16 bytes.
+  static constexpr std::size_t CipherLength(std::size_t n) { return kBlockSize * (n / kBlockSize + 1); }
 
   // Appends the PKCS7-padded cipher text of `plain` to `out`.
   void Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const;
@@ -26,9 +43,33 @@ class Aes256Cbc {
 
   std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain) const;
 
+  // Encrypts the plain text prefix ‖ rest (the prefix at most 16 bytes, say a
+  // message id before its body) with its padding into `out`, which has room
+  // for CipherLength(prefix.size() + rest.size()) bytes. The rest is read in
+  // place, never copied. Returns the cipher length.
+  std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                        std::uint8_t* out) const;
+
+  // Raw CBC decryption of whole blocks, without padding, chained from `chain`
+  // (the configured IV for a message's first blocks, else the cipher block
+  // before `in`): the first head.size() bytes of plain text (a multiple of 16)
+  // go to `head`, the rest to `rest`. in.size() must be a multiple of 16.
+  void DecryptBlocks(const Block& chain, std::span<const std::uint8_t> in, std::span<std::uint8_t> head,
+                     std::uint8_t* rest) const;
+
+  // The PKCS7 padding length of a decrypted last block, or 0 when it is bad.
+  static std::size_t PaddingOf(const std::uint8_t* lastBlock);
+
+  const Block& iv() const { return iv_; }
+
  private:
-  std::array<std::uint8_t, 32> key_;
-  std::array<std::uint8_t, 16> iv_;
+  struct Contexts;
+  void* Context(bool encrypt) const;
+
+  Key key_;
+  Block iv_;
+  std::uint64_t id_;  // unique for the process, never reused
+  std::unique_ptr<Contexts> contexts_;
 };
 
 // AES-256-GCM sealed box: 12-byte random nonce, cipher text, 16-byte tag.
@@ -49,6 +90,9 @@ std::vector<std::uint8_t> RandomBytes(std::size_t n);
 // Lower-case hexadecimal text of `bytes`, and its inverse (false on bad text).
 std::string ToHex(std::span<const std::uint8_t> bytes);
 bool FromHex(std::string_view text, std::vector<std::uint8_t>& out);
+
+// Wipes memory in a way the compiler cannot leave out.
+void Cleanse(void* data, std::size_t size);
 
 // Compares in time independent of where the first difference is.
 bool ConstantTimeEquals(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);

@@ -1,5 +1,7 @@
 #include "platform/ui/Overlay.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -16,6 +18,10 @@ struct OverlayState {
   bool dragRequested = false;
   int draggingWindow = -1;
   Vector2 lastMouse;
+  // Every GUIBehaviour alive, in creation order; one destroyed during a pass
+  // leaves a null until the pass ends.
+  std::vector<GUIBehaviour*> registry;
+  bool passing = false;
 };
 OverlayState& S() {
   static OverlayState s;
@@ -97,9 +103,40 @@ void GUI::RunPass() {
   s.color = Color::white();
   s.depth = 0;
   s.currentWindow = -1;
-  for (GUIBehaviour* b : FindObjectsOfType<GUIBehaviour>())
-    if (b->enabled()) b->OnGUI();
+  {
+    // Ends the pass even when an OnGUI throws (the frame hook reports it).
+    struct Pass {
+      OverlayState& s;
+      explicit Pass(OverlayState& state) : s(state) { s.passing = true; }
+      ~Pass() {
+        s.passing = false;
+        std::erase(s.registry, nullptr);
+      }
+    } pass(s);
+    // One created by an OnGUI draws from the next pass on.
+    const std::size_t n = s.registry.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      GUIBehaviour* b = s.registry[i];
+      if (b && b->isActiveAndEnabled()) b->OnGUI();
+    }
+  }
   s.lastMouse = GuiMouse();
+}
+
+GUIBehaviour::GUIBehaviour() {
+  GUI::EnsureHooked();
+  S().registry.push_back(this);
+}
+
+GUIBehaviour::~GUIBehaviour() {
+  auto& s = S();
+  auto it = std::find(s.registry.begin(), s.registry.end(), this);
+  if (it == s.registry.end()) return;
+  if (s.passing) {
+    *it = nullptr;
+  } else {
+    s.registry.erase(it);
+  }
 }
 
 void GUI::EnsureHooked() {

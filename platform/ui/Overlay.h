@@ -1,6 +1,6 @@
 #pragma once
 // The immediate-mode overlay: once per frame, at the end of the frame, every
-// active GUIBehaviour's OnGUI runs and what it draws is recorded (a
+// active and enabled GUIBehaviour's OnGUI runs, in creation order, and what it draws is recorded (a
 // full-screen texture at an alpha and depth, windows with labels) for tests
 // and a later renderer. Rectangles are in screen pixels from the top-left.
 
@@ -49,10 +49,14 @@ class GUI {
   static void EnsureHooked();
 };
 
-// A behaviour that draws on the overlay.
+// A behaviour that draws on the overlay. Each one is in the overlay's registry
+// from its creation to its destruction, so a pass visits only these.
 class GUIBehaviour : public Behaviour {
  public:
-  GUIBehaviour() { GUI::EnsureHooked(); }
+  GUIBehaviour();
+  ~GUIBehaviour() override;
+  GUIBehaviour(const GUIBehaviour&) = delete;
+  GUIBehaviour& operator=(const GUIBehaviour&) = delete;
   virtual void OnGUI() {}
 };
 

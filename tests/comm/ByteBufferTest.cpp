@@ -266,3 +266,27 @@ TEST(ByteBuffer, ArrayIsACopyOfTheWrittenDataOrNone) {
 }
 
 }  // namespace
+
+TEST(ByteBuffer, AdoptTakesTheStorageWholeAndHandsBackTheOld) {
+  ByteBuffer b;
+  b.putInt(7);
+  const std::uint8_t* old = b._ArrayByte.data();
+  std::vector<std::uint8_t> storage = {1, 0, 0, 0, 2, 0, 9, 9};
+  const std::uint8_t* taken = storage.data();
+  b.Adopt(storage, 6);
+  EXPECT_EQ(b._ArrayByte.data(), taken);
+  EXPECT_EQ(storage.data(), old);
+  EXPECT_EQ(b.MAX_BUFFER_SIZE, 8);
+  EXPECT_EQ(b.GetDataSize(), 6);
+  EXPECT_EQ(b.getInt(), 1);
+  EXPECT_EQ(b.getShort(), 2);
+  EXPECT_EQ(b.getInt(), 0) << "reads end at the length, not at the storage's end";
+  b.putShort(3);
+  EXPECT_EQ(b.GetEndPos(), 8);
+  b.putShort(4);
+  EXPECT_EQ(b.GetEndPos(), 8) << "writes stop at the adopted capacity";
+
+  std::vector<std::uint8_t> small(4);
+  EXPECT_THROW(b.Adopt(small, 5), std::length_error);
+  EXPECT_EQ(b.MAX_BUFFER_SIZE, 8);
+}

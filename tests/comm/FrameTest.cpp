@@ -256,6 +256,53 @@ TEST_F(FrameTest, GetPacketGrowsTheBodyForLargeMessages) {
   EXPECT_EQ(body.array(), Body(50000, 1));
 }
 
+TEST_F(FrameTest, HandOutGivesTheFrameStorageToTheBodyAndTheOldStorageToThePool) {
+  ReceiveQueue q(2);
+  FrameCutter cutter(cipher_);
+  ByteBuffer body;
+  std::int32_t id = 0;
+  for (int i = 0; i < 3; ++i) {
+    cutter.Feed(Frame(10 + i, Body(300, i)), q);
+    EXPECT_EQ(q.PooledCount(), 1u);
+    const std::uint8_t* old = body._ArrayByte.data();
+    ASSERT_TRUE(q.GetPacket(id, body));
+    EXPECT_EQ(id, 10 + i);
+    EXPECT_NE(body._ArrayByte.data(), old) << "the body took the frame's storage";
+    EXPECT_EQ(q.PooledCount(), 2u) << "and its own went to the pool";
+    EXPECT_EQ(body.array(), Body(300, i));
+    EXPECT_EQ(body.GetCurrentPos(), 0);
+    EXPECT_EQ(body.MAX_BUFFER_SIZE, static_cast<std::int32_t>(body._ArrayByte.size()));
+  }
+}
+
+TEST_F(FrameTest, AFrameBrokenAfterPiecesKeepsNothingOfItAndTheCutterGoesOnAfterReset) {
+  // Bad padding found only at the last block, the frame having come in pieces
+  // that cut blocks.
+  Bytes bad = Header(0, 48);
+  bad.resize(8 + 48, 0x11);
+  FrameCutter cutter(cipher_);
+  Bytes stream = Frame(1, Body(20, 1));
+  stream.insert(stream.end(), bad.begin(), bad.end());
+  const std::span<const std::uint8_t> s(stream);
+  std::size_t at = 0;
+  FrameCutter::Result r = FrameCutter::Result::Ok;
+  for (std::size_t piece : {5u, 30u, 7u, 21u, 100u}) {
+    const std::size_t n = std::min(piece, s.size() - at);
+    r = cutter.Feed(s.subspan(at, n), queue_);
+    at += n;
+  }
+  EXPECT_EQ(r, FrameCutter::Result::DecryptFailed);
+  EXPECT_EQ(cutter.CarriedBytes(), 0);
+  const auto got = Drain();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].second, Body(20, 1));
+  cutter.Reset();
+  EXPECT_EQ(cutter.Feed(Frame(2, Body(5000, 2)), queue_), FrameCutter::Result::Ok);
+  const auto after = Drain();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].second, Body(5000, 2));
+}
+
 // 100,000 frames of random sizes in random chunks, fed by another thread while
 // this one takes them: none lost, none reordered, none changed.
 TEST_F(FrameTest, SoakOfRandomFramesAndSplits) {

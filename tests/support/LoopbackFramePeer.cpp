@@ -102,11 +102,8 @@ struct LoopbackFramePeer::Impl : std::enable_shared_from_this<LoopbackFramePeer:
     ReceivedFrame f;
     while (q.Pop(f)) {
       PeerMessage m;
-      if (f.plain.size() >= 4) {
-        m.id = static_cast<std::int32_t>(f.plain[0] | (f.plain[1] << 8) | (f.plain[2] << 16) |
-                                         (static_cast<std::uint32_t>(f.plain[3]) << 24));
-        m.body.assign(f.plain.begin() + 4, f.plain.end());
-      }
+      m.id = f.nId;
+      m.body.assign(f.body().begin(), f.body().end());
       out.push_back(std::move(m));
     }
   }

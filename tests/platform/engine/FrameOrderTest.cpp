@@ -295,3 +295,26 @@ TEST_F(FrameOrder, AnAwakeThatInstantiatesAwakensOnlyWhatItBuilt) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"filler.Awake", "item.Awake", "item.OnEnable", "filler.filled",
                                               "filler.OnEnable", "user.Awake", "user.OnEnable"}));
 }
+
+TEST_F(FrameOrder, HooksChangedByAHookTakeEffectWithoutBreakingThePass) {
+  // A hook removes itself and a later hook of its phase and adds a new one:
+  // the removed ones run no more (the later one not even this frame), the
+  // added one from the next frame on.
+  FrameHook first, second, late, added;
+  first = Engine::AddHook(FramePhase::Update, [&] {
+    g_calls.push_back("first");
+    first.Reset();
+    late.Reset();
+    added = Engine::AddHook(FramePhase::Update, [] { g_calls.push_back("added"); });
+  });
+  second = Engine::AddHook(FramePhase::Update, [] { g_calls.push_back("second"); });
+  late = Engine::AddHook(FramePhase::Update, [] { g_calls.push_back("late"); });
+  Frames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"first", "second"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"second", "added"}));
+  second.Reset();
+  added.Reset();
+  Frames(1);
+  EXPECT_TRUE(Take().empty());
+}

@@ -293,4 +293,47 @@ TEST(TcpClient, ConnectsByNameTryingEachAddress) {
   EXPECT_EQ(r.address.text, "127.0.0.1");
 }
 
+TEST(TcpClient, PooledWritesSendTheirLengthInOrderAndTheirBuffersComeBack) {
+  std::uint16_t port = 0;
+  Fd listener = Bound(port, 8);
+  TcpClient client;
+  ASSERT_TRUE(client.Connect("127.0.0.1", port, 6000ms));
+  Fd peer(::accept(listener.fd, nullptr, nullptr));
+  ASSERT_GE(peer.fd, 0);
+
+  // Many writes queued at once (they go out gathered), each only its length
+  // of a larger buffer.
+  constexpr int kWrites = 1000;
+  std::mutex wm;
+  std::condition_variable wcv;
+  std::vector<std::size_t> written;
+  std::vector<std::uint8_t> expected;
+  const std::uint8_t* firstBuffer = nullptr;
+  for (int i = 0; i < kWrites; ++i) {
+    const std::size_t length = 1 + static_cast<std::size_t>(i * 37) % 1000;
+    std::vector<std::uint8_t> buffer = client.TakeWriteBuffer(length + 100);
+    ASSERT_GE(buffer.size(), length + 100);
+    const auto bytes = Pattern(length, static_cast<unsigned>(i));
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.end(), 0xEE);
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+    if (i == kWrites - 1) firstBuffer = buffer.data();
+    client.AsyncWrite(std::move(buffer), length, [&](const platform::TcpWriteResult& w) {
+      std::lock_guard lock(wm);
+      written.push_back(w.status == TcpStatus::Ok ? w.written : 0);
+      wcv.notify_all();
+    });
+  }
+  EXPECT_EQ(RecvExactly(peer.fd, expected.size()), expected);
+  {
+    std::unique_lock lock(wm);
+    ASSERT_TRUE(wcv.wait_for(lock, 10s, [&] { return written.size() == kWrites; }));
+    for (int i = 0; i < kWrites; ++i)
+      EXPECT_EQ(written[static_cast<std::size_t>(i)], 1 + static_cast<std::size_t>(i * 37) % 1000) << i;
+  }
+  // A written buffer is used again rather than a new one made: the last one
+  // given back is the first one taken.
+  EXPECT_EQ(client.TakeWriteBuffer(1).data(), firstBuffer);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace platform {
@@ -95,6 +96,85 @@ TEST(Aes256Cbc, RoundTripLengthsZeroTo64OnSeveralThreads) {
   run(3);
   t1.join();
   t2.join();
+}
+
+TEST(Aes256Cbc, ManyKeysInterleavedOnOneThreadEachKeepTheirOwn) {
+  // More keys than a thread remembers at once, used in turn, and keys made
+  // after others went: each message is that key's, as a fresh key makes it.
+  auto keyOf = [](int k) {
+    Aes256Cbc::Key key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(k * 17 + i);
+    return key;
+  };
+  std::vector<std::unique_ptr<Aes256Cbc>> keys;
+  for (int k = 0; k < 7; ++k) keys.push_back(std::make_unique<Aes256Cbc>(keyOf(k), kIv));
+  const auto plain = Hex(kPlain);
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 7; ++k) {
+      const Aes256Cbc fresh(keyOf(k), kIv);
+      const auto expected = fresh.Encrypt(plain);
+      EXPECT_EQ(keys[static_cast<std::size_t>(k)]->Encrypt(plain), expected) << "key " << k;
+      std::vector<std::uint8_t> back;
+      ASSERT_TRUE(keys[static_cast<std::size_t>(k)]->Decrypt(expected, back));
+      EXPECT_EQ(back, plain);
+    }
+    keys[static_cast<std::size_t>(round)] = std::make_unique<Aes256Cbc>(keyOf(round), kIv);
+  }
+  const auto published = Aes256Cbc(kKey, kIv).Encrypt(plain);
+  EXPECT_EQ(ToHex(std::span(published).first(64)), kCipher);
+}
+
+TEST(Aes256Cbc, PrefixedAndSplitBlockFormsMatchTheWholeMessage) {
+  Aes256Cbc aes(kKey, kIv);
+  for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 100u}) {
+    std::vector<std::uint8_t> plain(n);
+    for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    const auto whole = aes.Encrypt(plain);
+    ASSERT_EQ(whole.size(), Aes256Cbc::CipherLength(n));
+    // The same plain text as a prefix of every possible length and the rest.
+    for (std::size_t p = 0; p <= std::min<std::size_t>(n, 16); ++p) {
+      std::vector<std::uint8_t> out(whole.size() + 1, 0xCC);
+      EXPECT_EQ(aes.EncryptTo(std::span(plain).first(p), std::span(plain).subspan(p), out.data()), whole.size());
+      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end() - 1), whole) << n << " split at " << p;
+      EXPECT_EQ(out.back(), 0xCC) << "nothing written past the cipher text";
+    }
+
+    // Decrypted in two calls, the second chained from the first's last
+    // cipher block, its first block apart from the rest.
+    const std::size_t blocks = whole.size() / 16;
+    for (std::size_t cut = 1; cut < blocks; ++cut) {
+      std::vector<std::uint8_t> out(whole.size());
+      std::array<std::uint8_t, 16> head{};
+      aes.DecryptBlocks(kIv, std::span(whole).first(16 * cut), head, out.data() + 16);
+      Aes256Cbc::Block chain{};
+      std::copy(whole.begin() + static_cast<std::ptrdiff_t>(16 * cut - 16), whole.begin() + static_cast<std::ptrdiff_t>(16 * cut),
+                chain.begin());
+      aes.DecryptBlocks(chain, std::span(whole).subspan(16 * cut), {}, out.data() + 16 * cut);
+      std::copy(head.begin(), head.end(), out.begin());
+      const std::size_t pad = Aes256Cbc::PaddingOf(out.data() + out.size() - 16);
+      ASSERT_EQ(pad, whole.size() - n);
+      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end() - static_cast<std::ptrdiff_t>(pad)), plain);
+    }
+  }
+}
+
+TEST(Aes256Cbc, PaddingOfAcceptsOnlyWellFormedPkcs7) {
+  struct Case {
+    std::uint8_t last;
+    std::uint8_t fill;  // the bytes before the last
+    std::size_t fillCount;
+    std::size_t expected;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 1}, {16, 16, 15, 16}, {4, 4, 3, 4}, {4, 4, 2, 0}, {0, 0, 0, 0}, {17, 17, 15, 0}, {16, 16, 14, 0},
+  };
+  for (const Case& c : cases) {
+    std::array<std::uint8_t, 16> block{};
+    block.fill(0xA5);
+    block[15] = c.last;
+    for (std::size_t i = 0; i < c.fillCount; ++i) block[14 - i] = c.fill;
+    EXPECT_EQ(Aes256Cbc::PaddingOf(block.data()), c.expected) << int(c.last) << " after " << c.fillCount;
+  }
 }
 
 TEST(Digests, KnownAnswers) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/services/Png.h"
 #include "platform/ui/Overlay.h"
 #include "platform/ui/Physics.h"
@@ -240,4 +245,53 @@ TEST_F(WorldInputTest, InputStateLastsOneFrame) {
   Cursor::SetLockState(CursorLockMode::Locked);
   Cursor::SetLockState(CursorLockMode::None);
   EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+}
+
+namespace {
+
+std::vector<std::string> g_drawn;
+
+class Labeller : public GUIBehaviour {
+ public:
+  std::string name;
+  std::function<void()> then;
+  void OnGUI() override {
+    g_drawn.push_back(name);
+    if (then) std::exchange(then, nullptr)();
+  }
+};
+
+Labeller* MakeLabeller(const std::string& name) {
+  auto* l = GameObject::Create(name)->AddComponent<Labeller>();
+  l->name = name;
+  return l;
+}
+
+}  // namespace
+
+TEST_F(WorldInputTest, OverlayPassesDrawTheLiveActiveOverlaysInCreationOrder) {
+  g_drawn.clear();
+  auto* a = MakeLabeller("a");
+  auto* b = MakeLabeller("b");
+  auto* c = MakeLabeller("c");
+  // One made during a pass draws from the next pass; one destroyed during a
+  // pass is gone at the end of its frame.
+  a->then = [] { MakeLabeller("d"); };
+  Frames(1);
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"a", "b", "c"}));
+
+  g_drawn.clear();
+  b->gameObject()->SetActive(false);
+  Destroy(c->gameObject());
+  Frames(1);
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"a", "c", "d"}));
+
+  g_drawn.clear();
+  b->gameObject()->SetActive(true);
+  a->then = [b] { DestroyImmediate(b->gameObject()); };
+  Frames(1);
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"a", "d"}));
+  g_drawn.clear();
+  Frames(1);
+  EXPECT_EQ(g_drawn, (std::vector<std::string>{"a", "d"}));
 }
