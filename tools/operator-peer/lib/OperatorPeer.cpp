@@ -28,6 +28,9 @@ using testsupport::PeerMessage;
 
 namespace {
 
+// A connection's first request sequence number.
+constexpr std::int32_t kFirstSequence = 154321;
+
 template <class... E>
 std::string FirstName(std::int32_t id) {
   std::string name;
@@ -70,6 +73,10 @@ struct OperatorPeer::Impl {
     ServerScript script;
     std::unique_ptr<LoopbackFramePeer> peer;
     int connectionsSeen = 0;
+    // The last request sequence number of the latest connection (read and
+    // written on the server's own thread only).
+    std::int32_t lastSequence = 0;
+    int sequenceConnection = 0;
     std::vector<bool> answered;  // per answer, for "once"
     std::string (*name)(std::int32_t);
   };
@@ -147,6 +154,10 @@ struct OperatorPeer::Impl {
 
   void OnMessage(Server& server, const PeerMessage& m) {
     Say(std::string("peer ") + server.label + " < " + std::to_string(m.id) + " " + server.name(m.id));
+    if (int c = server.peer->connections(); c != server.sequenceConnection) {
+      server.sequenceConnection = c;  // a new connection starts its numbers again
+      server.lastSequence = 0;
+    }
     for (std::size_t i = 0; i < server.script.answers.size(); ++i) {
       const Answer& a = server.script.answers[i];
       if (a.on != m.id) continue;
@@ -156,7 +167,7 @@ struct OperatorPeer::Impl {
         server.answered[i] = true;
       }
       std::string error;
-      if (a.expect && !self.Matches(*a.expect, m.body, error)) {
+      if (a.expect && !self.Matches(*a.expect, m.body, error, &server.lastSequence)) {
         Fail(std::string(server.label) + " message " + std::to_string(m.id) + " " + server.name(m.id) + ": " + error +
              " (body " + Hex(m.body) + ")");
         return;
@@ -207,21 +218,39 @@ OperatorPeer::~OperatorPeer() { Stop(); }
 
 void OperatorPeer::Start() {
   Impl& m = *impl_;
-  for (const WebRoute& route : m.scenario.web) {
-    auto handler = [this, route](const testsupport::RecordedRequest& r) {
+  std::map<std::string, std::vector<WebRoute>> byPath;
+  for (const WebRoute& route : m.scenario.web) byPath[route.path].push_back(route);
+  for (auto& [path, routes] : byPath) {
+    auto handler = [this, routes](const testsupport::RecordedRequest& r) {
+      auto valueOf = [&r](const std::string& name) -> std::optional<std::string> {
+        if (auto it = r.formValues.find(name); it != r.formValues.end()) return it->second;
+        if (auto it = r.queryValues.find(name); it != r.queryValues.end()) return it->second;
+        return std::nullopt;
+      };
+      const WebRoute* chosen = nullptr;
+      for (const WebRoute& route : routes) {
+        if (!route.method.empty() && route.method != r.method) continue;
+        bool fits = true;
+        for (const auto& [name, value] : route.when) fits = fits && valueOf(name) == Fill(value);
+        if (fits) {
+          chosen = &route;
+          break;
+        }
+      }
+      if (!chosen) {
+        impl_->Fail("web " + r.method + " " + r.target + ": no scripted answer");
+        return testsupport::HttpReply{404, {}, ""};
+      }
       impl_->Say("peer web " + r.method + " " + r.path);
-      for (const auto& [name, value] : route.expectForm) {
-        auto form = r.formValues.count(name) ? r.formValues : r.queryValues;
-        auto it = form.find(name);
-        if (it == form.end() || it->second != Fill(value))
-          impl_->Fail("web " + r.path + ": \"" + name + "\" is " + (it == form.end() ? "missing" : "\"" + it->second + "\"") +
+      for (const auto& [name, value] : chosen->expectForm) {
+        auto got = valueOf(name);
+        if (got != Fill(value))
+          impl_->Fail("web " + r.path + ": \"" + name + "\" is " + (got ? "\"" + *got + "\"" : std::string("missing")) +
                       ", expected \"" + Fill(value) + "\"");
       }
-      return testsupport::HttpReply{route.status, {{"Content-Type", "text/html; charset=utf-8"}}, Fill(route.body)};
+      return testsupport::HttpReply{chosen->status, {{"Content-Type", "text/html; charset=utf-8"}}, Fill(chosen->body)};
     };
-    m.web.Route("GET", route.path, handler);
-    m.web.Route("POST", route.path, handler);
-    m.web.Route("HEAD", route.path, handler);
+    for (const char* method : {"GET", "POST", "HEAD"}) m.web.Route(method, path, handler);
   }
   m.main.peer->SetRule([this](const PeerMessage& msg) -> std::optional<PeerMessage> {
     impl_->OnMessage(impl_->main, msg);
@@ -277,13 +306,13 @@ bool OperatorPeer::Encode(const std::vector<Field>& fields, std::vector<std::uin
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& f = fields[i];
     std::string text = f.value.is_string() ? Fill(f.value.get<std::string>()) : std::to_string(f.value.get<long long>());
-    bool ok = true;
+    bool ok = f.type != "seq";  // the client's requests carry it, not the servers' messages
     if (f.type == "string") {
       ok = PKMAKER::make_String(buffer, text);
     } else if (f.type == "bytes") {
       std::vector<std::uint8_t> bytes;
       ok = FromHex(text, bytes) && PKMAKER::make_ByteArray(buffer, bytes);
-    } else {
+    } else if (ok) {
       long long v = 0;
       try {
         std::size_t used = 0;
@@ -306,7 +335,7 @@ bool OperatorPeer::Encode(const std::vector<Field>& fields, std::vector<std::uin
 }
 
 bool OperatorPeer::Matches(const std::vector<Field>& expected, const std::vector<std::uint8_t>& body,
-                           std::string& error) const {
+                           std::string& error, std::int32_t* lastSequence) const {
   std::array<ByteBuffer, 1> holder;
   holder[0].allocate(static_cast<std::int32_t>(body.size()) + 1);
   holder[0].put(body);
@@ -315,12 +344,23 @@ bool OperatorPeer::Matches(const std::vector<Field>& expected, const std::vector
       const Field& f = expected[i];
       std::string want = f.value.is_string() ? Fill(f.value.get<std::string>()) : std::to_string(f.value.get<long long>());
       std::string got;
+      if (f.type == "seq") {
+        const std::int32_t seq = PKMAKER::get_Long(holder);
+        const std::int32_t last = lastSequence ? *lastSequence : 0;
+        if (seq < kFirstSequence || seq <= last) {
+          error = "field " + std::to_string(i) + " (seq) is " + std::to_string(seq) + ", expected " +
+                  (last ? "more than " + std::to_string(last) : "at least " + std::to_string(kFirstSequence));
+          return false;
+        }
+        if (lastSequence) *lastSequence = seq;
+        continue;
+      }
       if (f.type == "string") got = PKMAKER::get_String(holder);
       else if (f.type == "bytes") got = Hex(PKMAKER::get_ByteArray(holder));
       else if (f.type == "byte") got = std::to_string(PKMAKER::get_Byte(holder));
       else if (f.type == "int16") got = std::to_string(PKMAKER::get_short(holder));
       else got = std::to_string(PKMAKER::get_Long(holder));
-      if (got != want) {
+      if (want != "*" && got != want) {
         error = "field " + std::to_string(i) + " (" + f.type + ") is \"" + got + "\", expected \"" + want + "\"";
         return false;
       }

@@ -48,8 +48,11 @@ class OperatorPeer {
   // A body in the wire's field encoding; false (with error) for a field that
   // does not fit its type.
   bool Encode(const std::vector<Field>& fields, std::vector<std::uint8_t>& body, std::string& error) const;
-  // Whether a body starts with the expected fields; error names the first that differs.
-  bool Matches(const std::vector<Field>& expected, const std::vector<std::uint8_t>& body, std::string& error) const;
+  // Whether a body starts with the expected fields; error names the first that
+  // differs. A "seq" field must exceed `lastSequence` (the connection's last
+  // sequence number, 0 before the first) and becomes it.
+  bool Matches(const std::vector<Field>& expected, const std::vector<std::uint8_t>& body, std::string& error,
+               std::int32_t* lastSequence = nullptr) const;
 
   // The message's name in the wire catalogue of the main or the room link.
   static std::string MainName(std::int32_t id);

@@ -11,7 +11,7 @@ namespace {
 using platform::Json;
 
 const std::set<std::string>& FieldTypes() {
-  static const std::set<std::string> types{"byte", "int16", "int32", "string", "bytes"};
+  static const std::set<std::string> types{"byte", "int16", "int32", "string", "bytes", "seq"};
   return types;
 }
 
@@ -91,6 +91,17 @@ std::vector<std::string> ReadTexts(const Json& j, const std::string& where) {
   return out;
 }
 
+std::vector<std::pair<std::string, std::string>> ReadPairs(const Json& j, const std::string& where) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (j.is_null()) return out;
+  if (!j.is_object()) throw Bad{where + ": must be an object"};
+  for (const auto& [k, v] : j.items()) {
+    if (!v.is_string()) throw Bad{where + ": values are texts"};
+    out.emplace_back(k, v.get<std::string>());
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<Scenario> ParseScenario(const platform::Json& json, std::string& error) {
@@ -112,13 +123,9 @@ std::optional<Scenario> ParseScenario(const platform::Json& json, std::string& e
       const Json body = w.value("body", Json(""));
       // A body given as an object is sent as its compact JSON text.
       r.body = body.is_string() ? body.get<std::string>() : body.dump();
-      if (w.contains("expectForm")) {
-        if (!w["expectForm"].is_object()) throw Bad{at + ".expectForm: must be an object"};
-        for (const auto& [k, v] : w["expectForm"].items()) {
-          if (!v.is_string()) throw Bad{at + ".expectForm: values are texts"};
-          r.expectForm.emplace_back(k, v.get<std::string>());
-        }
-      }
+      r.method = w.value("method", "");
+      r.expectForm = ReadPairs(w.value("expectForm", Json()), at + ".expectForm");
+      r.when = ReadPairs(w.value("when", Json()), at + ".when");
       s.web.push_back(std::move(r));
     }
     s.main = ReadServer(json.value("main", Json()), "main");

@@ -21,7 +21,10 @@
 namespace operatorpeer {
 
 // One field of a body: its wire type ("byte", "int16", "int32", "string",
-// "bytes" as hex digits) and its value as written in the file.
+// "bytes" as hex digits) and its value as written in the file. In an
+// expectation the value "*" takes any value, and the type "seq" is the
+// request's sequence number (an int32 the peer checks: from 154321 on each
+// connection, rising with every request).
 struct Field {
   std::string type;
   platform::Json value;
@@ -49,8 +52,12 @@ struct ServerScript {
   std::vector<Answer> answers;
 };
 
+// The answer to the requests of one path; where several routes share a path,
+// the first whose method and `when` values match answers.
 struct WebRoute {
   std::string path;
+  std::string method;  // empty: any
+  std::vector<std::pair<std::string, std::string>> when;  // query or form values that choose this route
   int status = 200;
   std::string body;
   std::vector<std::pair<std::string, std::string>> expectForm;  // values the request must carry
