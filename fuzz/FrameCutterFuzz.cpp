@@ -63,7 +63,7 @@ struct Harness {
   void Clear() {
     cutter.Reset();
     ReceivedFrame f;
-    while (queue.Pop(f)) queue.Release(std::move(f.plain));
+    while (queue.Pop(f)) queue.Release(std::move(f.storage));
   }
 };
 
