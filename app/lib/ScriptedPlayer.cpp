@@ -165,25 +165,13 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     platform::Input::QueueKeyPress(platform::KeyCode::Escape);
     return true;
   }
-  if (step.contains("tap")) {
-    // Frame 1: find and press; frame 2: release (a press and a release in
-    // separate frames, as a finger makes them).
+  // A tap is a press in one frame and a release in the next, as a finger
+  // makes them; typing taps the field first, to focus it.
+  const bool typing = step.contains("type");
+  if (step.contains("tap") || typing) {
     if (phase_ == 1) {
       std::string why;
-      if (!Tap(step.value("tap", ""), why)) {
-        if (late) error = why;
-        return false;
-      }
-      phase_ = 2;
-      return false;
-    }
-    platform::Input::QueueMouseUp(0);
-    return true;
-  }
-  if (step.contains("type")) {
-    if (phase_ == 1) {
-      std::string why;
-      if (!Tap(step.value("type", ""), why)) {
+      if (!Tap(step.value(typing ? "type" : "tap", ""), why)) {
         if (late) error = why;
         return false;
       }
@@ -193,9 +181,28 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     if (phase_ == 2) {
       platform::Input::QueueMouseUp(0);
       phase_ = 3;
+      return !typing;
+    }
+    if (phase_ == 3) {
+      platform::Input::QueueText(step.value("text", ""));
+      phase_ = 4;
       return false;
     }
-    platform::Input::QueueText(step.value("text", ""));
+    // The typed text reached the field (it takes it in its next Update).
+    if (phase_ == 4) {
+      phase_ = 5;
+      return false;
+    }
+    auto* object = GameObject::Find(step.value("type", ""));
+    auto* field = object ? object->GetComponent<platform::InputField>() : nullptr;
+    if (!field) {
+      error = "no input field there";
+      return false;
+    }
+    if (field->text() != step.value("text", "")) {
+      error = "the field shows \"" + field->text() + "\"" + (field->isFocused() ? "" : " and is not focused");
+      return false;
+    }
     return true;
   }
   error = "unknown step";

@@ -67,6 +67,17 @@ TEST(OperatorPeer, BodiesFollowTheWireTypesAndChecksNameTheFirstDifference) {
   for (const Bad& bad : {Bad{{"int32", "twelve"}}, Bad{{"bytes", "abc"}}, Bad{{"bytes", "zz"}}}) {
     EXPECT_FALSE(peer.Encode({bad.field}, body, error)) << bad.field.value.dump();
   }
+  // Request sequence numbers: from 154321, rising; a new connection starts again.
+  std::int32_t last = 0;
+  struct Seq {
+    std::int32_t value;
+    bool fits;
+  };
+  for (const Seq& c : {Seq{154321, true}, Seq{154322, true}, Seq{154322, false}, Seq{154321, true}, Seq{12, false}}) {
+    std::vector<std::uint8_t> numbered;
+    ASSERT_TRUE(peer.Encode({{"int32", c.value}, {"string", "player1"}}, numbered, error));
+    EXPECT_EQ(peer.Matches({{"seq", "*"}, {"string", "*"}}, numbered, error, &last), c.fits) << c.value;
+  }
   // Placeholders take the peer's own addresses.
   EXPECT_EQ(peer.Fill("{room.host}:{room.port}"), "127.0.0.1:" + std::to_string(peer.roomPort()));
 }
@@ -146,6 +157,14 @@ TEST_P(ScenarioTest, PlaysToItsMarks) {
 
   EXPECT_TRUE(failures.empty()) << "the peer saw what the scenario does not expect:\n" << all;
   EXPECT_EQ(all.find("[developer error]"), std::string::npos) << all;
+  // A lost connection only where the scenario closes one.
+  bool closes = false;
+  for (const auto* server : {&scenario->main, &scenario->room})
+    for (const auto& answer : server->answers)
+      for (const auto& action : answer.send) closes = closes || action.close;
+  if (!closes) {
+    EXPECT_EQ(all.find("popup opened: NetworkConnectError"), std::string::npos) << all;
+  }
   // The client's lines come first in the record and keep their order; the
   // peer's lines are matched anywhere.
   std::size_t from = 0;

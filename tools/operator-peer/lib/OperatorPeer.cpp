@@ -73,10 +73,9 @@ struct OperatorPeer::Impl {
     ServerScript script;
     std::unique_ptr<LoopbackFramePeer> peer;
     int connectionsSeen = 0;
-    // The last request sequence number of the latest connection (read and
-    // written on the server's own thread only).
+    // The last request sequence number seen (the rule runs on the server's
+    // own thread, under its lock: it must not call back into the server).
     std::int32_t lastSequence = 0;
-    int sequenceConnection = 0;
     std::vector<bool> answered;  // per answer, for "once"
     std::string (*name)(std::int32_t);
   };
@@ -154,10 +153,6 @@ struct OperatorPeer::Impl {
 
   void OnMessage(Server& server, const PeerMessage& m) {
     Say(std::string("peer ") + server.label + " < " + std::to_string(m.id) + " " + server.name(m.id));
-    if (int c = server.peer->connections(); c != server.sequenceConnection) {
-      server.sequenceConnection = c;  // a new connection starts its numbers again
-      server.lastSequence = 0;
-    }
     for (std::size_t i = 0; i < server.script.answers.size(); ++i) {
       const Answer& a = server.script.answers[i];
       if (a.on != m.id) continue;
@@ -177,35 +172,35 @@ struct OperatorPeer::Impl {
     }
   }
 
-  // The worker: sends what is due and notices new connections.
+  // The worker: sends what is due and notices new connections. It never holds
+  // the schedule's lock while it calls a server: a server runs the answer rule
+  // under its own lock, and the rule takes the schedule's.
   void Run() {
-    std::unique_lock g(lock);
     while (running) {
-      wake.wait_for(g, std::chrono::milliseconds(10));
       for (Server* s : {&main, &room}) {
         int now = s->peer->connections();
         if (now > s->connectionsSeen) {
           s->connectionsSeen = now;
-          g.unlock();
           Say(std::string("peer ") + s->label + ": client connected");
           Plan(*s, s->script.onConnect);
-          g.lock();
         }
       }
-      auto now = clock::now();
       std::vector<Due> ready;
-      for (auto it = schedule.begin(); it != schedule.end();) {
-        if (it->at <= now) {
-          ready.push_back(std::move(*it));
-          it = schedule.erase(it);
-        } else {
-          ++it;
+      {
+        std::unique_lock g(lock);
+        wake.wait_for(g, std::chrono::milliseconds(10));
+        auto now = clock::now();
+        for (auto it = schedule.begin(); it != schedule.end();) {
+          if (it->at <= now) {
+            ready.push_back(std::move(*it));
+            it = schedule.erase(it);
+          } else {
+            ++it;
+          }
         }
       }
       std::stable_sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
-      g.unlock();
       for (Due& d : ready) Perform(*d.server, d.action);
-      g.lock();
     }
   }
 };
@@ -347,7 +342,8 @@ bool OperatorPeer::Matches(const std::vector<Field>& expected, const std::vector
       if (f.type == "seq") {
         const std::int32_t seq = PKMAKER::get_Long(holder);
         const std::int32_t last = lastSequence ? *lastSequence : 0;
-        if (seq < kFirstSequence || seq <= last) {
+        // A new connection starts again at the first number.
+        if (seq < kFirstSequence || (seq <= last && seq != kFirstSequence)) {
           error = "field " + std::to_string(i) + " (seq) is " + std::to_string(seq) + ", expected " +
                   (last ? "more than " + std::to_string(last) : "at least " + std::to_string(kFirstSequence));
           return false;

@@ -49,8 +49,9 @@ class OperatorPeer {
   // does not fit its type.
   bool Encode(const std::vector<Field>& fields, std::vector<std::uint8_t>& body, std::string& error) const;
   // Whether a body starts with the expected fields; error names the first that
-  // differs. A "seq" field must exceed `lastSequence` (the connection's last
-  // sequence number, 0 before the first) and becomes it.
+  // differs. A "seq" field must exceed `lastSequence` (the last sequence
+  // number seen, 0 before the first) or be a new connection's first number,
+  // and becomes it.
   bool Matches(const std::vector<Field>& expected, const std::vector<std::uint8_t>& body, std::string& error,
                std::int32_t* lastSequence = nullptr) const;
 
