@@ -133,6 +133,7 @@ void ScriptedPlayer::AfterFrame(double seconds) {
     }
     ++index_;
     phase_ = 0;
+    aimedAt_.reset();
   }
 }
 
@@ -222,6 +223,13 @@ bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
   auto where = ScreenPosition(*target);
   if (!where) {
     error = "\"" + path + "\" has no place on the screen";
+    return false;
+  }
+  // A person waits for a moving object (a panel sliding in) to come to rest.
+  const bool moving = !aimedAt_ || aimedAt_->x != where->x || aimedAt_->y != where->y;
+  aimedAt_ = *where;
+  if (moving) {
+    error = "\"" + path + "\" is still moving";
     return false;
   }
   // Hit-tested as the press will be: a covered object does not get it.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 #include "platform/services/Json.h"
 
 namespace app {
@@ -57,6 +58,7 @@ class ScriptedPlayer {
   double clock_ = 0;
   double stepStarted_ = 0;
   int phase_ = 0;  // progress inside a step of several frames
+  std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
   bool finished_ = false;
   std::string failure_;
   std::vector<std::string> popups_;
