@@ -24,6 +24,7 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
@@ -136,6 +137,7 @@ void InstallShellLinks() {
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  LobbyChatWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -175,16 +177,12 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
       {"LobbyHandlerLinks::OnLimitedBanner", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
       {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::AddChat", "lobby screens"},
-      {"LobbyViewLinks::AddChat02", "lobby screens"},
-      {"LobbyViewLinks::OnSideChat", "lobby screens"},
       {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
+      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
+      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
       {"TableLinks::AddSystemMsg", "table widgets"},
@@ -211,6 +209,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
+      {"LobbyChatLinks::SendMiniChat", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
