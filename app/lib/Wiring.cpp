@@ -255,7 +255,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"Option", false, "lobby screens"},
       {"PWEnterSafe", false, "lobby screens"},
       {"PWSetSafe", false, "lobby screens"},
-      {"Quest", false, "lobby screens"},
       {"Reward", false, "lobby screens"},
       {"SafeBox", false, "lobby screens"},
       {"Shop", false, "lobby screens"},

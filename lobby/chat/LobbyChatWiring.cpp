@@ -3,6 +3,8 @@
 #include "dispatch/handlers/LobbyHandlers.h"
 #include "lobby/chat/LobbyChat.h"
 #include "lobby/chat/LobbyEmoticon.h"
+#include "lobby/quest/PanelQuest.h"
+#include "shell/popup/PopupManager.h"
 #include "wire/lobby/LobbyChatMessages.h"
 
 namespace {
@@ -23,6 +25,7 @@ void LobbyChatWiring::Install() {
   LobbyViewLinks::PlayEmoticon02 = [](const R_00_SHOW_LOBBYEMOTICON02& m) {
     With<LobbyEmoticon>([&](LobbyEmoticon& e) { e.PlayEmoticon(m); });
   };
+  PopupRegistry::Register("Quest", BuildQuestPopup);
 }
 
 void LobbyChatWiring::Uninstall() {
