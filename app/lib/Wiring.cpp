@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "account/AccountWiring.h"
+#include "account/panels/AccountPanelsWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -25,6 +27,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
+#include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
@@ -134,9 +137,17 @@ void InstallShellLinks() {
   LobbyServices::SetBadge = [](const std::string& key, int count) { NewManager::Set(key, count); };
 }
 
+// ---- Account and login -------------------------------------------------------------
+// The login scene, its popups, and the shell's and dispatcher's login hooks.
+void InstallAccountLinks() {
+  AccountWiring::Install();
+  AccountPanelsWiring::Install();
+}
+
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  LobbyPanelsWiring::Install();
   LobbyChatWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -158,17 +169,13 @@ void InstallLinks() {
   InstallCommLinks();
   InstallDispatchLinks();
   InstallShellLinks();
+  InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Login scene (account).
-      {"ShellLinks::Logout", "account"},
-      {"ShellLinks::RestartLogin", "account"},
-      {"ShellLinks::SetLoginTouchSoundBlock", "account"},
-      {"LoginHandlerLinks::ShowReconnectPanel", "account"},
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
@@ -242,7 +249,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"ConvertIDIndoNotice", false, "lobby screens"},
       {"Event", false, "lobby screens"},
       {"FreeGold", false, "lobby screens"},
       {"Friend", false, "lobby screens"},
@@ -251,12 +257,7 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"GoldGuide", false, "lobby screens"},
       {"InviteGameRoom", false, "lobby screens"},
       {"LimitedGold", false, "lobby screens"},
-      {"Nickname", false, "lobby screens"},
-      {"Option", false, "lobby screens"},
-      {"PWEnterSafe", false, "lobby screens"},
-      {"PWSetSafe", false, "lobby screens"},
       {"Reward", false, "lobby screens"},
-      {"SafeBox", false, "lobby screens"},
       {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
