@@ -31,6 +31,32 @@ Transform* AnchorOf(const Map& playing, const Item* item) {
   return nullptr;
 }
 
+// The item already playing on the anchor, else one from the free stack (shown
+// and recorded for the anchor); none when every item is busy.
+template <class Map, class Stack>
+auto Take(Map& playing, Stack& stack, Transform* anchor) -> typename Stack::value_type {
+  if (auto it = playing.find(anchor); it != playing.end() && it->second) return it->second;
+  while (!stack.empty()) {
+    auto item = stack.back();
+    stack.pop_back();
+    if (!item) continue;
+    item->gameObject()->SetActive(true);
+    playing[anchor] = item;
+    return item;
+  }
+  return {};
+}
+
+template <class Map, class Stack, class Item>
+void GiveBack(Map& playing, Stack& stack, Item* item, Transform* parent) {
+  Transform* anchor = AnchorOf(playing, item);
+  if (!anchor) return;
+  playing.erase(anchor);
+  item->transform()->SetParent(parent, false);
+  item->gameObject()->SetActive(false);
+  stack.emplace_back(item);
+}
+
 }  // namespace
 
 // ---- Display items ---------------------------------------------------------------
@@ -159,16 +185,8 @@ platform::Routine LobbyEmoticon::Play(std::string nick, int index) {
 
   if (index < kSkeletalFrom) {
     if (index >= static_cast<int>(emoticonOldList.size())) co_return;
-    platform::Ref<LobbyEmoticonItemOld> item;
-    if (auto it = m_playingOldList.find(anchor.get()); it != m_playingOldList.end() && it->second) {
-      item = it->second;
-    } else {
-      if (m_emoticonOldStack.empty()) co_return;
-      item = m_emoticonOldStack.back();
-      m_emoticonOldStack.pop_back();
-      if (!item) co_return;
-      m_playingOldList[anchor.get()] = item;
-    }
+    platform::Ref<LobbyEmoticonItemOld> item = Take(m_playingOldList, m_emoticonOldStack, anchor.get());
+    if (!item) co_return;
     Anchor(item.get(), anchor.get());
     platform::Coroutine play = item->Play(emoticonOldList[static_cast<std::size_t>(index)]);
     const int generation = item->generation;
@@ -179,17 +197,8 @@ platform::Routine LobbyEmoticon::Play(std::string nick, int index) {
 
   const std::size_t set = static_cast<std::size_t>(index - kSkeletalFrom);
   if (set >= emoticonList.size()) co_return;
-  platform::Ref<LobbyEmoticonItem> item;
-  if (auto it = m_playingList.find(anchor.get()); it != m_playingList.end() && it->second) {
-    item = it->second;
-  } else {
-    if (m_emoticonStack.empty()) co_return;
-    item = m_emoticonStack.back();
-    m_emoticonStack.pop_back();
-    if (!item) co_return;
-    item->gameObject()->SetActive(true);
-    m_playingList[anchor.get()] = item;
-  }
+  platform::Ref<LobbyEmoticonItem> item = Take(m_playingList, m_emoticonStack, anchor.get());
+  if (!item) co_return;
   Anchor(item.get(), anchor.get());
   platform::Coroutine play = item->Play(emoticonList[set]);
   const int generation = item->generation;
@@ -197,20 +206,8 @@ platform::Routine LobbyEmoticon::Play(std::string nick, int index) {
   if (self && item && item->generation == generation) ReturnItem(item.get());
 }
 
-void LobbyEmoticon::ReturnItem(LobbyEmoticonItem* item) {
-  Transform* anchor = AnchorOf(m_playingList, item);
-  if (!anchor) return;
-  m_playingList.erase(anchor);
-  item->transform()->SetParent(PoolParent(), false);
-  item->gameObject()->SetActive(false);
-  m_emoticonStack.emplace_back(item);
-}
+void LobbyEmoticon::ReturnItem(LobbyEmoticonItem* item) { GiveBack(m_playingList, m_emoticonStack, item, PoolParent()); }
 
 void LobbyEmoticon::ReturnItemOld(LobbyEmoticonItemOld* item) {
-  Transform* anchor = AnchorOf(m_playingOldList, item);
-  if (!anchor) return;
-  m_playingOldList.erase(anchor);
-  item->transform()->SetParent(PoolParent(), false);
-  item->gameObject()->SetActive(false);
-  m_emoticonOldStack.emplace_back(item);
+  GiveBack(m_playingOldList, m_emoticonOldStack, item, PoolParent());
 }

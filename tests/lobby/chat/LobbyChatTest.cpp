@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
-#include "core/cGlobalInfos.h"
 #include "lobby/chat/LobbyChat.h"
 #include "lobby/chat/LobbyChatLinks.h"
-#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/chat/LobbyEmoticon.h"
-#include "tests/lobby/main/MainSceneFixture.h"
+#include "tests/lobby/chat/ChatSceneFixture.h"
 #include "wire/lobby/LobbyChatMessages.h"
 #include "wire/lobby/LobbyEntryMessages.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -18,15 +16,10 @@ namespace {
 
 using namespace lobbytest;
 
-class LobbyChatTest : public MainSceneTest {
+class LobbyChatTest : public ChatSceneTest {
  protected:
   void SetUp() override {
-    MainSceneTest::SetUp();
-    LobbyChatWiring::Install();
-    LogInToMain();
-    auto me = std::make_shared<R_00_REF_MAINMYINFO01>();
-    me->szNICK = "me";
-    cGlobalInfos::SetMainMyInfo(me);
+    ChatSceneTest::SetUp();
     TavriSceneManager::lastGameLobbySceneCode = "36";
     TavriSceneManager::Instance()->SetScene("Lobby");
     Frames(1);
@@ -36,13 +29,11 @@ class LobbyChatTest : public MainSceneTest {
     ASSERT_TRUE(chat && popup && emoticon);
   }
   void TearDown() override {
-    LobbyChatWiring::Uninstall();
     LobbyChatLinks::ResetForTests();
     LobbyChat::ResetForTests();
     LobbyChattingPopup::ResetForTests();
     LobbyEmoticon::ResetForTests();
-    cGlobalInfos::SetMainMyInfo(nullptr);
-    MainSceneTest::TearDown();
+    ChatSceneTest::TearDown();
   }
   void Line(int type, const std::string& nick, const std::string& text) {
     R_00_REF_LOBBYCHAT01 m;

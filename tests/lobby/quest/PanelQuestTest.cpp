@@ -5,11 +5,10 @@
 
 #include "core/Config.h"
 #include "core/cGlobalInfos.h"
-#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/quest/PanelQuest.h"
 #include "shell/skeletal/SpineUI.h"
-#include "tests/lobby/main/MainSceneFixture.h"
+#include "tests/lobby/chat/ChatSceneFixture.h"
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/QuestMessages.h"
 #include "wire/lobby/SuccessMessages.h"
@@ -41,21 +40,11 @@ st00_QUEST01 Quest(const std::string& code, int cur, int max, std::int64_t rewar
   return q;
 }
 
-class PanelQuestTest : public MainSceneTest {
+class PanelQuestTest : public ChatSceneTest {
  protected:
   void SetUp() override {
-    MainSceneTest::SetUp();
-    LobbyChatWiring::Install();
-    LogInToMain();
-    auto me = std::make_shared<R_00_REF_MAINMYINFO01>();
-    me->szNICK = "me";
-    cGlobalInfos::SetMainMyInfo(me);
+    ChatSceneTest::SetUp();
     Config::setInt(CONFIGIDX::LANGUAGE, 1);
-  }
-  void TearDown() override {
-    LobbyChatWiring::Uninstall();
-    cGlobalInfos::SetMainMyInfo(nullptr);
-    MainSceneTest::TearDown();
   }
   PanelQuest* Open() {
     R_00_SHOW_QUESTFRAME01 frame;
