@@ -29,7 +29,11 @@
 #include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/shop/Analytics.h"
+#include "lobby/shop/ShopLinks.h"
+#include "lobby/shop/ShopWiring.h"
 #include "shell/widgets/ButtonChildren.h"
+#include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "lobby/MainPopupReq.h"
@@ -148,6 +152,7 @@ void InstallAccountLinks() {
 void InstallLobbyLinks() {
   LobbyWiring::Install();
   LobbyPanelsWiring::Install();
+  ShopWiring::Install();
   LobbyChatWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -160,7 +165,12 @@ void InstallLobbyLinks() {
 void InstallTableLinks() {
   TableWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+  TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
 }
+
+// ---- Capsa Darez ------------------------------------------------------------------
+// The table scene "Game36", which the room-entry handshake loads.
+void InstallDarezLinks() { DarezWiring::Install(); }
 
 }  // namespace
 
@@ -172,17 +182,13 @@ void InstallLinks() {
   InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
-      {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::OnLimitedBanner", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
@@ -209,11 +215,18 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::PopTipItem", "table widgets"},
       {"TableLinks::ReturnTipItem", "table widgets"},
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
-      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
+      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
+      {"ShopGuildLinks::SetBuyState", "guild"},
+      {"ShopGuildLinks::CurrentType", "guild"},
+      {"ShopGuildLinks::GuildCode", "guild"},
+      {"ShopGuildLinks::MPopupRef", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
+      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
+      {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       {"LobbyChatLinks::SendMiniChat", "mini-games"},
@@ -250,15 +263,11 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
-      {"FreeGold", false, "lobby screens"},
       {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
       {"GiftHistory", false, "lobby screens"},
       {"GoldGuide", false, "lobby screens"},
       {"InviteGameRoom", false, "lobby screens"},
-      {"LimitedGold", false, "lobby screens"},
-      {"Reward", false, "lobby screens"},
-      {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
