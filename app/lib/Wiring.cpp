@@ -26,6 +26,7 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
@@ -152,6 +153,7 @@ void InstallLobbyLinks() {
   LobbyWiring::Install();
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
+  LobbyChatWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -188,16 +190,12 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
       {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::AddChat", "lobby screens"},
-      {"LobbyViewLinks::AddChat02", "lobby screens"},
-      {"LobbyViewLinks::OnSideChat", "lobby screens"},
       {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
+      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
+      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
       {"TableLinks::AddSystemMsg", "table widgets"},
@@ -231,6 +229,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
+      {"LobbyChatLinks::SendMiniChat", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -269,7 +268,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"GiftHistory", false, "lobby screens"},
       {"GoldGuide", false, "lobby screens"},
       {"InviteGameRoom", false, "lobby screens"},
-      {"Quest", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
