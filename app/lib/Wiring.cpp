@@ -25,6 +25,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
@@ -136,6 +137,7 @@ void InstallShellLinks() {
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -207,6 +209,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"SocialLinks::GuildJiAC", "guild"},
+      {"SocialLinks::GuildMasterInvite", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
@@ -249,8 +253,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
       {"GiftHistory", false, "lobby screens"},
-      {"GoldGuide", false, "lobby screens"},
-      {"InviteGameRoom", false, "lobby screens"},
       {"LimitedGold", false, "lobby screens"},
       {"Nickname", false, "lobby screens"},
       {"Option", false, "lobby screens"},
@@ -261,7 +263,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"SafeBox", false, "lobby screens"},
       {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
-      {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

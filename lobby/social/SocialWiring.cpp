@@ -1,0 +1,12 @@
+#include "lobby/social/SocialWiring.h"
+
+#include "lobby/social/PanelGoldSend.h"
+#include "lobby/social/PanelInvitePopup.h"
+#include "lobby/social/PanelUserInfo.h"
+#include "shell/popup/PopupManager.h"
+
+void SocialWiring::Install() {
+  PopupRegistry::Register(PanelUserInfo::kId, PanelUserInfo::Build, false, true);
+  PopupRegistry::Register("GoldGuide", PanelGoldGuide::Build, false, true);
+  PopupRegistry::Register(PanelInvitePopup::kId, PanelInvitePopup::Build, false, true);
+}
