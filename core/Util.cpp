@@ -5,6 +5,17 @@
 #include "core/cGlobalFunctions.h"
 #include "platform/services/Json.h"
 
+std::vector<std::string> Util::Split(const std::string& text, char separator) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return out;
+    start = at + 1;
+  }
+}
+
 bool Util::IsEmptyCheck(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 bool Util::IsEmailValid(const std::string& email) { return cGlobalFunctions::IsValidEmail(email); }

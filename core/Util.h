@@ -12,6 +12,8 @@ class Util {
   static bool IsEmptyCheck(const std::string& text);
   // The same check as cGlobalFunctions::IsValidEmail.
   static bool IsEmailValid(const std::string& email);
+  // The parts of text cut at every separator, empty parts kept ("a||b" gives three).
+  static std::vector<std::string> Split(const std::string& text, char separator);
   template <class T> static std::vector<T> CopyAndMerge(const std::vector<T>& source, const std::vector<T>& others) {
     std::vector<T> out(source);
     out.insert(out.end(), others.begin(), others.end());

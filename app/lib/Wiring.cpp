@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "account/AccountWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -134,6 +135,10 @@ void InstallShellLinks() {
   LobbyServices::SetBadge = [](const std::string& key, int count) { NewManager::Set(key, count); };
 }
 
+// ---- Account and login -------------------------------------------------------------
+// The login scene, its popups, and the shell's and dispatcher's login hooks.
+void InstallAccountLinks() { AccountWiring::Install(); }
+
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
@@ -158,17 +163,13 @@ void InstallLinks() {
   InstallCommLinks();
   InstallDispatchLinks();
   InstallShellLinks();
+  InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Login scene (account).
-      {"ShellLinks::Logout", "account"},
-      {"ShellLinks::RestartLogin", "account"},
-      {"ShellLinks::SetLoginTouchSoundBlock", "account"},
-      {"LoginHandlerLinks::ShowReconnectPanel", "account"},
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
@@ -247,6 +248,7 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
+      {"FindFacebookAccount", false, "account (social-network account finding)"},
       {"ConvertIDIndoNotice", false, "lobby screens"},
       {"Event", false, "lobby screens"},
       {"FreeGold", false, "lobby screens"},

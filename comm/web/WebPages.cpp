@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "comm/web/TavriWeb.h"
+#include "core/Util.h"
 #include "platform/services/Json.h"
 
 namespace {
@@ -11,17 +12,6 @@ std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
 }
 
 std::optional<APP_STATE> AppFrom(const std::vector<std::string>& v) {
@@ -79,7 +69,7 @@ std::optional<std::vector<std::string>> webVersion::ReadJsonValues(const std::st
 bool webFacebookRewardInfo::ReadHtml(const std::string& html) {
   auto body = BodyText(html);
   if (!body) return false;
-  const auto parts = Split(Trim(*body), '|');
+  const auto parts = Util::Split(Trim(*body), '|');
   if (parts.size() < 2) return false;
   const std::string n = Trim(parts[0]);
   int v = 0;
@@ -126,7 +116,7 @@ bool webAppInfos::ReadGameList(const std::string& json) {
 bool webAppInfos::ReadHtml(const std::string& html) {
   auto body = BodyText(html);
   if (!body) return false;
-  const auto values = Split(Trim(*body), '|');
+  const auto values = Util::Split(Trim(*body), '|');
   if (values.size() < 9) return false;
   std::vector<APP_STATE> apps;
   for (std::size_t i = 0; i + 9 <= values.size(); i += 9)

@@ -174,7 +174,8 @@ platform::Routine cWWWManager::StartDownloadURL(std::string strFullPathURL, Dele
   Finish(req, returnFunc);
 }
 
-platform::Routine cWWWManager::GetFBkey_json(std::string strURL, DelegateReturn returnFunc) {
+platform::Routine cWWWManager::GetFBkey_json(std::string strURL, DelegateReturn returnFunc,
+                                            std::function<void()> onUnreadable) {
   platform::HttpRequest req = CustomWWW::Make(strURL);
   co_await req;
   if (!req.succeeded()) {
@@ -182,9 +183,11 @@ platform::Routine cWWWManager::GetFBkey_json(std::string strURL, DelegateReturn 
     co_return;
   }
   auto parsed = platform::ParseJson(req.text());
-  if (!parsed) co_return;
-  auto key = platform::JsonMemberText(*parsed.value, "jsonrtn0");
-  if (!key) co_return;
+  auto key = parsed ? platform::JsonMemberText(*parsed.value, "jsonrtn0") : std::nullopt;
+  if (!key) {
+    if (onUnreadable) onUnreadable();
+    co_return;
+  }
   std::string text = *key;
   RemoveAll(text, '\n');
   RemoveAll(text, '\r');

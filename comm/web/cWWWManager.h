@@ -101,8 +101,10 @@ class cWWWManager : public MonoSingleton<cWWWManager> {
   // POST of the form when given, else GET; hides the loading blocker at the end.
   static platform::Routine StartDownloadURL(std::string strFullPathURL, DelegateReturn returnFunc,
                                             std::optional<platform::HttpForm> data);
-  // The first "|" part of "jsonrtn0"; no callback for an unreadable reply.
-  static platform::Routine GetFBkey_json(std::string strURL, DelegateReturn returnFunc);
+  // The first "|" part of "jsonrtn0"; for an unreadable reply no callback
+  // but onUnreadable.
+  static platform::Routine GetFBkey_json(std::string strURL, DelegateReturn returnFunc,
+                                         std::function<void()> onUnreadable = nullptr);
   // The value wrapped in "('" and "')"; no callback without one.
   static platform::Routine AuthFB(std::string strURL, DelegateReturn returnFunc);
 

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <netdb.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct DeviceState {
   std::string appId = Files::kAppFolderName;
   bool recordUrls = false;
   std::vector<std::string> openedUrls;
+  std::optional<std::vector<std::string>> hostAddresses;  // set by tests
   std::vector<std::uint64_t> vibrations;  // the frame of each
 };
 
@@ -108,6 +110,37 @@ std::string Device::deviceName() {
   char buf[256] = {};
   if (::gethostname(buf, sizeof buf - 1) != 0 || buf[0] == '\0') return "localhost";
   return buf;
+}
+
+std::string Device::appIdentifier() {
+  std::lock_guard lock(gMutex);
+  return gState.appId;
+}
+
+std::vector<std::string> Device::hostAddresses() {
+  {
+    std::lock_guard lock(gMutex);
+    if (gState.hostAddresses) return *gState.hostAddresses;
+  }
+  std::vector<std::string> out;
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(deviceName().c_str(), nullptr, &hints, &found) != 0) return out;
+  for (addrinfo* a = found; a; a = a->ai_next) {
+    char host[NI_MAXHOST] = {};
+    if (::getnameinfo(a->ai_addr, a->ai_addrlen, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 &&
+        std::find(out.begin(), out.end(), host) == out.end())
+      out.emplace_back(host);
+  }
+  ::freeaddrinfo(found);
+  return out;
+}
+
+void Device::SetHostAddresses(std::vector<std::string> addresses) {
+  std::lock_guard lock(gMutex);
+  gState.hostAddresses = std::move(addresses);
 }
 
 std::string Device::deviceModel() {

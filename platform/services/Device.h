@@ -29,6 +29,10 @@ class Device {
   static DeviceType deviceType();
   static std::string deviceName();   // the host name
   static std::string deviceModel();  // the hardware product name, or "PC"
+  // The application's own package identifier.
+  static std::string appIdentifier();
+  // The addresses of the device's own host name, as texts, in lookup order.
+  static std::vector<std::string> hostAddresses();
   static NetworkReachability internetReachability();
 
   // Opens an http or https link in the system browser (xdg-open, no shell).
@@ -49,6 +53,7 @@ class Device {
   static void SetAndroidApiLevel(int level);  // used while the platform is Android
   static void SetReachability(NetworkReachability reachability);
   static void SetAppIdentifier(std::string id);
+  static void SetHostAddresses(std::vector<std::string> addresses);
   // While recording, OpenURL stores the links it accepts instead of opening them.
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> openedUrls();

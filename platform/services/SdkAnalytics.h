@@ -77,6 +77,11 @@ class SocialNetwork {
   }
   virtual bool IsLoggedIn() const { return false; }
   virtual std::optional<AccessToken> CurrentAccessToken() const { return std::nullopt; }
+  // Refreshes the current access token; `done` gets the error text, empty
+  // when the refresh worked.
+  virtual void RefreshCurrentAccessToken(std::function<void(const std::string& error)> done) {
+    if (done) done(kNotAvailable);
+  }
   virtual void LogOut() {}
   virtual void LogAppEvent(const AppEvent& /*event*/) {}
   // The address of a user's profile picture; empty when the SDK cannot say.
@@ -105,12 +110,22 @@ class FakeSocialNetwork : public SocialNetwork {
   }
   bool IsLoggedIn() const override { return token.has_value(); }
   std::optional<AccessToken> CurrentAccessToken() const override { return token; }
-  void LogOut() override { token.reset(); }
+  void RefreshCurrentAccessToken(std::function<void(const std::string&)> done) override {
+    ++refreshes;
+    if (done) done(refreshError);
+  }
+  void LogOut() override {
+    ++logouts;
+    token.reset();
+  }
   void LogAppEvent(const AppEvent& e) override { events.push_back(e); }
   std::string PictureUrl(const std::string& userId, int width, int height) const override;
 
   bool initialized = false;
   int activations = 0;
+  int refreshes = 0;
+  int logouts = 0;
+  std::string refreshError;  // the answer of the next refreshes
   SocialLoginResult nextLogin{false, "no answer set", std::nullopt};
   std::optional<AccessToken> token;
   std::vector<std::string> requestedPermissions;

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/text/StringTables.h"
+#include "shell/ui/UiBuild.h"
 
 using namespace platform;
 
@@ -296,59 +297,65 @@ void LoginMessage::OnAnswer(bool isOk) {
 }
 
 // ---- Default layouts --------------------------------------------------------
+// A centred panel with its title on top, the message in the middle and the
+// buttons along the bottom edge.
 
 namespace {
 
-GameObject* Node(const char* name, GameObject* parent) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->AddComponent<RectTransform>();
-  return o;
-}
+constexpr Vector2 kBoxSize{720, 400};
 
 template <class Panel>
-GameObject* ButtonNode(const char* name, GameObject* parent, Panel* panel, void (Panel::*handler)()) {
-  GameObject* o = Node(name, parent);
-  o->AddComponent<Image>();
-  o->AddComponent<Button>()->onClick.Add([panel, handler] { (panel->*handler)(); });
-  return o;
+GameObject* ButtonNode(const char* name, GameObject* parent, Panel* panel, void (Panel::*handler)(), float x,
+                       const char* sprite) {
+  Button* button = ui::ButtonNode(name, parent, ui::At(0.5f, 0, x, 70, 240, 80), sprite);
+  button->onClick.Add([panel, handler] { (panel->*handler)(); });
+  return button->gameObject();
 }
+
+RichTextLabel* Title(GameObject* root) { return ui::RichNode("Title", root, ui::At(0.5f, 1, 0, -50, 640, 60), 34); }
+RichTextLabel* Message(GameObject* root, float height = 180) {
+  return ui::RichNode("Message", root, ui::At(0.5f, 0.5f, 0, 20, 640, height), 30);
+}
+void KeyLabel(GameObject* button, const char* key) { ui::KeyTextNode("Label", button, ui::Fill(), 30, key); }
 
 GameObject* BuildMessagePopup(Transform* parent) {
   GameObject* root = GameObject::Create("MessagePopup", parent);
-  root->AddComponent<RectTransform>();
+  ui::PopupFrame(root, kBoxSize);
   auto* panel = root->AddComponent<PanelMessagePopup>();
-  panel->textTitle = Node("Title", root)->AddComponent<RichTextLabel>();
-  panel->textMsg = Node("Message", root)->AddComponent<RichTextLabel>();
-  panel->buttonOk = ButtonNode("ButtonOk", root, panel, &PanelMessagePopup::OnOk);
-  panel->buttonYes = ButtonNode("ButtonYes", root, panel, &PanelMessagePopup::OnOk);
-  panel->buttonNo = ButtonNode("ButtonNo", root, panel, &PanelMessagePopup::OnNo);
-  panel->textYes = Node("Label", panel->buttonYes)->AddComponent<Text>();
-  panel->textNo = Node("Label", panel->buttonNo)->AddComponent<Text>();
+  panel->textTitle = Title(root);
+  panel->textMsg = Message(root);
+  panel->buttonOk = ButtonNode("ButtonOk", root, panel, &PanelMessagePopup::OnOk, 0, "btn_green");
+  KeyLabel(panel->buttonOk, "T_OK");
+  panel->buttonYes = ButtonNode("ButtonYes", root, panel, &PanelMessagePopup::OnOk, -150, "btn_green");
+  panel->buttonNo = ButtonNode("ButtonNo", root, panel, &PanelMessagePopup::OnNo, 150, "btn_gray");
+  panel->textYes = ui::TextNode("Label", panel->buttonYes, ui::Fill(), 30);
+  panel->textNo = ui::TextNode("Label", panel->buttonNo, ui::Fill(), 30);
   return root;
 }
 
 GameObject* BuildConfirm(Transform* parent) {
   GameObject* root = GameObject::Create("Confirm", parent);
-  root->AddComponent<RectTransform>();
+  ui::PopupFrame(root, kBoxSize);
   auto* panel = root->AddComponent<PanelConfirm>();
-  panel->L_Title = Node("Title", root)->AddComponent<RichTextLabel>();
-  panel->L_Message = Node("Message", root)->AddComponent<RichTextLabel>();
-  panel->L_Guide = Node("Guide", root)->AddComponent<RichTextLabel>();
-  ButtonNode("ButtonYes", root, panel, &PanelConfirm::OnYes);
-  ButtonNode("ButtonNo", root, panel, &PanelConfirm::OnNo);
+  panel->L_Title = Title(root);
+  panel->L_Message = Message(root, 140);
+  panel->L_Guide = ui::RichNode("Guide", root, ui::At(0.5f, 0.5f, 0, -70, 640, 40), 24);
+  KeyLabel(ButtonNode("ButtonYes", root, panel, &PanelConfirm::OnYes, -150, "btn_green"), "T_YES");
+  KeyLabel(ButtonNode("ButtonNo", root, panel, &PanelConfirm::OnNo, 150, "btn_gray"), "T_NO");
   return root;
 }
 
 GameObject* BuildMessageCheck(Transform* parent) {
   GameObject* root = GameObject::Create("MessageCheck", parent);
-  root->AddComponent<RectTransform>();
+  ui::PopupFrame(root, kBoxSize);
   auto* panel = root->AddComponent<PanelCheckMessagePopup>();
-  panel->T_Msg = Node("Message", root)->AddComponent<Text>();
-  GameObject* toggle = Node("Toggle", root);
-  toggle->AddComponent<Image>();
-  panel->toggle = toggle->AddComponent<Toggle>();
-  ButtonNode("ButtonOk", root, panel, &PanelCheckMessagePopup::OnOk);
-  ButtonNode("ButtonNo", root, panel, &PanelCheckMessagePopup::OnNo);
+  panel->T_Msg = ui::TextNode("Message", root, ui::At(0.5f, 0.5f, 0, 40, 640, 160), 30);
+  platform::Image* box = ui::ImageNode("Toggle", root, ui::At(0.5f, 0.5f, -200, -60, 48, 48), "check_box");
+  box->raycastTarget = true;
+  panel->toggle = box->gameObject()->AddComponent<Toggle>();
+  panel->toggle->targetGraphic = box;
+  KeyLabel(ButtonNode("ButtonOk", root, panel, &PanelCheckMessagePopup::OnOk, -150, "btn_green"), "T_OK");
+  KeyLabel(ButtonNode("ButtonNo", root, panel, &PanelCheckMessagePopup::OnNo, 150, "btn_gray"), "T_NO");
   return root;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/text/StringKey.h"
+#include "shell/ui/UiBuild.h"
 
 using namespace platform;
 
@@ -152,17 +153,21 @@ namespace {
 template <class Handler>
 GameObject* BuildConnectionError(const char* id, Transform* parent) {
   GameObject* root = GameObject::Create(id, parent);
-  root->AddComponent<RectTransform>();
+  ui::PopupFrame(root, {720, 400});
   root->AddComponent<Handler>();
-  GameObject* message = GameObject::Create("Message", root);
-  message->AddComponent<RectTransform>();
-  message->AddComponent<Text>();
-  message->AddComponent<StringKey>()->key = "M_RETRY_JOIN_SERVER";
-  for (const char* method : {"Close", "ReTry"}) {
-    GameObject* button = GameObject::Create(std::string("Button") + method, root);
-    button->AddComponent<RectTransform>();
-    button->AddComponent<Image>();
-    button->AddComponent<Button>()->onClick.Add([root = Ref<GameObject>(root), method] {
+  ui::KeyTextNode("Title", root, ui::At(0.5f, 1, 0, -50, 640, 60), 34, "INDO_COMMON_NOTICE");
+  ui::KeyTextNode("Message", root, ui::At(0.5f, 0.5f, 0, 20, 640, 180), 30, "M_RETRY_JOIN_SERVER");
+  // The message asks whether to try again: no closes, yes retries.
+  const struct {
+    const char* method;
+    const char* label;
+    const char* sprite;
+    float x;
+  } buttons[] = {{"Close", "T_NO", "btn_gray", -150}, {"ReTry", "T_YES", "btn_green", 150}};
+  for (const auto& b : buttons) {
+    Button* button = ui::ButtonNode(std::string("Button") + b.method, root, ui::At(0.5f, 0, b.x, 70, 240, 80), b.sprite);
+    ui::KeyTextNode("Label", button->gameObject(), ui::Fill(), 30, b.label);
+    button->onClick.Add([root = Ref<GameObject>(root), method = b.method] {
       if (GameObject* r = root.get()) r->SendMessage(method);
     });
   }

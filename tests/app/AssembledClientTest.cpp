@@ -102,12 +102,8 @@ class AssembledClient : public testsupport::EngineTest {
     config["settings"]["storePath"] = (dir / "prefs.sqlite").string();
     configPath = (dir / "config.json").string();
     std::ofstream(configPath) << config.dump();
-    // Stand-ins for the scenes of later subsystems: the login scene carries its
-    // popup stack and sets the language from the setting, as the real one does.
-    platform::SceneRegistry::Register(app::kLoginScene, [](platform::Scene&) {
-      platform::GameObject::Create("PopupManager")->AddComponent<PopupManager>();
-      StringTableManager::Instance()->ChangeLanguage(LanguageFromSetting(Config::getInt(CONFIGIDX::LANGUAGE)));
-    });
+    // A stand-in for the scene "Main"; the login scene is the account's own,
+    // registered by the app's links.
     platform::SceneRegistry::Register("Main", [](platform::Scene&) {
       platform::GameObject::Create("PopupManager")->AddComponent<PopupManager>();
     });
@@ -134,6 +130,7 @@ class AssembledClient : public testsupport::EngineTest {
       return active && active->name() == app::kLoginScene;
     }, 120);
     ASSERT_EQ(platform::SceneManager::GetActiveScene()->name(), app::kLoginScene);
+    Frames(2);  // the login controller starts and switches the string tables
   }
 
   // A main peer speaking the cipher of the client's configuration.

@@ -35,8 +35,9 @@ class FirstScene : public testsupport::EngineTest {
 
 TEST_F(FirstScene, BuildsThePersistentManagersAndLoadsTheLoginScene) {
   bool loginBuilt = false;
-  platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
   app::InstallLinks();
+  // A stand-in for the login scene the links registered: only its load matters here.
+  platform::SceneRegistry::Register(app::kLoginScene, [&](platform::Scene&) { loginBuilt = true; });
   app::RegisterFirstScene();
   platform::SceneManager::LoadSceneImmediate(app::kFirstScene);
   EXPECT_EQ(cGlobalInfos::_g_strVersion, "C9.9.9.9");

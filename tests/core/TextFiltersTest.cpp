@@ -126,6 +126,8 @@ TEST(FormChecks, AccountIdAndBlankTexts) {
   EXPECT_TRUE(Util::IsEmptyCheck("   "));
   EXPECT_FALSE(Util::IsEmptyCheck(" \t "));
   EXPECT_FALSE(Util::IsEmptyCheck(" a"));
+  EXPECT_EQ(Util::Split("0|k||", '|'), (std::vector<std::string>{"0", "k", "", ""})) << "empty parts are kept";
+  EXPECT_EQ(Util::Split("", '|'), std::vector<std::string>{""});
   EXPECT_EQ(StringFilterUtil::RemoveLineFilter("a\xE2\x80\x8C" "b\xE2\x80\x8C"), "ab");
 }
 
