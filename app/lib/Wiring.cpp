@@ -252,7 +252,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"ConvertIDIndoNotice", false, "lobby screens"},
       {"Event", false, "lobby screens"},
       {"FreeGold", false, "lobby screens"},
-      {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
       {"GiftHistory", false, "lobby screens"},
       {"LimitedGold", false, "lobby screens"},

@@ -55,11 +55,9 @@ void SocialLinks::ResetForTests() {
 
 void ItemUserGameInfo::UpdateContent(const st00_GAMERECORD02& record) {
   if (title) {
-    if (DBManager* db = DBManager::Instance()) {
-      const GameLocalInfo& game = db->GetGameInfo(record.szGAMECODE);
-      title->text = game.gameLocalName;
-      title->color = game.gameColor;
-    }
+    const GameLocalInfo* game = social::FindGame(record.szGAMECODE);
+    title->text = game ? game->gameLocalName : std::string();
+    if (game) title->color = game->gameColor;
   }
   if (win) win->SetText(RichUtil::AddColor(STM::Get("T_WIN"), "E7D0A3") + " " + std::to_string(record.nWINCNT));
   if (lose) lose->SetText(RichUtil::AddColor(STM::Get("T_LOSE"), "AAAAAC") + " " + std::to_string(record.nLOSECNT));

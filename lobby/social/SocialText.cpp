@@ -51,4 +51,11 @@ std::string NickLine(const std::string& nick, bool isMaster) {
   return (isMaster ? std::string("<sprite name=\"master\">") : std::string()) + wire::PlayerText{nick}.ForRichText();
 }
 
+const GameLocalInfo* FindGame(const std::string& code) {
+  DBManager* db = DBManager::Instance();
+  if (!db) return nullptr;
+  auto it = db->dic.find(code);
+  return it == db->dic.end() ? nullptr : &it->second;
+}
+
 }  // namespace social

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/DBManager.h"
 #include "wire/lobby/LobbyRecords.h"
 
 namespace social {
@@ -25,5 +26,8 @@ std::string Unbracket(std::string text);
 
 // The nick for a rich-text label, preceded by the master sprite for a guild master.
 std::string NickLine(const std::string& nick, bool isMaster);
+
+// The game's local information; none for a code this build does not know.
+const GameLocalInfo* FindGame(const std::string& code);
 
 }  // namespace social
