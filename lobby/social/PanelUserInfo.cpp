@@ -11,6 +11,12 @@
 #include "lobby/main/VipInfo.h"
 #include "lobby/social/MessageInfo.h"
 #include "lobby/social/PanelGoldSend.h"
+#include "lobby/social/PanelPhotos.h"
+#include "comm/web/ImageCaches.h"
+#include "comm/web/cWWWManager.h"
+#include "core/cGlobalInfos.h"
+#include "platform/net/Http.h"
+#include "platform/services/Device.h"
 #include "lobby/social/SocialLinks.h"
 #include "lobby/social/SocialText.h"
 #include "platform/engine/Chain.h"
@@ -78,6 +84,7 @@ PanelUserInfo::PanelUserInfo() {
   on("DelBlock", &PanelUserInfo::DelBlock);
   on("UpdateGiftInfo", &PanelUserInfo::UpdateGiftInfo);
   on("SuccessGift", &PanelUserInfo::SuccessGift);
+  on("SetPhotoState", &PanelUserInfo::SetPhotoState);
   RegisterMessage("UpdateGold", [this](const Value& v) {
     if (v.is<std::int64_t>()) UpdateGold(v.as<std::int64_t>());
   });
@@ -342,7 +349,57 @@ void PanelUserInfo::OnInformationTab() {
   ShowButton(btnMyInfo, false);
   if (_info.nBTN_PHOTOCHANGE == 1) ShowButton(btnMyPhoto, true);
   if (gameInfoListController) gameInfoListController->gameObject()->SetActive(true);
-  Show(pSetPhoto, false);
+  if (pSetPhoto) pSetPhoto->gameObject()->SetActive(false);
+}
+
+std::string PanelUserInfo::PhotoUploadUrl(const std::string& base, const std::string& sessionKey) {
+  return base + "?sid=" + Http::Escape(sessionKey);
+}
+
+void PanelUserInfo::OnPhotoTab() {
+  if (cGlobalInfos::IsPlatformMobile() || debugMobile) {
+    ShowButton(btnMyInfo, true);
+    ShowButton(btnMyPhoto, false);
+    if (pSetPhoto) pSetPhoto->gameObject()->SetActive(true);
+    if (gameInfoListController) gameInfoListController->gameObject()->SetActive(false);
+    MainReq::UserPhotoInfo();
+    return;
+  }
+  std::string base;
+  try {
+    base = cWWWManager::Get_Url(WEBURL::REQ_PHOTO_UPLOAD_PC);
+  } catch (const std::logic_error&) {
+    return;
+  }
+  // The address carries the session key: opened, never logged.
+  if (!base.empty()) Device::OpenURL(PhotoUploadUrl(base, cGlobalInfos::_g_strLoginPassword));
+}
+
+void PanelUserInfo::SetPhotoState(const R_00_REF_PHOTOSTATE01& rec) {
+  if (!pSetPhoto) return;
+  pSetPhoto->SetText(rec.nCURRENTSTATE);
+  if (rec.nCURRENTSTATE == 0) return;
+  TavriImageCache* cache = TavriImageCache::Instance();
+  if (!cache) return;
+  Ref<PanelSetPhoto> tab = pSetPhoto;
+  cache->LoadTexture(
+      rec.szPHOTO, EPhotoType::Profile,
+      [tab](const TexturePtr& texture) {
+        if (tab && texture) tab->SetProfile(texture);
+      },
+      [] {}, false, true);
+}
+
+void PanelUserInfo::OnBig() {
+  if (!big || !picture) return;
+  BigPhotoReqData data;
+  data.photoData = _info.stPHOTO;
+  data.smallTexture = picture->texture();
+  data.smallSprite = picture->sprite();
+  data.nickname = _info.szNICK;
+  data.sex = _info.nSEX;
+  if (picture->image) data.color = picture->image->color;
+  big->Initialize(std::move(data));
 }
 
 void PanelUserInfo::OnSafe() { MainReq::SafeOpenCheck(); }

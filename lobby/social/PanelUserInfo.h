@@ -21,9 +21,12 @@
 #include "wire/lobby/FriendMessages.h"
 #include "wire/lobby/GiftMessages.h"
 #include "wire/lobby/LoginMessages.h"
+#include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/SuccessMessages.h"
 
 class PanelGoldSend;
+class PanelSetPhoto;
+class PanelBigPhoto;
 class UGUIButtonChildImageSwap;
 
 class GameInfoListController : public ReuseScroller::BaseController<st00_GAMERECORD02> {};
@@ -79,8 +82,8 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   std::string noGuildBackSprite = "guild_back_none", haveGuildBackSprite = "guild_back";
   platform::Ref<platform::Button> btGuildApply, btGuildInvite;
   platform::Ref<GameInfoListController> gameInfoListController;
-  platform::Ref<platform::GameObject> pSetPhoto;
-  platform::Ref<platform::GameObject> big;
+  platform::Ref<PanelSetPhoto> pSetPhoto;
+  platform::Ref<PanelBigPhoto> big;
   platform::Ref<PanelGoldSend> pGoldSend;
 
   PanelUserInfo();
@@ -96,6 +99,7 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   void DelBlock(const R_00_REF_DELBLOCKFRIEND01& rec);
   void UpdateGiftInfo(const R_00_REF_SENDGIFTFORM01& info);
   void SuccessGift(const R_00_SUCC_SENDGIFT01& rec);
+  void SetPhotoState(const R_00_REF_PHOTOSTATE01& rec);
 
   // Buttons.
   void OhterLike();
@@ -108,6 +112,10 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   void OnGuildApply();
   void OnGuildInvite();
   void OnInformationTab();
+  void OnPhotoTab();
+  void OnBig();
+  // The PC upload page: the page's address with the session key as "sid".
+  static std::string PhotoUploadUrl(const std::string& base, const std::string& sessionKey);
   void OnSafe();
   void OnGiftHistory();
   void OnVoice(int nSex) { _info.nSEX = nSex; }

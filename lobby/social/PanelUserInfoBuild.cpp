@@ -4,6 +4,7 @@
 
 #include "lobby/main/UiBuild.h"
 #include "lobby/social/PanelGoldSend.h"
+#include "lobby/social/PanelPhotos.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/widgets/ButtonChildren.h"
@@ -49,7 +50,7 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   // Left: picture, nick, level, gold, likes, guild line.
   GameObject* left = lobbyui::Node("Left", root, At(0, 0.5f, 200, 0, 380, 600));
   p->picture = ProfilePicture::Build("Picture", left, {0.5f, 1}, {0, -110}, {180, 180});
-  Tap("Big", p->picture->gameObject(), Fill(), "", [p] {});
+  Tap("Big", p->picture->gameObject(), Fill(), "", [p] { p->OnBig(); });
   p->middleText = lobbyui::TextNode("MiddleText", p->picture->gameObject(), Fill(), 26);
   p->middleText->gameObject()->SetActive(false);
   GameObject* vip = lobbyui::Node("VipFrame", p->picture->gameObject(), At(0.5f, 0.5f, 0, 0, 220, 220));
@@ -100,7 +101,7 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   p->myInfoObjs.emplace_back(myButtons);
   p->btnMyInfo = Tap("InfoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_info", [p] { p->OnInformationTab(); });
   p->btnMyInfo->gameObject()->SetActive(false);
-  p->btnMyPhoto = Tap("PhotoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_photo", [] {});
+  p->btnMyPhoto = Tap("PhotoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_photo", [p] { p->OnPhotoTab(); });
   Tap("Safe", myButtons, At(0, 0.5f, 210, 0, 130, 50), "btn_safe", [p] { p->OnSafe(); });
   Tap("GiftHistory", myButtons, At(0, 0.5f, 350, 0, 130, 50), "btn_gift_history", [p] { p->OnGiftHistory(); });
   p->btnVerify = Tap("Verify", myButtons, At(0, 0.5f, 490, 0, 130, 50), "btn_verify", [] {});
@@ -138,13 +139,12 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   games->defaultCellSize = 60;
   games->spacing = 4;
   p->gameInfoListController = games;
-  p->pSetPhoto = lobbyui::Node("SetPhoto", root, At(1, 0.5f, -300, -30, 580, 500));
-  p->pSetPhoto->SetActive(false);
+  p->pSetPhoto = PanelSetPhoto::Build(lobbyui::Node("PhotoTab", root, At(1, 0.5f, -300, -30, 580, 500)));
+  p->pSetPhoto->gameObject()->SetActive(false);
   p->rightGift = lobbyui::Node("Gift", root, At(1, 0.5f, -300, -30, 580, 500));
   p->pGoldSend = PanelGoldSend::Build(p->rightGift.get(), p);
   p->rightGift->SetActive(false);
-  p->big = lobbyui::Node("BigPhoto", root, Fill());
-  p->big->SetActive(false);
+  p->big = PanelBigPhoto::Build(root);
 
   Tap("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close", [p] { p->PopupClose(); });
   return root;

@@ -8,6 +8,9 @@
 #include "lobby/main/UiBuild.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelInvitePopup.h"
+#include "lobby/social/PanelPhotos.h"
+#include "comm/web/cWWWManager.h"
+#include "platform/services/Device.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "lobby/social/SocialLinks.h"
 #include "lobby/social/SocialText.h"
@@ -89,7 +92,8 @@ class SocialPanelTest : public MainSceneTest {
         table->name = name;
         table->list = {{"M_USERINFO_COMMISSION_GOLD", "Fee @count%"},
                        {"M_GOLD_SEND_LIMIT_COUNT", "Up to @maxMoney, @count1/@count2"},
-                       {"M_BLOCKFRIEND", "Unblock @nickname?"}};
+                       {"M_BLOCKFRIEND", "Unblock @nickname?"},
+                       {"M_PHOTO_REJECT", "Rejected"}};
         table->OnAfterDeserialize();
         both.push_back(table);
       }
@@ -363,6 +367,58 @@ TEST_F(SocialPanelTest, InvitationsReplaceEachOtherAcceptAndSwitchOff) {
   Frames(30);
   EXPECT_FALSE(pm->IsOpen("InviteGameRoom")) << "switched off";
   Config::setInt(CONFIGIDX::OPTION_INVITE_ACCEPT, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobbytest;
+
+class PhotoTabTest : public SocialPanelTest {};
+
+TEST_F(PhotoTabTest, PcOpensTheUploadPageWithTheSessionKeyAndKeepsTheTab) {
+  const std::size_t slot = static_cast<std::size_t>(WEBURL::REQ_PHOTO_UPLOAD_PC);
+  if (cWWWManager::_listURLList.size() <= slot) cWWWManager::_listURLList.resize(slot + 1);
+  cWWWManager::_listURLList[slot] = "https://web.example/photo";
+  cGlobalInfos::_g_strLoginPassword = "k&y=1";
+  platform::Device::SetRecordOpenedUrls(true);
+  PanelUserInfo* own = Open(Profile(1));
+  ASSERT_NE(own, nullptr);
+  own->OnPhotoTab();
+  EXPECT_EQ(platform::Device::openedUrls(), std::vector<std::string>{"https://web.example/photo?sid=k%26y%3D1"});
+  EXPECT_FALSE(own->pSetPhoto->gameObject()->activeSelf()) << "the tab does not switch on a PC";
+  platform::Device::ResetForTests();
+  cWWWManager::_listURLList[slot].clear();
+}
+
+TEST_F(PhotoTabTest, PhoneTabAsksForTheStateAndShowsIt) {
+  PanelUserInfo* own = Open(Profile(1));
+  ASSERT_NE(own, nullptr);
+  own->debugMobile = true;
+  own->OnPhotoTab();
+  EXPECT_TRUE(own->pSetPhoto->gameObject()->activeSelf());
+  EXPECT_TRUE(own->btnMyInfo->gameObject()->activeSelf());
+  EXPECT_FALSE(own->btnMyPhoto->gameObject()->activeSelf());
+  WaitSent(S_00_REQ_PHOTOSTATE01::kId);
+  R_00_REF_PHOTOSTATE01 state;
+  state.nCURRENTSTATE = 2;
+  own->SetPhotoState(state);
+  EXPECT_EQ(own->pSetPhoto->T_RegistPhotoState->text, STM::Get("M_PHOTO_REJECT"));
+  state.nCURRENTSTATE = 7;
+  own->SetPhotoState(state);
+  EXPECT_EQ(own->pSetPhoto->T_RegistPhotoState->text, STM::Get("M_PHOTO_REJECT")) << "an unknown state keeps the text";
+  own->OnInformationTab();
+  EXPECT_FALSE(own->pSetPhoto->gameObject()->activeSelf());
+}
+
+TEST_F(PhotoTabTest, BigViewWithoutALargePhotoKeepsTheSmallPicture) {
+  PanelUserInfo* other = Open(Profile(0));
+  ASSERT_NE(other, nullptr);
+  other->picture->ShowSprite("avatar_m1");
+  other->OnBig();
+  EXPECT_TRUE(other->big->gameObject()->activeSelf());
+  EXPECT_EQ(other->big->pic->sprite(), "avatar_m1");
 }
 
 }  // namespace
