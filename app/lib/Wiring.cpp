@@ -253,7 +253,6 @@ const std::vector<PendingPopup>& PendingPopups() {
       {"Event", false, "lobby screens"},
       {"FreeGold", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"GiftHistory", false, "lobby screens"},
       {"LimitedGold", false, "lobby screens"},
       {"Nickname", false, "lobby screens"},
       {"Option", false, "lobby screens"},

@@ -6,6 +6,7 @@
 
 #include "core/Config.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/PanelGiftHistory.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelInvitePopup.h"
 #include "lobby/social/PanelPhotos.h"
@@ -419,6 +420,55 @@ TEST_F(PhotoTabTest, BigViewWithoutALargePhotoKeepsTheSmallPicture) {
   other->OnBig();
   EXPECT_TRUE(other->big->gameObject()->activeSelf());
   EXPECT_EQ(other->big->pic->sprite(), "avatar_m1");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobbytest;
+
+st00_GIFTHISTORY01 Gift(const std::string& nick, const std::string& date) {
+  st00_GIFTHISTORY01 g;
+  g.szNICK = nick;
+  g.szDATE = date;
+  g.stGIFTMONEY.nLO = 1000;
+  return g;
+}
+
+TEST(GiftHistorySortTest, TicksKeysAndNewestFirst) {
+  EXPECT_EQ(PanelGiftHistory::Ticks("01-01-0001 00:00:00"), 0);
+  EXPECT_EQ(PanelGiftHistory::Ticks("02-01-0001 00:00:01"), 864'000'000'000 + 10'000'000);
+  EXPECT_EQ(PanelGiftHistory::Ticks("01-01-2024 00:00:00"), 638'396'640'000'000'000);
+  for (const char* bad : {"", "31-02-2024 10:00:00", "1-2-2024 10:00:00", "01-02-2024 25:00:00", "aa-02-2024 10:00:00"})
+    EXPECT_FALSE(PanelGiftHistory::Ticks(bad).has_value()) << bad;
+  EXPECT_EQ(PanelGiftHistory::SortKey("01-01-2024 00:00:00").size(), 19u);
+  const auto sorted = PanelGiftHistory::Sort(
+      {Gift("a", "01-02-2024 10:00:00"), Gift("bad", "not a date"), Gift("b", "03-02-2024 09:00:00")});
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].szNICK, "b");
+  EXPECT_EQ(sorted[1].szNICK, "a");
+  EXPECT_EQ(sorted[2].szNICK, "bad") << "an unreadable date is kept, last";
+}
+
+TEST_F(SocialPanelTest, GiftHistoryOpensOnPageOneAndAppendsLaterPages) {
+  R_00_GIFTHISTORY01 page;
+  page.nCURPAGE = 1;
+  page.nMAXPAGE = 2;
+  page.lHISTORYLIST = {Gift("a", "01-02-2024 10:00:00"), Gift("b", "03-02-2024 09:00:00")};
+  Push(page);
+  ASSERT_TRUE(Until([this] { return pm->IsOpen("GiftHistory"); }));
+  auto* history = pm->FindPopup("GiftHistory")->GetComponent<PanelGiftHistory>();
+  EXPECT_TRUE(history->more->gameObject()->activeSelf());
+  history->more->Press();
+  EXPECT_EQ(ReadRequest<S_00_REQ_GIFTHISTORY01>(WaitSent(S_00_REQ_GIFTHISTORY01::kId)).nREQPAGE, 2);
+  page.nCURPAGE = 2;
+  page.lHISTORYLIST = {Gift("c", "01-01-2024 10:00:00"), Gift("d", "05-02-2024 10:00:00")};
+  Push(page);
+  std::vector<std::string> nicks;
+  for (const auto& g : history->controller->CellData()) nicks.push_back(g.szNICK);
+  EXPECT_EQ(nicks, (std::vector<std::string>{"b", "a", "c", "d"})) << "later pages are appended as received";
+  EXPECT_FALSE(history->more->gameObject()->activeSelf());
 }
 
 }  // namespace
