@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "account/LoginAllInOne.h"
+#include "account/panels/AccountForm.h"
 #include "comm/web/TavriWeb.h"
 #include "comm/web/cWWWManager.h"
 #include "core/Utf.h"
@@ -26,8 +27,6 @@ constexpr float kTickerSeconds = 3.0f;
 // A reply whose result cannot be read: a failure, shown with the default text.
 constexpr std::int32_t kUnreadableReply = -2;
 
-std::size_t Units(const std::string& s) { return utf::ToUtf16(s).size(); }
-bool IsAsciiLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 std::string TextOf(const platform::InputField* f) { return f ? f->text() : std::string(); }
 
 void Filter(platform::InputField* field, std::string (*filter)(const std::string&)) {
@@ -61,36 +60,11 @@ void SignupPopup::OnCheck() {
   Filter(pwConfirm, &cGlobalFunctions::CheckNumericOrLanguage);
 }
 
-bool SignupPopup::TextCheck(const std::string& str) {
-  const std::u16string units = utf::ToUtf16(str);
-  const auto digits = static_cast<std::size_t>(
-      std::count_if(units.begin(), units.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
-  return digits == units.size() || units.size() - digits == units.size();
-}
+bool SignupPopup::TextCheck(const std::string& str) { return AccountForm::TextCheck(str); }
 
-int SignupPopup::CheckInfo() const {
-  const std::string i = TextOf(id), p = TextOf(pw), c = TextOf(pwConfirm), e = TextOf(email);
-  if (Units(i) < 6 || !std::all_of(i.begin(), i.end(), IsAsciiLetterOrDigit)) return 1;
-  if (Units(p) < 6) return 2;
-  if (e.empty() || !cGlobalFunctions::IsValidEmail(e)) return 3;
-  auto emailChar = [](char ch) { return IsAsciiLetterOrDigit(ch) || ch == '-' || ch == '_' || ch == '.' || ch == '@'; };
-  if (!std::all_of(e.begin(), e.end(), emailChar)) return 3;
-  if (e.find('.') == std::string::npos || std::count(e.begin(), e.end(), '@') != 1) return 3;
-  if (p != c) return 4;
-  if (TextCheck(p)) return 5;
-  return 0;
-}
+int SignupPopup::CheckInfo() const { return AccountForm::Check(TextOf(id), TextOf(pw), TextOf(pwConfirm), TextOf(email)); }
 
-const char* SignupPopup::CheckMessageKey(int code) {
-  switch (code) {
-    case 1: return "M_REGIST_ERROR_ID";
-    case 2: return "M_REGIST_ERROR_PW";
-    case 3: return "M_REGIST_ERROR_EMAIL";
-    case 4: return "M_REGIST_ERROR_CONFIRM";
-    case 5: return "M_REGIST_ERROR_PW_LIMIT";
-    default: return "";
-  }
-}
+const char* SignupPopup::CheckMessageKey(int code) { return code == 6 ? "" : AccountForm::MessageKey(code); }
 
 void SignupPopup::OnSignUp() { StartCoroutine(SignUpRoutine()); }
 

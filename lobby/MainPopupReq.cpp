@@ -11,7 +11,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/MainReq.h"
 #include "platform/net/Http.h"
-#include "platform/services/CredentialStore.h"
+#include "account/panels/SafePasswordPanels.h"
 #include "platform/services/Json.h"
 #include "platform/services/Prefs.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -45,8 +45,7 @@ void MainPopupReq::SetupBtn(bool bButtonLock) {
 
 std::string MainPopupReq::SafeLoginUrl(const std::string& base, const std::string& sid, const std::string& upwd,
                                        const std::string& gcode) {
-  return base + "?sid=" + platform::Http::Escape(sid) + "&upwd=" + platform::Http::Escape(upwd) +
-         "&gcode=" + platform::Http::Escape(gcode);
+  return SafePasswordMemory::Url(base, sid, upwd, gcode);
 }
 
 platform::Routine MainPopupReq::SafeRoutine() {
@@ -54,16 +53,13 @@ platform::Routine MainPopupReq::SafeRoutine() {
     if (SocketLinks::GetConnectInfo) SocketLinks::GetConnectInfo(cGlobalInfos::_g_strLoginID);
     while (!GameSocket::isActive) co_await platform::WaitForSeconds{kSafeConnectPoll};
   }
-  if (platform::Prefs::GetInt("SavePW") != 1) {
+  if (!SafePasswordMemory::Remembered()) {
     MainReq::SafeOpenCheck();
     co_return;
   }
   LobbyServices::LoadingOn(kBlocker);
-  // The remembered safe-box password of the logged-in id; an earlier version
-  // kept it in the settings store.
-  const std::string& id = cGlobalInfos::_g_strLoginID;
-  std::string password = platform::CredentialStore::Get(id).value_or("");
-  if (password.empty() && platform::Prefs::HasKey("SavePW_" + id)) password = platform::Prefs::GetString("SavePW_" + id);
+  // The remembered safe-box password of the logged-in id.
+  const std::string password = SafePasswordMemory::Password(cGlobalInfos::_g_strLoginID).value_or("");
   std::string base;
   try {
     base = cWWWManager::Get_Url(WEBURL::REQ_LOGIN_BOX);
@@ -87,7 +83,7 @@ platform::Routine MainPopupReq::SafeRoutine() {
     MainReq::SafeOpen();
   } else {
     MainReq::SafeOpenCheck();
-    platform::Prefs::SetInt("SavePW", 0);
+    SafePasswordMemory::Forget();
   }
 }
 

@@ -122,7 +122,8 @@ void MainReq::ChangeLanguage() {
 void MainReq::OptionChange() {
   Send<S_00_REQ_OPTIONCHANGE01>(kB10, [](auto& m) {
     m.nRECEIVEMESSAGE = Config::getInt(CONFIGIDX::OPTION_MESSAGE);
-    m.nRECEIVEINVITE = Config::getInt(CONFIGIDX::OPTION_INVITE);
+    // The options window's invitation toggle: the flag the player sets.
+    m.nRECEIVEINVITE = Config::getInt(CONFIGIDX::OPTION_INVITE_ACCEPT);
     m.nRECEIVEPUSH = Config::getInt(CONFIGIDX::OPTION_PUSH);
     m.szPUSHDEVICEID = cGlobalInfos::_g_strPushDeviceId;
   });

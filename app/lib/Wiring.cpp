@@ -4,6 +4,7 @@
 #include <set>
 
 #include "account/AccountWiring.h"
+#include "account/panels/AccountPanelsWiring.h"
 #include "comm/CommLinks.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
@@ -25,9 +26,14 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/shop/Analytics.h"
+#include "lobby/shop/ShopLinks.h"
+#include "lobby/shop/ShopWiring.h"
 #include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
+#include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "lobby/MainPopupReq.h"
@@ -137,11 +143,16 @@ void InstallShellLinks() {
 
 // ---- Account and login -------------------------------------------------------------
 // The login scene, its popups, and the shell's and dispatcher's login hooks.
-void InstallAccountLinks() { AccountWiring::Install(); }
+void InstallAccountLinks() {
+  AccountWiring::Install();
+  AccountPanelsWiring::Install();
+}
 
 // ---- Lobby request facades -------------------------------------------------------
 void InstallLobbyLinks() {
   LobbyWiring::Install();
+  LobbyPanelsWiring::Install();
+  ShopWiring::Install();
   SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -154,7 +165,12 @@ void InstallLobbyLinks() {
 void InstallTableLinks() {
   TableWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
+  TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
 }
+
+// ---- Capsa Darez ------------------------------------------------------------------
+// The table scene "Game36", which the room-entry handshake loads.
+void InstallDarezLinks() { DarezWiring::Install(); }
 
 }  // namespace
 
@@ -166,17 +182,13 @@ void InstallLinks() {
   InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::SetInappKey", "lobby screens (shop)"},
-      {"LobbyHandlerLinks::IsUsingAdOP", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetRewardVideoState", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::SetAdSerialKey", "lobby screens (ads)"},
-      {"LobbyHandlerLinks::OnLimitedBanner", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
@@ -207,13 +219,20 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::PopTipItem", "table widgets"},
       {"TableLinks::ReturnTipItem", "table widgets"},
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
-      {"TableLinks::LogUnlockAchievement", "lobby screens (analytics)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       {"SocialLinks::GuildJiAC", "guild"},
       {"SocialLinks::GuildMasterInvite", "guild"},
+      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
+      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
+      {"ShopGuildLinks::SetBuyState", "guild"},
+      {"ShopGuildLinks::CurrentType", "guild"},
+      {"ShopGuildLinks::GuildCode", "guild"},
+      {"ShopGuildLinks::MPopupRef", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
+      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
+      {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
@@ -248,20 +267,9 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"FindFacebookAccount", false, "account (social-network account finding)"},
-      {"ConvertIDIndoNotice", false, "lobby screens"},
       {"Event", false, "lobby screens"},
-      {"FreeGold", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"LimitedGold", false, "lobby screens"},
-      {"Nickname", false, "lobby screens"},
-      {"Option", false, "lobby screens"},
-      {"PWEnterSafe", false, "lobby screens"},
-      {"PWSetSafe", false, "lobby screens"},
       {"Quest", false, "lobby screens"},
-      {"Reward", false, "lobby screens"},
-      {"SafeBox", false, "lobby screens"},
-      {"Shop", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},

@@ -43,7 +43,7 @@ platform::Routine TavriWeb::CodeLoading(std::string url, Result result) {
   } else if (auto code = CodeFilter(req.text())) {
     result->answer = {"0", *code};
   } else {
-    result->answer = {"-1", "no code in reply"};
+    result->answer = {"-1", "bad reply"};
   }
 }
 

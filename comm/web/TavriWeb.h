@@ -30,7 +30,7 @@ class TavriWeb : public MonoSingleton<TavriWeb> {
   // else the parsed reply (an error status is read like any other reply).
   static platform::Routine WebLoading(std::string url, Result result, std::optional<platform::HttpForm> form);
   // GET whose answer is ["0", code wrapped in "('" and "')"], ["-1", error]
-  // on a transport failure, and ["-1", "no code in reply"] without a code.
+  // on a transport failure, and ["-1", "bad reply"] without a code.
   static Result WebLoadingCode(const std::string& url);
 
   // GET of the other apps' list: answer ["0"] with the list read into

@@ -73,10 +73,18 @@ void ShopHandlers::_rec_ConsumeOrder() {
 void ShopHandlers::_rec_SuccessSaveInappLog() {
   cSocketProcess::SetPingProcess(true);
   auto message = Read<R_00_SUCC_SAVEINAPPLOG01>();
-  if (!message || !_inappResult) return;
-  auto pending = std::move(_inappResult);
-  _inappResult.reset();
-  pending->result = std::move(*message);
+  if (!message || _inappResults.empty()) return;
+  auto pending = std::move(_inappResults.front().result);
+  _inappResults.pop_front();
+  if (pending) pending->result = std::move(*message);
+}
+
+void ShopHandlers::AwaitInappLog(const std::string& orderId, std::shared_ptr<InappLogResult> result) {
+  _inappResults.push_back({orderId, std::move(result)});
+}
+
+void ShopHandlers::CancelInappLog(const std::shared_ptr<InappLogResult>& result) {
+  std::erase_if(_inappResults, [&](const InappLogWait& w) { return w.result == result; });
 }
 
 void ShopHandlers::_rec_ShowFreeChallenger() {

@@ -5,6 +5,7 @@
 // rewarded-video ads; and the dispatcher's shop request senders.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +22,21 @@ struct ShopHandlers {
   static mainhandlers::Entries Entries();
 
   // The pending awaits of the purchase flow: an order check (answered by 97)
-  // and a purchase-log save (answered by 99). Each answer completes and clears
-  // its await; an answer with none pending is dropped.
+  // and the purchase-log saves (answered by 99). Each answer completes and
+  // clears its await; an answer with none pending is dropped.
   static inline std::shared_ptr<TavriNetwork::SRResult<R_00_DATA_IABCONSUMEORDER01>> _checkIABResult;
-  static inline std::shared_ptr<TavriNetwork::SRResult<R_00_SUCC_SAVEINAPPLOG01>> _inappResult;
+  // One wait per logged order: the server answers the logs in the order they
+  // were sent, so each answer 99 ends the oldest wait, and a second log does
+  // not end the first one's wait.
+  using InappLogResult = TavriNetwork::SRResult<R_00_SUCC_SAVEINAPPLOG01>;
+  struct InappLogWait {
+    std::string orderId;
+    std::shared_ptr<InappLogResult> result;
+  };
+  static inline std::deque<InappLogWait> _inappResults;
+  static void AwaitInappLog(const std::string& orderId, std::shared_ptr<InappLogResult> result);
+  // Drops a wait whose routine gave up.
+  static void CancelInappLog(const std::shared_ptr<InappLogResult>& result);
 
   static void _rec_AndroidInappKey();       // 8
   // The store billing key the purchase module starts with: the one message 8
@@ -80,7 +92,7 @@ struct ShopHandlers {
 
   static void ResetForTests() {
     _checkIABResult.reset();
-    _inappResult.reset();
+    _inappResults.clear();
     s_serverInappKey.reset();
   }
 };

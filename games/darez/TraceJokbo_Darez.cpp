@@ -208,6 +208,11 @@ int TraceJokbo_Darez::IsStraight3() const { return RunHeld(3, 2); }
 // The order check and the special codes.
 
 bool TraceJokbo_Darez::CheckCompletable(std::array<uint, 3>& score, std::span<const uint> allCards) {
+  const std::array<bool, 3> ok = CheckLines(score, allCards);
+  return ok[0] && ok[1] && ok[2];
+}
+
+std::array<bool, 3> TraceJokbo_Darez::CheckLines(std::array<uint, 3>& score, std::span<const uint> allCards) {
   std::array<uint, 5> line1{}, line2{};
   std::array<uint, 3> line3{};
   for (std::size_t i = 0; i < 5; ++i) line1[i] = i < allCards.size() ? allCards[i] : 0;
@@ -241,7 +246,7 @@ bool TraceJokbo_Darez::CheckCompletable(std::array<uint, 3>& score, std::span<co
     const bool first = b > c ? true : b < c ? false : compareCard(line1, line2);
     ok[0] = ok[1] = first;
   }
-  return ok[0] && ok[1] && ok[2];
+  return ok;
 }
 
 uint TraceJokbo_Darez::GetSPJokboScore(std::span<const uint> cards, int) {

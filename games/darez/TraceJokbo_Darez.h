@@ -41,6 +41,8 @@ class TraceJokbo_Darez {
 
   // The order check; may add 1 to one score to break a tie.
   bool CheckCompletable(std::array<uint, 3>& score, std::span<const uint> allCards);
+  // The same check, giving the verdict of each line (lines 1, 2, 3).
+  std::array<bool, 3> CheckLines(std::array<uint, 3>& score, std::span<const uint> allCards);
   // The special code 0-11 of 13 cards (entry is not used).
   uint GetSPJokboScore(std::span<const uint> cards, int entry = 13);
 

@@ -223,7 +223,7 @@ TEST_F(LobbyReqTest, RequestsCarryTheirFields) {
   LobbyReq::InviteAnswer(88);
   LobbyReq::CCUInfo(3, 4);
   Config::setInt(CONFIGIDX::OPTION_MESSAGE, 1);
-  Config::setInt(CONFIGIDX::OPTION_INVITE, 0);
+  Config::setInt(CONFIGIDX::OPTION_INVITE_ACCEPT, 0);
   Config::setInt(CONFIGIDX::OPTION_PUSH, 1);
   cGlobalInfos::_g_strPushDeviceId = "push-9";
   MainReq::OptionChange();

@@ -37,7 +37,7 @@ class SafeBoxTest : public maintest::MainSessionTest {
     cGlobalInfos::_g_strLoginID = "player7";
     cGlobalInfos::_g_strLoginPassword = "sess key";
     cGlobalInfos::_g_strGameCode = "38";
-    ASSERT_TRUE(platform::CredentialStore::Set("player7", "pw&1"));
+    ASSERT_TRUE(platform::CredentialStore::Set("SavePW_player7", "pw&1"));
     ASSERT_EQ(platform::Prefs::Path(), (settingsDir / "prefs.sqlite").string()) << "the test's own settings store";
     platform::Prefs::SetInt("SavePW", 1);
     Connect();
@@ -78,7 +78,7 @@ TEST_F(SafeBoxTest, AcceptedPasswordOpensTheBoxWithoutTheCheck) {
 }
 
 TEST_F(SafeBoxTest, APasswordLeftInTheSettingsStoreIsStillRead) {
-  ASSERT_TRUE(platform::CredentialStore::Delete("player7"));
+  ASSERT_TRUE(platform::CredentialStore::Delete("SavePW_player7"));
   platform::Prefs::SetString("SavePW_player7", "old pw");
   reply = R"({"jsonrtn0":"0"})";
   Tap();

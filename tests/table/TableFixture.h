@@ -23,6 +23,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/PacketManager.h"
 #include "dispatch/SceneLinks.h"
+#include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Catalogue.h"
@@ -39,11 +40,14 @@
 #include "table/GameUtils.h"
 #include "table/TableLinks.h"
 #include "table/TableScene.h"
+#include "table/TableWiring.h"
 #include "comm/socket/CryptAES.h"
 #include "core/ClientConfig.h"
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "platform/engine/Scene.h"
+#include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/ProfileMessages.h"
 
 namespace tabletest {
@@ -132,8 +136,8 @@ class TableTest : public testsupport::EngineTest {
     cSocketProcess::_bBookReqShop = false;
   }
 
-  // A sound manager that plays every table key.
-  static Sound* MakeSound() {
+  // A sound manager that plays every given key (by default the table's).
+  static Sound* MakeSound(const std::vector<std::string>& keys = kSoundKeys) {
     platform::BuildScope scope;
     auto* go = platform::GameObject::Create("Sound");
     auto* sound = go->AddComponent<Sound>();
@@ -141,7 +145,7 @@ class TableTest : public testsupport::EngineTest {
     sound->asVoice.emplace_back(platform::GameObject::Create("Voice0", go)->AddComponent<platform::AudioSource>());
     sound->asBG = platform::GameObject::Create("BGM", go)->AddComponent<platform::AudioSource>();
     auto table = std::make_shared<AudioClipItemObj>();
-    for (const std::string& key : kSoundKeys) table->list.push_back({key, platform::AudioClip::Load(key)});
+    for (const std::string& key : keys) table->list.push_back({key, platform::AudioClip::Load(key)});
     table->OnAfterDeserialize();
     sound->audioClipDatas = {table};
     return sound;
@@ -262,6 +266,47 @@ class RoomPeerTest : public TableTest {
     const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
     peer.Send(id, BodyOf(std::move(m)));
     ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() > queued; }));
+  }
+
+  // The main dispatcher's hand-over to the room: scene loads go to the scene
+  // registry, the room dispatcher runs and a game channel is kept, so that the
+  // room-entry acknowledgement loads the registered table scene.
+  void BeginRoomEntry() {
+    cGameSocketProcess::ResetForTests();
+    RoomEntryLinks::ResetForTests();
+    TableWiring::Install();
+    cGlobalInfos::_g_pacGameChannel = std::make_shared<R_00_RECON_GAMECHANNEL01>();
+    SceneLinks::LoadLevel = [this](const std::string& scene, std::function<void()> done) {
+      loads.push_back(scene);
+      if (platform::SceneRegistry::Contains(scene)) platform::SceneManager::LoadScene(scene);
+      if (done) done();
+    };
+    {
+      platform::BuildScope scope;
+      platform::GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
+    }
+    cGameSocketProcess::_bProcessBlock = false;
+  }
+  static void EndRoomEntry() {
+    cGameSocketProcess::ResetForTests();
+    RoomEntryLinks::ResetForTests();
+  }
+
+  // One framed message as the room server writes it.
+  template <class M>
+  std::vector<std::uint8_t> Frame(M m) {
+    return peer.Frame(M::kId, BodyOf(std::move(m)));
+  }
+  static R_ID_GAMESTEP Step(int step, int ms) {
+    R_ID_GAMESTEP s;
+    s.nSTEP = step;
+    s.nSTEPTIME = ms;
+    return s;
+  }
+  // Runs frames until the room queue is empty.
+  void Drain() {
+    FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 300);
+    Frames(1);
   }
 
   testsupport::LoopbackFramePeer peer{kKey, kIv};

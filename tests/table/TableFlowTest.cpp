@@ -21,43 +21,12 @@ class TableFlowTest : public RoomPeerTest {
  protected:
   void SetUp() override {
     RoomPeerTest::SetUp();
-    cGameSocketProcess::ResetForTests();
-    RoomEntryLinks::ResetForTests();
-    TableWiring::Install();
-    cGlobalInfos::_g_pacGameChannel = std::make_shared<R_00_RECON_GAMECHANNEL01>();
-    SceneLinks::LoadLevel = [this](const std::string& scene, std::function<void()> done) {
-      loads.push_back(scene);
-      if (platform::SceneRegistry::Contains(scene)) platform::SceneManager::LoadScene(scene);
-      if (done) done();
-    };
+    BeginRoomEntry();
     TableScene::Register(Parts(6));
-    {
-      platform::BuildScope scope;
-      GameObject* process = GameObject::Create("GameSocketProcess");
-      process->AddComponent<cGameSocketProcess>();
-    }
-    cGameSocketProcess::_bProcessBlock = false;  // the main dispatcher's hand-over
   }
   void TearDown() override {
-    cGameSocketProcess::ResetForTests();
-    RoomEntryLinks::ResetForTests();
+    EndRoomEntry();
     RoomPeerTest::TearDown();
-  }
-
-  template <class M>
-  std::vector<std::uint8_t> Frame(M m) {
-    return peer.Frame(M::kId, BodyOf(std::move(m)));
-  }
-  static R_ID_GAMESTEP Step(int step, int ms) {
-    R_ID_GAMESTEP s;
-    s.nSTEP = step;
-    s.nSTEPTIME = ms;
-    return s;
-  }
-  // Runs frames until the room queue is empty.
-  void Drain() {
-    FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 300);
-    Frames(1);
   }
 };
 

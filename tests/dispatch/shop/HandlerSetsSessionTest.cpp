@@ -68,7 +68,7 @@ TEST_F(HandlerSetsSessionTest, PurchaseLogSaveHoldsTheKeepAliveUntilItsAnswer) {
   MakeDispatcher();
   cSocketProcess::SetPingProcess(true);
   auto pending = std::make_shared<TavriNetwork::SRResult<R_00_SUCC_SAVEINAPPLOG01>>();
-  ShopHandlers::_inappResult = pending;
+  ShopHandlers::AwaitInappLog("GPA.1", pending);
   ShopHandlers::req_SaveInappLog(__PLATFORMCODE::ANDROID, "gold_100", "GPA.1", "", "com.example", "TOKEN");
   ASSERT_TRUE(WaitReceived(98));
   auto sent = maintest::ReadRequest<S_00_REQ_SAVEINAPPLOG01>(Sent(98)[0]);

@@ -203,7 +203,7 @@ TEST_F(ShopHandlersTest, OrderCheckAnswerCompletesThePendingAwaitOnce) {
 TEST_F(ShopHandlersTest, PurchaseLogSaveStopsTheKeepAliveUntilItsAnswer) {
   cSocketProcess::_bProcessPing = true;
   auto pending = std::make_shared<TavriNetwork::SRResult<R_00_SUCC_SAVEINAPPLOG01>>();
-  ShopHandlers::_inappResult = pending;
+  ShopHandlers::AwaitInappLog("GPA.1", pending);
   ShopHandlers::req_SaveInappLog(__PLATFORMCODE::ANDROID, "gold_100", "GPA.77", "RECEIPT-KEY", "com.example.app",
                                  "TOKEN-1");
   EXPECT_FALSE(cSocketProcess::_bProcessPing);
@@ -224,7 +224,7 @@ TEST_F(ShopHandlersTest, PurchaseLogSaveStopsTheKeepAliveUntilItsAnswer) {
   Run(ShopHandlers::Entries(), 99);
   EXPECT_TRUE(cSocketProcess::_bProcessPing);
   EXPECT_FALSE(pending->keepWaiting());
-  EXPECT_FALSE(ShopHandlers::_inappResult);
+  EXPECT_TRUE(ShopHandlers::_inappResults.empty());
 }
 
 TEST_F(ShopHandlersTest, PurchaseLogAnswerWithoutASaveOnlySwitchesTheKeepAliveOn) {

@@ -1,0 +1,144 @@
+#pragma once
+// The Capsa Darez table with a live room connection to a loopback room
+// server: the table scene built from the Darez parts, a sound manager with
+// the table's keys, and helpers to deal the own cards onto the arranging
+// screen and to press and drag with the mouse in world coordinates.
+
+#include <string>
+#include <vector>
+
+#include "dispatch/cGameSocketProcess.h"
+#include "games/darez/DarezCards.h"
+#include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezScene.h"
+#include "games/darez/DarezSeats.h"
+#include "games/darez/DarezTable.h"
+#include "games/darez/DarezTimer.h"
+#include "platform/engine/Scene.h"
+#include "platform/media/KeyframeAnimation.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/Screen.h"
+#include "table/TableWiring.h"
+#include "tests/table/TableFixture.h"
+
+namespace dareztest {
+
+// The table's effect keys and the own player's voices in both languages.
+inline std::vector<std::string> DarezSounds() {
+  std::vector<std::string> keys = {"E_CLICK", "E_TIMERCOUNTDOWN", "E_START",   "GS_TIME",
+                                   "e_card",  "E_AUTO_ON",        "E_AUTO_OFF", "M_GAMEIN", "F_GAMEIN"};
+  for (const char* sex : {"M_", "F_"})
+    for (const char* language : {"EN_", "IN_"})
+      for (const char* voice : {"DRAGONSTRAIGH", "DRAGONSTRAIGH1", "DRAGONSTRAIGH2", "2LINE_FULLHOUSE",
+                                "3LINE_TRIPLE", "TWO_FOURCARD", "TWO_ROTAL_FLUSH"})
+        keys.push_back(std::string("I_S2_") + sex + language + voice);
+  return keys;
+}
+inline const std::vector<std::string> kDarezSounds = DarezSounds();
+
+// A card by number (1 ace .. 13 king) and suit (1 diamonds .. 4 spades).
+inline stCARD Card(int number, int suit) { return GameCardUtils::Make(number, suit); }
+
+class DarezTest : public tabletest::RoomPeerTest {
+ protected:
+  void SetUp() override {
+    RoomPeerTest::SetUp();
+    DarezGameState::ResetForTests();
+    DarezChairState::st_winLose.clear();
+    for (const std::string& key : kDarezSounds) platform::MediaCatalogue::AddSound({key, 0.05f});
+  }
+  void TearDown() override {
+    DarezGameState::ResetForTests();
+    RoomPeerTest::TearDown();
+  }
+
+  // The Darez table built into the active scene and started.
+  void BuildDarez() {
+    {
+      platform::BuildScope scope;
+      TableScene::Build(DarezWiring::Parts());
+    }
+    MakeSound(kDarezSounds);
+    Frames(2);
+  }
+
+  static DarezMyCardMod* Screen() { return ResourceContainer::Get<DarezMyCardMod>(); }
+
+  // The own 13 cards popped from the pool onto the arranging screen's slots,
+  // and the screen opened with instant fades, as the deal does.
+  std::vector<DarezGameCard*> Deal(const std::vector<stCARD>& hand) {
+    std::vector<DarezGameCard*> cards;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+      auto* card = ResourcePool::Pop<DarezGameCard>(hand[i]);
+      card->transform()->SetPosition(DarezWiring::ScreenSlot(static_cast<int>(i)));
+      cards.push_back(card);
+    }
+    // What the deal and the arranging start do: open, evaluate, touch on.
+    Screen()->Open(cards, TimeContainer::Stack(7, 0.0f, "OPEN"), 0);
+    Screen()->JokboCheck();
+    for (DarezGameCard* card : cards) card->card->SetInput(true);
+    Frames(3);
+    return cards;
+  }
+
+  // The cards of the slots, as (number, suit).
+  static std::vector<std::pair<int, int>> Slots() {
+    std::vector<std::pair<int, int>> out;
+    for (auto& c : Screen()->_checkCards) out.emplace_back(c->cardInfo().nNO, c->cardInfo().nTYPE);
+    return out;
+  }
+
+  // Mouse input at world points, through the main camera.
+  static platform::Vector2 ScreenPoint(platform::Vector3 world) {
+    platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  static void MouseAt(platform::Vector3 world) { platform::Input::QueueMousePosition(ScreenPoint(world)); }
+  void Tap(platform::Vector3 world) {
+    MouseAt(world);
+    Frames(1);
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    platform::Input::QueueMouseUp(0);
+    Frames(1);
+  }
+  // Presses at from, moves in steps to to, releases there.
+  void Drag(platform::Vector3 from, platform::Vector3 to, int steps = 6) {
+    MouseAt(from);
+    Frames(1);
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      const float f = static_cast<float>(i) / static_cast<float>(steps);
+      MouseAt(from + (to - from) * f);
+      Frames(1);
+    }
+    platform::Input::QueueMouseUp(0);
+    Frames(1);
+  }
+
+  // The requests of one message id the peer received, in order.
+  std::vector<testsupport::PeerMessage> RequestsOf(std::int32_t id) const {
+    std::vector<testsupport::PeerMessage> out;
+    for (auto& m : Requests())
+      if (m.id == id) out.push_back(m);
+    return out;
+  }
+};
+
+// A valid arrangement with no special code: a pair of kings over a pair of
+// queens over a jack high.
+inline std::vector<stCARD> ValidHand() {
+  return {Card(13, 4), Card(13, 3), Card(9, 1),  Card(7, 2), Card(4, 4),   // K K 9 7 4
+          Card(12, 2), Card(12, 1), Card(8, 3),  Card(6, 4), Card(3, 1),   // Q Q 8 6 3
+          Card(11, 4), Card(5, 3),  Card(2, 2)};                            // J 5 2
+}
+
+// Thirteen different numbers: the dragon, whatever the order.
+inline std::vector<stCARD> DragonHand() {
+  return {Card(2, 4), Card(3, 3),  Card(4, 1),  Card(5, 2),  Card(6, 4),  Card(7, 2), Card(8, 1),
+          Card(9, 3), Card(10, 4), Card(11, 1), Card(12, 2), Card(13, 3), Card(1, 1)};
+}
+
+}  // namespace dareztest
