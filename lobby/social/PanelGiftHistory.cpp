@@ -8,15 +8,15 @@
 #include "core/NumberUtil.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "platform/ui/ScrollRect.h"
 
 using namespace platform;
 using lobbyui::At;
 using lobbyui::Fill;
+using socialui::kGold;
 
 namespace {
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-const Color kGold = Color(1.0f, 0.835f, 0.22f, 1);
 
 // Exactly two (or four) digits at text[at..].
 std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
@@ -94,18 +94,9 @@ void PanelGiftHistory::UpdateList(const R_00_GIFTHISTORY01& info) {
 void PanelGiftHistory::OnMore() { MainReq::GiftHistory(_info.nCURPAGE + 1); }
 
 GameObject* PanelGiftHistory::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("GiftHistory", parent);
-  root->AddComponent<RectTransform>()->SetSizeDelta({820, 600});
-  root->AddComponent<Image>()->color = kPanel;
+  GameObject* root = socialui::Frame("GiftHistory", parent, {820, 600});
   auto* p = root->AddComponent<PanelGiftHistory>();
-  GameObject* area = lobbyui::Node("List", root, At(0.5f, 0.5f, 0, 0, 760, 440));
-  area->AddComponent<RectMask2D>();
-  auto* scroll = area->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", area, At(0.5f, 1, 0, 0, 760, 0));
-  scroll->content = dynamic_cast<RectTransform*>(content->transform());
-  auto* list = area->AddComponent<GiftHistoryListController>();
-  list->cellObject = Template("ItemGiftHistory", [](Transform* parentOfRow) {
+  auto* list = socialui::VerticalList<GiftHistoryListController>(root, At(0.5f, 0.5f, 0, 0, 760, 440), "ItemGiftHistory", [](Transform* parentOfRow) {
     GameObject* row = GameObject::Create("ItemGiftHistory", parentOfRow);
     row->AddComponent<RectTransform>()->SetSizeDelta({0, 56});
     auto* item = row->AddComponent<ItemGiftHistory>();
@@ -115,9 +106,7 @@ GameObject* PanelGiftHistory::Build(Transform* parent) {
     item->L_Gold = lobbyui::TextNode("Gold", row, At(0.5f, 0.5f, 0, 0, 220, 40), 22, kGold);
     item->L_Date = lobbyui::TextNode("Date", row, At(1, 0.5f, -130, 0, 240, 40), 20);
     return row;
-  });
-  list->defaultCellSize = 56;
-  list->spacing = 4;
+  }, 56, 4);
   p->controller = list;
   p->more = lobbyui::ButtonNode("More", root, At(0.5f, 0, 0, 45, 200, 56), "btn_more");
   p->more->onClick.Add([p] { p->OnMore(); });

@@ -6,6 +6,7 @@
 #include "core/NumberUtil.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "shell/text/StringTables.h"
 #include "shell/tween/CC.h"
@@ -13,6 +14,7 @@
 using namespace platform;
 using lobbyui::At;
 using lobbyui::Fill;
+using socialui::kGold;
 
 namespace {
 
@@ -29,9 +31,6 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 std::string Short(std::int64_t value) { return NumberUtil::ToStringWithKMB(value, false, 1, true, false); }
-
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-const Color kGold = Color(1.0f, 0.835f, 0.22f, 1);
 
 }  // namespace
 
@@ -181,9 +180,7 @@ void PanelGoldGuide::Initialize(R_00_SHOW_FREEMONEYLINK01 info) {
 }
 
 GameObject* PanelGoldGuide::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("GoldGuide", parent);
-  root->AddComponent<RectTransform>()->SetSizeDelta({760, 560});
-  root->AddComponent<Image>()->color = kPanel;
+  GameObject* root = socialui::Frame("GoldGuide", parent, {760, 560});
   auto* panel = root->AddComponent<PanelGoldGuide>();
   panel->T_Title = lobbyui::TextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 30);
   GameObject* list = lobbyui::Node("Items", root, At(0.5f, 0.5f, 0, -30, 700, 420));

@@ -4,17 +4,14 @@
 #include "core/NumberUtil.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "lobby/social/SocialText.h"
 #include "shell/text/StringTables.h"
 
 using namespace platform;
 using lobbyui::At;
 using lobbyui::Fill;
-
-namespace {
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-const Color kGold = Color(1.0f, 0.835f, 0.22f, 1);
-}  // namespace
+using socialui::kGold;
 
 void PanelInvitePopup::Initialize(R_00_INVITEGAMEROOM info) {
   roomNumber = info.nROOMNO;
@@ -81,9 +78,7 @@ void PanelInvitePopup::OnInvitationRejectToggle() {
 }
 
 GameObject* PanelInvitePopup::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("InviteGameRoom", parent);
-  root->AddComponent<RectTransform>()->SetSizeDelta({720, 460});
-  root->AddComponent<Image>()->color = kPanel;
+  GameObject* root = socialui::Frame("InviteGameRoom", parent, {720, 460});
   auto* p = root->AddComponent<PanelInvitePopup>();
   p->picture = ProfilePicture::Build("Picture", root, {0, 1}, {110, -120}, {140, 140});
   p->lbName = lobbyui::RichNode("Name", root, At(0, 1, 390, -70, 420, 40), 28);

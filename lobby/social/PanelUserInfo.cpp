@@ -8,6 +8,7 @@
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/social/MessageInfo.h"
 #include "lobby/social/PanelGoldSend.h"
@@ -29,13 +30,8 @@
 #include "shell/widgets/ButtonChildren.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
 
 namespace {
-
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-const Color kGold = Color(1.0f, 0.835f, 0.22f, 1);
 
 void Show(const Ref<GameObject>& object, bool show) {
   if (object) object->SetActive(show);
@@ -72,11 +68,7 @@ void ItemUserGameInfo::UpdateContent(const st00_GAMERECORD02& record) {
 }
 
 PanelUserInfo::PanelUserInfo() {
-  auto on = [this]<class T>(const char* name, void (PanelUserInfo::*method)(const T&)) {
-    RegisterMessage(name, [this, method](const Value& v) {
-      if (v.is<T>()) (this->*method)(v.as<T>());
-    });
-  };
+  auto on = [this](const char* name, auto method) { socialui::Answer(this, name, method); };
   on("UpdateGameInfo", &PanelUserInfo::UpdateGameInfo);
   on("SuccessLike", &PanelUserInfo::SuccessLike);
   on("AddFriend", &PanelUserInfo::AddFriend);

@@ -3,6 +3,7 @@
 // controls and the other player's action buttons.
 
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelPhotos.h"
 #include "lobby/social/PanelUserInfo.h"
@@ -12,18 +13,10 @@
 using namespace platform;
 using lobbyui::At;
 using lobbyui::Fill;
+using socialui::kGold;
+using socialui::Tap;
 
 namespace {
-
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-const Color kGold = Color(1.0f, 0.835f, 0.22f, 1);
-
-template <class F>
-Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite, F f) {
-  Button* b = lobbyui::ButtonNode(name, parent, r, sprite);
-  b->onClick.Add(std::move(f));
-  return b;
-}
 
 GameObject* BuildGameRecordCell(Transform* parent) {
   GameObject* row = GameObject::Create("ItemUserGameInfo", parent);
@@ -40,9 +33,7 @@ GameObject* BuildGameRecordCell(Transform* parent) {
 }  // namespace
 
 GameObject* PanelUserInfo::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("UserInfo", parent);
-  root->AddComponent<RectTransform>()->SetSizeDelta({1000, 620});
-  root->AddComponent<Image>()->color = kPanel;
+  GameObject* root = socialui::Frame("UserInfo", parent, {1000, 620});
   auto* p = root->AddComponent<PanelUserInfo>();
   p->verifyRewardMoneyList = {"1,000", "2,000", "3,000", "4,000", "5,000", "6,000",
                               "7,000", "8,000", "9,000", "10,000", "20,000"};
@@ -128,16 +119,8 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
 
   // Right: the per-game records, or the gold-send form.
   p->rightInformation = lobbyui::Node("Information", root, At(1, 0.5f, -300, -30, 580, 500));
-  GameObject* view = lobbyui::Node("Games", p->rightInformation.get(), Fill());
-  view->AddComponent<RectMask2D>();
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", view, At(0.5f, 1, 0, 0, 580, 0));
-  scroll->content = dynamic_cast<RectTransform*>(content->transform());
-  auto* games = view->AddComponent<GameInfoListController>();
-  games->cellObject = Template("ItemUserGameInfo", BuildGameRecordCell);
-  games->defaultCellSize = 60;
-  games->spacing = 4;
+  auto* games = socialui::VerticalList<GameInfoListController>(p->rightInformation.get(), Fill(), "ItemUserGameInfo",
+                                                               BuildGameRecordCell, 60, 4);
   p->gameInfoListController = games;
   p->pSetPhoto = PanelSetPhoto::Build(lobbyui::Node("PhotoTab", root, At(1, 0.5f, -300, -30, 580, 500)));
   p->pSetPhoto->gameObject()->SetActive(false);

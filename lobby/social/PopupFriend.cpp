@@ -9,6 +9,7 @@
 #include "dispatch/handlers/SocialHandlers.h"
 #include "lobby/MainReq.h"
 #include "lobby/social/SocialText.h"
+#include "lobby/social/SocialUi.h"
 #include "shell/badges/NewManager.h"
 #include "shell/text/StringTables.h"
 #include "shell/ui/UGUIUtil.h"
@@ -132,11 +133,7 @@ void ItemFMessage::OnMessageClick() {
 // ---- The popup ---------------------------------------------------------------------
 
 PopupFriend::PopupFriend() {
-  auto on = [this]<class T>(const char* name, void (PopupFriend::*method)(const T&)) {
-    RegisterMessage(name, [this, method](const Value& v) {
-      if (v.is<T>()) (this->*method)(v.as<T>());
-    });
-  };
+  auto on = [this](const char* name, auto method) { socialui::Answer(this, name, method); };
   on("RefreshFriendList", &PopupFriend::RefreshFriendList);
   on("RefreshBlockList", &PopupFriend::RefreshBlockList);
   on("AddFriend", &PopupFriend::AddFriend);

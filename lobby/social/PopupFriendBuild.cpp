@@ -2,30 +2,16 @@
 // recycling list), the search box and the two message popups.
 
 #include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
 #include "lobby/social/PopupFriend.h"
 #include "platform/ui/ScrollRect.h"
 
 using namespace platform;
 using lobbyui::At;
 using lobbyui::Fill;
+using socialui::Tap;
 
 namespace {
-
-const Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
-
-template <class F>
-Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite, F f) {
-  Button* b = lobbyui::ButtonNode(name, parent, r, sprite);
-  b->onClick.Add(std::move(f));
-  return b;
-}
-
-GameObject* Frame(const std::string& name, Transform* parent, Vector2 size) {
-  GameObject* root = GameObject::Create(name, parent);
-  root->AddComponent<RectTransform>()->SetSizeDelta(size);
-  root->AddComponent<Image>()->color = kPanel;
-  return root;
-}
 
 GameObject* Row(const std::string& name, Transform* parent, float height) {
   GameObject* row = GameObject::Create(name, parent);
@@ -36,17 +22,7 @@ GameObject* Row(const std::string& name, Transform* parent, float height) {
 // A vertical recycling list filling a tab's view.
 template <class Controller>
 Controller* List(GameObject* view, const std::string& cell, Template::Builder builder, float cellSize) {
-  GameObject* area = lobbyui::Node("List", view, At(0.5f, 0.5f, 0, -20, 920, 440));
-  area->AddComponent<RectMask2D>();
-  auto* scroll = area->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", area, At(0.5f, 1, 0, 0, 920, 0));
-  scroll->content = dynamic_cast<RectTransform*>(content->transform());
-  auto* list = area->AddComponent<Controller>();
-  list->cellObject = Template(cell, std::move(builder));
-  list->defaultCellSize = cellSize;
-  list->spacing = 6;
-  return list;
+  return socialui::VerticalList<Controller>(view, At(0.5f, 0.5f, 0, -20, 920, 440), cell, std::move(builder), cellSize, 6);
 }
 
 GameObject* BuildFriendRow(Transform* parent) {
@@ -112,7 +88,7 @@ InputField* Input(const std::string& name, GameObject* parent, const lobbyui::Re
 }  // namespace
 
 GameObject* PopupFriend::Build(Transform* parent) {
-  GameObject* root = Frame("Friend", parent, {980, 620});
+  GameObject* root = socialui::Frame("Friend", parent, {980, 620});
   auto* p = root->AddComponent<PopupFriend>();
   const char* tabs[] = {"TabFriend", "TabMessage", "TabBlock"};
   void (PopupFriend::*handlers[])() = {&PopupFriend::OnFriend, &PopupFriend::OnMessage, &PopupFriend::OnBlock};
@@ -150,7 +126,7 @@ GameObject* PopupFriend::Build(Transform* parent) {
 }
 
 GameObject* PanelFindFriend::Build(Transform* parent) {
-  GameObject* root = Frame("FindFriend", parent, {560, 300});
+  GameObject* root = socialui::Frame("FindFriend", parent, {560, 300});
   auto* p = root->AddComponent<PanelFindFriend>();
   p->input = Input("Nick", root, At(0.5f, 0.5f, 0, 30, 460, 60));
   p->ok = Tap("Ok", root, At(0.5f, 0, 0, 50, 200, 60), "btn_ok", [p] { p->OnFind(); });
@@ -163,7 +139,7 @@ GameObject* PanelFindFriend::Build(Transform* parent) {
 }
 
 GameObject* PanelMessageRead::Build(Transform* parent) {
-  GameObject* root = Frame("MessageRead", parent, {640, 420});
+  GameObject* root = socialui::Frame("MessageRead", parent, {640, 420});
   auto* p = root->AddComponent<PanelMessageRead>();
   p->text = lobbyui::TextNode("Text", root, At(0.5f, 0.5f, 0, 30, 560, 240), 22, Color::white(), TextAnchor::UpperLeft);
   p->answer = Tap("Answer", root, At(0.5f, 0, 0, 50, 200, 60), "btn_answer", [p] { p->OnClick(); });
@@ -172,7 +148,7 @@ GameObject* PanelMessageRead::Build(Transform* parent) {
 }
 
 GameObject* PanelWriteMessage::Build(Transform* parent) {
-  GameObject* root = Frame("WriteMessage", parent, {640, 420});
+  GameObject* root = socialui::Frame("WriteMessage", parent, {640, 420});
   auto* p = root->AddComponent<PanelWriteMessage>();
   p->input = Input("Text", root, At(0.5f, 0.5f, 0, 30, 560, 220));
   p->send = Tap("Send", root, At(0.5f, 0, 0, 50, 200, 60), "btn_send", [p] { p->OnEnter(); });
