@@ -26,6 +26,7 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
@@ -153,6 +154,7 @@ void InstallLobbyLinks() {
   LobbyWiring::Install();
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
+  LobbyChatWiring::Install();
   SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -190,16 +192,12 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
       {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::AddChat", "lobby screens"},
-      {"LobbyViewLinks::AddChat02", "lobby screens"},
-      {"LobbyViewLinks::OnSideChat", "lobby screens"},
       {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
+      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
+      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Table widgets (chat, user card, gifts and quests, bonus boxes, level-up, tips).
       {"TableLinks::AddSystemMsg", "table widgets"},
@@ -235,6 +233,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
+      {"LobbyChatLinks::SendMiniChat", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -269,7 +268,6 @@ const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"Quest", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
