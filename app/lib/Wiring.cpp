@@ -32,6 +32,7 @@
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
 #include "lobby/shop/ShopWiring.h"
+#include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
@@ -154,6 +155,7 @@ void InstallLobbyLinks() {
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
   LobbyChatWiring::Install();
+  SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -217,6 +219,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"SocialLinks::GuildJiAC", "guild"},
+      {"SocialLinks::GuildMasterInvite", "guild"},
       {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
       {"ShopGuildLinks::ClearBuyRoutine", "guild"},
       {"ShopGuildLinks::SetBuyState", "guild"},
@@ -263,13 +267,8 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
-      {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"GiftHistory", false, "lobby screens"},
-      {"GoldGuide", false, "lobby screens"},
-      {"InviteGameRoom", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
-      {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };
