@@ -14,6 +14,8 @@ void cGlobalInfos::ApplyConfiguration() {
   if (auto partner = ClientConfig::String("build.partnerId")) _g_strPartnerID = *partner;
   if (auto host = ClientConfig::String("build.configHost"))
     _g_strWebServerSetURL = "https://" + *host + "/baseinfo.html?debug=";
+  // A whole address instead, for a local development server over plain HTTP.
+  if (auto url = ClientConfig::String("build.configUrl")) _g_strWebServerSetURL = *url;
 }
 
 void cGlobalInfos::SetBuildInfo(const std::string& version, const std::string& gameCode,

@@ -34,14 +34,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       options.headless = true;
     } else if (a == "--window") {
       options.headless = false;
-    } else if (a == "--screenshot" || a == "--screenshots") {
+    } else if (a == "--screenshot" || a == "--screenshots" || a == "--play") {
       const std::string* v = value(a.c_str());
       if (!v) return std::nullopt;
       if (v->empty()) {
         error = a + " needs a path";
         return std::nullopt;
       }
-      (a == "--screenshot" ? options.screenshot : options.screenshotsDir) = *v;
+      (a == "--screenshot" ? options.screenshot : a == "--play" ? options.playPath : options.screenshotsDir) = *v;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else {
@@ -54,7 +54,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 
 std::string Usage() {
   return "usage: casino-client [--config FILE] [--frames N] [--headless | --window]\n"
-         "                     [--screenshot FILE] [--screenshots DIR]\n"
+         "                     [--screenshot FILE] [--screenshots DIR] [--play FILE]\n"
          "  --config FILE       configuration file (default: " +
          DefaultConfigPath() +
          ")\n"
@@ -62,7 +62,8 @@ std::string Usage() {
          "  --headless          run without a window (the default)\n"
          "  --window            show the client in a desktop window and play it with mouse and keyboard\n"
          "  --screenshot FILE   write the last frame as a PNG when the client quits\n"
-         "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n";
+         "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n"
+         "  --play FILE         play a scenario's player steps, print the session's timeline and quit at its end\n";
 }
 
 std::string DefaultConfigPath() {

@@ -13,6 +13,7 @@ struct AppOptions {
   bool headless = true;          // false with --window
   std::string screenshot;        // the last frame's picture, written when the client quits
   std::string screenshotsDir;    // a picture per finished scene load and popup opening
+  std::string playPath;          // a scenario whose player steps are played; the run ends with them
   bool help = false;
 };
 

@@ -2,9 +2,12 @@
 
 #include "app/lib/FirstScene.h"
 #include "app/lib/ScreenOutput.h"
+#include "app/lib/ScriptedPlayer.h"
 #include "app/lib/Wiring.h"
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <thread>
 
@@ -58,6 +61,16 @@ void Client::RegisterScenes() { RegisterFirstScene(); }
 bool Client::Loop() {
   ScreenOutput screen(options_);
   if (!screen.Start()) return false;
+  std::optional<ScriptedPlayer> player;
+  if (!options_.playPath.empty()) {
+    std::string error;
+    player.emplace();
+    if (!player->Load(options_.playPath, error)) {
+      Log::Error("--play: " + error);
+      return false;
+    }
+    player->Begin();
+  }
   using clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
   auto last = clock::now();
@@ -74,7 +87,13 @@ bool Client::Loop() {
     platform::Engine::Step(seconds);
     screen.EndFrame();
     ++frames;
+    if (player) {
+      player->AfterFrame(seconds);
+      if (player->finished()) break;
+    }
   }
+  if (player && !player->finished()) std::printf("session: %s stopped before its end\n", player->name().c_str());
+  played_ = !player || player->succeeded();
   screen.Finish();
   platform::Engine::Quit();
   return true;
@@ -92,7 +111,7 @@ bool Client::Start() {
 int Client::Run() {
   Log::SetEcho(true);
   if (!Start()) return 1;
-  return Loop() ? 0 : 1;
+  return Loop() && played_ ? 0 : 1;
 }
 
 }  // namespace app

@@ -25,6 +25,7 @@ class Client {
   bool Loop();
 
   AppOptions options_;
+  bool played_ = true;  // the scripted session, if any, reached its end
 };
 
 }  // namespace app

@@ -26,11 +26,13 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
+#include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
 #include "lobby/shop/ShopWiring.h"
+#include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
 #include "table/TableLinks.h"
@@ -153,6 +155,8 @@ void InstallLobbyLinks() {
   LobbyWiring::Install();
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
+  LobbyChatWiring::Install();
+  SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -190,21 +194,19 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::ClearLobbyChat", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
       {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::AddChat", "lobby screens"},
-      {"LobbyViewLinks::AddChat02", "lobby screens"},
-      {"LobbyViewLinks::OnSideChat", "lobby screens"},
       {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon", "lobby screens"},
-      {"LobbyViewLinks::PlayEmoticon02", "lobby screens"},
+      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
+      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Lobby screens the table calls.
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
+      {"SocialLinks::GuildJiAC", "guild"},
+      {"SocialLinks::GuildMasterInvite", "guild"},
       {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
       {"ShopGuildLinks::ClearBuyRoutine", "guild"},
       {"ShopGuildLinks::SetBuyState", "guild"},
@@ -217,6 +219,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
+      {"LobbyChatLinks::SendMiniChat", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -250,14 +253,8 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
-      {"Friend", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"GiftHistory", false, "lobby screens"},
-      {"GoldGuide", false, "lobby screens"},
-      {"InviteGameRoom", false, "lobby screens"},
-      {"Quest", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
-      {"UserInfo", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

@@ -10,6 +10,7 @@
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
+#include "lobby/chat/LobbyChatView.h"
 #include "lobby/main/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
@@ -288,6 +289,7 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   auto* lobbyMenu = menu->AddComponent<LobbyMenu>();
   Tap("Exit", menu, At(0.5f, 1, 0, -40, 90, 70), "btn_exit_lobby", [lobbyMenu] { lobbyMenu->Exit(); });
   Tap("Gift", menu, At(0.5f, 1, 0, -130, 90, 70), "btn_gift", [lobbyMenu] { lobbyMenu->Gift(); });
+  LobbyChatView::Build(lobby);
   return lobby;
 }
 

@@ -1,0 +1,258 @@
+#include "app/lib/ScriptedPlayer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "shell/popup/PopupManager.h"
+
+namespace app {
+
+using platform::GameObject;
+using platform::Json;
+
+namespace {
+
+constexpr double kDefaultTimeout = 20;
+
+std::string Describe(const Json& step) { return step.dump(); }
+
+bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+  for (const platform::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject() == ancestor) return true;
+  return false;
+}
+
+// The object's centre on the screen, through its canvas's camera.
+std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
+  auto* rect = object.GetComponent<platform::RectTransform>();
+  if (!rect) return std::nullopt;
+  platform::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  platform::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
+                           (corners[0].z + corners[2].z) / 2};
+  const platform::Camera* camera = nullptr;
+  if (auto* canvas = object.GetComponentInParent<platform::Canvas>(true)) {
+    const platform::Canvas* root = canvas->rootCanvas();
+    if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay) camera = root->worldCamera.get();
+  }
+  return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+}  // namespace
+
+ScriptedPlayer::~ScriptedPlayer() {
+  if (sceneToken_) platform::SceneManager::sceneLoaded().Remove(sceneToken_);
+}
+
+bool ScriptedPlayer::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = platform::ParseJson(text.str());
+  if (!in || !parsed) {
+    error = "cannot read the scenario " + path + (parsed ? "" : ": " + parsed.error);
+    return false;
+  }
+  const Json& j = *parsed.value;
+  const Json steps = j.is_object() ? j.value("player", Json()) : j;
+  if (!steps.is_array()) {
+    error = path + ": the player's steps must be an array";
+    return false;
+  }
+  Load(j.is_object() ? j.value("name", std::string("session")) : std::string("session"), steps);
+  return true;
+}
+
+void ScriptedPlayer::Load(std::string name, Json steps) {
+  name_ = std::move(name);
+  steps_ = std::move(steps);
+}
+
+void ScriptedPlayer::Begin(Sink sink) {
+  sink_ = std::move(sink);
+  // The scenes loaded before the session began (the first scene loads at once).
+  for (platform::Scene* scene : platform::SceneManager::loadedScenes())
+    if (scene && scene != platform::SceneManager::persistentScene()) Say("scene loaded: " + scene->name());
+  sceneToken_ = platform::SceneManager::sceneLoaded().Add([this](platform::Scene* scene, platform::LoadSceneMode) {
+    if (!scene) return;
+    scenesLoaded_.push_back(scene->name());
+    Say("scene loaded: " + scene->name());
+  });
+}
+
+void ScriptedPlayer::Say(const std::string& line) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%7.2fs] ", clock_);
+  if (sink_) {
+    sink_(stamp + line);
+  } else {
+    std::printf("%s%s\n", stamp, line.c_str());
+    std::fflush(stdout);
+  }
+}
+
+void ScriptedPlayer::NotePopups() {
+  std::vector<std::string> now;
+  if (PopupManager::IsExist())
+    if (auto* manager = PopupManager::Instance()) now = manager->StackIds();
+  for (const auto& id : now)
+    if (std::find(popups_.begin(), popups_.end(), id) == popups_.end()) Say("popup opened: " + id);
+  for (const auto& id : popups_)
+    if (std::find(now.begin(), now.end(), id) == now.end()) Say("popup closed: " + id);
+  popups_ = std::move(now);
+}
+
+void ScriptedPlayer::AfterFrame(double seconds) {
+  if (finished_) return;
+  clock_ += seconds;
+  NotePopups();
+  while (!finished_) {
+    if (index_ >= steps_.size()) {
+      Finish("");
+      return;
+    }
+    const Json& step = steps_[index_];
+    if (phase_ == 0) {
+      Say("step " + std::to_string(index_ + 1) + ": " + Describe(step));
+      stepStarted_ = clock_;
+    }
+    std::string error;
+    if (!Advance(step, error)) {
+      if (!error.empty()) Finish("step " + std::to_string(index_ + 1) + " " + Describe(step) + ": " + error);
+      return;  // the step goes on next frame
+    }
+    ++index_;
+    phase_ = 0;
+    aimedAt_.reset();
+  }
+}
+
+bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
+  if (!step.is_object()) {
+    error = "a step is an object";
+    return false;
+  }
+  const double timeout = step.value("timeout", kDefaultTimeout);
+  const bool late = clock_ - stepStarted_ > timeout;
+  if (phase_ == 0) phase_ = 1;
+
+  if (step.contains("wait")) return clock_ - stepStarted_ >= step.value("wait", 0.0);
+  if (step.contains("waitScene")) {
+    std::string name = step.value("waitScene", "");
+    auto* active = platform::SceneManager::GetActiveScene();
+    if (active && active->name() == name && !platform::SceneManager::isLoading()) return true;
+    if (late) error = "the scene \"" + name + "\" did not load (active: \"" + (active ? active->name() : "") + "\")";
+    return false;
+  }
+  if (step.contains("waitPopup") || step.contains("waitClosed")) {
+    bool open = step.contains("waitPopup");
+    std::string name = step.value(open ? "waitPopup" : "waitClosed", "");
+    bool shown = std::find(popups_.begin(), popups_.end(), name) != popups_.end();
+    if (shown == open) return true;
+    if (late) error = "the popup \"" + name + (open ? "\" did not open" : "\" did not close");
+    return false;
+  }
+  if (step.contains("back")) {
+    platform::Input::QueueKeyPress(platform::KeyCode::Escape);
+    return true;
+  }
+  // A tap is a press in one frame and a release in the next, as a finger
+  // makes them; typing taps the field first, to focus it.
+  const bool typing = step.contains("type");
+  if (step.contains("tap") || typing) {
+    if (phase_ == 1) {
+      std::string why;
+      if (!Tap(step.value(typing ? "type" : "tap", ""), why)) {
+        if (late) error = why;
+        return false;
+      }
+      phase_ = 2;
+      return false;
+    }
+    if (phase_ == 2) {
+      platform::Input::QueueMouseUp(0);
+      phase_ = 3;
+      return !typing;
+    }
+    if (phase_ == 3) {
+      platform::Input::QueueText(step.value("text", ""));
+      phase_ = 4;
+      return false;
+    }
+    // The typed text reached the field (it takes it in its next Update).
+    if (phase_ == 4) {
+      phase_ = 5;
+      return false;
+    }
+    auto* object = GameObject::Find(step.value("type", ""));
+    auto* field = object ? object->GetComponent<platform::InputField>() : nullptr;
+    if (!field) {
+      error = "no input field there";
+      return false;
+    }
+    if (field->text() != step.value("text", "")) {
+      error = "the field shows \"" + field->text() + "\"" + (field->isFocused() ? "" : " and is not focused");
+      return false;
+    }
+    return true;
+  }
+  error = "unknown step";
+  return false;
+}
+
+bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
+  GameObject* target = GameObject::Find(path);
+  if (!target || !target->activeInHierarchy()) {
+    error = "no active object at \"" + path + "\"";
+    return false;
+  }
+  if (auto* selectable = target->GetComponent<platform::Selectable>(); selectable && !selectable->IsInteractable()) {
+    error = "\"" + path + "\" is not interactable";
+    return false;
+  }
+  auto where = ScreenPosition(*target);
+  if (!where) {
+    error = "\"" + path + "\" has no place on the screen";
+    return false;
+  }
+  // A person waits for a moving object (a panel sliding in) to come to rest.
+  const bool moving = !aimedAt_ || aimedAt_->x != where->x || aimedAt_->y != where->y;
+  aimedAt_ = *where;
+  if (moving) {
+    error = "\"" + path + "\" is still moving";
+    return false;
+  }
+  // Hit-tested as the press will be: a covered object does not get it.
+  if (auto* events = platform::EventSystem::current()) {
+    platform::PointerEventData probe;
+    probe.position = *where;
+    std::vector<platform::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    if (hits.empty() || !IsUnder(hits.front().gameObject.get(), target)) {
+      error = "\"" + path + "\" is covered" +
+              (hits.empty() ? std::string(" (nothing is hit there)") : " by \"" + hits.front().gameObject->name() + "\"");
+      return false;
+    }
+  }
+  platform::Input::QueueMousePosition(*where);
+  platform::Input::QueueMouseDown(0);
+  return true;
+}
+
+void ScriptedPlayer::Finish(std::string failure) {
+  finished_ = true;
+  failure_ = std::move(failure);
+  Say(failure_.empty() ? "session: " + name_ + " ok" : "session: " + name_ + " failed: " + failure_);
+}
+
+}  // namespace app

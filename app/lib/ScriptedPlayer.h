@@ -1,0 +1,70 @@
+#pragma once
+// The scripted player (--play FILE): plays a scenario's player steps against
+// the running client, through the platform's input as a person would, and
+// prints the session's timeline: each step, each scene loaded, each popup
+// opened and closed, and at the end "session: NAME ok" or what failed.
+//
+// Steps (a JSON array, the "player" member of a scenario file):
+//   {"tap": "Canvas/Panel/OkButton"}        the object at a scene path, once it
+//                                           is active and interactable; the
+//                                           press lands at its screen position
+//   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
+//   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
+//   {"back": true}                          the back key (Escape)
+//   {"wait": 1.5}                           seconds of the client's time
+// A step that waits gives up after its "timeout" (default 20 seconds).
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+#include "platform/services/Json.h"
+
+namespace app {
+
+class ScriptedPlayer {
+ public:
+  ~ScriptedPlayer();
+  using Sink = std::function<void(const std::string& line)>;
+
+  // Reads the steps from a scenario file; false (with error) when unusable.
+  bool Load(const std::string& path, std::string& error);
+  void Load(std::string name, platform::Json steps);
+  // Starts the timeline: listens for scene loads. Lines go to the sink (stdout by default).
+  void Begin(Sink sink = nullptr);
+  // After each frame: notes popups, advances the current step.
+  void AfterFrame(double seconds);
+
+  bool finished() const { return finished_; }
+  bool succeeded() const { return finished_ && failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  void Say(const std::string& line);
+  void NotePopups();
+  // Runs the current step; true when it is done.
+  bool Advance(const platform::Json& step, std::string& error);
+  bool Tap(const std::string& path, std::string& error);
+  void Finish(std::string failure);
+
+  std::string name_;
+  platform::Json steps_ = platform::Json::array();
+  std::size_t index_ = 0;
+  double clock_ = 0;
+  double stepStarted_ = 0;
+  int phase_ = 0;  // progress inside a step of several frames
+  std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
+  bool finished_ = false;
+  std::string failure_;
+  std::vector<std::string> popups_;
+  std::vector<std::string> scenesLoaded_;
+  int sceneToken_ = 0;
+  Sink sink_;
+};
+
+}  // namespace app

@@ -1,0 +1,143 @@
+#include "lobby/chat/LobbyChatView.h"
+
+#include <string>
+
+#include "lobby/chat/LobbyChat.h"
+#include "lobby/chat/LobbyEmoticon.h"
+#include "lobby/main/UiBuild.h"
+#include "platform/ui/InputField.h"
+
+using lobbyui::At;
+using lobbyui::Fill;
+using platform::GameObject;
+
+namespace {
+
+const platform::Color kPanel{0.06f, 0.08f, 0.16f, 0.9f};
+
+template <class F>
+platform::Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite,
+                      F onClick) {
+  platform::Button* button = lobbyui::ButtonNode(name, parent, r, sprite);
+  button->onClick.Add(std::move(onClick));
+  return button;
+}
+
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+platform::RichTextLabel* LogLabel(const std::string& name, GameObject* parent, const lobbyui::Rect& r, float size) {
+  platform::RichTextLabel* label = lobbyui::RichNode(name, parent, r, size);
+  label->horizontalAlignment = platform::HorizontalAlign::Left;
+  label->verticalAlignment = platform::VerticalAlign::Bottom;
+  return label;
+}
+
+platform::InputField* Input(GameObject* parent, const lobbyui::Rect& r) {
+  platform::Image* field = lobbyui::ImageNode("Input", parent, r, "input_chat");
+  auto* input = field->gameObject()->AddComponent<platform::InputField>();
+  input->targetGraphic = field;
+  input->textComponent =
+      lobbyui::TextNode("Text", field->gameObject(), Fill(), 22, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+  input->SetCharacterLimit(100);
+  return input;
+}
+
+GameObject* ItemOld(platform::Transform* parent) {
+  GameObject* root = lobbyui::Node("LobbyEmoticonItemOld", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 120, 120));
+  auto* item = root->AddComponent<LobbyEmoticonItemOld>();
+  item->image = lobbyui::ImageNode("Image", root, At(0.5f, 0.5f, 0, 0, 120, 120), "");
+  item->image->raycastTarget = false;
+  return root;
+}
+
+GameObject* ItemSkeletal(platform::Transform* parent) {
+  GameObject* root = lobbyui::Node("LobbyEmoticonItem", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 200, 200));
+  auto* item = root->AddComponent<LobbyEmoticonItem>();
+  item->graphic = root->AddComponent<platform::SkeletonGraphic>();
+  return root;
+}
+
+void BuildEmoticonPanel(GameObject* popup, LobbyEmoticon* panel) {
+  GameObject* root = panel->gameObject();
+  panel->tab1 = Tap("Tab1", root, At(0, 1, 90, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(0); });
+  panel->tab2 = Tap("Tab2", root, At(0, 1, 260, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(1); });
+  GameObject* page1 = lobbyui::Node("Emoticon1", root, At(0.5f, 0.5f, 0, -30, 560, 300));
+  GameObject* page2 = lobbyui::Node("Emoticon2", root, At(0.5f, 0.5f, 0, -30, 560, 300));
+  panel->emoticon1 = page1;
+  panel->emoticon2 = page2;
+  for (int i = 0; i < LobbyChatView::kFrameSets; ++i) {
+    EmoticonOldInfoSet set;
+    for (int f = 0; f < LobbyChatView::kFramesPerSet; ++f) set.sprites.push_back("emo_" + Two(i) + "_" + std::to_string(f));
+    panel->emoticonOldList.push_back(std::move(set));
+    Tap("Emo" + Two(i), page1, At(0, 1, 70.0f + 140.0f * static_cast<float>(i % 4), -50.0f - 100.0f * static_cast<float>(i / 4), 96, 96),
+        "emo_" + Two(i) + "_0", [panel, i] { panel->EmoticonReq(i); });
+  }
+  auto skeleton = platform::SkeletonDataAsset::Load(LobbyChatView::kSkeleton);
+  for (int i = 0; i < LobbyChatView::kSkeletalSets; ++i) {
+    const int index = LobbyEmoticon::kSkeletalFrom + i;
+    panel->emoticonList.push_back({skeleton, "SkeletonGraphicDefault", "emo_" + std::to_string(index)});
+    Tap("Emo" + std::to_string(index), page2,
+        At(0, 1, 70.0f + 140.0f * static_cast<float>(i % 4), -50.0f - 100.0f * static_cast<float>(i / 4), 96, 96),
+        "emo_icon_" + std::to_string(index), [panel, index] { panel->EmoticonReq(index); });
+  }
+  panel->itemOldTemplate = platform::Template("LobbyEmoticonItemOld", ItemOld);
+  panel->itemTemplate = platform::Template("LobbyEmoticonItem", ItemSkeletal);
+  (void)popup;
+}
+
+}  // namespace
+
+void LobbyChatView::Build(GameObject* lobby) {
+  // The chat strip at the bottom left: short log, the line input and the buttons.
+  GameObject* strip = lobbyui::ImageNode("LobbyChat", lobby, At(0, 0, 330, 70, 620, 120), "bg_chat_strip", kPanel)->gameObject();
+  auto* chat = strip->AddComponent<LobbyChat>();
+  auto* shortLog = lobbyui::Node("ShortLog", strip, At(0.5f, 1, -60, -34, 480, 60))->AddComponent<LobbyChatShortLog>();
+  shortLog->text1 = LogLabel("Text1", shortLog->gameObject(), At(0.5f, 0, 0, 14, 480, 28), 20);
+  shortLog->text2 = LogLabel("Text2", shortLog->gameObject(), At(0.5f, 1, 0, -14, 480, 28), 20);
+  chat->shortLog = shortLog;
+
+  // My own emoticon anchor and balloon, above the strip.
+  GameObject* me = lobbyui::Node("MyEmoticon", lobby, At(0, 0, 160, 260, 10, 10));
+  GameObject* balloonRoot = lobbyui::Node("MyChatBalloon", lobby, At(0, 0, 330, 330, 360, 80));
+  auto* balloon = balloonRoot->AddComponent<ChatBalloon>();
+  balloon->back = lobbyui::ImageNode("Back", balloonRoot, At(0.5f, 0, 0, 0, 360, 80), "bg_chat_balloon");
+  balloon->back->SetAlpha(0);
+  balloon->text = lobbyui::RichNode("Text", balloonRoot, At(0.5f, 0, 0, 40, 320, 40), 22, platform::Color::black());
+  balloon->text->SetAlpha(0);
+  chat->myChatBalloon = balloon;
+
+  // The chat popup: the backdrop, the two sides and their side buttons.
+  GameObject* backPad = lobbyui::ImageNode("ChatBackPad", lobby, Fill(), "", platform::Color(0, 0, 0, 0.5f))->gameObject();
+  GameObject* popupRoot = lobbyui::ImageNode("LobbyChattingPopup", lobby, At(0, 0, 330, 300, 640, 440), "bg_chat_popup", kPanel)->gameObject();
+  auto* popup = popupRoot->AddComponent<LobbyChattingPopup>();
+  popup->backPad = backPad;
+  Tap("Back", backPad, Fill(), "", [popup] { popup->Close(); });
+  popup->sideChatting = Tap("SideChatting", popupRoot, At(1, 1, 40, -60, 70, 100), "btn_side_chat", [popup] { popup->OnSideChat(); });
+  popup->sideEmoticon = Tap("SideEmoticon", popupRoot, At(1, 1, 40, -170, 70, 100), "btn_side_emoticon", [popup] { popup->OnSideEmoticon(); });
+  Tap("Close", popupRoot, At(1, 1, -30, -30, 50, 50), "btn_close", [popup] { popup->Close(); });
+
+  GameObject* chatting = lobbyui::Node("Chatting", popupRoot, Fill());
+  popup->chatting = chatting;
+  chat->text = LogLabel("Log", chatting, At(0.5f, 0.5f, 0, 30, 600, 360), 20);
+  chat->input2 = Input(chatting, At(0.5f, 0, -50, 34, 500, 52));
+  Tap("Send", chatting, At(0.5f, 0, 260, 34, 90, 52), "btn_send", [chat] { chat->SendChatMessage(); });
+
+  GameObject* tab = lobbyui::Node("EmoticonTab", popupRoot, At(0.5f, 1, 0, -30, 640, 60));
+  popup->tab = tab;
+  GameObject* emoticonRoot = lobbyui::Node("LobbyEmoticon", popupRoot, Fill());
+  auto* emoticon = emoticonRoot->AddComponent<LobbyEmoticon>();
+  emoticon->myTransform = me->transform();
+  popup->emoticon = emoticonRoot;
+  BuildEmoticonPanel(popupRoot, emoticon);
+  // The tab buttons sit on the tab bar, shown with the emoticon side.
+  emoticon->tab1->transform()->SetParent(tab->transform(), false);
+  emoticon->tab2->transform()->SetParent(tab->transform(), false);
+
+  Tap("OpenChat", strip, At(1, 0.5f, -70, 20, 110, 44), "btn_chat", [popup] { popup->OpenChat(); });
+  Tap("OpenEmoticon", strip, At(1, 0.5f, -70, -30, 110, 44), "btn_emoticon", [popup] { popup->OpenEmo(); });
+
+  emoticonRoot->SetActive(false);
+  tab->SetActive(false);
+  backPad->SetActive(false);
+  popupRoot->SetActive(false);
+}

@@ -1,0 +1,116 @@
+#include "lobby/social/PanelGiftHistory.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include "core/NumberUtil.h"
+#include "lobby/MainReq.h"
+#include "lobby/main/UiBuild.h"
+#include "lobby/social/SocialUi.h"
+#include "platform/ui/ScrollRect.h"
+
+using namespace platform;
+using lobbyui::At;
+using lobbyui::Fill;
+using socialui::kGold;
+
+namespace {
+
+// Exactly two (or four) digits at text[at..].
+std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
+  if (at + count > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+}  // namespace
+
+void ItemGiftHistory::UpdateContent(const st00_GIFTHISTORY01& item) {
+  if (backImg) backImg->sprite = dataIndex % 2 == 1 ? back1 : back2;
+  if (L_Date) L_Date->text = item.szDATE;
+  if (L_Nick) L_Nick->text = item.szNICK;
+  if (L_Gold) L_Gold->text = NumberUtil::ToNumberString(item.stGIFTMONEY);
+}
+
+PanelGiftHistory::PanelGiftHistory() {
+  RegisterMessage("UpdateList", [this](const Value& v) {
+    if (v.is<R_00_GIFTHISTORY01>()) UpdateList(v.as<R_00_GIFTHISTORY01>());
+  });
+}
+
+std::optional<std::int64_t> PanelGiftHistory::Ticks(const std::string& date) {
+  if (date.size() != 19 || date[2] != '-' || date[5] != '-' || date[10] != ' ' || date[13] != ':' || date[16] != ':')
+    return std::nullopt;
+  const auto d = Digits(date, 0, 2), mo = Digits(date, 3, 2), y = Digits(date, 6, 4), h = Digits(date, 11, 2),
+             mi = Digits(date, 14, 2), s = Digits(date, 17, 2);
+  if (!d || !mo || !y || !h || !mi || !s || *y < 1 || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year(*y), std::chrono::month(static_cast<unsigned>(*mo)),
+                                        std::chrono::day(static_cast<unsigned>(*d))};
+  if (!ymd.ok()) return std::nullopt;
+  const std::chrono::year_month_day epoch{std::chrono::year(1), std::chrono::January, std::chrono::day(1)};
+  const std::int64_t days = (std::chrono::sys_days(ymd) - std::chrono::sys_days(epoch)).count();
+  const std::int64_t seconds = days * 86400 + *h * 3600 + *mi * 60 + *s;
+  return seconds * 10'000'000;
+}
+
+std::string PanelGiftHistory::SortKey(const std::string& date) {
+  return std::to_string(std::numeric_limits<std::int64_t>::max() - Ticks(date).value_or(0));
+}
+
+bool PanelGiftHistory::SortByName(const st00_GIFTHISTORY01& a, const st00_GIFTHISTORY01& b) {
+  return SortKey(a.szDATE) < SortKey(b.szDATE);
+}
+
+std::vector<st00_GIFTHISTORY01> PanelGiftHistory::Sort(std::vector<st00_GIFTHISTORY01> list) {
+  std::sort(list.begin(), list.end(), SortByName);
+  return list;
+}
+
+void PanelGiftHistory::Initialize(R_00_GIFTHISTORY01 info) {
+  _info = std::move(info);
+  if (controller) {
+    controller->SetCellData(Sort(_info.lHISTORYLIST));
+    controller->ReloadData(true);
+  }
+  if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);
+}
+
+void PanelGiftHistory::UpdateList(const R_00_GIFTHISTORY01& info) {
+  _info = info;
+  if (controller) {
+    auto rows = controller->CellData();
+    rows.insert(rows.end(), info.lHISTORYLIST.begin(), info.lHISTORYLIST.end());
+    controller->SetCellData(std::move(rows));
+    controller->ReloadData(false);
+  }
+  if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);
+}
+
+void PanelGiftHistory::OnMore() { MainReq::GiftHistory(_info.nCURPAGE + 1); }
+
+GameObject* PanelGiftHistory::Build(Transform* parent) {
+  GameObject* root = socialui::Frame("GiftHistory", parent, {820, 600});
+  auto* p = root->AddComponent<PanelGiftHistory>();
+  auto* list = socialui::VerticalList<GiftHistoryListController>(root, At(0.5f, 0.5f, 0, 0, 760, 440), "ItemGiftHistory", [](Transform* parentOfRow) {
+    GameObject* row = GameObject::Create("ItemGiftHistory", parentOfRow);
+    row->AddComponent<RectTransform>()->SetSizeDelta({0, 56});
+    auto* item = row->AddComponent<ItemGiftHistory>();
+    item->backImg = lobbyui::ImageNode("Back", row, Fill(), item->back2);
+    item->backImg->raycastTarget = false;
+    item->L_Nick = lobbyui::TextNode("Nick", row, At(0, 0.5f, 130, 0, 240, 40), 22);
+    item->L_Gold = lobbyui::TextNode("Gold", row, At(0.5f, 0.5f, 0, 0, 220, 40), 22, kGold);
+    item->L_Date = lobbyui::TextNode("Date", row, At(1, 0.5f, -130, 0, 240, 40), 20);
+    return row;
+  }, 56, 4);
+  p->controller = list;
+  p->more = lobbyui::ButtonNode("More", root, At(0.5f, 0, 0, 45, 200, 56), "btn_more");
+  p->more->onClick.Add([p] { p->OnMore(); });
+  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
+  close->onClick.Add([p] { p->PopupClose(); });
+  return root;
+}

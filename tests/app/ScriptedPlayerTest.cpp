@@ -1,0 +1,103 @@
+// The scripted player taps through the platform's input like a finger: only
+// what a real tap would reach is pressed, and a step that cannot be played
+// says why.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/lib/ScriptedPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/InputField.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace {
+
+using platform::Json;
+using platform::Vector2;
+
+class ScriptedPlayerTest : public uitest::UiTest {
+ public:
+  void SetUp() override {
+    UiTest::SetUp();
+    MakeEventSystem();
+    canvas = MakeCanvas("Canvas")->gameObject();
+    ok = MakeButton(canvas, "Ok", Vector2(0, 0), Vector2(200, 80), &clicks);
+  }
+
+  // Plays the steps to their end (at most `frames` frames of 0.05 s).
+  void Play(const char* steps, int frames = 400) {
+    player.Load("t", Json::parse(steps));
+    player.Begin([this](const std::string& line) { lines.push_back(line); });
+    for (int i = 0; i < frames && !player.finished(); ++i) {
+      platform::Engine::Step(0.05);
+      player.AfterFrame(0.05);
+    }
+    ASSERT_TRUE(player.finished());
+  }
+
+  platform::GameObject* canvas = nullptr;
+  platform::Button* ok = nullptr;
+  int clicks = 0;
+  app::ScriptedPlayer player;
+  std::vector<std::string> lines;
+};
+
+TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
+  Play(R"([{"tap": "Canvas/Ok"}, {"wait": 0.5}])");
+  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
+}
+
+TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStepSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedPlayerTest&)> arrange;
+    const char* path;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"covered", [](ScriptedPlayerTest& t) { MakeRect(t.canvas, "Cover", Vector2(0, 0), Vector2(400, 200))
+                                                  ->gameObject()->AddComponent<platform::Image>(); },
+       "Canvas/Ok", "covered by \"Cover\""},
+      {"disabled", [](ScriptedPlayerTest& t) { t.ok->SetInteractable(false); }, "Canvas/Ok", "not interactable"},
+      {"inactive", [](ScriptedPlayerTest& t) { t.ok->gameObject()->SetActive(false); }, "Canvas/Ok",
+       "no active object"},
+      {"missing", [](ScriptedPlayerTest&) {}, "Canvas/Nothing", "no active object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.arrange(*this);
+    Play((std::string(R"([{"tap": ")") + c.path + R"(", "timeout": 1}])").c_str());
+    EXPECT_FALSE(player.succeeded());
+    EXPECT_NE(player.failure().find(c.why), std::string::npos) << player.failure();
+    EXPECT_EQ(clicks, 0);
+    player = app::ScriptedPlayer();
+    lines.clear();
+  }
+}
+
+TEST_F(ScriptedPlayerTest, TypingFocusesTheFieldAndChecksWhatItShows) {
+  auto* rect = MakeRect(canvas, "Name", Vector2(0, 200), Vector2(300, 60));
+  rect->gameObject()->AddComponent<platform::Image>();
+  auto* field = rect->gameObject()->AddComponent<platform::InputField>();
+  field->SetCharacterLimit(4);
+  Play(R"([{"type": "Canvas/Name", "text": "abc"}])");
+  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_EQ(field->text(), "abc");
+
+  // A text the field does not take whole is reported with what it shows.
+  player = app::ScriptedPlayer();
+  field->SetText("");
+  Play(R"([{"type": "Canvas/Name", "text": "abcdef"}])");
+  EXPECT_FALSE(player.succeeded());
+  EXPECT_NE(player.failure().find("the field shows \"abcd\""), std::string::npos) << player.failure();
+}
+
+}  // namespace

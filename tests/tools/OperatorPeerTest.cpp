@@ -1,0 +1,200 @@
+// The operator peer's bodies and checks, and every scenario played by the
+// client executable against it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/operator-peer/lib/OperatorPeer.h"
+#include "tools/operator-peer/lib/Scenario.h"
+
+namespace {
+
+using operatorpeer::Field;
+using operatorpeer::OperatorPeer;
+using platform::Json;
+
+const std::string kSource = CASINO_SOURCE_DIR;
+
+std::array<std::uint8_t, 32> Key() {
+  std::array<std::uint8_t, 32> k{};
+  std::array<std::uint8_t, 16> v{};
+  std::string error;
+  EXPECT_TRUE(operatorpeer::ReadWireKey(kSource + "/data/config.dev.json", k, v, error)) << error;
+  return k;
+}
+std::array<std::uint8_t, 16> Iv() {
+  std::array<std::uint8_t, 32> k{};
+  std::array<std::uint8_t, 16> v{};
+  std::string error;
+  operatorpeer::ReadWireKey(kSource + "/data/config.dev.json", k, v, error);
+  return v;
+}
+
+operatorpeer::Scenario Minimal() {
+  std::string error;
+  auto s = operatorpeer::ParseScenario(Json::parse(R"({"name":"t"})"), error);
+  EXPECT_TRUE(s) << error;
+  return *s;
+}
+
+TEST(OperatorPeer, BodiesFollowTheWireTypesAndChecksNameTheFirstDifference) {
+  OperatorPeer peer(Minimal(), Key(), Iv(), nullptr);
+  std::vector<std::uint8_t> body;
+  std::string error;
+  std::vector<Field> login{{"string", "player1"}, {"string", "KEY"}, {"int32", 7}, {"byte", 2}, {"bytes", "0aff"}};
+  ASSERT_TRUE(peer.Encode(login, body, error)) << error;
+  EXPECT_TRUE(peer.Matches(login, body, error)) << error;
+  // The same values in another order no longer match: the check names the field.
+  std::vector<Field> swapped{{"string", "KEY"}, {"string", "player1"}};
+  EXPECT_FALSE(peer.Matches(swapped, body, error));
+  EXPECT_NE(error.find("field 0"), std::string::npos) << error;
+  // A body shorter than the expectation is malformed, not a crash.
+  std::vector<Field> longer = login;
+  longer.push_back({"string", "more"});
+  EXPECT_FALSE(peer.Matches(longer, body, error));
+
+  struct Bad {
+    Field field;
+  };
+  for (const Bad& bad : {Bad{{"int32", "twelve"}}, Bad{{"bytes", "abc"}}, Bad{{"bytes", "zz"}}}) {
+    EXPECT_FALSE(peer.Encode({bad.field}, body, error)) << bad.field.value.dump();
+  }
+  // Request sequence numbers: from 154321, rising; a new connection starts again.
+  std::int32_t last = 0;
+  struct Seq {
+    std::int32_t value;
+    bool fits;
+  };
+  for (const Seq& c : {Seq{154321, true}, Seq{154322, true}, Seq{154322, false}, Seq{154321, true}, Seq{12, false}}) {
+    std::vector<std::uint8_t> numbered;
+    ASSERT_TRUE(peer.Encode({{"int32", c.value}, {"string", "player1"}}, numbered, error));
+    EXPECT_EQ(peer.Matches({{"seq", "*"}, {"string", "*"}}, numbered, error, &last), c.fits) << c.value;
+  }
+  // Placeholders take the peer's own addresses.
+  EXPECT_EQ(peer.Fill("{room.host}:{room.port}"), "127.0.0.1:" + std::to_string(peer.roomPort()));
+}
+
+TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
+  struct Case {
+    const char* json;
+    const char* where;
+  };
+  for (const Case& c : {
+           Case{R"({"description":"x"})", "name"},
+           Case{R"({"name":"x","main":{"answers":[{"send":[]}]}})", "main.answers[0]"},
+           Case{R"({"name":"x","room":{"onConnect":[{"after":1}]}})", "room.onConnect[0]"},
+           Case{R"({"name":"x","main":{"onConnect":[{"id":1,"fields":[["float",1]]}]}})", "unknown field type"},
+           Case{R"({"name":"x","web":[{"body":"y"}]})", "web[0]"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(operatorpeer::ParseScenario(Json::parse(c.json), error)) << c.json;
+    EXPECT_NE(error.find(c.where), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
+// ---- the scenarios, played by the client ------------------------------------
+
+struct Played {
+  std::vector<std::string> lines;
+  int exitCode = -1;
+};
+
+Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scenario, std::vector<std::string>& failures) {
+  Played out;
+  std::mutex lock;
+  std::vector<std::string> peerLines;
+  OperatorPeer peer(scenario, Key(), Iv(), [&](const std::string& line) {
+    std::lock_guard g(lock);
+    peerLines.push_back(line);
+  });
+  peer.Start();
+  auto dir = std::filesystem::temp_directory_path() / ("casino-scenario-" + std::to_string(::getpid()) + "-" + scenario.name);
+  std::filesystem::create_directories(dir);
+  std::ifstream base(kSource + "/data/config.dev.json");
+  Json config = Json::parse(base);
+  config["build"]["configUrl"] = peer.ConfigUrl();
+  std::ofstream(dir / "config.json") << config.dump(2);
+  // The client keeps its data in the user's folders: a fresh one per run.
+  std::string command = "HOME=" + dir.string() + " XDG_CONFIG_HOME=" + dir.string() + " XDG_DATA_HOME=" + dir.string() +
+                        " " CASINO_CLIENT_EXE " --headless --frames 6000 --config " + (dir / "config.json").string() +
+                        " --play " + scenarioPath + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) {
+    std::string line(buffer);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    out.lines.push_back(line);
+  }
+  int status = ::pclose(pipe);
+  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  peer.Stop();
+  failures = peer.Failures();
+  out.lines.insert(out.lines.end(), peerLines.begin(), peerLines.end());
+  std::filesystem::remove_all(dir);
+  return out;
+}
+
+class ScenarioTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScenarioTest, PlaysToItsMarks) {
+  std::string path = kSource + "/data/scenarios/" + GetParam() + ".json";
+  std::string error;
+  auto scenario = operatorpeer::LoadScenario(path, error);
+  ASSERT_TRUE(scenario) << error;
+  std::vector<std::string> failures;
+  Played played = Play(path, *scenario, failures);
+  std::string all;
+  for (const auto& l : played.lines) all += l + "\n";
+
+  EXPECT_TRUE(failures.empty()) << "the peer saw what the scenario does not expect:\n" << all;
+  EXPECT_EQ(all.find("[developer error]"), std::string::npos) << all;
+  // A lost connection only where the scenario closes one.
+  bool closes = false;
+  for (const auto* server : {&scenario->main, &scenario->room})
+    for (const auto& answer : server->answers)
+      for (const auto& action : answer.send) closes = closes || action.close;
+  if (!closes) {
+    EXPECT_EQ(all.find("popup opened: NetworkConnectError"), std::string::npos) << all;
+  }
+  // The client's lines come first in the record and keep their order; the
+  // peer's lines are matched anywhere.
+  std::size_t from = 0;
+  for (const auto& mark : scenario->marks) {
+    bool peerMark = mark.rfind("peer ", 0) == 0;
+    auto at = all.find(mark, peerMark ? 0 : from);
+    ASSERT_NE(at, std::string::npos) << "mark \"" << mark << "\" missing from:\n" << all;
+    if (!peerMark) from = at;
+  }
+  if (scenario->waiting.empty()) {
+    EXPECT_NE(all.find("session: " + scenario->name + " ok"), std::string::npos) << all;
+    EXPECT_EQ(played.exitCode, 0);
+  } else {
+    // Screens the client does not have yet: the session stops there, and says so.
+    std::string reached, waiting;
+    for (const auto& mark : scenario->waiting)
+      (all.find(mark) != std::string::npos ? reached : waiting) += " \"" + mark + "\"";
+    std::printf("%s: still waiting for%s%s%s\n", scenario->name.c_str(), waiting.c_str(),
+                reached.empty() ? "" : "; reached already:", reached.c_str());
+    EXPECT_NE(all.find("session: " + scenario->name), std::string::npos) << all;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
+                         testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
+}  // namespace
