@@ -21,6 +21,7 @@
 #include "table/GameCard.h"
 #include "table/TableScene.h"
 #include "table/TableWidgets.h"
+#include "table/widgets/GameChat.h"
 
 namespace {
 
@@ -243,14 +244,25 @@ void BuildExtra(TableScene& scene) {
   logoImage->color = platform::Color(1, 1, 1, 0);
   logo->LogoImage = logoImage;
 
-  GameObject* chat = UiObject("ChatPanel", scene.canvas, {-500, -250}, {300, 200});
+  // The chat button opens the table's chat panel; it hides while the cards are
+  // arranged, and refuses to open the chat while the arranging screen shows.
+  GameObject* chat = UiObject("ChatPanel", scene.canvas, {-600, -320}, {60, 60});
   chat->AddComponent<DarezGameStartObj>()->id = "ChatPanel";
-  GameObject* chatButton = UiObject("ChatButton", scene.canvas, {-600, -320}, {60, 60});
-  chatButton->AddComponent<platform::Image>()->sprite = "btn_chat";
+  GameObject* chatButton = UiObject("ChatButton", chat, {0, 0}, {60, 60});
+  auto* chatImage = chatButton->AddComponent<platform::Image>();
+  chatImage->sprite = "btn_chat";
   auto* chatOpen = chatButton->AddComponent<ButtonOpenState>();
   auto* chatTag = chatButton->AddComponent<ResourceTag>();
   chatTag->id = "ChatButton";
   chatTag->childs = {chatOpen};
+  auto* opener = chatButton->AddComponent<DarezChatButton>();
+  if (auto* tabs = platform::FindObjectOfType<GameChattingTab>(true)) opener->chatPanelObj = tabs->gameObject();
+  if (auto* screen = platform::FindObjectOfType<DarezMyCardMod>(true)) opener->arranging = screen->gameObject();
+  auto* press = chatButton->AddComponent<platform::Button>();
+  press->targetGraphic = chatImage;
+  press->onClick.Add([ref = platform::Ref<DarezChatButton>(opener)] {
+    if (DarezChatButton* b = ref.get()) b->OnClick();
+  });
 
   GameObject* info = UiObject("RoomInfo", scene.canvas, {-480, 320}, {240, 60});
   auto* roomInfo = info->AddComponent<DarezRoomInfoSet>();
@@ -276,7 +288,10 @@ TableSceneParts DarezWiring::Parts() {
   parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
   parts.hostMarks = true;
   parts.stepList = [](GameObject* o) { o->AddComponent<DarezStep>(); };
+  // The table's own chat button (below) replaces the generic one.
+  parts.chatButton = false;
   parts.gameHandlers = [](GameObject* o) {
+    o->AddComponent<CommonDarezCaht>();
     o->AddComponent<DarezChairState>();
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "table/widgets/GameChat.h"
 #include "tests/games/darez/DarezFixture.h"
 #include "core/NumberUtil.h"
 #include "wire/lobby/LoginMessages.h"
@@ -207,3 +208,16 @@ TEST_F(DarezFlowTest, AutoModeReachesTheSeatsAndTheArrangingScreenAndFamily97Has
 }
 
 }  // namespace
+
+TEST_F(DarezFlowTest, TheTablesOwnChatButtonOpensTheSharedChatPanel) {
+  Enter();
+  std::vector<DarezChatButton*> buttons = platform::FindObjectsOfType<DarezChatButton>(true);
+  ASSERT_EQ(buttons.size(), 1u);
+  DarezChatButton* button = buttons[0];
+  ASSERT_NE(button->chatPanelObj.get(), nullptr);
+  ASSERT_NE(button->arranging.get(), nullptr);
+  EXPECT_NE(button->chatPanelObj->GetComponent<GameChattingTab>(), nullptr);
+  button->chatPanelObj->SetActive(false);
+  button->OnClick();
+  EXPECT_TRUE(button->chatPanelObj->activeSelf());
+}
