@@ -44,16 +44,6 @@ std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign) {
   return NumberUtil::ToStringWithKMB(value, false, 3, removeZero, plusSign);
 }
 
-std::string EscapeRichText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out += c;
-    if (c == '<') out += "\xE2\x80\x8B";  // U+200B
-  }
-  return out;
-}
-
 void ShowLabel(platform::Text* label, bool shown) {
   if (!label) return;
   label->gameObject()->SetActive(shown);

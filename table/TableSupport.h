@@ -31,10 +31,6 @@ std::size_t CodePointCount(const std::string& text);
 // The seat views' short money text (ToStringWithKMB, three digits, not rounded down).
 std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign);
 
-// A player's text made safe for a rich-text label: every "<" is followed by
-// an invisible zero-width space, so no tag in it is read; it shows as written.
-std::string EscapeRichText(const std::string& text);
-
 // The object registered under an id in the scene's registry: a registered
 // object, or the object of a registered component; none without either.
 platform::GameObject* RegisteredObject(const std::string& id);

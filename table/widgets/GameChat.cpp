@@ -42,7 +42,7 @@ std::string Format(std::string format, const std::string& a, const std::string& 
 }
 
 // Another player's nick inside a rich-text line: shown as written, never read as markup.
-std::string Literal(const std::string& nick) { return table::EscapeRichText(nick); }
+std::string Literal(const std::string& nick) { return platform::RichLiteral(nick); }
 
 }  // namespace
 

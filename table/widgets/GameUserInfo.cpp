@@ -102,7 +102,7 @@ void GameUserInfo::Init(const R_ID_USERINFO& info) {
   if (guild.szGD_NAME.empty()) {
     if (platform::Image* back = guildBack.get()) back->sprite = noGuildBackSprite;
     if (label) {
-      label->text = table::EscapeRichText(STM::Get("T_GUILD_USERINFO_NOCLAN"));
+      label->text = platform::RichLiteral(STM::Get("T_GUILD_USERINFO_NOCLAN"));
       if (auto* rt = dynamic_cast<platform::RectTransform*>(label->transform()))
         rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
     }
@@ -114,7 +114,7 @@ void GameUserInfo::Init(const R_ID_USERINFO& info) {
   const std::string& idx = guild.szICON_IDX;
   const auto [end, ec] = std::from_chars(idx.data(), idx.data() + idx.size(), icon);
   const bool parsed = ec == std::errc() && end == idx.data() + idx.size() && !idx.empty();
-  const std::string name = table::EscapeRichText(guild.szGD_NAME);
+  const std::string name = platform::RichLiteral(guild.szGD_NAME);
   label->text = parsed ? "<size=14><sprite name=icon_" + std::to_string(icon - 1) + "></size>" + name : name;
 }
 

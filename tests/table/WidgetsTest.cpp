@@ -146,8 +146,8 @@ namespace {
 
 TEST(TableText, PlayerTextEscapedForRichLabelsShowsLiterallyAndCutsOnCodePoints) {
   const std::string nick = "<color=red>boss</color>";
-  const auto parsed = platform::ParseRichText(table::EscapeRichText(nick), 14, platform::Color::white());
-  EXPECT_NE(parsed.plainText.find("color=red"), std::string::npos) << "the tag is shown, not applied";
+  const auto parsed = platform::ParseRichText(platform::RichLiteral(nick), 14, platform::Color::white());
+  EXPECT_EQ(parsed.plainText, nick) << "the tag is shown, not applied";
   EXPECT_EQ(platform::ParseRichText(nick, 14, platform::Color::white()).plainText, "boss");
   EXPECT_EQ(table::FirstCodePoints("\xC3\xA9\xC3\xA9x", 2), "\xC3\xA9\xC3\xA9");
   EXPECT_EQ(table::CodePointCount("\xC3\xA9\xC3\xA9x"), 3u);
