@@ -10,6 +10,7 @@
 #include "platform/render/Art.h"
 #include "platform/ui/Screen.h"
 #include "shell/popup/PopupManager.h"
+#include "shell/scene/cSceneManager.h"
 
 namespace app {
 
@@ -31,7 +32,7 @@ ScreenOutput::ScreenOutput(const AppOptions& options) : options_(options) {
   if (!options_.screenshotsDir.empty())
     sceneLoadedToken_ = platform::SceneManager::sceneLoaded().Add(
         [this](platform::Scene* scene, platform::LoadSceneMode) {
-          if (scene) pendingCaptures_.push_back("scene-" + scene->name());
+          if (scene) pendingScenes_.emplace_back("scene-" + scene->name(), 0);
         });
 }
 
@@ -42,7 +43,7 @@ ScreenOutput::~ScreenOutput() {
 bool ScreenOutput::Start() {
   // The first scene was built before the loop began.
   if (!options_.screenshotsDir.empty())
-    if (platform::Scene* first = platform::SceneManager::GetActiveScene()) pendingCaptures_.push_back("scene-" + first->name());
+    if (platform::Scene* first = platform::SceneManager::GetActiveScene()) pendingScenes_.emplace_back("scene-" + first->name(), 0);
   if (options_.headless) return true;
   window_ = std::make_unique<platform::render::PcWindow>();
   std::string error;
@@ -90,9 +91,25 @@ void ScreenOutput::WatchPopups() {
   lastPopups_ = std::move(stack);
 }
 
+// A loaded scene is pictured once the scene move has ended and its black fade
+// has cleared, as the player first sees it; after three seconds it is pictured
+// whatever the fade shows, so no scene goes without its picture.
+void ScreenOutput::CaptureSettledScenes() {
+  if (pendingScenes_.empty()) return;
+  const cSceneManager* scenes = cSceneManager::Instance();
+  const bool settled = !scenes || (!scenes->moving() && scenes->_fAlpha <= 0.0f);
+  std::vector<std::pair<std::string, int>> waiting;
+  for (auto& [label, frames] : pendingScenes_) {
+    if (settled || ++frames >= 180) pendingCaptures_.push_back(label);
+    else waiting.emplace_back(label, frames);
+  }
+  pendingScenes_ = std::move(waiting);
+}
+
 void ScreenOutput::EndFrame() {
   drawn_ = false;
   if (!options_.screenshotsDir.empty()) {
+    CaptureSettledScenes();
     WatchPopups();
     for (const std::string& label : pendingCaptures_) Capture(label);
     pendingCaptures_.clear();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/lib/AppOptions.h"
@@ -46,6 +47,10 @@ class ScreenOutput {
   std::unique_ptr<platform::render::PcWindow> window_;
   int sceneLoadedToken_ = 0;
   std::vector<std::string> pendingCaptures_;
+  // Scenes loaded and waiting for the scene move's fade to clear, with the
+  // frames waited so far.
+  std::vector<std::pair<std::string, int>> pendingScenes_;
+  void CaptureSettledScenes();
   std::vector<std::string> lastPopups_;
   std::vector<std::string> written_;
   int captureCount_ = 0;
