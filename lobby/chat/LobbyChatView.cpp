@@ -4,11 +4,11 @@
 
 #include "lobby/chat/LobbyChat.h"
 #include "lobby/chat/LobbyEmoticon.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/ui/InputField.h"
 
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using platform::GameObject;
 
 namespace {
@@ -16,42 +16,42 @@ namespace {
 const platform::Color kPanel{0.06f, 0.08f, 0.16f, 0.9f};
 
 template <class F>
-platform::Button* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite,
+platform::Button* Tap(const std::string& name, GameObject* parent, const ui::Rect& r, const std::string& sprite,
                       F onClick) {
-  platform::Button* button = lobbyui::ButtonNode(name, parent, r, sprite);
+  platform::Button* button = ui::ButtonNode(name, parent, r, sprite);
   button->onClick.Add(std::move(onClick));
   return button;
 }
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-platform::RichTextLabel* LogLabel(const std::string& name, GameObject* parent, const lobbyui::Rect& r, float size) {
-  platform::RichTextLabel* label = lobbyui::RichNode(name, parent, r, size);
+platform::RichTextLabel* LogLabel(const std::string& name, GameObject* parent, const ui::Rect& r, float size) {
+  platform::RichTextLabel* label = ui::RichNode(name, parent, r, size);
   label->horizontalAlignment = platform::HorizontalAlign::Left;
   label->verticalAlignment = platform::VerticalAlign::Bottom;
   return label;
 }
 
-platform::InputField* Input(GameObject* parent, const lobbyui::Rect& r) {
-  platform::Image* field = lobbyui::ImageNode("Input", parent, r, "input_chat");
+platform::InputField* Input(GameObject* parent, const ui::Rect& r) {
+  platform::Image* field = ui::ImageNode("Input", parent, r, "input_chat");
   auto* input = field->gameObject()->AddComponent<platform::InputField>();
   input->targetGraphic = field;
   input->textComponent =
-      lobbyui::TextNode("Text", field->gameObject(), Fill(), 22, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+      ui::TextNode("Text", field->gameObject(), Fill(), 22, platform::Color::white(), platform::TextAnchor::MiddleLeft);
   input->SetCharacterLimit(100);
   return input;
 }
 
 GameObject* ItemOld(platform::Transform* parent) {
-  GameObject* root = lobbyui::Node("LobbyEmoticonItemOld", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 120, 120));
+  GameObject* root = ui::Node("LobbyEmoticonItemOld", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 120, 120));
   auto* item = root->AddComponent<LobbyEmoticonItemOld>();
-  item->image = lobbyui::ImageNode("Image", root, At(0.5f, 0.5f, 0, 0, 120, 120), "");
+  item->image = ui::ImageNode("Image", root, At(0.5f, 0.5f, 0, 0, 120, 120), "");
   item->image->raycastTarget = false;
   return root;
 }
 
 GameObject* ItemSkeletal(platform::Transform* parent) {
-  GameObject* root = lobbyui::Node("LobbyEmoticonItem", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 200, 200));
+  GameObject* root = ui::Node("LobbyEmoticonItem", parent ? parent->gameObject() : nullptr, At(0.5f, 0.5f, 0, 0, 200, 200));
   auto* item = root->AddComponent<LobbyEmoticonItem>();
   item->graphic = root->AddComponent<platform::SkeletonGraphic>();
   return root;
@@ -61,8 +61,8 @@ void BuildEmoticonPanel(GameObject* popup, LobbyEmoticon* panel) {
   GameObject* root = panel->gameObject();
   panel->tab1 = Tap("Tab1", root, At(0, 1, 90, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(0); });
   panel->tab2 = Tap("Tab2", root, At(0, 1, 260, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(1); });
-  GameObject* page1 = lobbyui::Node("Emoticon1", root, At(0.5f, 0.5f, 0, -30, 560, 300));
-  GameObject* page2 = lobbyui::Node("Emoticon2", root, At(0.5f, 0.5f, 0, -30, 560, 300));
+  GameObject* page1 = ui::Node("Emoticon1", root, At(0.5f, 0.5f, 0, -30, 560, 300));
+  GameObject* page2 = ui::Node("Emoticon2", root, At(0.5f, 0.5f, 0, -30, 560, 300));
   panel->emoticon1 = page1;
   panel->emoticon2 = page2;
   for (int i = 0; i < LobbyChatView::kFrameSets; ++i) {
@@ -89,26 +89,26 @@ void BuildEmoticonPanel(GameObject* popup, LobbyEmoticon* panel) {
 
 void LobbyChatView::Build(GameObject* lobby) {
   // The chat strip at the bottom left: short log, the line input and the buttons.
-  GameObject* strip = lobbyui::ImageNode("LobbyChat", lobby, At(0, 0, 330, 70, 620, 120), "bg_chat_strip", kPanel)->gameObject();
+  GameObject* strip = ui::ImageNode("LobbyChat", lobby, At(0, 0, 330, 70, 620, 120), "bg_chat_strip", kPanel)->gameObject();
   auto* chat = strip->AddComponent<LobbyChat>();
-  auto* shortLog = lobbyui::Node("ShortLog", strip, At(0.5f, 1, -60, -34, 480, 60))->AddComponent<LobbyChatShortLog>();
+  auto* shortLog = ui::Node("ShortLog", strip, At(0.5f, 1, -60, -34, 480, 60))->AddComponent<LobbyChatShortLog>();
   shortLog->text1 = LogLabel("Text1", shortLog->gameObject(), At(0.5f, 0, 0, 14, 480, 28), 20);
   shortLog->text2 = LogLabel("Text2", shortLog->gameObject(), At(0.5f, 1, 0, -14, 480, 28), 20);
   chat->shortLog = shortLog;
 
   // My own emoticon anchor and balloon, above the strip.
-  GameObject* me = lobbyui::Node("MyEmoticon", lobby, At(0, 0, 160, 260, 10, 10));
-  GameObject* balloonRoot = lobbyui::Node("MyChatBalloon", lobby, At(0, 0, 330, 330, 360, 80));
+  GameObject* me = ui::Node("MyEmoticon", lobby, At(0, 0, 160, 260, 10, 10));
+  GameObject* balloonRoot = ui::Node("MyChatBalloon", lobby, At(0, 0, 330, 330, 360, 80));
   auto* balloon = balloonRoot->AddComponent<ChatBalloon>();
-  balloon->back = lobbyui::ImageNode("Back", balloonRoot, At(0.5f, 0, 0, 0, 360, 80), "bg_chat_balloon");
+  balloon->back = ui::ImageNode("Back", balloonRoot, At(0.5f, 0, 0, 0, 360, 80), "bg_chat_balloon");
   balloon->back->SetAlpha(0);
-  balloon->text = lobbyui::RichNode("Text", balloonRoot, At(0.5f, 0, 0, 40, 320, 40), 22, platform::Color::black());
+  balloon->text = ui::RichNode("Text", balloonRoot, At(0.5f, 0, 0, 40, 320, 40), 22, platform::Color::black());
   balloon->text->SetAlpha(0);
   chat->myChatBalloon = balloon;
 
   // The chat popup: the backdrop, the two sides and their side buttons.
-  GameObject* backPad = lobbyui::ImageNode("ChatBackPad", lobby, Fill(), "", platform::Color(0, 0, 0, 0.5f))->gameObject();
-  GameObject* popupRoot = lobbyui::ImageNode("LobbyChattingPopup", lobby, At(0, 0, 330, 300, 640, 440), "bg_chat_popup", kPanel)->gameObject();
+  GameObject* backPad = ui::ImageNode("ChatBackPad", lobby, Fill(), "", platform::Color(0, 0, 0, 0.5f))->gameObject();
+  GameObject* popupRoot = ui::ImageNode("LobbyChattingPopup", lobby, At(0, 0, 330, 300, 640, 440), "bg_chat_popup", kPanel)->gameObject();
   auto* popup = popupRoot->AddComponent<LobbyChattingPopup>();
   popup->backPad = backPad;
   Tap("Back", backPad, Fill(), "", [popup] { popup->Close(); });
@@ -116,15 +116,15 @@ void LobbyChatView::Build(GameObject* lobby) {
   popup->sideEmoticon = Tap("SideEmoticon", popupRoot, At(1, 1, 40, -170, 70, 100), "btn_side_emoticon", [popup] { popup->OnSideEmoticon(); });
   Tap("Close", popupRoot, At(1, 1, -30, -30, 50, 50), "btn_close", [popup] { popup->Close(); });
 
-  GameObject* chatting = lobbyui::Node("Chatting", popupRoot, Fill());
+  GameObject* chatting = ui::Node("Chatting", popupRoot, Fill());
   popup->chatting = chatting;
   chat->text = LogLabel("Log", chatting, At(0.5f, 0.5f, 0, 30, 600, 360), 20);
   chat->input2 = Input(chatting, At(0.5f, 0, -50, 34, 500, 52));
   Tap("Send", chatting, At(0.5f, 0, 260, 34, 90, 52), "btn_send", [chat] { chat->SendChatMessage(); });
 
-  GameObject* tab = lobbyui::Node("EmoticonTab", popupRoot, At(0.5f, 1, 0, -30, 640, 60));
+  GameObject* tab = ui::Node("EmoticonTab", popupRoot, At(0.5f, 1, 0, -30, 640, 60));
   popup->tab = tab;
-  GameObject* emoticonRoot = lobbyui::Node("LobbyEmoticon", popupRoot, Fill());
+  GameObject* emoticonRoot = ui::Node("LobbyEmoticon", popupRoot, Fill());
   auto* emoticon = emoticonRoot->AddComponent<LobbyEmoticon>();
   emoticon->myTransform = me->transform();
   popup->emoticon = emoticonRoot;

@@ -11,7 +11,7 @@
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
 #include "lobby/chat/LobbyChatView.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Skeleton.h"
@@ -28,8 +28,8 @@
 #include "shell/widgets/ButtonOpenState.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 namespace {
 
@@ -66,21 +66,21 @@ void RegisterSpriteSizes() {
 }
 
 template <class B = ButtonOpenState, class F>
-B* Tap(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const std::string& sprite, F onClick) {
-  B* button = lobbyui::ButtonNode<B>(name, parent, r, sprite);
+B* Tap(const std::string& name, GameObject* parent, const ui::Rect& r, const std::string& sprite, F onClick) {
+  B* button = ui::ButtonNode<B>(name, parent, r, sprite);
   button->onClick.Add(std::move(onClick));
   return button;
 }
 
-Text* Keyed(const std::string& name, GameObject* parent, const lobbyui::Rect& r, int size, const std::string& key,
+Text* Keyed(const std::string& name, GameObject* parent, const ui::Rect& r, int size, const std::string& key,
             Color color = Color::white()) {
-  Text* text = lobbyui::TextNode(name, parent, r, size, color);
+  Text* text = ui::TextNode(name, parent, r, size, color);
   text->gameObject()->AddComponent<StringKey>()->key = key;
   return text;
 }
 
-SkeletonGraphic* Spine(const std::string& name, GameObject* parent, const lobbyui::Rect& r, const char* skeleton) {
-  auto* spine = lobbyui::Node(name, parent, r)->AddComponent<SkeletonGraphic>();
+SkeletonGraphic* Spine(const std::string& name, GameObject* parent, const ui::Rect& r, const char* skeleton) {
+  auto* spine = ui::Node(name, parent, r)->AddComponent<SkeletonGraphic>();
   spine->skeletonDataAsset = SkeletonDataAsset::Load(skeleton);
   return spine;
 }
@@ -88,29 +88,29 @@ SkeletonGraphic* Spine(const std::string& name, GameObject* parent, const lobbyu
 // ---- Top bar ------------------------------------------------------------------
 
 void BuildTopBar(GameObject* canvas) {
-  GameObject* bar = lobbyui::Node("Profile", canvas, At(0.5f, 1, 0, -44, 1280, 88));
-  lobbyui::ImageNode("Back", bar, Fill(), "topbar_back", kPanel)->raycastTarget = false;
+  GameObject* bar = ui::Node("Profile", canvas, At(0.5f, 1, 0, -44, 1280, 88));
+  ui::ImageNode("Back", bar, Fill(), "topbar_back", kPanel)->raycastTarget = false;
   auto* top = bar->AddComponent<MainTopProfile>();
   top->currentRect = dynamic_cast<RectTransform*>(bar->transform());
   top->profileImage = ProfilePicture::Build("Photo", bar, {0, 0.5f}, {52, 0}, {72, 72});
-  GameObject* vip = lobbyui::Node("VipFrame", top->profileImage->gameObject(), At(0.5f, 0.5f, 0, 0, 96, 96));
+  GameObject* vip = ui::Node("VipFrame", top->profileImage->gameObject(), At(0.5f, 0.5f, 0, 0, 96, 96));
   auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
   frame->image = vip->AddComponent<Image>();
   frame->image->raycastTarget = false;
   vip->SetActive(false);
   top->vipFrame = frame;
-  top->l_Nick = lobbyui::TextNode("Nick", bar, At(0, 0.5f, 200, 14, 200, 30), 22, Color::white(), TextAnchor::MiddleLeft);
-  lobbyui::ImageNode("LevelMark", bar, At(0, 0.5f, 112, -16, 34, 26), "i_level");
-  top->l_LV = lobbyui::TextNode("Level", bar, At(0, 0.5f, 150, -16, 60, 26), 20, Color::white(), TextAnchor::MiddleLeft);
-  lobbyui::ImageNode("GoldMark", bar, At(0.5f, 0.5f, -150, 0, 40, 40), "i_gold");
-  top->l_Gold = lobbyui::TextNode("Gold", bar, At(0.5f, 0.5f, 10, 0, 260, 40), 28, kGold, TextAnchor::MiddleLeft);
+  top->l_Nick = ui::TextNode("Nick", bar, At(0, 0.5f, 200, 14, 200, 30), 22, Color::white(), TextAnchor::MiddleLeft);
+  ui::ImageNode("LevelMark", bar, At(0, 0.5f, 112, -16, 34, 26), "i_level");
+  top->l_LV = ui::TextNode("Level", bar, At(0, 0.5f, 150, -16, 60, 26), 20, Color::white(), TextAnchor::MiddleLeft);
+  ui::ImageNode("GoldMark", bar, At(0.5f, 0.5f, -150, 0, 40, 40), "i_gold");
+  top->l_Gold = ui::TextNode("Gold", bar, At(0.5f, 0.5f, 10, 0, 260, 40), 28, kGold, TextAnchor::MiddleLeft);
   Tap("Refresh", bar, At(0.5f, 0.5f, 170, 0, 44, 44), "btn_refresh", [top] { top->OnRefresh(); });
 }
 
 // ---- Home view ----------------------------------------------------------------
 
 GameBtn* BuildGameButton(GameObject* content, int index, const GameCodeAniName& game) {
-  auto* button = lobbyui::ButtonNode<ButtonOpenState>("GameBtn" + game.gameCode, content,
+  auto* button = ui::ButtonNode<ButtonOpenState>("GameBtn" + game.gameCode, content,
                                                        At(0.5f, 0.5f, 0, 460.0f - 120.0f * index, 420, 110),
                                                        "btn_game_back");
   GameObject* o = button->gameObject();
@@ -119,21 +119,21 @@ GameBtn* BuildGameButton(GameObject* content, int index, const GameCodeAniName& 
   btn->gamecode = game.gameCode;
   btn->mainSpine = Spine("Spine", o, At(0.5f, 0.5f, -110, 0, 180, 110), "LobbyGameButton");
   btn->tagSpine = Spine("Tag", o, At(1, 1, -40, -20, 80, 40), "LobbyGameTag");
-  lobbyui::ImageNode("ShareBack", o, At(0.5f, 0, 70, 18, 240, 12), "bar_share_back")->raycastTarget = false;
-  btn->slider = lobbyui::FillNode("Share", o, At(0.5f, 0, 70, 18, 240, 12), "bar_share", 0, kGold);
-  btn->assetDownProgress = lobbyui::FillNode("Download", o, Fill(), "overlay_download", 0, Color(0, 0, 0, 0.6f));
+  ui::ImageNode("ShareBack", o, At(0.5f, 0, 70, 18, 240, 12), "bar_share_back")->raycastTarget = false;
+  btn->slider = ui::FillNode("Share", o, At(0.5f, 0, 70, 18, 240, 12), "bar_share", 0, kGold);
+  btn->assetDownProgress = ui::FillNode("Download", o, Fill(), "overlay_download", 0, Color(0, 0, 0, 0.6f));
   button->onClick.Add([btn] { btn->OnEnterLobby(); });
   return btn;
 }
 
 GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
-  GameObject* home = lobbyui::Node("Main", canvas, Fill());
+  GameObject* home = ui::Node("Main", canvas, Fill());
   views->mainObjectList.emplace_back(home);
-  views->bgMain = lobbyui::ImageNode("Background", home, Fill(), "bg_main")->gameObject();
+  views->bgMain = ui::ImageNode("Background", home, Fill(), "bg_main")->gameObject();
   views->bgMain->GetComponent<Image>()->raycastTarget = false;
 
   // The host character on the left.
-  GameObject* hostNode = lobbyui::Node("Host", home, At(0, 0, 230, 300, 380, 560));
+  GameObject* hostNode = ui::Node("Host", home, At(0, 0, 230, 300, 380, 560));
   auto* girl = hostNode->AddComponent<MainGirl>();
   girl->girl = hostNode->AddComponent<SkeletonGraphic>();
   girl->girl->skeletonDataAsset = SkeletonDataAsset::Load("LobbyHost");
@@ -144,11 +144,11 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   hostButton->onClick.Add([girl] { girl->OnClick(); });
 
   // The game list: a scrolling column on the right.
-  GameObject* listView = lobbyui::Node("GameList", home, At(1, 0.5f, -300, -20, 460, 560));
+  GameObject* listView = ui::Node("GameList", home, At(1, 0.5f, -300, -20, 460, 560));
   listView->AddComponent<RectMask2D>();
   auto* scroll = listView->AddComponent<ScrollRect>();
   scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", listView, At(0.5f, 1, 0, -500, 460, 1000));
+  GameObject* content = ui::Node("Content", listView, At(0.5f, 1, 0, -500, 460, 1000));
   scroll->content = dynamic_cast<RectTransform*>(content->transform());
   auto* manager = home->AddComponent<GameBtnManager>();
   manager->gameCodeAniNameList = kGameAnimations;
@@ -171,7 +171,7 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   balloons->holdTime = 3.0f;
   const char* balloonSprites[] = {"balloon_guide_freegold", "balloon_guide_shop", "balloon_guide_quest"};
   for (int i = 0; i < 3; ++i) {
-    Image* b = lobbyui::ImageNode("Balloon" + std::to_string(i), home, At(0, 0, 520.0f + 150.0f * i, 150, 180, 70),
+    Image* b = ui::ImageNode("Balloon" + std::to_string(i), home, At(0, 0, 520.0f + 150.0f * i, 150, 180, 70),
                                   balloonSprites[i], Color(1, 1, 1, 0));
     b->raycastTarget = false;
     balloons->balloonList.emplace_back(b);
@@ -181,8 +181,8 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
 
 // The main bar: buttons the server switches by key, and the other bar buttons.
 void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) {
-  GameObject* bar = lobbyui::Node("MiniGameMenu", home, At(0.5f, 0, 0, 48, 1280, 96));
-  lobbyui::ImageNode("Back", bar, Fill(), "mainbar_back", kPanel)->raycastTarget = false;
+  GameObject* bar = ui::Node("MiniGameMenu", home, At(0.5f, 0, 0, 48, 1280, 96));
+  ui::ImageNode("Back", bar, Fill(), "mainbar_back", kPanel)->raycastTarget = false;
   auto* req = bar->AddComponent<MainPopupReq>();
   struct Entry {
     const char* name;
@@ -208,11 +208,11 @@ void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) 
     req->buttons.emplace_back(button);
     if (e.key) buttons->buttonSet.push_back({e.key, button});
     if (e.badge) {
-      GameObject* mark = lobbyui::Node("Badge", button->gameObject(), At(1, 1, -14, -14, 30, 30));
+      GameObject* mark = ui::Node("Badge", button->gameObject(), At(1, 1, -14, -14, 30, 30));
       mark->AddComponent<Image>()->sprite = "badge_new";
       auto* badge = mark->AddComponent<NewImage>();
       badge->key = e.badge;
-      badge->lbText = lobbyui::RichNode("Count", mark, Fill(), 16);
+      badge->lbText = ui::RichNode("Count", mark, Fill(), 16);
       badges->stImageList->emplace_back(badge);
     }
     x += 130;
@@ -230,16 +230,16 @@ void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) 
 ItemGameEntyButton_New* BuildEntry(GameObject* parent, int index, ChannelManager_New* channel) {
   const float x = -450.0f + 300.0f * static_cast<float>(index % 4);
   const float y = 40.0f - 150.0f * static_cast<float>(index / 4);
-  GameObject* slot = lobbyui::Node("Ente" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, 270, 130));
+  GameObject* slot = ui::Node("Ente" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, 270, 130));
   auto* entry = slot->AddComponent<ItemGameEntyButton_New>();
-  entry->objBack = lobbyui::ImageNode("EmptyBack", slot, Fill(), "ente_empty")->gameObject();
-  auto* button = lobbyui::ButtonNode<ButtonOpenState>("Button", slot, Fill(), "ente_back");
+  entry->objBack = ui::ImageNode("EmptyBack", slot, Fill(), "ente_empty")->gameObject();
+  auto* button = ui::ButtonNode<ButtonOpenState>("Button", slot, Fill(), "ente_back");
   entry->button = button;
   entry->objList.emplace_back(button->gameObject());
-  entry->lbEnte = lobbyui::TextNode("Ante", button->gameObject(), At(0.5f, 0.5f, 0, 16, 240, 44), 30, Color::white());
-  lobbyui::ImageNode("CcuBack", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu_back")->raycastTarget = false;
-  entry->ccu = lobbyui::FillNode("Ccu", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu", 0, kGold);
-  entry->recommendObj = lobbyui::ImageNode("Recommend", slot, At(0, 1, 30, -16, 60, 32), "i_recommend")->gameObject();
+  entry->lbEnte = ui::TextNode("Ante", button->gameObject(), At(0.5f, 0.5f, 0, 16, 240, 44), 30, Color::white());
+  ui::ImageNode("CcuBack", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu_back")->raycastTarget = false;
+  entry->ccu = ui::FillNode("Ccu", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu", 0, kGold);
+  entry->recommendObj = ui::ImageNode("Recommend", slot, At(0, 1, 30, -16, 60, 32), "i_recommend")->gameObject();
   button->onClick.Add([channel, entry] { channel->ClickEnty(entry->anteIndex); });
   entry->Clear();
   return entry;
@@ -247,35 +247,35 @@ ItemGameEntyButton_New* BuildEntry(GameObject* parent, int index, ChannelManager
 
 GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonManager* buttons,
                            ChannelManager_New* channel) {
-  GameObject* lobby = lobbyui::Node("Lobby", canvas, Fill());
+  GameObject* lobby = ui::Node("Lobby", canvas, Fill());
   views->lobbyObjectList.emplace_back(lobby);
-  Image* bg = lobbyui::ImageNode("Background", lobby, Fill(), "bg_lobby");
+  Image* bg = ui::ImageNode("Background", lobby, Fill(), "bg_lobby");
   bg->raycastTarget = false;
   views->bgLobby = bg;
   auto* background = lobby->AddComponent<LobbyBackGround>();
   background->sBackground = bg;
-  background->sTitle = lobbyui::ImageNode("Title", lobby, At(0.5f, 1, 0, -150, 520, 120), "");
+  background->sTitle = ui::ImageNode("Title", lobby, At(0.5f, 1, 0, -150, 520, 120), "");
   background->sTitle->raycastTarget = false;
   background->lobbySpriteList = kLobbyBackgrounds;
 
-  GameObject* selectors = lobbyui::Node("Selectors", lobby, At(0.5f, 1, 0, -250, 1000, 100));
+  GameObject* selectors = ui::Node("Selectors", lobby, At(0.5f, 1, 0, -250, 1000, 100));
   channel->optionSelectorPos = {-200, 0};
   channel->playerSelectorPos = {200, 0};
   channel->optionSelector = Tap("OptionSelector", selectors, At(0.5f, 0.5f, -200, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextOptionInfo(); });
-  channel->optionSelectorTMP = lobbyui::RichNode("Label", channel->optionSelector->gameObject(), Fill(), 26);
+  channel->optionSelectorTMP = ui::RichNode("Label", channel->optionSelector->gameObject(), Fill(), 26);
   channel->playerSelector = Tap("PlayerSelector", selectors, At(0.5f, 0.5f, 200, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextPlayerCountInfo(); });
-  channel->playerSelectorTMP = lobbyui::RichNode("Label", channel->playerSelector->gameObject(), Fill(), 26);
-  channel->objLogo = lobbyui::ImageNode("Logo", selectors, At(0.5f, 0.5f, 0, 0, 300, 90), "lobby_logo")->gameObject();
+  channel->playerSelectorTMP = ui::RichNode("Label", channel->playerSelector->gameObject(), Fill(), 26);
+  channel->objLogo = ui::ImageNode("Logo", selectors, At(0.5f, 0.5f, 0, 0, 300, 90), "lobby_logo")->gameObject();
 
-  GameObject* entries = lobbyui::Node("Entries", lobby, At(0.5f, 0.5f, 0, -40, 1200, 320));
+  GameObject* entries = ui::Node("Entries", lobby, At(0.5f, 0.5f, 0, -40, 1200, 320));
   for (int i = 0; i < channel->defaultCount; ++i) channel->entyList.emplace_back(BuildEntry(entries, i, channel));
 
-  GameObject* side = lobbyui::Node("SideMenu", lobby, At(1, 0, -110, 170, 200, 320));
+  GameObject* side = ui::Node("SideMenu", lobby, At(1, 0, -110, 170, 200, 320));
   channel->recentRoom =
       Tap("RecentRoom", side, At(0.5f, 1, 0, -40, 190, 70), "btn_recent_room", [channel] { channel->EnterRecentRoom(); });
-  channel->recentRoomLabel = lobbyui::TextNode("Label", channel->recentRoom->gameObject(), Fill(), 22);
+  channel->recentRoomLabel = ui::TextNode("Label", channel->recentRoom->gameObject(), Fill(), 22);
   auto* roomListReq = side->AddComponent<MonoLobbyReq>();
   auto* roomList = Tap("RoomList", side, At(0.5f, 1, 0, -120, 190, 70), "btn_room_list",
                        [roomListReq] { roomListReq->ReqRoomList(); });
@@ -285,7 +285,7 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
                        [roomListReq] { roomListReq->ReqTutorial(); });
   buttons->buttonSet.push_back({"Tutorial", tutorial});
 
-  GameObject* menu = lobbyui::Node("LobbyMenu", lobby, At(0, 1, 70, -140, 120, 200));
+  GameObject* menu = ui::Node("LobbyMenu", lobby, At(0, 1, 70, -140, 120, 200));
   auto* lobbyMenu = menu->AddComponent<LobbyMenu>();
   Tap("Exit", menu, At(0.5f, 1, 0, -40, 90, 70), "btn_exit_lobby", [lobbyMenu] { lobbyMenu->Exit(); });
   Tap("Gift", menu, At(0.5f, 1, 0, -130, 90, 70), "btn_gift", [lobbyMenu] { lobbyMenu->Gift(); });
@@ -296,36 +296,36 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
 // ---- Overlays -----------------------------------------------------------------
 
 void BuildLevelUp(GameObject* canvas) {
-  GameObject* root = lobbyui::Node("LevelUp", canvas, Fill());
+  GameObject* root = ui::Node("LevelUp", canvas, Fill());
   auto* banner = root->AddComponent<HighlowLevelup>();
-  GameObject* child = lobbyui::Node("Banner", root, At(0.5f, 0.5f, 0, 80, 640, 360));
+  GameObject* child = ui::Node("Banner", root, At(0.5f, 0.5f, 0, 80, 640, 360));
   banner->child = child;
   banner->levelUpSpineBG = Spine("SpineBG", child, Fill(), "LobbyLevelUp");
   banner->levelUpSpineText = Spine("SpineText", child, At(0.5f, 1, 0, -60, 400, 100), "LobbyLevelUp");
   banner->profile = ProfilePicture::Build("Photo", child, {0.5f, 0.5f}, {0, 0}, {110, 110});
-  banner->nicknameSpace = lobbyui::ImageNode("NickPlate", child, At(0.5f, 0, 0, 60, 300, 44), "plate_nick");
-  banner->nickname = lobbyui::TextNode("Nick", child, At(0.5f, 0, 0, 60, 300, 44), 24);
+  banner->nicknameSpace = ui::ImageNode("NickPlate", child, At(0.5f, 0, 0, 60, 300, 44), "plate_nick");
+  banner->nickname = ui::TextNode("Nick", child, At(0.5f, 0, 0, 60, 300, 44), 24);
   child->SetActive(false);
 }
 
 void BuildTicker(GameObject* canvas) {
-  GameObject* go = lobbyui::Node("Ticker", canvas, At(0.5f, 1, 0, 10, 900, 40));
+  GameObject* go = ui::Node("Ticker", canvas, At(0.5f, 1, 0, 10, 900, 40));
   auto* ticker = go->AddComponent<MessageScroll>();
   ticker->back = go->AddComponent<Image>();
   ticker->back->raycastTarget = false;
-  ticker->l_Text = lobbyui::RichNode("Text", go, At(0.5f, 0.5f, 0, 0, 860, 30), 22);
-  ticker->userPicture = lobbyui::Node("Photo", go, At(0, 0.5f, 30, 0, 36, 36));
+  ticker->l_Text = ui::RichNode("Text", go, At(0.5f, 0.5f, 0, 0, 860, 30), 22);
+  ticker->userPicture = ui::Node("Photo", go, At(0, 0.5f, 30, 0, 36, 36));
   ticker->userPic = ticker->userPicture->AddComponent<RawImage>();
-  ticker->questDayMark = dynamic_cast<RectTransform*>(lobbyui::Node("Day", go, At(0, 0.5f, 0, 0, 40, 40))->transform());
+  ticker->questDayMark = dynamic_cast<RectTransform*>(ui::Node("Day", go, At(0, 0.5f, 0, 0, 40, 40))->transform());
   ticker->questSpecialMark =
-      dynamic_cast<RectTransform*>(lobbyui::Node("Special", go, At(0, 0.5f, 0, 0, 40, 40))->transform());
+      dynamic_cast<RectTransform*>(ui::Node("Special", go, At(0, 0.5f, 0, 0, 40, 40))->transform());
 }
 
 void BuildLoading(GameObject* canvas) {
-  GameObject* blocker = lobbyui::Node("Loading", canvas, Fill());
+  GameObject* blocker = ui::Node("Loading", canvas, Fill());
   Image* layer = blocker->AddComponent<Image>();
   layer->color = Color(0, 0, 0, 0.01f);
-  lobbyui::ImageNode("Spinner", blocker, At(0.5f, 0.5f, 0, 0, 96, 96), "loading_spinner")->raycastTarget = false;
+  ui::ImageNode("Spinner", blocker, At(0.5f, 0.5f, 0, 0, 96, 96), "loading_spinner")->raycastTarget = false;
   blocker->AddComponent<Loading>();
   blocker->SetActive(false);
 }
@@ -354,17 +354,17 @@ GameObject* BuildRoomCell(Transform* parent) {
   item->roomTypeNormalSprite = "i_room_normal";
   item->anteYPosWithoutLock = 0;
   item->anteYPosWithLock = -14;
-  item->idx = lobbyui::TextNode("RoomNo", row, At(0, 0.5f, 50, 0, 80, 40), 26);
-  item->lockImage = lobbyui::ImageNode("Lock", row, At(0, 0.5f, 150, 14, 36, 36), "i_room_normal");
-  item->anti = lobbyui::TextNode("Ante", row, At(0, 0.5f, 150, 0, 110, 34), 24, kGold);
-  item->l_Option_TMP = lobbyui::RichNode("Option", row, At(0, 0.5f, 290, 0, 150, 34), 22);
+  item->idx = ui::TextNode("RoomNo", row, At(0, 0.5f, 50, 0, 80, 40), 26);
+  item->lockImage = ui::ImageNode("Lock", row, At(0, 0.5f, 150, 14, 36, 36), "i_room_normal");
+  item->anti = ui::TextNode("Ante", row, At(0, 0.5f, 150, 0, 110, 34), 24, kGold);
+  item->l_Option_TMP = ui::RichNode("Option", row, At(0, 0.5f, 290, 0, 150, 34), 22);
   for (int i = 0; i < 9; ++i) {
-    GameObject* slot = lobbyui::Node("Seat" + std::to_string(i), row, At(0, 0.5f, 420.0f + 70.0f * i, 0, 64, 64));
-    lobbyui::ImageNode("SeatBack", slot, Fill(), "seat_back")->raycastTarget = false;
+    GameObject* slot = ui::Node("Seat" + std::to_string(i), row, At(0, 0.5f, 420.0f + 70.0f * i, 0, 64, 64));
+    ui::ImageNode("SeatBack", slot, Fill(), "seat_back")->raycastTarget = false;
     ProfilePicture* picture = ProfilePicture::Build("Photo", slot, {0.5f, 0.5f}, {0, 0}, {58, 58});
     picture->image->raycastTarget = false;
     // The slot's third child: its letter label.
-    Text* letter = lobbyui::TextNode("Letter", slot, Fill(), 26);
+    Text* letter = ui::TextNode("Letter", slot, Fill(), 26);
     item->userObjList.emplace_back(slot);
     item->userTexture.emplace_back(picture);
     item->userLetter.emplace_back(letter);
@@ -380,21 +380,21 @@ GameObject* BuildRoomList(Transform* parent) {
   auto* panel = root->AddComponent<PanelRoomList>();
   auto filter = [&](const char* name, float x, auto handler) {
     auto* b = Tap(name, root, At(0.5f, 1, x, -60, 220, 60), "btn_filter", [panel, handler] { (panel->*handler)(); });
-    return lobbyui::RichNode("Label", b->gameObject(), Fill(), 22);
+    return ui::RichNode("Label", b->gameObject(), Fill(), 22);
   };
   panel->lbAnteTMP = filter("Ante", -420, &PanelRoomList::OnAnti);
   panel->lbOptionTMP = filter("Option", -190, &PanelRoomList::OnOption);
   panel->lbPlayerTMP = filter("Player", 40, &PanelRoomList::OnPlayer);
   panel->lbTypeTMP = filter("Type", 270, &PanelRoomList::OnType);
   auto* sort = Tap("Sort", root, At(0.5f, 1, 470, -60, 80, 60), "btn_sort", [panel] { panel->OnEmpty(); });
-  panel->emptyImage = lobbyui::ImageNode("Icon", sort->gameObject(), Fill(), "sort_default");
+  panel->emptyImage = ui::ImageNode("Icon", sort->gameObject(), Fill(), "sort_default");
   panel->emptyIcon = {"sort_default", "sort_empty", "sort_full"};
 
-  GameObject* view = lobbyui::Node("Rooms", root, At(0.5f, 0.5f, 0, -10, 1120, 420));
+  GameObject* view = ui::Node("Rooms", root, At(0.5f, 0.5f, 0, -10, 1120, 420));
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", view, At(0.5f, 1, 0, 0, 1120, 0));
+  GameObject* content = ui::Node("Content", view, At(0.5f, 1, 0, 0, 1120, 0));
   scroll->content = dynamic_cast<RectTransform*>(content->transform());
   auto* controller = view->AddComponent<GameRoomListController>();
   controller->cellObject = Template("ItemGameRoom", BuildRoomCell);
@@ -402,7 +402,7 @@ GameObject* BuildRoomList(Transform* parent) {
   controller->spacing = 8;
   panel->scrollRect = scroll;
   panel->gameRoomListController = controller;
-  panel->noListImage = lobbyui::ImageNode("NoRoom", root, At(0.5f, 0.5f, 0, -10, 400, 120), "no_room")->gameObject();
+  panel->noListImage = ui::ImageNode("NoRoom", root, At(0.5f, 0.5f, 0, -10, 400, 120), "no_room")->gameObject();
   Keyed("Label", panel->noListImage.get(), Fill(), 24, "T_NO_ROOM");
 
   auto bottom = [&](const char* name, float x, const char* key, auto handler) {
@@ -422,18 +422,18 @@ GameObject* BuildMakeRoom(Transform* parent) {
   GameObject* root = PopupFrame("MakeRoom", parent, {980, 600});
   auto* panel = root->AddComponent<PanelMakeRoom>();
   auto row = [&](const char* name, float y, int count, std::vector<Ref<Toggle>>& toggles, auto handler) {
-    GameObject* group = lobbyui::Node(name, root, At(0.5f, 1, 0, y, 900, 70));
+    GameObject* group = ui::Node(name, root, At(0.5f, 1, 0, y, 900, 70));
     auto* toggleGroup = group->AddComponent<ToggleGroup>();
     const float width = 880.0f / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
-      Image* back = lobbyui::ImageNode(std::string(name) + std::to_string(i), group,
+      Image* back = ui::ImageNode(std::string(name) + std::to_string(i), group,
                                        At(0, 0.5f, width * (static_cast<float>(i) + 0.5f), 0, width - 10, 64),
                                        "toggle_back");
       auto* tg = back->gameObject()->AddComponent<ToggleOpenState>();
       tg->targetGraphic = back;
-      tg->graphic = lobbyui::ImageNode("Check", back->gameObject(), Fill(), "toggle_check");
+      tg->graphic = ui::ImageNode("Check", back->gameObject(), Fill(), "toggle_check");
       tg->SetGroup(toggleGroup);
-      lobbyui::TextNode("Label", back->gameObject(), Fill(), 22);
+      ui::TextNode("Label", back->gameObject(), Fill(), 22);
       tg->onValueChanged.Add([panel, handler, tg](bool on) {
         if (on) (panel->*handler)(tg);
       });
@@ -443,15 +443,15 @@ GameObject* BuildMakeRoom(Transform* parent) {
   row("Ante", -90, 5, panel->ante, &PanelMakeRoom::OnAnteForToggleObjActive);
   row("Player", -180, 3, panel->player, &PanelMakeRoom::OnPlayer);
   row("Option", -270, 3, panel->option, &PanelMakeRoom::OnOption);
-  Image* field = lobbyui::ImageNode("Password", root, At(0.5f, 0, -120, 170, 320, 64), "input_back");
+  Image* field = ui::ImageNode("Password", root, At(0.5f, 0, -120, 170, 320, 64), "input_back");
   auto* input = field->gameObject()->AddComponent<InputField>();
   input->targetGraphic = field;
-  input->textComponent = lobbyui::TextNode("Text", field->gameObject(), Fill(), 26);
+  input->textComponent = ui::TextNode("Text", field->gameObject(), Fill(), 26);
   panel->passwordInputField = input;
   panel->pwInputFieldImage = field;
   panel->originPWInputFieldSprite = "input_back";
   panel->greyOutPWInputFieldSprite = "input_back_grey";
-  panel->passwordAnteDesc = lobbyui::RichNode("PasswordDesc", root, At(0.5f, 0, 200, 170, 300, 64), 18);
+  panel->passwordAnteDesc = ui::RichNode("PasswordDesc", root, At(0.5f, 0, 200, 170, 300, 64), 18);
   panel->btn_OK = Tap("OK", root, At(0.5f, 0, 0, 60, 240, 70), "btn_ok", [panel] { panel->OnOk(); });
   Keyed("Label", panel->btn_OK->gameObject(), Fill(), 24, "T_OK");
   return root;
@@ -461,10 +461,10 @@ GameObject* BuildPrivateRoom(Transform* parent) {
   GameObject* root = PopupFrame("EnterGameRoomWithPassword", parent, {600, 340});
   auto* panel = root->AddComponent<PopupEnterPrivateGameRoom>();
   Keyed("Title", root, At(0.5f, 1, 0, -50, 520, 50), 26, "T_TYPE_PRIVATE");
-  Image* field = lobbyui::ImageNode("Password", root, At(0.5f, 0.5f, 0, 10, 320, 64), "input_back");
+  Image* field = ui::ImageNode("Password", root, At(0.5f, 0.5f, 0, 10, 320, 64), "input_back");
   auto* input = field->gameObject()->AddComponent<InputField>();
   input->targetGraphic = field;
-  input->textComponent = lobbyui::TextNode("Text", field->gameObject(), Fill(), 26);
+  input->textComponent = ui::TextNode("Text", field->gameObject(), Fill(), 26);
   panel->passwordInputField = input;
   auto* ok = Tap("OK", root, At(0.5f, 0, -110, 56, 200, 64), "btn_ok", [panel] { panel->OnRequestEnter(); });
   Keyed("Label", ok->gameObject(), Fill(), 24, "T_OK");
@@ -499,14 +499,14 @@ void MainScene::Build(Scene&) {
   BuildMainBar(home, buttons, badges);
   GameObject* lobby = BuildLobbyView(canvasNode, views, buttons, channel);
   lobby->SetActive(false);
-  GameObject* legacy = lobbyui::Node("Darez1Lobby", canvasNode, Fill());
+  GameObject* legacy = ui::Node("Darez1Lobby", canvasNode, Fill());
   views->darez1LobbyObjectList.emplace_back(legacy);
   legacy->SetActive(false);
   BuildTopBar(canvasNode);
   BuildLevelUp(canvasNode);
   BuildTicker(canvasNode);
 
-  GameObject* popups = lobbyui::Node("PopupManager", canvasNode, Fill());
+  GameObject* popups = ui::Node("PopupManager", canvasNode, Fill());
   popups->AddComponent<PopupManager>();
   BuildLoading(canvasNode);
 }

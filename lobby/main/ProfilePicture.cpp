@@ -2,7 +2,7 @@
 
 #include "comm/web/ImageCaches.h"
 #include "core/DBManager.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 
 using namespace platform;
 
@@ -42,11 +42,11 @@ bool ProfilePicture::showsPhoto() const {
 
 ProfilePicture* ProfilePicture::Build(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                       Vector2 size) {
-  Image* image = lobbyui::ImageNode(name, parent, lobbyui::At(anchor.x, anchor.y, position.x, position.y, size.x, size.y),
+  Image* image = ui::ImageNode(name, parent, ui::At(anchor.x, anchor.y, position.x, position.y, size.x, size.y),
                                     "");
   auto* picture = image->gameObject()->AddComponent<ProfilePicture>();
   picture->image = image;
-  GameObject* photoNode = lobbyui::Node("Photo", image->gameObject(), lobbyui::Fill());
+  GameObject* photoNode = ui::Node("Photo", image->gameObject(), ui::Fill());
   auto* photo = photoNode->AddComponent<RawImage>();
   photo->raycastTarget = false;
   picture->photo = photo;

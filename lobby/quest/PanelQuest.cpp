@@ -8,7 +8,7 @@
 #include "dispatch/handlers/EventHandlers.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/popup/Loading.h"
@@ -17,8 +17,8 @@
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/SuccessMessages.h"
 
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using platform::GameObject;
 
 namespace {
@@ -192,23 +192,23 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   item->sprLabelList = {"quest_label_week", "quest_label_month"};
   item->sprQuestBGList = {"quest_row_progress", "quest_row_done"};
   item->sprSuccessList = {"quest_done_en", "quest_done_id"};
-  item->sprQuestMark = lobbyui::ImageNode("Icon", row, At(0, 0.5f, 60, 0, 84, 84), "");
-  item->sprLabel = lobbyui::ImageNode("Label", row, At(0, 1, 60, -14, 90, 28), "");
-  item->sprSpecialEvent = lobbyui::ImageNode("Event", row, At(0, 1, 20, -16, 36, 36), "quest_event");
-  item->lbTitle = lobbyui::TextNode("Title", row, At(0, 0.5f, 340, 26, 440, 34), 24, platform::Color::white(),
+  item->sprQuestMark = ui::ImageNode("Icon", row, At(0, 0.5f, 60, 0, 84, 84), "");
+  item->sprLabel = ui::ImageNode("Label", row, At(0, 1, 60, -14, 90, 28), "");
+  item->sprSpecialEvent = ui::ImageNode("Event", row, At(0, 1, 20, -16, 36, 36), "quest_event");
+  item->lbTitle = ui::TextNode("Title", row, At(0, 0.5f, 340, 26, 440, 34), 24, platform::Color::white(),
                                     platform::TextAnchor::MiddleLeft);
-  item->lbContents = lobbyui::TextNode("Contents", row, At(0, 0.5f, 340, -6, 440, 28), 18, {0.8f, 0.8f, 0.8f, 1},
+  item->lbContents = ui::TextNode("Contents", row, At(0, 0.5f, 340, -6, 440, 28), 18, {0.8f, 0.8f, 0.8f, 1},
                                        platform::TextAnchor::MiddleLeft);
-  GameObject* bar = lobbyui::ImageNode("Progress", row, At(0, 0.5f, 340, -36, 440, 18), "bar_back")->gameObject();
+  GameObject* bar = ui::ImageNode("Progress", row, At(0, 0.5f, 340, -36, 440, 18), "bar_back")->gameObject();
   item->slider = bar->AddComponent<platform::Slider>();
-  platform::Image* fill = lobbyui::FillNode("Fill", bar, Fill(), "bar_fill", 0);
+  platform::Image* fill = ui::FillNode("Fill", bar, Fill(), "bar_fill", 0);
   item->slider->fillRect = dynamic_cast<platform::RectTransform*>(fill->transform());
   item->slider->SetInteractable(false);
-  item->lbProgress = lobbyui::TextNode("Value", bar, Fill(), 16);
-  item->lbGold = lobbyui::TextNode("Gold", row, At(1, 0.5f, -250, 0, 160, 34), 24, kGold);
-  item->button = lobbyui::ButtonNode("Collect", row, At(1, 0.5f, -90, 0, 140, 60), "btn_quest_collect");
+  item->lbProgress = ui::TextNode("Value", bar, Fill(), 16);
+  item->lbGold = ui::TextNode("Gold", row, At(1, 0.5f, -250, 0, 160, 34), 24, kGold);
+  item->button = ui::ButtonNode("Collect", row, At(1, 0.5f, -90, 0, 140, 60), "btn_quest_collect");
   item->button->onClick.Add([item] { item->OnClick(); });
-  item->sprComplete = lobbyui::ImageNode("Complete", row, At(1, 0.5f, -90, 0, 120, 80), "quest_done_en");
+  item->sprComplete = ui::ImageNode("Complete", row, At(1, 0.5f, -90, 0, 120, 80), "quest_done_en");
   return row;
 }
 
@@ -220,7 +220,7 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
   root->AddComponent<platform::Image>()->color = kPanel;
   auto* panel = root->AddComponent<PanelQuest>();
 
-  GameObject* tabs = lobbyui::Node("Tabs", root, At(0, 1, 0, -50, 1100, 60));
+  GameObject* tabs = ui::Node("Tabs", root, At(0, 1, 0, -50, 1100, 60));
   auto* tab = tabs->AddComponent<QuestTab>();
   tab->target = panel;
   tab->space = 20;
@@ -229,23 +229,23 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
   panel->tab = tab;
   for (int i = 0; i < kTabs; ++i) {
     // Each tab's picture carries its name (day, week, month, special).
-    auto* b = lobbyui::ButtonNode("Tab" + std::to_string(i + 1), tabs, At(0, 0.5f, 0, 0, 220, 50),
+    auto* b = ui::ButtonNode("Tab" + std::to_string(i + 1), tabs, At(0, 0.5f, 0, 0, 220, 50),
                                   "btn_quest_tab_" + std::to_string(i + 1));
     panel->tabList.emplace_back(b);
     tab->tabList.emplace_back(b);
-    panel->l_TabProgressList_TMP.emplace_back(lobbyui::RichNode("Progress", b->gameObject(), At(1, 0.5f, -40, 0, 80, 40), 18));
-    panel->tabNewList.emplace_back(lobbyui::ImageNode("New", b->gameObject(), At(1, 1, -8, -8, 28, 28), "i_new")->gameObject());
-    auto* anim = lobbyui::Node("Event", b->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();
+    panel->l_TabProgressList_TMP.emplace_back(ui::RichNode("Progress", b->gameObject(), At(1, 0.5f, -40, 0, 80, 40), 18));
+    panel->tabNewList.emplace_back(ui::ImageNode("New", b->gameObject(), At(1, 1, -8, -8, 28, 28), "i_new")->gameObject());
+    auto* anim = ui::Node("Event", b->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();
     anim->skeletonDataAsset = platform::SkeletonDataAsset::Load("QuestTabEvent");
     panel->tabEventList.emplace_back(anim);
   }
   tab->BindTabs();
 
-  GameObject* view = lobbyui::Node("Quests", root, At(0.5f, 0.5f, 0, -30, 1060, 440));
+  GameObject* view = ui::Node("Quests", root, At(0.5f, 0.5f, 0, -30, 1060, 440));
   view->AddComponent<platform::RectMask2D>();
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", view, At(0.5f, 1, 0, 0, 1060, 0));
+  GameObject* content = ui::Node("Content", view, At(0.5f, 1, 0, 0, 1060, 0));
   scroll->content = dynamic_cast<platform::RectTransform*>(content->transform());
   scroll->content->SetPivot({0.5f, 1});  // rows run down from the top edge
   auto* controller = view->AddComponent<QuestListController>();
@@ -254,8 +254,8 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
   controller->spacing = 8;
   panel->listController = controller;
 
-  panel->l_GuideText = lobbyui::RichNode("Guide", root, At(0.5f, 0, 0, 40, 900, 40), 20);
-  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -30, -30, 56, 56), "btn_close");
+  panel->l_GuideText = ui::RichNode("Guide", root, At(0.5f, 0, 0, 40, 900, 40), 20);
+  auto* close = ui::ButtonNode("Close", root, At(1, 1, -30, -30, 56, 56), "btn_close");
   close->onClick.Add([panel] { panel->OnClose(); });
   return root;
 }

@@ -7,7 +7,7 @@
 #include "core/TimeContainer.h"
 #include "core/cGlobalInfos.h"
 #include "lobby/MainReq.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/shop/ShopUi.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/TavriIAB.h"
@@ -17,8 +17,8 @@
 
 using platform::GameObject;
 using platform::Transform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 namespace {
 
@@ -341,21 +341,21 @@ using shopui::Tap;
 GameObject* BuildCell(GameObject* parent, int index) {
   const float x = -450.0f + 300.0f * static_cast<float>(index % 4);
   const float y = 60.0f - 250.0f * static_cast<float>(index / 4);
-  GameObject* node = lobbyui::Node("ItemShop" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, 280, 230));
+  GameObject* node = ui::Node("ItemShop" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, 280, 230));
   platform::Image* back = node->AddComponent<platform::Image>();
   back->sprite = "shop_cell";
   auto* cell = node->AddComponent<ItemShop>();
   auto* button = node->AddComponent<platform::Button>();
   button->targetGraphic = back;
   button->onClick.Add([cell] { cell->OnClick(); });
-  cell->mainImage = lobbyui::ImageNode("Picture", node, At(0.5f, 0.5f, 0, 30, 150, 110), "shop_gold_1");
-  cell->objSale = lobbyui::ImageNode("Sale", node, At(0, 1, 40, -30, 70, 50), "shop_sale")->gameObject();
-  cell->l_bonusPer = lobbyui::TextNode("BonusPer", cell->objSale, Fill(), 20);
-  cell->l_basicGold = lobbyui::TextNode("BasicGold", node, At(0.5f, 0, 0, 90, 250, 28), 20);
-  cell->l_receiveGold = lobbyui::TextNode("ReceiveGold", node, At(0.5f, 0, 0, 60, 250, 32), 26);
-  GameObject* price = lobbyui::Node("Price", node, At(0.5f, 0, 0, 22, 250, 34));
-  cell->l_pay = lobbyui::TextNode("Pay", price, Fill(), 24);
-  cell->objPirell = lobbyui::ImageNode("PirellMark", price, At(0, 0.5f, 20, 0, 28, 28), "i_pirell")->gameObject();
+  cell->mainImage = ui::ImageNode("Picture", node, At(0.5f, 0.5f, 0, 30, 150, 110), "shop_gold_1");
+  cell->objSale = ui::ImageNode("Sale", node, At(0, 1, 40, -30, 70, 50), "shop_sale")->gameObject();
+  cell->l_bonusPer = ui::TextNode("BonusPer", cell->objSale, Fill(), 20);
+  cell->l_basicGold = ui::TextNode("BasicGold", node, At(0.5f, 0, 0, 90, 250, 28), 20);
+  cell->l_receiveGold = ui::TextNode("ReceiveGold", node, At(0.5f, 0, 0, 60, 250, 32), 26);
+  GameObject* price = ui::Node("Price", node, At(0.5f, 0, 0, 22, 250, 34));
+  cell->l_pay = ui::TextNode("Pay", price, Fill(), 24);
+  cell->objPirell = ui::ImageNode("PirellMark", price, At(0, 0.5f, 20, 0, 28, 28), "i_pirell")->gameObject();
   return node;
 }
 
@@ -365,14 +365,14 @@ GameObject* PanelShop::Build(Transform* parent) {
   GameObject* root = shopui::PopupRoot("Shop", parent, {1240, 700}, "popup_shop_back");
   auto* panel = root->AddComponent<PanelShop>();
 
-  panel->objGold = lobbyui::Node("Gold", root, At(0, 1, 200, -50, 360, 60));
-  lobbyui::ImageNode("Icon", panel->objGold, At(0, 0.5f, 30, 0, 48, 48), "i_gold");
-  panel->l_mygold = lobbyui::TextNode("MyGold", panel->objGold, At(0.5f, 0.5f, 30, 0, 290, 50), 26);
-  panel->l_mygold2 = lobbyui::TextNode("MyGold2", root, At(1, 0, -220, 40, 360, 40), 22);
-  panel->objPirell = lobbyui::Node("PirellArea", root, At(0, 1, 200, -50, 360, 60));
-  GameObject* balance = lobbyui::Node("Pirell", root, At(0, 1, 580, -50, 300, 60));
-  lobbyui::ImageNode("Icon", balance, At(0, 0.5f, 30, 0, 48, 48), "i_pirell");
-  panel->l_Pirell = lobbyui::TextNode("Balance", balance, At(0.5f, 0.5f, 30, 0, 230, 50), 26, kPirellColor);
+  panel->objGold = ui::Node("Gold", root, At(0, 1, 200, -50, 360, 60));
+  ui::ImageNode("Icon", panel->objGold, At(0, 0.5f, 30, 0, 48, 48), "i_gold");
+  panel->l_mygold = ui::TextNode("MyGold", panel->objGold, At(0.5f, 0.5f, 30, 0, 290, 50), 26);
+  panel->l_mygold2 = ui::TextNode("MyGold2", root, At(1, 0, -220, 40, 360, 40), 22);
+  panel->objPirell = ui::Node("PirellArea", root, At(0, 1, 200, -50, 360, 60));
+  GameObject* balance = ui::Node("Pirell", root, At(0, 1, 580, -50, 300, 60));
+  ui::ImageNode("Icon", balance, At(0, 0.5f, 30, 0, 48, 48), "i_pirell");
+  panel->l_Pirell = ui::TextNode("Balance", balance, At(0.5f, 0.5f, 30, 0, 230, 50), 26, kPirellColor);
   Tap("Cash", root, At(1, 1, -220, -50, 140, 60), "btn_cash", [panel] { panel->OnCash(); });
   Tap("Close", root, At(1, 1, -50, -50, 70, 70), "btn_close", [panel] { panel->PopupClose(); });
 
@@ -381,15 +381,15 @@ GameObject* PanelShop::Build(Transform* parent) {
         Tap("Tab" + std::to_string(i), root, At(0, 1, 150.0f + 260.0f * i, -130, 250, 70), "btn_shop_tab",
             [panel, i] { panel->OnTab(i); });
     panel->tabArr.push_back(tab);
-    panel->tabIconArr.push_back(lobbyui::ImageNode("Icon", tab->gameObject(), At(0, 0.5f, 35, 0, 50, 50), "i_shop_gold"));
-    panel->tabTmpArr.push_back(lobbyui::TextNode("Caption", tab->gameObject(), At(0.5f, 0.5f, 25, 0, 180, 50), 22,
+    panel->tabIconArr.push_back(ui::ImageNode("Icon", tab->gameObject(), At(0, 0.5f, 35, 0, 50, 50), "i_shop_gold"));
+    panel->tabTmpArr.push_back(ui::TextNode("Caption", tab->gameObject(), At(0.5f, 0.5f, 25, 0, 180, 50), 22,
                                                  platform::Color::white(), platform::TextAnchor::MiddleCenter, true));
   }
   panel->tabSpriteArr = {"i_shop_gold", "i_shop_pirell", "i_shop_inapp", "i_shop_inapp_android", "i_shop_inapp_ios"};
   for (char k = '1'; k <= '8'; ++k)
     panel->sprShopItemList.push_back({k, std::string("shop_gold_") + k, std::string("shop_gold_") + k + "_over"});
 
-  GameObject* cells = lobbyui::Node("Cells", root, At(0.5f, 0.5f, 0, -60, 1200, 520));
+  GameObject* cells = ui::Node("Cells", root, At(0.5f, 0.5f, 0, -60, 1200, 520));
   for (int i = 0; i < kCells; ++i) panel->itemList.emplace_back(BuildCell(cells, i)->GetComponent<ItemShop>());
   return root;
 }
@@ -397,11 +397,11 @@ GameObject* PanelShop::Build(Transform* parent) {
 GameObject* PanelCheckBuy::Build(Transform* parent) {
   GameObject* root = shopui::PopupRoot("CheckBuy", parent, {620, 420}, "popup_back");
   auto* panel = root->AddComponent<PanelCheckBuy>();
-  panel->mainImage = lobbyui::ImageNode("Picture", root, At(0.5f, 0.5f, 0, 70, 180, 130), "shop_gold_1");
-  panel->l_Receive = lobbyui::TextNode("Receive", root, At(0.5f, 0.5f, 0, -20, 500, 40), 28);
-  GameObject* price = lobbyui::Node("Price", root, At(0.5f, 0.5f, 0, -70, 500, 40));
-  panel->l_Pay = lobbyui::TextNode("Pay", price, Fill(), 26);
-  panel->objPirell = lobbyui::ImageNode("PirellMark", price, At(0, 0.5f, 120, 0, 32, 32), "i_pirell")->gameObject();
+  panel->mainImage = ui::ImageNode("Picture", root, At(0.5f, 0.5f, 0, 70, 180, 130), "shop_gold_1");
+  panel->l_Receive = ui::TextNode("Receive", root, At(0.5f, 0.5f, 0, -20, 500, 40), 28);
+  GameObject* price = ui::Node("Price", root, At(0.5f, 0.5f, 0, -70, 500, 40));
+  panel->l_Pay = ui::TextNode("Pay", price, Fill(), 26);
+  panel->objPirell = ui::ImageNode("PirellMark", price, At(0, 0.5f, 120, 0, 32, 32), "i_pirell")->gameObject();
   Tap("OK", root, At(0.5f, 0, -120, 60, 200, 64), "btn_ok", [panel] { panel->OnClick(); });
   Tap("Cancel", root, At(0.5f, 0, 120, 60, 200, 64), "btn_cancel", [panel] { panel->PopupClose(); });
   return root;

@@ -7,7 +7,7 @@
 #include "platform/engine/Chain.h"
 #include "dispatch/handlers/LoginHandlers.h"
 #include "lobby/MainReq.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Http.h"
@@ -204,7 +204,7 @@ platform::Routine RewardVideo::WaitAndShow() {
 }
 
 RewardVideo* RewardVideo::Build(platform::GameObject* parent) {
-  platform::Button* button = lobbyui::ButtonNode("RewardVideo", parent, lobbyui::At(0, 1, 110, -360, 150, 110), "btn_reward_video");
+  platform::Button* button = ui::ButtonNode("RewardVideo", parent, ui::At(0, 1, 110, -360, 150, 110), "btn_reward_video");
   auto* video = button->gameObject()->AddComponent<RewardVideo>();
   video->rewardBtn = button;
   video->sprEnable = "btn_reward_video";

@@ -11,7 +11,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/handlers/ShopHandlers.h"
 #include "lobby/main/HomeFrame.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/shop/ShopUi.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/ShopLinks.h"
@@ -25,8 +25,8 @@
 
 using platform::GameObject;
 using platform::Transform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 namespace {
 
@@ -156,19 +156,19 @@ void PanelFreeGold::Success() {
 GameObject* PanelFreeGold::Build(Transform* parent) {
   GameObject* root = shopui::PopupRoot("FreeGold", parent, {820, 620}, "popup_freegold_back");
   auto* panel = root->AddComponent<PanelFreeGold>();
-  lobbyui::ImageNode("Scale", root, At(0.5f, 0.5f, 0, 60, 400, 400), "freegold_scale");
-  GameObject* arrow = lobbyui::ImageNode("Arrow", root, At(0.5f, 0.5f, 0, 60, 60, 220), "freegold_arrow")->gameObject();
+  ui::ImageNode("Scale", root, At(0.5f, 0.5f, 0, 60, 400, 400), "freegold_scale");
+  GameObject* arrow = ui::ImageNode("Arrow", root, At(0.5f, 0.5f, 0, 60, 60, 220), "freegold_arrow")->gameObject();
   auto* spin = arrow->AddComponent<Rotation>();
   spin->rotateEuler = {0, 0, -1};
   spin->m_Speed = 240;
   panel->objArrow = arrow;
-  panel->l_Money = lobbyui::TextNode("Money", root, At(0.5f, 0, 0, 170, 400, 50), 34);
-  panel->l_RemainTime = lobbyui::TextNode("RemainTime", root, At(0.5f, 0, 0, 120, 300, 36), 24);
+  panel->l_Money = ui::TextNode("Money", root, At(0.5f, 0, 0, 170, 400, 50), 34);
+  panel->l_RemainTime = ui::TextNode("RemainTime", root, At(0.5f, 0, 0, 120, 300, 36), 24);
   panel->spriteBtns = {"btn_freegold_0", "btn_freegold_1", "btn_freegold_press"};
   platform::Button* take = Tap("Take", root, At(0.5f, 0, 0, 60, 260, 70), "btn_freegold_0", [panel] { panel->OnReceive(); });
   panel->imgButton = dynamic_cast<platform::Image*>(take->targetGraphic.get());
-  panel->particleGold = lobbyui::Node("GoldBurst", root, Fill())->AddComponent<platform::ParticleSystem>();
-  panel->imgEff = lobbyui::ImageNode("Effect", root, At(0.5f, 0.5f, 0, 60, 420, 420), "freegold_eff_0");
+  panel->particleGold = ui::Node("GoldBurst", root, Fill())->AddComponent<platform::ParticleSystem>();
+  panel->imgEff = ui::ImageNode("Effect", root, At(0.5f, 0.5f, 0, 60, 420, 420), "freegold_eff_0");
   panel->imgEff->raycastTarget = false;
   panel->spriteEffs = {"freegold_eff_0", "freegold_eff_1", "freegold_eff_2"};
   panel->audioSource = root->AddComponent<platform::AudioSource>();
@@ -234,8 +234,8 @@ void PanelReward::OnOkForward() {
 GameObject* PanelReward::Build(Transform* parent) {
   GameObject* root = shopui::PopupRoot("Reward", parent, {640, 380}, "popup_back");
   auto* panel = root->AddComponent<PanelReward>();
-  panel->l_Title = lobbyui::RichNode("Title", root, At(0.5f, 1, 0, -50, 560, 50), 30);
-  panel->l_Content = lobbyui::RichNode("Content", root, At(0.5f, 0.5f, 0, 10, 560, 180), 24);
+  panel->l_Title = ui::RichNode("Title", root, At(0.5f, 1, 0, -50, 560, 50), 30);
+  panel->l_Content = ui::RichNode("Content", root, At(0.5f, 0.5f, 0, 10, 560, 180), 24);
   Tap("OK", root, At(0.5f, 0, 0, 56, 220, 64), "btn_ok", [panel] { panel->OnOk(); });
   return root;
 }
@@ -273,13 +273,13 @@ void LimitedSendInfo::OffBanner() {
 }
 
 LimitedSendInfo* LimitedSendInfo::Build(GameObject* parent) {
-  GameObject* holder = lobbyui::Node("LimitedSendInfo", parent, At(0, 1, 110, -200, 180, 150));
+  GameObject* holder = ui::Node("LimitedSendInfo", parent, At(0, 1, 110, -200, 180, 150));
   auto* info = holder->AddComponent<LimitedSendInfo>();
   platform::Button* banner = Tap("Banner", holder, Fill(), "btn_limited_gold", [info] { info->Click(); });
   info->buttonObjects = banner->gameObject();
-  info->spineAni = lobbyui::Node("Spine", banner->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();
+  info->spineAni = ui::Node("Spine", banner->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();
   info->spineAni->skeletonDataAsset = platform::SkeletonDataAsset::Load("LimitedBanner");
-  info->timeText = lobbyui::TextNode("Time", banner->gameObject(), At(0.5f, 0, 0, 16, 170, 30), 20);
+  info->timeText = ui::TextNode("Time", banner->gameObject(), At(0.5f, 0, 0, 16, 170, 30), 20);
   info->buttonObjects->SetActive(false);
   return info;
 }
@@ -329,10 +329,10 @@ GameObject* Panel_LimitedGold::Build(Transform* parent) {
   panel->BGImage = root->GetComponent<platform::Image>();
   panel->BGSpriteENG = "limited_gold_bg_eng";
   panel->BGSpriteINDO = "limited_gold_bg_indo";
-  panel->timerText = lobbyui::TextNode("Timer", root, At(0.5f, 1, 0, -60, 600, 40), 26);
-  panel->goldText = lobbyui::RichNode("Gold", root, At(0.5f, 0.5f, 0, 40, 700, 90), 60);
-  panel->payText = lobbyui::TextNode("Pay", root, At(0.5f, 0, 0, 140, 300, 44), 30);
-  panel->availableText = lobbyui::TextNode("Available", root, At(0.5f, 0, 0, 190, 300, 32), 22);
+  panel->timerText = ui::TextNode("Timer", root, At(0.5f, 1, 0, -60, 600, 40), 26);
+  panel->goldText = ui::RichNode("Gold", root, At(0.5f, 0.5f, 0, 40, 700, 90), 60);
+  panel->payText = ui::TextNode("Pay", root, At(0.5f, 0, 0, 140, 300, 44), 30);
+  panel->availableText = ui::TextNode("Available", root, At(0.5f, 0, 0, 190, 300, 32), 22);
   Tap("Buy", root, At(0.5f, 0, 0, 70, 280, 76), "btn_limited_buy", [panel] { panel->Click(); });
   Tap("Close", root, At(1, 1, -50, -50, 70, 70), "btn_close", [panel] { panel->PopupClose(); });
   return root;

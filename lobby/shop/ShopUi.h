@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 
 namespace shopui {
 

@@ -4,7 +4,7 @@
 
 #include "comm/web/cWWWManager.h"
 #include "core/cGlobalInfos.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/shop/ShopUi.h"
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
@@ -103,8 +103,8 @@ void PanelInappProgress::Close() {
 GameObject* PanelInappProgress::Build(platform::Transform* parent) {
   GameObject* root = shopui::PopupRoot(kId, parent, {640, 300});
   auto* panel = root->AddComponent<PanelInappProgress>();
-  panel->l_Message = lobbyui::TextNode("Message", root, lobbyui::At(0.5f, 0.5f, 0, 30, 580, 160), 26);
-  auto* close = lobbyui::ButtonNode("Close", root, lobbyui::At(0.5f, 0, 0, 50, 200, 64), "btn_ok");
+  panel->l_Message = ui::TextNode("Message", root, ui::At(0.5f, 0.5f, 0, 30, 580, 160), 26);
+  auto* close = ui::ButtonNode("Close", root, ui::At(0.5f, 0, 0, 50, 200, 64), "btn_ok");
   close->onClick.Add([panel] { panel->OnClose(); });
   return root;
 }

@@ -7,13 +7,13 @@
 
 #include "core/NumberUtil.h"
 #include "lobby/MainReq.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialUi.h"
 #include "platform/ui/ScrollRect.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using socialui::kGold;
 
 namespace {
@@ -100,17 +100,17 @@ GameObject* PanelGiftHistory::Build(Transform* parent) {
     GameObject* row = GameObject::Create("ItemGiftHistory", parentOfRow);
     row->AddComponent<RectTransform>()->SetSizeDelta({0, 56});
     auto* item = row->AddComponent<ItemGiftHistory>();
-    item->backImg = lobbyui::ImageNode("Back", row, Fill(), item->back2);
+    item->backImg = ui::ImageNode("Back", row, Fill(), item->back2);
     item->backImg->raycastTarget = false;
-    item->L_Nick = lobbyui::TextNode("Nick", row, At(0, 0.5f, 130, 0, 240, 40), 22);
-    item->L_Gold = lobbyui::TextNode("Gold", row, At(0.5f, 0.5f, 0, 0, 220, 40), 22, kGold);
-    item->L_Date = lobbyui::TextNode("Date", row, At(1, 0.5f, -130, 0, 240, 40), 20);
+    item->L_Nick = ui::TextNode("Nick", row, At(0, 0.5f, 130, 0, 240, 40), 22);
+    item->L_Gold = ui::TextNode("Gold", row, At(0.5f, 0.5f, 0, 0, 220, 40), 22, kGold);
+    item->L_Date = ui::TextNode("Date", row, At(1, 0.5f, -130, 0, 240, 40), 20);
     return row;
   }, 56, 4);
   p->controller = list;
-  p->more = lobbyui::ButtonNode("More", root, At(0.5f, 0, 0, 45, 200, 56), "btn_more");
+  p->more = ui::ButtonNode("More", root, At(0.5f, 0, 0, 45, 200, 56), "btn_more");
   p->more->onClick.Add([p] { p->OnMore(); });
-  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
+  auto* close = ui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
   close->onClick.Add([p] { p->PopupClose(); });
   return root;
 }

@@ -5,15 +5,15 @@
 
 #include "core/NumberUtil.h"
 #include "lobby/MainReq.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialUi.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "shell/text/StringTables.h"
 #include "shell/tween/CC.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using socialui::kGold;
 
 namespace {
@@ -137,25 +137,25 @@ void PanelGoldSend::SuccessGift(const R_00_SUCC_SENDGIFT01& rec) {
 }
 
 PanelGoldSend* PanelGoldSend::Build(GameObject* parent, PanelUserInfo* owner) {
-  GameObject* root = lobbyui::Node("GoldSend", parent, Fill());
+  GameObject* root = ui::Node("GoldSend", parent, Fill());
   auto* form = root->AddComponent<PanelGoldSend>();
   form->pUserInfo = owner;
-  lobbyui::TextNode("MyGoldTitle", root, At(0.5f, 1, -160, -40, 200, 34), 22)->text = "";
-  form->l_MyGold = lobbyui::TextNode("MyGold", root, At(0.5f, 1, 80, -40, 300, 34), 24, kGold);
-  form->l_SendGold = lobbyui::TextNode("SendGold", root, At(0.5f, 1, 80, -90, 300, 34), 24, kGold);
-  form->l_Fee = lobbyui::TextNode("Fee", root, At(0.5f, 1, 80, -140, 300, 34), 22);
-  form->l_FeeStatic = lobbyui::RichNode("FeeStatic", root, At(0.5f, 1, 0, -185, 520, 30), 20);
-  form->l_RemainCount = lobbyui::TextNode("RemainCount", root, At(0.5f, 0, 0, 20, 10, 10), 10);
-  form->l_RemainCountTMP = lobbyui::RichNode("RemainCountTMP", root, At(0.5f, 1, 0, -220, 520, 30), 20);
+  ui::TextNode("MyGoldTitle", root, At(0.5f, 1, -160, -40, 200, 34), 22)->text = "";
+  form->l_MyGold = ui::TextNode("MyGold", root, At(0.5f, 1, 80, -40, 300, 34), 24, kGold);
+  form->l_SendGold = ui::TextNode("SendGold", root, At(0.5f, 1, 80, -90, 300, 34), 24, kGold);
+  form->l_Fee = ui::TextNode("Fee", root, At(0.5f, 1, 80, -140, 300, 34), 22);
+  form->l_FeeStatic = ui::RichNode("FeeStatic", root, At(0.5f, 1, 0, -185, 520, 30), 20);
+  form->l_RemainCount = ui::TextNode("RemainCount", root, At(0.5f, 0, 0, 20, 10, 10), 10);
+  form->l_RemainCountTMP = ui::RichNode("RemainCountTMP", root, At(0.5f, 1, 0, -220, 520, 30), 20);
   for (int i = 0; i < 4; ++i) {
-    auto* b = lobbyui::ButtonNode("Set" + std::to_string(i), root, At(0.5f, 0, -210.0f + 140.0f * i, 130, 130, 60),
+    auto* b = ui::ButtonNode("Set" + std::to_string(i), root, At(0.5f, 0, -210.0f + 140.0f * i, 130, 130, 60),
                                   "btn_gold_set");
     b->onClick.Add([form, i] { form->OnSetClick(i); });
-    form->l_GoldList.emplace_back(lobbyui::TextNode("Amount", b->gameObject(), Fill(), 22));
+    form->l_GoldList.emplace_back(ui::TextNode("Amount", b->gameObject(), Fill(), 22));
   }
-  auto* reset = lobbyui::ButtonNode("Reset", root, At(0.5f, 0, -120, 50, 200, 60), "btn_gold_reset");
+  auto* reset = ui::ButtonNode("Reset", root, At(0.5f, 0, -120, 50, 200, 60), "btn_gold_reset");
   reset->onClick.Add([form] { form->OnReset(); });
-  form->btnSend = lobbyui::ButtonNode("Send", root, At(0.5f, 0, 120, 50, 200, 60), "btn_gold_send");
+  form->btnSend = ui::ButtonNode("Send", root, At(0.5f, 0, 120, 50, 200, 60), "btn_gold_send");
   form->btnSend->onClick.Add([form] { form->OnSend(); });
   form->btnSend->SetInteractable(false);
   return form;
@@ -182,8 +182,8 @@ void PanelGoldGuide::Initialize(R_00_SHOW_FREEMONEYLINK01 info) {
 GameObject* PanelGoldGuide::Build(Transform* parent) {
   GameObject* root = socialui::Frame("GoldGuide", parent, {760, 560});
   auto* panel = root->AddComponent<PanelGoldGuide>();
-  panel->T_Title = lobbyui::TextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 30);
-  GameObject* list = lobbyui::Node("Items", root, At(0.5f, 0.5f, 0, -30, 700, 420));
+  panel->T_Title = ui::TextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 30);
+  GameObject* list = ui::Node("Items", root, At(0.5f, 0.5f, 0, -30, 700, 420));
   panel->ItmeParent = list;
   panel->ItemObj = Template("ItemGoldGuide", [list](Transform* p) {
     GameObject* row = GameObject::Create("ItemGoldGuide", p);
@@ -195,14 +195,14 @@ GameObject* PanelGoldGuide::Build(Transform* parent) {
     Image* back = row->AddComponent<Image>();
     back->sprite = "goldguide_row";
     auto* item = row->AddComponent<ItemGoldGuide>();
-    item->l_Title = lobbyui::TextNode("Title", row, At(0, 1, 240, -24, 460, 34), 24, kGold);
-    item->l_Guide = lobbyui::TextNode("Guide", row, At(0, 0, 240, 26, 460, 34), 20);
+    item->l_Title = ui::TextNode("Title", row, At(0, 1, 240, -24, 460, 34), 24, kGold);
+    item->l_Guide = ui::TextNode("Guide", row, At(0, 0, 240, 26, 460, 34), 20);
     auto* button = row->AddComponent<Button>();
     button->targetGraphic = back;
     button->onClick.Add([item] { item->OnClick(); });
     return row;
   });
-  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
+  auto* close = ui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
   close->onClick.Add([panel] { panel->PopupClose(); });
   return root;
 }

@@ -3,14 +3,14 @@
 #include "core/Config.h"
 #include "core/NumberUtil.h"
 #include "lobby/LobbyReq.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialUi.h"
 #include "lobby/social/SocialText.h"
 #include "shell/text/StringTables.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using socialui::kGold;
 
 void PanelInvitePopup::Initialize(R_00_INVITEGAMEROOM info) {
@@ -81,33 +81,33 @@ GameObject* PanelInvitePopup::Build(Transform* parent) {
   GameObject* root = socialui::Frame("InviteGameRoom", parent, {720, 460});
   auto* p = root->AddComponent<PanelInvitePopup>();
   p->picture = ProfilePicture::Build("Picture", root, {0, 1}, {110, -120}, {140, 140});
-  p->lbName = lobbyui::RichNode("Name", root, At(0, 1, 390, -70, 420, 40), 28);
-  p->lbLevel = lobbyui::TextNode("Level", root, At(0, 1, 210, -120, 60, 30), 22, kGold);
-  lobbyui::ImageNode("GaugeBack", root, At(0, 1, 410, -120, 300, 16), "bar_level_back")->raycastTarget = false;
-  p->levelGauge = lobbyui::FillNode("Gauge", root, At(0, 1, 410, -120, 300, 16), "bar_level", 0, kGold);
-  p->lbGold = lobbyui::TextNode("Gold", root, At(0, 1, 390, -165, 420, 34), 24, kGold);
-  GameObject* guild = lobbyui::Node("Guild", root, At(0, 1, 390, -210, 420, 44));
-  p->guildBack = lobbyui::ImageNode("Back", guild, Fill(), p->noGuildBackSprite);
-  p->lbGuild = lobbyui::RichNode("Name", guild, At(0.5f, 0.5f, 0, 0, 380, 40), 20);
+  p->lbName = ui::RichNode("Name", root, At(0, 1, 390, -70, 420, 40), 28);
+  p->lbLevel = ui::TextNode("Level", root, At(0, 1, 210, -120, 60, 30), 22, kGold);
+  ui::ImageNode("GaugeBack", root, At(0, 1, 410, -120, 300, 16), "bar_level_back")->raycastTarget = false;
+  p->levelGauge = ui::FillNode("Gauge", root, At(0, 1, 410, -120, 300, 16), "bar_level", 0, kGold);
+  p->lbGold = ui::TextNode("Gold", root, At(0, 1, 390, -165, 420, 34), 24, kGold);
+  GameObject* guild = ui::Node("Guild", root, At(0, 1, 390, -210, 420, 44));
+  p->guildBack = ui::ImageNode("Back", guild, Fill(), p->noGuildBackSprite);
+  p->lbGuild = ui::RichNode("Name", guild, At(0.5f, 0.5f, 0, 0, 380, 40), 20);
 
-  GameObject* room = lobbyui::Node("Room", root, At(0.5f, 0.5f, 0, -50, 660, 90));
-  lobbyui::ImageNode("Back", room, Fill(), "invite_room_back")->raycastTarget = false;
-  p->roomName = lobbyui::TextNode("Inviter", room, At(0, 0.5f, 120, 0, 220, 36), 22);
-  p->roomAnte = lobbyui::TextNode("Ante", room, At(0.5f, 0.5f, 40, 0, 200, 36), 24, kGold);
-  p->roomType = lobbyui::TextNode("Type", room, At(1, 0.5f, -120, 0, 160, 36), 22);
-  p->lockImage = lobbyui::ImageNode("Lock", room, At(1, 0.5f, -30, 0, 36, 36), "i_room_private")->gameObject();
+  GameObject* room = ui::Node("Room", root, At(0.5f, 0.5f, 0, -50, 660, 90));
+  ui::ImageNode("Back", room, Fill(), "invite_room_back")->raycastTarget = false;
+  p->roomName = ui::TextNode("Inviter", room, At(0, 0.5f, 120, 0, 220, 36), 22);
+  p->roomAnte = ui::TextNode("Ante", room, At(0.5f, 0.5f, 40, 0, 200, 36), 24, kGold);
+  p->roomType = ui::TextNode("Type", room, At(1, 0.5f, -120, 0, 160, 36), 22);
+  p->lockImage = ui::ImageNode("Lock", room, At(1, 0.5f, -30, 0, 36, 36), "i_room_private")->gameObject();
 
-  Image* box = lobbyui::ImageNode("Reject", root, At(0, 0, 60, 40, 40, 40), "toggle_back");
+  Image* box = ui::ImageNode("Reject", root, At(0, 0, 60, 40, 40, 40), "toggle_back");
   p->invitationRejectToggle = box->gameObject()->AddComponent<Toggle>();
   p->invitationRejectToggle->targetGraphic = box;
   p->invitationRejectToggle->onValueChanged.Add([p](bool) { p->OnInvitationRejectToggle(); });
-  lobbyui::TextNode("Label", root, At(0, 0, 200, 40, 220, 34), 18, Color::white(), TextAnchor::MiddleLeft);
+  ui::TextNode("Label", root, At(0, 0, 200, 40, 220, 34), 18, Color::white(), TextAnchor::MiddleLeft);
 
-  auto* accept = lobbyui::ButtonNode("Accept", root, At(1, 0, -120, 50, 180, 64), "btn_accept");
+  auto* accept = ui::ButtonNode("Accept", root, At(1, 0, -120, 50, 180, 64), "btn_accept");
   accept->onClick.Add([p] { p->OnInviteButtonClicked(); });
-  auto* deny = lobbyui::ButtonNode("Deny", root, At(1, 0, -320, 50, 180, 64), "btn_deny");
+  auto* deny = ui::ButtonNode("Deny", root, At(1, 0, -320, 50, 180, 64), "btn_deny");
   deny->onClick.Add([p] { p->OnDenyButtonClicked(); });
-  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
+  auto* close = ui::ButtonNode("Close", root, At(1, 1, -36, -36, 56, 56), "btn_close");
   close->onClick.Add([p] { p->PopupClose(); });
   return root;
 }

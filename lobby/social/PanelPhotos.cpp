@@ -3,14 +3,14 @@
 #include "core/Config.h"
 #include "core/JavaCallTest.h"
 #include "core/cGlobalInfos.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialText.h"
 #include "platform/services/Device.h"
 #include "shell/text/StringTables.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 void PanelSetPhoto::SetText(int state) {
   static const char* const kTexts[] = {"M_PHOTO_REGIST", "M_PHOTO_DELIBERATION", "M_PHOTO_REJECT"};
@@ -35,15 +35,15 @@ void PanelSetPhoto::OnGallery() {
 }
 
 PanelSetPhoto* PanelSetPhoto::Build(GameObject* parent) {
-  GameObject* root = lobbyui::Node("SetPhoto", parent, Fill());
+  GameObject* root = ui::Node("SetPhoto", parent, Fill());
   auto* p = root->AddComponent<PanelSetPhoto>();
-  p->dummyProfile = lobbyui::ImageNode("Dummy", root, At(0.5f, 1, 0, -140, 220, 220), "profile_dummy")->gameObject();
+  p->dummyProfile = ui::ImageNode("Dummy", root, At(0.5f, 1, 0, -140, 220, 220), "profile_dummy")->gameObject();
   p->sprProfile = ProfilePicture::Build("Photo", root, {0.5f, 1}, {0, -140}, {220, 220});
   p->sprProfile->gameObject()->SetActive(false);
-  p->T_RegistPhotoState = lobbyui::TextNode("State", root, At(0.5f, 1, 0, -280, 520, 40), 22);
-  auto* camera = lobbyui::ButtonNode("Camera", root, At(0.5f, 0, -120, 60, 200, 64), "btn_camera");
+  p->T_RegistPhotoState = ui::TextNode("State", root, At(0.5f, 1, 0, -280, 520, 40), 22);
+  auto* camera = ui::ButtonNode("Camera", root, At(0.5f, 0, -120, 60, 200, 64), "btn_camera");
   camera->onClick.Add([p] { p->OnCamera(); });
-  auto* gallery = lobbyui::ButtonNode("Gallery", root, At(0.5f, 0, 120, 60, 200, 64), "btn_gallery");
+  auto* gallery = ui::ButtonNode("Gallery", root, At(0.5f, 0, 120, 60, 200, 64), "btn_gallery");
   gallery->onClick.Add([p] { p->OnGallery(); });
   return p;
 }
@@ -81,13 +81,13 @@ void PanelBigPhoto::Initialize(BigPhotoReqData data) {
 }
 
 PanelBigPhoto* PanelBigPhoto::Build(GameObject* parent) {
-  GameObject* root = lobbyui::Node("BigPhoto", parent, Fill());
-  lobbyui::ImageNode("Dim", root, Fill(), "", Color(0, 0, 0, 0.8f));
+  GameObject* root = ui::Node("BigPhoto", parent, Fill());
+  ui::ImageNode("Dim", root, Fill(), "", Color(0, 0, 0, 0.8f));
   auto* p = root->AddComponent<PanelBigPhoto>();
   p->pic = ProfilePicture::Build("Picture", root, {0.5f, 0.5f}, {0, 0}, {480, 480});
-  p->middleText = lobbyui::TextNode("MiddleText", p->pic->gameObject(), Fill(), 48);
+  p->middleText = ui::TextNode("MiddleText", p->pic->gameObject(), Fill(), 48);
   p->middleText->gameObject()->SetActive(false);
-  auto* close = lobbyui::ButtonNode("Close", root, At(1, 1, -40, -40, 60, 60), "btn_close");
+  auto* close = ui::ButtonNode("Close", root, At(1, 1, -40, -40, 60, 60), "btn_close");
   close->onClick.Add([root] { root->SetActive(false); });
   root->SetActive(false);
   return p;

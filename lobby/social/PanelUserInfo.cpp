@@ -7,7 +7,7 @@
 #include "core/Slang.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialUi.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/social/MessageInfo.h"

@@ -2,7 +2,7 @@
 // left, the information or gift block on the right, the own profile's edit
 // controls and the other player's action buttons.
 
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/SocialUi.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelPhotos.h"
@@ -11,8 +11,8 @@
 #include "shell/widgets/ButtonChildren.h"
 
 using namespace platform;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 using socialui::kGold;
 using socialui::Tap;
 
@@ -21,12 +21,12 @@ namespace {
 GameObject* BuildGameRecordCell(Transform* parent) {
   GameObject* row = GameObject::Create("ItemUserGameInfo", parent);
   row->AddComponent<RectTransform>()->SetSizeDelta({0, 60});
-  lobbyui::ImageNode("Back", row, Fill(), "userinfo_game_row")->raycastTarget = false;
+  ui::ImageNode("Back", row, Fill(), "userinfo_game_row")->raycastTarget = false;
   auto* item = row->AddComponent<ItemUserGameInfo>();
-  item->title = lobbyui::TextNode("Title", row, At(0, 0.5f, 80, 0, 150, 40), 22);
-  item->win = lobbyui::RichNode("Win", row, At(0, 0.5f, 230, 0, 120, 40), 20);
-  item->lose = lobbyui::RichNode("Lose", row, At(0, 0.5f, 350, 0, 120, 40), 20);
-  item->bestWin = lobbyui::TextNode("BestWin", row, At(0, 0.5f, 470, 0, 110, 40), 20, kGold);
+  item->title = ui::TextNode("Title", row, At(0, 0.5f, 80, 0, 150, 40), 22);
+  item->win = ui::RichNode("Win", row, At(0, 0.5f, 230, 0, 120, 40), 20);
+  item->lose = ui::RichNode("Lose", row, At(0, 0.5f, 350, 0, 120, 40), 20);
+  item->bestWin = ui::TextNode("BestWin", row, At(0, 0.5f, 470, 0, 110, 40), 20, kGold);
   return row;
 }
 
@@ -39,56 +39,56 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
                               "7,000", "8,000", "9,000", "10,000", "20,000"};
 
   // Left: picture, nick, level, gold, likes, guild line.
-  GameObject* left = lobbyui::Node("Left", root, At(0, 0.5f, 200, 0, 380, 600));
+  GameObject* left = ui::Node("Left", root, At(0, 0.5f, 200, 0, 380, 600));
   p->picture = ProfilePicture::Build("Picture", left, {0.5f, 1}, {0, -110}, {180, 180});
   Tap("Big", p->picture->gameObject(), Fill(), "", [p] { p->OnBig(); });
-  p->middleText = lobbyui::TextNode("MiddleText", p->picture->gameObject(), Fill(), 26);
+  p->middleText = ui::TextNode("MiddleText", p->picture->gameObject(), Fill(), 26);
   p->middleText->gameObject()->SetActive(false);
-  GameObject* vip = lobbyui::Node("VipFrame", p->picture->gameObject(), At(0.5f, 0.5f, 0, 0, 220, 220));
+  GameObject* vip = ui::Node("VipFrame", p->picture->gameObject(), At(0.5f, 0.5f, 0, 0, 220, 220));
   auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
   frame->image = vip->AddComponent<Image>();
   frame->image->raycastTarget = false;
   vip->SetActive(false);
   p->vipFrame = frame;
-  p->verifiedMark = lobbyui::ImageNode("Verified", left, At(0.5f, 1, 80, -40, 40, 40), "i_verified")->gameObject();
+  p->verifiedMark = ui::ImageNode("Verified", left, At(0.5f, 1, 80, -40, 40, 40), "i_verified")->gameObject();
   p->verifiedMark->SetActive(false);
-  p->lbNick = lobbyui::RichNode("Nick", left, At(0.5f, 1, 0, -230, 360, 40), 28);
-  p->lbLevel = lobbyui::TextNode("Level", left, At(0.5f, 1, -140, -275, 60, 34), 24, kGold);
-  lobbyui::ImageNode("LevelBack", left, At(0.5f, 1, 30, -275, 260, 18), "bar_level_back")->raycastTarget = false;
-  p->levelFill = lobbyui::FillNode("LevelFill", left, At(0.5f, 1, 30, -275, 260, 18), "bar_level", 0, kGold);
-  lobbyui::ImageNode("GoldIcon", left, At(0.5f, 1, -140, -320, 34, 34), "i_gold")->raycastTarget = false;
-  p->lbGold = lobbyui::TextNode("Gold", left, At(0.5f, 1, 30, -320, 260, 34), 26, kGold);
-  lobbyui::ImageNode("LikeIcon", left, At(0.5f, 1, -140, -365, 34, 34), "i_like")->raycastTarget = false;
-  p->l_LikeList.emplace_back(lobbyui::TextNode("Likes", left, At(0.5f, 1, -60, -365, 120, 34), 24));
+  p->lbNick = ui::RichNode("Nick", left, At(0.5f, 1, 0, -230, 360, 40), 28);
+  p->lbLevel = ui::TextNode("Level", left, At(0.5f, 1, -140, -275, 60, 34), 24, kGold);
+  ui::ImageNode("LevelBack", left, At(0.5f, 1, 30, -275, 260, 18), "bar_level_back")->raycastTarget = false;
+  p->levelFill = ui::FillNode("LevelFill", left, At(0.5f, 1, 30, -275, 260, 18), "bar_level", 0, kGold);
+  ui::ImageNode("GoldIcon", left, At(0.5f, 1, -140, -320, 34, 34), "i_gold")->raycastTarget = false;
+  p->lbGold = ui::TextNode("Gold", left, At(0.5f, 1, 30, -320, 260, 34), 26, kGold);
+  ui::ImageNode("LikeIcon", left, At(0.5f, 1, -140, -365, 34, 34), "i_like")->raycastTarget = false;
+  p->l_LikeList.emplace_back(ui::TextNode("Likes", left, At(0.5f, 1, -60, -365, 120, 34), 24));
   p->btnLike = Tap("Like", left, At(0.5f, 1, 100, -365, 120, 44), "btn_like", [p] { p->OhterLike(); });
-  p->l_LikeList.emplace_back(lobbyui::TextNode("Count", p->btnLike->gameObject(), Fill(), 22));
+  p->l_LikeList.emplace_back(ui::TextNode("Count", p->btnLike->gameObject(), Fill(), 22));
 
-  GameObject* guild = lobbyui::Node("Guild", left, At(0.5f, 0, 0, 150, 360, 50));
-  p->guildBack = lobbyui::ImageNode("Back", guild, Fill(), p->noGuildBackSprite);
+  GameObject* guild = ui::Node("Guild", left, At(0.5f, 0, 0, 150, 360, 50));
+  p->guildBack = ui::ImageNode("Back", guild, Fill(), p->noGuildBackSprite);
   p->guildInfoForOther = guild;
-  p->guildNameForOther = lobbyui::RichNode("Name", guild, At(0.5f, 0.5f, -40, 0, 260, 40), 22);
+  p->guildNameForOther = ui::RichNode("Name", guild, At(0.5f, 0.5f, -40, 0, 260, 40), 22);
   p->btGuildApply = Tap("Apply", guild, At(1, 0.5f, -40, 0, 70, 40), "btn_guild_apply", [p] { p->OnGuildApply(); });
   p->btGuildInvite = Tap("Invite", guild, At(1, 0.5f, -40, 0, 70, 40), "btn_guild_invite", [p] { p->OnGuildInvite(); });
 
   // Own profile: status message, voice, language, tabs, safe box, gift history, phone.
-  GameObject* mine = lobbyui::Node("MyInfo", left, At(0.5f, 0, 0, 60, 380, 110));
+  GameObject* mine = ui::Node("MyInfo", left, At(0.5f, 0, 0, 60, 380, 110));
   p->myInfoObjs.emplace_back(mine);
-  GameObject* status = lobbyui::Node("StatusMsg", mine, At(0.5f, 1, 0, -24, 360, 44));
-  lobbyui::ImageNode("Back", status, Fill(), "input_back");
-  p->lbStatusMsg = lobbyui::TextNode("Text", status, Fill(), 20, Color::white(), TextAnchor::MiddleLeft);
+  GameObject* status = ui::Node("StatusMsg", mine, At(0.5f, 1, 0, -24, 360, 44));
+  ui::ImageNode("Back", status, Fill(), "input_back");
+  p->lbStatusMsg = ui::TextNode("Text", status, Fill(), 20, Color::white(), TextAnchor::MiddleLeft);
   p->ifStatusMsg = status->AddComponent<InputField>();
   p->ifStatusMsg->textComponent = p->lbStatusMsg.get();
   p->ifStatusMsg->onEndEdit.Add([p](const std::string&) { p->OnEndEdit(); });
   Tap("Male", mine, At(0, 0, 40, 30, 60, 44), "btn_voice_male", [p] { p->OnVoice(0); });
   Tap("Female", mine, At(0, 0, 110, 30, 60, 44), "btn_voice_female", [p] { p->OnVoice(1); });
   auto* language = Tap("Language", mine, At(1, 0, -90, 30, 170, 44), "btn_language", [p] { p->OnLanguage(); });
-  p->languageIcon = lobbyui::ImageNode("Icon", language->gameObject(), At(0, 0.5f, 22, 0, 34, 34), "i_lang_en");
-  p->languageLabel = lobbyui::TextNode("Label", language->gameObject(), At(0.5f, 0.5f, 16, 0, 120, 34), 18);
+  p->languageIcon = ui::ImageNode("Icon", language->gameObject(), At(0, 0.5f, 22, 0, 34, 34), "i_lang_en");
+  p->languageLabel = ui::TextNode("Label", language->gameObject(), At(0.5f, 0.5f, 16, 0, 120, 34), 18);
   p->LanguageOptioneMoveMessage =
-      lobbyui::ImageNode("LanguageHint", mine, At(1, 0, -90, 80, 220, 50), "balloon_language")->gameObject();
+      ui::ImageNode("LanguageHint", mine, At(1, 0, -90, 80, 220, 50), "balloon_language")->gameObject();
   p->LanguageOptioneMoveMessage->SetActive(false);
 
-  GameObject* myButtons = lobbyui::Node("MyButtons", root, At(1, 1, -300, -40, 560, 60));
+  GameObject* myButtons = ui::Node("MyButtons", root, At(1, 1, -300, -40, 560, 60));
   p->myInfoObjs.emplace_back(myButtons);
   p->btnMyInfo = Tap("InfoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_info", [p] { p->OnInformationTab(); });
   p->btnMyInfo->gameObject()->SetActive(false);
@@ -100,14 +100,14 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   p->btnChangeNumber =
       Tap("ChangeNumber", myButtons, At(0, 0.5f, 490, 0, 130, 50), "btn_change_number", [p] { p->OnWhatsappChange(); });
   p->btnChangeNumber->gameObject()->SetActive(false);
-  p->bonusLine = lobbyui::Node("Bonus", myButtons, At(0, 0.5f, 490, -44, 130, 30));
-  p->bonusText = lobbyui::TextNode("Text", p->bonusLine.get(), Fill(), 18, kGold);
+  p->bonusLine = ui::Node("Bonus", myButtons, At(0, 0.5f, 490, -44, 130, 30));
+  p->bonusText = ui::TextNode("Text", p->bonusLine.get(), Fill(), 18, kGold);
   p->bonusLine->SetActive(false);
 
   // Another player's actions.
-  GameObject* others = lobbyui::Node("OtherButtons", root, At(1, 1, -300, -40, 560, 60));
+  GameObject* others = ui::Node("OtherButtons", root, At(1, 1, -300, -40, 560, 60));
   p->otherUserObjs.emplace_back(others);
-  p->leftOtherUser = lobbyui::Node("LeftOther", left, At(0.5f, 0, 0, 40, 360, 60));
+  p->leftOtherUser = ui::Node("LeftOther", left, At(0.5f, 0, 0, 40, 360, 60));
   p->btnOtherInformation = Tap("Information", others, At(0, 0.5f, 60, 0, 110, 50), "btn_tab_info", [p] { p->OtherInformation(); });
   p->btnOtherGold = Tap("Gold", others, At(0, 0.5f, 170, 0, 110, 50), "btn_tab_gold", [p] { p->OtherPresent(); });
   p->btnOtherAddFriend = Tap("AddFriend", p->leftOtherUser.get(), At(0, 0.5f, 45, 0, 80, 50), "btn_add_friend",
@@ -118,13 +118,13 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   Tap("Begging", p->leftOtherUser.get(), At(0, 0.5f, 315, 0, 80, 50), "btn_begging", [p] { p->OtherPresentWant(); });
 
   // Right: the per-game records, or the gold-send form.
-  p->rightInformation = lobbyui::Node("Information", root, At(1, 0.5f, -300, -30, 580, 500));
+  p->rightInformation = ui::Node("Information", root, At(1, 0.5f, -300, -30, 580, 500));
   auto* games = socialui::VerticalList<GameInfoListController>(p->rightInformation.get(), Fill(), "ItemUserGameInfo",
                                                                BuildGameRecordCell, 60, 4);
   p->gameInfoListController = games;
-  p->pSetPhoto = PanelSetPhoto::Build(lobbyui::Node("PhotoTab", root, At(1, 0.5f, -300, -30, 580, 500)));
+  p->pSetPhoto = PanelSetPhoto::Build(ui::Node("PhotoTab", root, At(1, 0.5f, -300, -30, 580, 500)));
   p->pSetPhoto->gameObject()->SetActive(false);
-  p->rightGift = lobbyui::Node("Gift", root, At(1, 0.5f, -300, -30, 580, 500));
+  p->rightGift = ui::Node("Gift", root, At(1, 0.5f, -300, -30, 580, 500));
   p->pGoldSend = PanelGoldSend::Build(p->rightGift.get(), p);
   p->rightGift->SetActive(false);
   p->big = PanelBigPhoto::Build(root);

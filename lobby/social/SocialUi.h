@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace socialui {
@@ -14,9 +14,9 @@ inline const platform::Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
 inline const platform::Color kGold{1.0f, 0.835f, 0.22f, 1};
 
 template <class F>
-platform::Button* Tap(const std::string& name, platform::GameObject* parent, const lobbyui::Rect& r,
+platform::Button* Tap(const std::string& name, platform::GameObject* parent, const ui::Rect& r,
                       const std::string& sprite, F onClick) {
-  platform::Button* b = lobbyui::ButtonNode(name, parent, r, sprite);
+  platform::Button* b = ui::ButtonNode(name, parent, r, sprite);
   b->onClick.Add(std::move(onClick));
   return b;
 }
@@ -31,13 +31,13 @@ inline platform::GameObject* Frame(const std::string& name, platform::Transform*
 
 // A vertical recycling list over the rect, its cells built by builder.
 template <class Controller>
-Controller* VerticalList(platform::GameObject* parent, const lobbyui::Rect& r, const std::string& cell,
+Controller* VerticalList(platform::GameObject* parent, const ui::Rect& r, const std::string& cell,
                          platform::Template::Builder builder, float cellSize, float spacing) {
-  platform::GameObject* area = lobbyui::Node("List", parent, r);
+  platform::GameObject* area = ui::Node("List", parent, r);
   area->AddComponent<platform::RectMask2D>();
   auto* scroll = area->AddComponent<platform::ScrollRect>();
   scroll->horizontal = false;
-  platform::GameObject* content = lobbyui::Node("Content", area, lobbyui::At(0.5f, 1, 0, 0, r.size.x, 0));
+  platform::GameObject* content = ui::Node("Content", area, ui::At(0.5f, 1, 0, 0, r.size.x, 0));
   scroll->content = dynamic_cast<platform::RectTransform*>(content->transform());
   auto* list = area->AddComponent<Controller>();
   list->cellObject = platform::Template(cell, std::move(builder));

@@ -2,7 +2,7 @@
 
 #include "core/NumberUtil.h"
 #include "core/cGlobalFunctions.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
@@ -20,8 +20,8 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 const std::string kDisappear = "TIMEBONUSBOX_DISAPPEAR_TIME";
 const std::string kAddSubMoney = "ADD_SUBMONEY_TC";
@@ -272,28 +272,28 @@ platform::Routine GameTimeBonusBox::BalloonRoutine() {
 
 platform::Template GameTimeBonusBox::MakeTemplate() {
   return platform::Template("GameTimeBonusBox", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameTimeBonusBox", table::ParentObject(parent), At(0, 0, 90, 120, 160, 180));
+    GameObject* root = ui::Node("GameTimeBonusBox", table::ParentObject(parent), At(0, 0, 90, 120, 160, 180));
     auto* timeBox = root->AddComponent<GameTimeBonusBox>();
-    GameObject* boxObject = lobbyui::Node("Box", root, At(0.5f, 0.5f, 0, 20, 140, 140));
+    GameObject* boxObject = ui::Node("Box", root, At(0.5f, 0.5f, 0, 20, 140, 140));
     auto* skeleton = boxObject->AddComponent<platform::SkeletonGraphic>();
     skeleton->skeletonDataAsset = platform::SkeletonDataAsset::Load("TimeBonusBox");
     timeBox->box = skeleton;
     boxObject->SetActive(false);
-    timeBox->goldBg = lobbyui::ImageNode("GoldBg", root, At(0.5f, 0, 0, 18, 150, 32), "bonus_gold_bg");
-    timeBox->gold = lobbyui::TextNode("Gold", timeBox->goldBg->gameObject(), Fill(), 20, platform::Color(1, 0.85f, 0.2f, 1));
+    timeBox->goldBg = ui::ImageNode("GoldBg", root, At(0.5f, 0, 0, 18, 150, 32), "bonus_gold_bg");
+    timeBox->gold = ui::TextNode("Gold", timeBox->goldBg->gameObject(), Fill(), 20, platform::Color(1, 0.85f, 0.2f, 1));
     timeBox->goldBg->SetAlpha(0);
     timeBox->gold->SetAlpha(0);
-    GameObject* timerObject = lobbyui::ImageNode("Timer", root, At(0.5f, 1, 0, -10, 120, 30), "bonus_timer_bg")->gameObject();
+    GameObject* timerObject = ui::ImageNode("Timer", root, At(0.5f, 1, 0, -10, 120, 30), "bonus_timer_bg")->gameObject();
     timeBox->timer = timerObject;
-    timeBox->timerText = lobbyui::TextNode("Text", timerObject, Fill(), 18);
-    auto* receive = lobbyui::ButtonNode("Receive", root, At(0.5f, 0.5f, 0, -20, 120, 48), "btn_bonus_receive");
+    timeBox->timerText = ui::TextNode("Text", timerObject, Fill(), 18);
+    auto* receive = ui::ButtonNode("Receive", root, At(0.5f, 0.5f, 0, -20, 120, 48), "btn_bonus_receive");
     platform::Ref<GameTimeBonusBox> self(timeBox);
     receive->onClick.Add([self] {
       if (GameTimeBonusBox* b = self.get()) b->OnReceive();
     });
     timeBox->receiveButton = receive->gameObject();
-    timeBox->readyButton = lobbyui::ImageNode("Ready", root, At(0.5f, 0.5f, 0, -20, 120, 48), "bonus_ready")->gameObject();
-    timeBox->balloon = lobbyui::ImageNode("Balloon", root, At(0.5f, 1, 40, 40, 180, 60), "bonus_balloon");
+    timeBox->readyButton = ui::ImageNode("Ready", root, At(0.5f, 0.5f, 0, -20, 120, 48), "bonus_ready")->gameObject();
+    timeBox->balloon = ui::ImageNode("Balloon", root, At(0.5f, 1, 40, 40, 180, 60), "bonus_balloon");
     timeBox->balloon->SetAlpha(0);
     for (GameObject* o : {timerObject, receive->gameObject(), timeBox->readyButton.get()}) o->SetActive(false);
     return root;
@@ -387,14 +387,14 @@ void GameGoldBonusBox::TestSubMoney(int money) {
 
 platform::Template GameGoldBonusBox::MakeTemplate() {
   return platform::Template("GameGoldBonusBox", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameGoldBonusBox", table::ParentObject(parent), At(0, 0, 260, 120, 160, 160));
+    GameObject* root = ui::Node("GameGoldBonusBox", table::ParentObject(parent), At(0, 0, 260, 120, 160, 160));
     auto* goldBox = root->AddComponent<GameGoldBonusBox>();
-    GameObject* boxObject = lobbyui::Node("Box", root, At(0.5f, 0.5f, 0, 20, 140, 140));
+    GameObject* boxObject = ui::Node("Box", root, At(0.5f, 0.5f, 0, 20, 140, 140));
     auto* skeleton = boxObject->AddComponent<platform::SkeletonGraphic>();
     skeleton->skeletonDataAsset = platform::SkeletonDataAsset::Load("GoldBonusBox");
     goldBox->spineBox = skeleton;
-    goldBox->goldBg = lobbyui::ImageNode("GoldBg", root, At(0.5f, 0, 0, 18, 150, 32), "bonus_gold_bg");
-    goldBox->lbGold = lobbyui::TextNode("Gold", goldBox->goldBg->gameObject(), Fill(), 20, platform::Color(1, 0.85f, 0.2f, 1));
+    goldBox->goldBg = ui::ImageNode("GoldBg", root, At(0.5f, 0, 0, 18, 150, 32), "bonus_gold_bg");
+    goldBox->lbGold = ui::TextNode("Gold", goldBox->goldBg->gameObject(), Fill(), 20, platform::Color(1, 0.85f, 0.2f, 1));
     return root;
   });
 }

@@ -3,7 +3,7 @@
 #include "core/Slang.h"
 #include "core/TimeContainer.h"
 #include "core/Util.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -29,8 +29,8 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 std::string Format(std::string format, const std::string& a, const std::string& b = "") {
   auto put = [&format](const std::string& key, const std::string& value) {
@@ -173,8 +173,8 @@ platform::Template GameChatItem::MakeTemplate() {
     auto* item = root->AddComponent<GameChatItem>();
     item->chatCG = root->AddComponent<platform::CanvasGroup>();
     // In the units of the seats' world canvas, like the seat views.
-    item->back = lobbyui::ImageNode("Back", root, At(0.5f, 0, 0, 0, 16, 6), "chat_balloon");
-    item->lbText = lobbyui::TextNode("Text", item->back->gameObject(), At(0.5f, 0.5f, 0, 0, 15, 5), 2,
+    item->back = ui::ImageNode("Back", root, At(0.5f, 0, 0, 0, 16, 6), "chat_balloon");
+    item->lbText = ui::TextNode("Text", item->back->gameObject(), At(0.5f, 0.5f, 0, 0, 15, 5), 2,
                                      platform::Color::black());
     item->lbText->horizontalOverflow = platform::HorizontalWrapMode::Wrap;
     return root;
@@ -250,12 +250,12 @@ void GameChattingTab::SetTab(eTabSaved type) {
 
 platform::Template GameChattingTab::MakeTemplate() {
   return platform::Template("GameChattingTab", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("ChatPanel", table::ParentObject(parent), At(0, 0, 260, 260, 500, 420));
+    GameObject* root = ui::Node("ChatPanel", table::ParentObject(parent), At(0, 0, 260, 260, 500, 420));
     auto* tabs = root->AddComponent<GameChattingTab>();
-    lobbyui::ImageNode("Back", root, Fill(), "chat_panel_bg");
+    ui::ImageNode("Back", root, Fill(), "chat_panel_bg");
     platform::Ref<GameChattingTab> self(tabs);
     auto tabButton = [&](const std::string& name, float x, int type) {
-      auto* b = lobbyui::ButtonNode(name, root, At(0, 1, x, -30, 150, 50), "tab_" + name);
+      auto* b = ui::ButtonNode(name, root, At(0, 1, x, -30, 150, 50), "tab_" + name);
       b->onClick.Add([self, type] {
         if (GameChattingTab* t = self.get()) t->ClickTab(type);
       });
@@ -264,26 +264,26 @@ platform::Template GameChattingTab::MakeTemplate() {
     tabs->sideEmoticon = tabButton("Emoticon", 85, 0);
     tabs->sideMacro = tabButton("Macro", 245, 1);
     tabs->sideChatting = tabButton("Chatting", 405, 2);
-    GameObject* closeObject = lobbyui::ButtonNode("Close", root, At(1, 1, -24, -24, 40, 40), "btn_close")->gameObject();
+    GameObject* closeObject = ui::ButtonNode("Close", root, At(1, 1, -24, -24, 40, 40), "btn_close")->gameObject();
     platform::Ref<GameObject> panel(root);
     closeObject->GetComponent<platform::Button>()->onClick.Add([panel] {
       table::PlayEffect("E_CLICK", 1.0f);
       if (GameObject* p = panel.get()) p->SetActive(false);
     });
-    tabs->emoticon = lobbyui::Node("Emoticon", root, At(0.5f, 0.5f, 0, -30, 480, 340));
-    tabs->tab = lobbyui::Node("EmoticonTabs", root, At(0.5f, 0, 0, 24, 300, 40));
-    tabs->macro = lobbyui::Node("Macro", root, At(0.5f, 0.5f, 0, -30, 480, 340));
-    GameObject* chatting = lobbyui::Node("Chatting", root, At(0.5f, 0.5f, 0, -30, 480, 340));
+    tabs->emoticon = ui::Node("Emoticon", root, At(0.5f, 0.5f, 0, -30, 480, 340));
+    tabs->tab = ui::Node("EmoticonTabs", root, At(0.5f, 0, 0, 24, 300, 40));
+    tabs->macro = ui::Node("Macro", root, At(0.5f, 0.5f, 0, -30, 480, 340));
+    GameObject* chatting = ui::Node("Chatting", root, At(0.5f, 0.5f, 0, -30, 480, 340));
     tabs->chatting = chatting;
     auto* chat = chatting->AddComponent<GameChat>();
-    chat->text = lobbyui::TextNode("Log", chatting, At(0.5f, 1, 0, -130, 460, 260), 18, platform::Color::white(),
+    chat->text = ui::TextNode("Log", chatting, At(0.5f, 1, 0, -130, 460, 260), 18, platform::Color::white(),
                                    platform::TextAnchor::LowerLeft, true);
-    GameObject* inputObject = lobbyui::ImageNode("Input", chatting, At(0, 0, 180, 30, 340, 48), "chat_input")->gameObject();
+    GameObject* inputObject = ui::ImageNode("Input", chatting, At(0, 0, 180, 30, 340, 48), "chat_input")->gameObject();
     auto* input = inputObject->AddComponent<platform::InputField>();
-    input->textComponent = lobbyui::TextNode("Text", inputObject, Fill(), 18, platform::Color::black(),
+    input->textComponent = ui::TextNode("Text", inputObject, Fill(), 18, platform::Color::black(),
                                              platform::TextAnchor::MiddleLeft);
     chat->input2 = input;
-    auto* send = lobbyui::ButtonNode("Send", chatting, At(1, 0, -60, 30, 100, 48), "btn_chat_send");
+    auto* send = ui::ButtonNode("Send", chatting, At(1, 0, -60, 30, 100, 48), "btn_chat_send");
     platform::Ref<GameChat> log(chat);
     send->onClick.Add([log] {
       if (GameChat* c = log.get()) c->ClickSendBtn();

@@ -2,7 +2,7 @@
 
 #include "core/Config.h"
 #include "core/cGlobalInfos.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +20,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-using lobbyui::At;
+using ui::At;
 
 void Click() { table::PlayEffect("E_CLICK", 1.0f); }
 
@@ -33,9 +33,9 @@ void OpenOption() { GamePopupManager::Open<GameOption>(true); }
 
 // A button whose click calls f on the component behind the reference.
 template <class T, class F>
-platform::Button* Bound(const std::string& name, GameObject* parent, const lobbyui::Rect& r,
+platform::Button* Bound(const std::string& name, GameObject* parent, const ui::Rect& r,
                         const std::string& sprite, T* owner, F f) {
-  auto* button = lobbyui::ButtonNode(name, parent, r, sprite);
+  auto* button = ui::ButtonNode(name, parent, r, sprite);
   platform::Ref<T> self(owner);
   button->onClick.Add([self, f] {
     if (T* o = self.get()) f(o);
@@ -77,7 +77,7 @@ void GameMenu::OnSound() {
 
 platform::Template GameMenu::MakeTemplate() {
   return platform::Template("GameMenu", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameMenu", table::ParentObject(parent), At(0, 1, 40, -40, 80, 320));
+    GameObject* root = ui::Node("GameMenu", table::ParentObject(parent), At(0, 1, 40, -40, 80, 320));
     auto* menu = root->AddComponent<GameMenu>();
     menu->exitCoolTime = 1.0f;
     Bound("Exit", root, At(0.5f, 1, 0, -40, 64, 64), "btn_exit", menu, [](GameMenu* m) { m->OnExit(); });
@@ -218,31 +218,31 @@ void GameMenuFolding::OnTutorial() {
 
 platform::Template GameMenuFolding::MakeTemplate() {
   return platform::Template("GameMenuFolding", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameMenuFolding", table::ParentObject(parent), At(0, 1, 50, -50, 80, 80));
+    GameObject* root = ui::Node("GameMenuFolding", table::ParentObject(parent), At(0, 1, 50, -50, 80, 80));
     auto* menu = root->AddComponent<GameMenuFolding>();
     Bound("Menu", root, At(0.5f, 0.5f, 0, 0, 72, 72), "btn_menu", menu, [](GameMenuFolding* m) { m->Toggle(); });
     menu->menu = root->transform();
     // Four fold buttons: exit, sound, vibration, screen mode; each toggle has its two faces.
     auto fold = [&](const std::string& name) {
-      platform::Image* image = lobbyui::ImageNode(name, root, At(0.5f, 0.5f, 0, 0, 64, 64), "btn_fold_bg");
+      platform::Image* image = ui::ImageNode(name, root, At(0.5f, 0.5f, 0, 0, 64, 64), "btn_fold_bg");
       image->gameObject()->SetActive(false);
       menu->foldButtons.emplace_back(image);
       return image->gameObject();
     };
     GameObject* exit = fold("Exit");
-    Bound("Face", exit, lobbyui::Fill(), "btn_exit", menu, [](GameMenuFolding*) {
+    Bound("Face", exit, ui::Fill(), "btn_exit", menu, [](GameMenuFolding*) {
       Click();
       Common_SendPk::Req_ID_OUTTOSESSIONROOM();
     });
     GameObject* sound = fold("Sound");
-    menu->SoundOn = Bound("On", sound, lobbyui::Fill(), "btn_sound_on", menu, [](GameMenuFolding* m) { m->OnSoundOff(); })->gameObject();
-    menu->SoundOff = Bound("Off", sound, lobbyui::Fill(), "btn_sound_off", menu, [](GameMenuFolding* m) { m->OnSoundOn(); })->gameObject();
+    menu->SoundOn = Bound("On", sound, ui::Fill(), "btn_sound_on", menu, [](GameMenuFolding* m) { m->OnSoundOff(); })->gameObject();
+    menu->SoundOff = Bound("Off", sound, ui::Fill(), "btn_sound_off", menu, [](GameMenuFolding* m) { m->OnSoundOn(); })->gameObject();
     GameObject* vibrate = fold("Vibrate");
-    menu->vibrateOn = Bound("On", vibrate, lobbyui::Fill(), "btn_vibrate_on", menu, [](GameMenuFolding* m) { m->OnVibrateOff(); })->gameObject();
-    menu->vibrateOff = Bound("Off", vibrate, lobbyui::Fill(), "btn_vibrate_off", menu, [](GameMenuFolding* m) { m->OnVibrateOn(); })->gameObject();
+    menu->vibrateOn = Bound("On", vibrate, ui::Fill(), "btn_vibrate_on", menu, [](GameMenuFolding* m) { m->OnVibrateOff(); })->gameObject();
+    menu->vibrateOff = Bound("Off", vibrate, ui::Fill(), "btn_vibrate_off", menu, [](GameMenuFolding* m) { m->OnVibrateOn(); })->gameObject();
     GameObject* screen = fold("Screen");
-    menu->fullScreenOn = Bound("ToFull", screen, lobbyui::Fill(), "btn_fullscreen", menu, [](GameMenuFolding* m) { m->OnFullscreenOn(); })->gameObject();
-    menu->fullScreenOff = Bound("ToWindow", screen, lobbyui::Fill(), "btn_window", menu, [](GameMenuFolding* m) { m->OnFullscreenOff(); })->gameObject();
+    menu->fullScreenOn = Bound("ToFull", screen, ui::Fill(), "btn_fullscreen", menu, [](GameMenuFolding* m) { m->OnFullscreenOn(); })->gameObject();
+    menu->fullScreenOff = Bound("ToWindow", screen, ui::Fill(), "btn_window", menu, [](GameMenuFolding* m) { m->OnFullscreenOff(); })->gameObject();
     const bool full = Config::getInt(CONFIGIDX::FULL_SCREEN) == 1;
     menu->fullScreenOn->SetActive(!full);
     menu->fullScreenOff->SetActive(full);
@@ -369,9 +369,9 @@ platform::Routine MenuManager::Slide() {
 
 platform::Template MenuManager::MakeTemplate() {
   return platform::Template("MenuManager", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("MenuManager", table::ParentObject(parent), At(1, 1, -60, -50, 400, 80));
+    GameObject* root = ui::Node("MenuManager", table::ParentObject(parent), At(1, 1, -60, -50, 400, 80));
     auto* menu = root->AddComponent<MenuManager>();
-    menu->MenuBtn = lobbyui::ButtonNode("Menu", root, At(1, 0.5f, -40, 0, 72, 72), "btn_menu");
+    menu->MenuBtn = ui::ButtonNode("Menu", root, At(1, 0.5f, -40, 0, 72, 72), "btn_menu");
     menu->MenuBtn->gameObject()->AddComponent<MenuButtonState>();
     platform::Ref<MenuManager> self(menu);
     menu->MenuBtn->onClick.Add([self] {
@@ -381,7 +381,7 @@ platform::Template MenuManager::MakeTemplate() {
     const Vector3 home = menu->MenuBtn->transform()->localPosition();
     auto add = [&](const std::string& name, const std::string& sprite, const std::string& changed,
                    void (MenuButtonState::*action)()) {
-      auto* button = lobbyui::ButtonNode(name, root, At(1, 0.5f, -40, 0, 64, 64), sprite);
+      auto* button = ui::ButtonNode(name, root, At(1, 0.5f, -40, 0, 64, 64), sprite);
       button->transform()->SetLocalPosition(home);
       button->targetGraphic->SetAlpha(0.0f);
       auto* state = button->gameObject()->AddComponent<MenuButtonState>();
@@ -479,12 +479,12 @@ void GameOption::SetListenerOff() { listening_ = false; }
 
 platform::Template GameOption::MakeTemplate() {
   return platform::Template("GameOption", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameOption", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 520, 360));
+    GameObject* root = ui::Node("GameOption", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 520, 360));
     auto* option = root->AddComponent<GameOption>();
-    lobbyui::ImageNode("Back", root, lobbyui::Fill(), "popup_bg");
-    lobbyui::TextNode("Title", root, At(0.5f, 1, 0, -36, 400, 48), 30)->text = "Sound";
-    lobbyui::TextNode("EffectLabel", root, At(0, 0.5f, 110, 50, 180, 48), 24)->text = "Effect";
-    lobbyui::TextNode("VoiceLabel", root, At(0, 0.5f, 110, -30, 180, 48), 24)->text = "Voice";
+    ui::ImageNode("Back", root, ui::Fill(), "popup_bg");
+    ui::TextNode("Title", root, At(0.5f, 1, 0, -36, 400, 48), 30)->text = "Sound";
+    ui::TextNode("EffectLabel", root, At(0, 0.5f, 110, 50, 180, 48), 24)->text = "Effect";
+    ui::TextNode("VoiceLabel", root, At(0, 0.5f, 110, -30, 180, 48), 24)->text = "Voice";
     option->soundOn = Bound("SoundOn", root, At(0.5f, 0.5f, 60, 50, 100, 56), "btn_on", option, [](GameOption* o) { o->SoundSet(true); });
     option->soundOff = Bound("SoundOff", root, At(0.5f, 0.5f, 170, 50, 100, 56), "btn_off", option, [](GameOption* o) { o->SoundSet(false); });
     option->voiceOn = Bound("VoiceOn", root, At(0.5f, 0.5f, 60, -30, 100, 56), "btn_on", option, [](GameOption* o) { o->SetVoice(true); });

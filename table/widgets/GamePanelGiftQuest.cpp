@@ -4,7 +4,7 @@
 
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
@@ -19,8 +19,8 @@
 namespace {
 
 using platform::GameObject;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 constexpr int kCollectEffect = 2;
 
@@ -274,12 +274,12 @@ void GamePanelGiftQuest::onStateSelected() {
 namespace {
 
 GameObject* BuildGiftCell(platform::Transform* parent) {
-  GameObject* root = lobbyui::Node("GameGiftItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
+  GameObject* root = ui::Node("GameGiftItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
   auto* cell = root->AddComponent<GameGiftItem>();
-  lobbyui::ImageNode("Back", root, Fill(), "qg_cell_bg");
-  cell->text = lobbyui::TextNode("Nick", root, At(0, 0.5f, 100, 14, 180, 32), 20);
-  cell->gold = lobbyui::TextNode("Gold", root, At(0, 0.5f, 100, -16, 180, 28), 18, platform::Color(1, 0.85f, 0.2f, 1));
-  cell->btReceive = lobbyui::ButtonNode("Receive", root, At(1, 0.5f, -56, 0, 96, 56), "btn_receive");
+  ui::ImageNode("Back", root, Fill(), "qg_cell_bg");
+  cell->text = ui::TextNode("Nick", root, At(0, 0.5f, 100, 14, 180, 32), 20);
+  cell->gold = ui::TextNode("Gold", root, At(0, 0.5f, 100, -16, 180, 28), 18, platform::Color(1, 0.85f, 0.2f, 1));
+  cell->btReceive = ui::ButtonNode("Receive", root, At(1, 0.5f, -56, 0, 96, 56), "btn_receive");
   platform::Ref<GameGiftItem> self(cell);
   cell->btReceive->onClick.Add([self] {
     if (GameGiftItem* c = self.get()) c->OnReceive();
@@ -288,17 +288,17 @@ GameObject* BuildGiftCell(platform::Transform* parent) {
 }
 
 GameObject* BuildQuestCell(platform::Transform* parent, const TimeQuestData* timeQuests) {
-  GameObject* root = lobbyui::Node("GameQuestItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
+  GameObject* root = ui::Node("GameQuestItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 360, 84));
   auto* cell = root->AddComponent<GameQuestItem>();
   cell->timeQuestData = timeQuests;
-  lobbyui::ImageNode("Back", root, Fill(), "qg_cell_bg");
-  cell->text = lobbyui::TextNode("Title", root, At(0, 0.5f, 110, 18, 200, 30), 18);
-  cell->gold = lobbyui::TextNode("Gold", root, At(0, 0.5f, 110, -14, 200, 26), 16, platform::Color(1, 0.85f, 0.2f, 1));
-  cell->progress = lobbyui::TextNode("Progress", root, At(1, 0.5f, -56, 22, 96, 24), 14);
-  cell->idle = lobbyui::ImageNode("Idle", root, At(1, 0.5f, -56, -10, 96, 44), "quest_idle")->gameObject();
-  cell->complete = lobbyui::ImageNode("Complete", root, At(1, 0.5f, -56, -10, 96, 44), "quest_complete")->gameObject();
-  auto* receive = lobbyui::ButtonNode("Receive", root, At(1, 0.5f, -56, -10, 96, 44), "btn_receive");
-  lobbyui::TextNode("Progress", receive->gameObject(), Fill(), 14);
+  ui::ImageNode("Back", root, Fill(), "qg_cell_bg");
+  cell->text = ui::TextNode("Title", root, At(0, 0.5f, 110, 18, 200, 30), 18);
+  cell->gold = ui::TextNode("Gold", root, At(0, 0.5f, 110, -14, 200, 26), 16, platform::Color(1, 0.85f, 0.2f, 1));
+  cell->progress = ui::TextNode("Progress", root, At(1, 0.5f, -56, 22, 96, 24), 14);
+  cell->idle = ui::ImageNode("Idle", root, At(1, 0.5f, -56, -10, 96, 44), "quest_idle")->gameObject();
+  cell->complete = ui::ImageNode("Complete", root, At(1, 0.5f, -56, -10, 96, 44), "quest_complete")->gameObject();
+  auto* receive = ui::ButtonNode("Receive", root, At(1, 0.5f, -56, -10, 96, 44), "btn_receive");
+  ui::TextNode("Progress", receive->gameObject(), Fill(), 14);
   cell->receive = receive->gameObject();
   platform::Ref<GameQuestItem> self(cell);
   receive->onClick.Add([self] {
@@ -309,11 +309,11 @@ GameObject* BuildQuestCell(platform::Transform* parent, const TimeQuestData* tim
 
 template <class Controller>
 Controller* BuildList(const std::string& name, GameObject* parent) {
-  GameObject* view = lobbyui::Node(name, parent, At(0.5f, 0.5f, 0, -40, 380, 420));
+  GameObject* view = ui::Node(name, parent, At(0.5f, 0.5f, 0, -40, 380, 420));
   view->AddComponent<platform::RectMask2D>();
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->horizontal = false;
-  GameObject* content = lobbyui::Node("Content", view, At(0.5f, 1, 0, 0, 380, 0));
+  GameObject* content = ui::Node("Content", view, At(0.5f, 1, 0, 0, 380, 0));
   scroll->content = dynamic_cast<platform::RectTransform*>(content->transform());
   auto* list = view->AddComponent<Controller>();
   list->defaultCellSize = 84;
@@ -326,7 +326,7 @@ Controller* BuildList(const std::string& name, GameObject* parent) {
 platform::Template GamePanelGiftQuest::MakeTemplate() {
   return platform::Template("GamePanelGiftQuest", [](platform::Transform* parent) {
     // Off the right edge when closed; its handle stays on screen.
-    GameObject* root = lobbyui::Node("QGPanel", table::ParentObject(parent), At(1, 0.5f, 200, 0, 400, 600));
+    GameObject* root = ui::Node("QGPanel", table::ParentObject(parent), At(1, 0.5f, 200, 0, 400, 600));
     auto* panel = root->AddComponent<GamePanelGiftQuest>();
     auto* menu = root->AddComponent<platform::SideMenu>();
     menu->closedPosition = {200, 0};
@@ -343,34 +343,34 @@ platform::Template GamePanelGiftQuest::MakeTemplate() {
     menu->onStateSelected.Add([self](platform::SideMenu::State) {
       if (GamePanelGiftQuest* p = self.get()) p->onStateSelected();
     });
-    auto* handle = lobbyui::ButtonNode("Handle", root, At(0, 0.5f, -36, 0, 72, 120), "qg_handle");
+    auto* handle = ui::ButtonNode("Handle", root, At(0, 0.5f, -36, 0, 72, 120), "qg_handle");
     handle->onClick.Add([side] {
       if (platform::SideMenu* m = side.get()) m->OnHandle();
     });
-    panel->allNew = lobbyui::ImageNode("AllNew", handle->gameObject(), At(1, 1, -8, -8, 24, 24), "mark_new")->gameObject();
+    panel->allNew = ui::ImageNode("AllNew", handle->gameObject(), At(1, 1, -8, -8, 24, 24), "mark_new")->gameObject();
 
-    GameObject* content = lobbyui::Node("Main", root, Fill());
-    lobbyui::ImageNode("Back", content, Fill(), "qg_panel_bg");
+    GameObject* content = ui::Node("Main", root, Fill());
+    ui::ImageNode("Back", content, Fill(), "qg_panel_bg");
     panel->main = content;
-    panel->tabQuest = lobbyui::ButtonNode("TabQuest", content, At(0.5f, 1, -95, -40, 180, 56), "tab_quest");
-    panel->tabGift = lobbyui::ButtonNode("TabGift", content, At(0.5f, 1, 95, -40, 180, 56), "tab_gift");
+    panel->tabQuest = ui::ButtonNode("TabQuest", content, At(0.5f, 1, -95, -40, 180, 56), "tab_quest");
+    panel->tabGift = ui::ButtonNode("TabGift", content, At(0.5f, 1, 95, -40, 180, 56), "tab_gift");
     panel->tabQuest->onClick.Add([self] {
       if (GamePanelGiftQuest* p = self.get()) p->ReqTab(1);
     });
     panel->tabGift->onClick.Add([self] {
       if (GamePanelGiftQuest* p = self.get()) p->ReqTab(0);
     });
-    panel->questNew = lobbyui::ImageNode("New", panel->tabQuest->gameObject(), At(1, 1, -8, -8, 20, 20), "mark_new")->gameObject();
-    panel->giftNew = lobbyui::ImageNode("New", panel->tabGift->gameObject(), At(1, 1, -8, -8, 20, 20), "mark_new")->gameObject();
-    panel->subGold = lobbyui::TextNode("SubGold", content, At(0.5f, 1, 0, -96, 340, 36), 24, platform::Color(1, 0.85f, 0.2f, 1));
+    panel->questNew = ui::ImageNode("New", panel->tabQuest->gameObject(), At(1, 1, -8, -8, 20, 20), "mark_new")->gameObject();
+    panel->giftNew = ui::ImageNode("New", panel->tabGift->gameObject(), At(1, 1, -8, -8, 20, 20), "mark_new")->gameObject();
+    panel->subGold = ui::TextNode("SubGold", content, At(0.5f, 1, 0, -96, 340, 36), 24, platform::Color(1, 0.85f, 0.2f, 1));
     panel->giftScroll = BuildList<GameGiftController>("GiftList", content);
     panel->giftScroll->cellObject = platform::Template("GameGiftItem", BuildGiftCell);
     panel->questScroll = BuildList<GameQuestController>("QuestList", content);
     const TimeQuestData* timeQuests = &panel->timeQuestData;
     panel->questScroll->cellObject =
         platform::Template("GameQuestItem", [timeQuests](platform::Transform* p) { return BuildQuestCell(p, timeQuests); });
-    panel->noGift = lobbyui::ImageNode("NoGift", content, At(0.5f, 0.5f, 0, -40, 300, 120), "no_gift")->gameObject();
-    panel->loading = lobbyui::ImageNode("Loading", content, At(0.5f, 0.5f, 0, -40, 64, 64), "loading")->gameObject();
+    panel->noGift = ui::ImageNode("NoGift", content, At(0.5f, 0.5f, 0, -40, 300, 120), "no_gift")->gameObject();
+    panel->loading = ui::ImageNode("Loading", content, At(0.5f, 0.5f, 0, -40, 64, 64), "loading")->gameObject();
     // The scene starts on the gift tab, the panel closed.
     panel->tabGift->SetInteractable(false);
     panel->questScroll->gameObject()->SetActive(false);

@@ -5,7 +5,7 @@
 #include "comm/web/ImageCaches.h"
 #include "core/Config.h"
 #include "core/NumberUtil.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/media/Particles.h"
 #include "platform/services/Png.h"
@@ -28,8 +28,8 @@
 namespace {
 
 using platform::GameObject;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 constexpr int kLike = 7, kAddFriend = 8, kBlock = 9, kGuildJoin = 19, kGuildInvite = 20;
 const char* kTabKey = "ACTIONEMOTICON_TAB";
@@ -212,7 +212,7 @@ void GameUserInfo::OnApply() {
 
 platform::Template GameUserInfo::MakeTemplate() {
   return platform::Template("GameUserInfo", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("GameUserInfo", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 720, 480));
+    GameObject* root = ui::Node("GameUserInfo", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 720, 480));
     auto* info = root->AddComponent<GameUserInfo>();
     platform::Ref<GameUserInfo> self(info);
     auto bind = [&](platform::Button* b, void (GameUserInfo::*f)()) {
@@ -221,38 +221,38 @@ platform::Template GameUserInfo::MakeTemplate() {
       });
       return b;
     };
-    lobbyui::ImageNode("Back", root, Fill(), "popup_bg");
-    info->photo = lobbyui::Node("Photo", root, At(0, 1, 100, -110, 140, 140))->AddComponent<platform::RawImage>();
+    ui::ImageNode("Back", root, Fill(), "popup_bg");
+    info->photo = ui::Node("Photo", root, At(0, 1, 100, -110, 140, 140))->AddComponent<platform::RawImage>();
     bind(info->photo->gameObject()->AddComponent<platform::Button>(), &GameUserInfo::OnBigPhoto);
-    info->vipFrame = lobbyui::Node("VipFrame", root, At(0, 1, 100, -110, 160, 160))->AddComponent<UGUIButtonChildImageSwap>();
-    info->verifyIcon = lobbyui::ImageNode("Verify", root, At(0, 1, 160, -50, 32, 32), "icon_verified")->gameObject();
-    info->lbNick = lobbyui::TextNode("Nick", root, At(0, 1, 360, -50, 300, 36), 26, platform::Color::white(), platform::TextAnchor::MiddleLeft);
-    info->lbLv = lobbyui::TextNode("Level", root, At(0, 1, 250, -90, 60, 30), 20);
-    info->lbProgress = lobbyui::FillNode("LevelBar", root, At(0, 1, 420, -90, 200, 16), "level_bar", 0);
-    info->lbGold = lobbyui::TextNode("Gold", root, At(0, 1, 360, -130, 300, 30), 22, platform::Color(1, 0.85f, 0.2f, 1), platform::TextAnchor::MiddleLeft);
-    info->lbLike = lobbyui::TextNode("Like", root, At(0, 1, 360, -165, 300, 28), 20, platform::Color::white(), platform::TextAnchor::MiddleLeft);
-    info->lbStatusMsg = lobbyui::TextNode("Status", root, At(0, 1, 360, -205, 420, 40), 18, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+    info->vipFrame = ui::Node("VipFrame", root, At(0, 1, 100, -110, 160, 160))->AddComponent<UGUIButtonChildImageSwap>();
+    info->verifyIcon = ui::ImageNode("Verify", root, At(0, 1, 160, -50, 32, 32), "icon_verified")->gameObject();
+    info->lbNick = ui::TextNode("Nick", root, At(0, 1, 360, -50, 300, 36), 26, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+    info->lbLv = ui::TextNode("Level", root, At(0, 1, 250, -90, 60, 30), 20);
+    info->lbProgress = ui::FillNode("LevelBar", root, At(0, 1, 420, -90, 200, 16), "level_bar", 0);
+    info->lbGold = ui::TextNode("Gold", root, At(0, 1, 360, -130, 300, 30), 22, platform::Color(1, 0.85f, 0.2f, 1), platform::TextAnchor::MiddleLeft);
+    info->lbLike = ui::TextNode("Like", root, At(0, 1, 360, -165, 300, 28), 20, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+    info->lbStatusMsg = ui::TextNode("Status", root, At(0, 1, 360, -205, 420, 40), 18, platform::Color::white(), platform::TextAnchor::MiddleLeft);
     auto social = [&](const char* name, float x, void (GameUserInfo::*f)(), platform::Ref<platform::Image>& icon) {
-      auto* b = bind(lobbyui::ButtonNode(name, root, At(1, 1, x, -60, 64, 64), "btn_social_bg"), f);
-      icon = lobbyui::ImageNode("Icon", b->gameObject(), Fill(), std::string("icon_") + name);
+      auto* b = bind(ui::ButtonNode(name, root, At(1, 1, x, -60, 64, 64), "btn_social_bg"), f);
+      icon = ui::ImageNode("Icon", b->gameObject(), Fill(), std::string("icon_") + name);
       return b;
     };
     info->like = social("Like", -220, &GameUserInfo::OnLike, info->likeIcon);
     info->addFriend = social("AddFriend", -145, &GameUserInfo::OnFriendAdd, info->addFriendIcon);
     info->block = social("Block", -70, &GameUserInfo::OnBlock, info->blockIcon);
     // Guild line.
-    GameObject* guildLine = lobbyui::Node("Guild", root, At(0, 1, 360, -245, 420, 36));
+    GameObject* guildLine = ui::Node("Guild", root, At(0, 1, 360, -245, 420, 36));
     info->guildObj = guildLine;
-    info->guildBack = lobbyui::ImageNode("Back", guildLine, Fill(), info->noGuildBackSprite);
-    info->guildName = lobbyui::RichNode("Name", guildLine, At(0.5f, 0.5f, 0, 0, 300, 32), 18);
-    info->btnApply = bind(lobbyui::ButtonNode("Apply", guildLine, At(1, 0.5f, -40, 0, 72, 32), "btn_guild_apply"), &GameUserInfo::OnApply);
-    info->btnInvite = bind(lobbyui::ButtonNode("Invite", guildLine, At(1, 0.5f, -40, 0, 72, 32), "btn_guild_invite"), &GameUserInfo::OnInvite);
+    info->guildBack = ui::ImageNode("Back", guildLine, Fill(), info->noGuildBackSprite);
+    info->guildName = ui::RichNode("Name", guildLine, At(0.5f, 0.5f, 0, 0, 300, 32), 18);
+    info->btnApply = bind(ui::ButtonNode("Apply", guildLine, At(1, 0.5f, -40, 0, 72, 32), "btn_guild_apply"), &GameUserInfo::OnApply);
+    info->btnInvite = bind(ui::ButtonNode("Invite", guildLine, At(1, 0.5f, -40, 0, 72, 32), "btn_guild_invite"), &GameUserInfo::OnInvite);
     // The thrown-emoticon grid: two pages of buttons bound to their numbers.
-    GameObject* grid = lobbyui::Node("ActionEmoticon", root, At(0.5f, 0, 0, 110, 680, 180));
+    GameObject* grid = ui::Node("ActionEmoticon", root, At(0.5f, 0, 0, 110, 680, 180));
     info->actionEmoticon = grid;
     std::vector<platform::Image*> grey;
-    info->tab1 = lobbyui::ButtonNode("Tab1", grid, At(0, 1, 60, 20, 110, 36), "tab_action1");
-    info->tab2 = lobbyui::ButtonNode("Tab2", grid, At(0, 1, 180, 20, 110, 36), "tab_action2");
+    info->tab1 = ui::ButtonNode("Tab1", grid, At(0, 1, 60, 20, 110, 36), "tab_action1");
+    info->tab2 = ui::ButtonNode("Tab2", grid, At(0, 1, 180, 20, 110, 36), "tab_action2");
     info->tab1->onClick.Add([self] {
       if (GameUserInfo* u = self.get()) u->OnTab1(true);
     });
@@ -261,11 +261,11 @@ platform::Template GameUserInfo::MakeTemplate() {
     });
     constexpr int kPerPage = 7;
     for (int page = 0; page < 2; ++page) {
-      GameObject* p = lobbyui::Node(page == 0 ? "TabC1" : "TabC2", grid, Fill());
+      GameObject* p = ui::Node(page == 0 ? "TabC1" : "TabC2", grid, Fill());
       (page == 0 ? info->tabC1 : info->tabC2) = p;
       for (int k = 0; k < kPerPage; ++k) {
         const int no = page * kPerPage + k;
-        auto* b = lobbyui::ButtonNode("Throw" + std::to_string(no), p, At(0, 0.5f, 60.0f + 92.0f * static_cast<float>(k), 0, 80, 80),
+        auto* b = ui::ButtonNode("Throw" + std::to_string(no), p, At(0, 0.5f, 60.0f + 92.0f * static_cast<float>(k), 0, 80, 80),
                                       "throw" + std::to_string(no) + "_icon");
         b->onClick.Add([self, no] {
           if (GameUserInfo* u = self.get()) u->OnActionEmoticon(no);
@@ -278,10 +278,10 @@ platform::Template GameUserInfo::MakeTemplate() {
     gray->imagesToGray = grey;
     info->grayScaleApplier = gray;
     // The zoom panel.
-    GameObject* zoom = lobbyui::ImageNode("BigPhoto", root, Fill(), "", platform::Color(0, 0, 0, 0.85f))->gameObject();
+    GameObject* zoom = ui::ImageNode("BigPhoto", root, Fill(), "", platform::Color(0, 0, 0, 0.85f))->gameObject();
     info->goBigPhoto = zoom;
-    info->bigPhoto = lobbyui::Node("Photo", zoom, At(0.5f, 0.5f, 0, 0, 400, 400))->AddComponent<platform::RawImage>();
-    info->bigGuide = lobbyui::TextNode("Guide", zoom, At(0.5f, 0, 0, 30, 600, 30), 18)->gameObject();
+    info->bigPhoto = ui::Node("Photo", zoom, At(0.5f, 0.5f, 0, 0, 400, 400))->AddComponent<platform::RawImage>();
+    info->bigGuide = ui::TextNode("Guide", zoom, At(0.5f, 0, 0, 30, 600, 30), 18)->gameObject();
     info->bigGuide->GetComponent<platform::Text>()->text = "";
     auto* closeZoom = zoom->AddComponent<platform::Button>();
     platform::Ref<GameObject> zoomRef(zoom);
@@ -289,7 +289,7 @@ platform::Template GameUserInfo::MakeTemplate() {
       if (GameObject* z = zoomRef.get()) z->SetActive(false);
     });
     zoom->SetActive(false);
-    bind(lobbyui::ButtonNode("Close", root, At(1, 1, -24, -24, 40, 40), "btn_close"), &GamePopupBase::Close);
+    bind(ui::ButtonNode("Close", root, At(1, 1, -24, -24, 40, 40), "btn_close"), &GamePopupBase::Close);
     return root;
   });
 }

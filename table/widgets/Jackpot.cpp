@@ -3,7 +3,7 @@
 #include "core/DBManager.h"
 #include "core/NumberUtil.h"
 #include "core/cGlobalFunctions.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/engine/Time.h"
 #include "platform/media/Skeleton.h"
@@ -24,8 +24,8 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 constexpr int kNoSeat = 255;
 const std::string kBack = "jackpotBack";
@@ -191,24 +191,24 @@ void JackpotPortrait::Clear() {
 
 platform::Template JackpotPortrait::MakeTemplate() {
   return platform::Template("JackpotPortrait", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("JackpotPortrait", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 240, 140));
+    GameObject* root = ui::Node("JackpotPortrait", table::ParentObject(parent), At(0.5f, 0.5f, 0, 0, 240, 140));
     auto* mark = root->AddComponent<JackpotPortrait>();
-    GameObject* spineObject = lobbyui::Node("Spine", root, Fill());
+    GameObject* spineObject = ui::Node("Spine", root, Fill());
     auto* spine = spineObject->AddComponent<platform::SkeletonGraphic>();
     spine->skeletonDataAsset = platform::SkeletonDataAsset::Load("JackpotPortrait");
     mark->spine = spine;
-    mark->texture = lobbyui::Node("Photo", root, At(0.5f, 0.5f, 0, 24, 72, 72))->AddComponent<platform::RawImage>();
+    mark->texture = ui::Node("Photo", root, At(0.5f, 0.5f, 0, 24, 72, 72))->AddComponent<platform::RawImage>();
     mark->defaultPortrait = std::make_shared<platform::Texture>(72, 72);
     mark->defaultPortrait->name = "default_portrait";
-    mark->bg1 = lobbyui::ImageNode("Bg1", root, At(0.5f, 0, 0, 30, 220, 60), "jackpot_bg1");
-    mark->nick = lobbyui::TextNode("Nick", mark->bg1->gameObject(), At(0.5f, 1, 0, -14, 200, 24), 18);
-    mark->gold1 = lobbyui::TextNode("Gold", mark->bg1->gameObject(), At(0.5f, 0, 0, 18, 200, 32), 32,
+    mark->bg1 = ui::ImageNode("Bg1", root, At(0.5f, 0, 0, 30, 220, 60), "jackpot_bg1");
+    mark->nick = ui::TextNode("Nick", mark->bg1->gameObject(), At(0.5f, 1, 0, -14, 200, 24), 18);
+    mark->gold1 = ui::TextNode("Gold", mark->bg1->gameObject(), At(0.5f, 0, 0, 18, 200, 32), 32,
                                     platform::Color(1, 0.85f, 0.2f, 1));
-    mark->bg2 = lobbyui::ImageNode("Bg2", root, At(0.5f, 0, 0, 20, 160, 36), "jackpot_bg2");
-    mark->gold2 = lobbyui::TextNode("Gold", mark->bg2->gameObject(), Fill(), 22, platform::Color(1, 0.85f, 0.2f, 1));
-    mark->guide = lobbyui::ImageNode("Guide", root, At(0.5f, 1, 0, 40, 260, 64), "jackpot_guide");
-    mark->guideText = lobbyui::TextNode("Text", mark->guide->gameObject(), Fill(), 16, platform::Color::black());
-    mark->guideBtn = lobbyui::ButtonNode("GuideButton", root, At(1, 1, -16, -16, 32, 32), "btn_jackpot_guide");
+    mark->bg2 = ui::ImageNode("Bg2", root, At(0.5f, 0, 0, 20, 160, 36), "jackpot_bg2");
+    mark->gold2 = ui::TextNode("Gold", mark->bg2->gameObject(), Fill(), 22, platform::Color(1, 0.85f, 0.2f, 1));
+    mark->guide = ui::ImageNode("Guide", root, At(0.5f, 1, 0, 40, 260, 64), "jackpot_guide");
+    mark->guideText = ui::TextNode("Text", mark->guide->gameObject(), Fill(), 16, platform::Color::black());
+    mark->guideBtn = ui::ButtonNode("GuideButton", root, At(1, 1, -16, -16, 32, 32), "btn_jackpot_guide");
     mark->guideBtn->onClick.Add([g = platform::Ref<JackpotPortrait>(mark)] {
       if (JackpotPortrait* m = g.get()) m->ShowGuide();
     });

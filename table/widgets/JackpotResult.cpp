@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -22,8 +22,8 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
-using lobbyui::At;
-using lobbyui::Fill;
+using ui::At;
+using ui::Fill;
 
 constexpr int kReels = 12;
 
@@ -287,9 +287,9 @@ platform::Routine JackpotResult::ReelStop() {
 
 namespace {
 
-platform::SkeletonGraphic* SkeletonNode(const std::string& name, GameObject* parent, const lobbyui::Rect& r,
+platform::SkeletonGraphic* SkeletonNode(const std::string& name, GameObject* parent, const ui::Rect& r,
                                         const std::string& asset) {
-  auto* s = lobbyui::Node(name, parent, r)->AddComponent<platform::SkeletonGraphic>();
+  auto* s = ui::Node(name, parent, r)->AddComponent<platform::SkeletonGraphic>();
   s->skeletonDataAsset = platform::SkeletonDataAsset::Load(asset);
   return s;
 }
@@ -298,29 +298,29 @@ platform::SkeletonGraphic* SkeletonNode(const std::string& name, GameObject* par
 
 platform::Template JackpotResult::MakeTemplate() {
   return platform::Template("JackpotResult", [](platform::Transform* parent) {
-    GameObject* root = lobbyui::Node("JackpotResult", table::ParentObject(parent), At(0.5f, 0.5f, 0, 40, 760, 420));
+    GameObject* root = ui::Node("JackpotResult", table::ParentObject(parent), At(0.5f, 0.5f, 0, 40, 760, 420));
     auto* result = root->AddComponent<JackpotResult>();
-    result->BackFade = lobbyui::ImageNode("BackFade", root, At(0.5f, 0.5f, 0, 0, 4000, 4000), "", platform::Color(0, 0, 0, 0));
+    result->BackFade = ui::ImageNode("BackFade", root, At(0.5f, 0.5f, 0, 0, 4000, 4000), "", platform::Color(0, 0, 0, 0));
     result->shadow = SkeletonNode("Shadow", root, Fill(), "JackpotShadow");
     result->lightEf = SkeletonNode("Light", root, Fill(), "JackpotLight");
-    result->bg = lobbyui::ImageNode("Bg", root, Fill(), result->bgSprite);
-    result->bgOver = lobbyui::ImageNode("BgOver", result->bg->gameObject(), Fill(), result->bgOverSprite);
-    result->photo = lobbyui::Node("Photo", result->bg->gameObject(), At(0.5f, 1, 0, -70, 96, 96))->AddComponent<platform::RawImage>();
-    result->nick = lobbyui::TextNode("Nick", result->bg->gameObject(), At(0.5f, 1, 0, -136, 400, 32), 24);
-    GameObject* reels = lobbyui::Node("Reels", result->bg->gameObject(), At(0.5f, 0, 0, 110, 12 * 52, 64));
+    result->bg = ui::ImageNode("Bg", root, Fill(), result->bgSprite);
+    result->bgOver = ui::ImageNode("BgOver", result->bg->gameObject(), Fill(), result->bgOverSprite);
+    result->photo = ui::Node("Photo", result->bg->gameObject(), At(0.5f, 1, 0, -70, 96, 96))->AddComponent<platform::RawImage>();
+    result->nick = ui::TextNode("Nick", result->bg->gameObject(), At(0.5f, 1, 0, -136, 400, 32), 24);
+    GameObject* reels = ui::Node("Reels", result->bg->gameObject(), At(0.5f, 0, 0, 110, 12 * 52, 64));
     for (int i = 0; i < kReels; ++i) {
-      GameObject* reel = lobbyui::Node("Slot" + std::to_string(i), reels, At(0, 0.5f, 26.0f + 52.0f * static_cast<float>(i), 0, 48, 64));
+      GameObject* reel = ui::Node("Slot" + std::to_string(i), reels, At(0, 0.5f, 26.0f + 52.0f * static_cast<float>(i), 0, 48, 64));
       reel->AddComponent<platform::RectMask2D>();
       auto* slot = reel->AddComponent<JackpotSlot>();
       // One strip of the digits 0 to 9 in two stacked copies.
       slot->number1 = dynamic_cast<platform::RectTransform*>(
-          lobbyui::ImageNode("Number1", reel, At(0.5f, 0.5f, 0, 0, 48, 432), "jackpot_digits")->transform());
+          ui::ImageNode("Number1", reel, At(0.5f, 0.5f, 0, 0, 48, 432), "jackpot_digits")->transform());
       slot->number2 = dynamic_cast<platform::RectTransform*>(
-          lobbyui::ImageNode("Number2", reel, At(0.5f, 0.5f, 0, 0, 48, 432), "jackpot_digits")->transform());
+          ui::ImageNode("Number2", reel, At(0.5f, 0.5f, 0, 0, 48, 432), "jackpot_digits")->transform());
       slot->coilCurve = platform::AnimationCurve({{0, 30}, {0.5f, -8}, {0.8f, 3}, {1, 0}});
       result->slots.emplace_back(slot);
     }
-    result->overImage = lobbyui::ImageNode("Over", root, Fill(), "jackpot_result_blink", platform::Color(1, 1, 1, 0));
+    result->overImage = ui::ImageNode("Over", root, Fill(), "jackpot_result_blink", platform::Color(1, 1, 1, 0));
     result->goldBomb1 = SkeletonNode("GoldBomb1", root, Fill(), "JackpotGoldBomb");
     result->goldBomb2 = SkeletonNode("GoldBomb2", root, Fill(), "JackpotGoldBomb");
     result->bigCurve = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);

@@ -17,7 +17,7 @@
 #include "table/widgets/Jackpot.h"
 #include "table/widgets/JackpotResult.h"
 #include "platform/ui/Curves.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "platform/media/Skeleton.h"
 #include "table/widgets/GamePanelGiftQuest.h"
 
@@ -47,7 +47,7 @@ void AddJackpot(const TableSceneParts& parts, TableScene& scene) {
     pool->prefabList.push_back(marks);
   }
   platform::GameObject* opening =
-      Registered(lobbyui::Node("JackpotOpening", scene.canvas, lobbyui::At(0.5f, 0.5f, 0, 0, 600, 400)), "JackpotOpening");
+      Registered(ui::Node("JackpotOpening", scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 600, 400)), "JackpotOpening");
   opening->AddComponent<platform::SkeletonGraphic>()->skeletonDataAsset = platform::SkeletonDataAsset::Load("JackpotOpening");
   platform::Instantiate(JackpotResult::MakeTemplate(), scene.canvas->transform());
 
@@ -82,7 +82,7 @@ void AddJackpot(const TableSceneParts& parts, TableScene& scene) {
   coins->moveCurve2 = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
   coins->spinCurve1 = coins->spinCurve2 = coins->moveScaleCurve1 = coins->moveScaleCurve2 = linear;
 
-  if (parts.jackpotCentre) Registered(lobbyui::Node("Jackpot", scene.canvas, lobbyui::At(0.5f, 1, 0, -90, 240, 140)), "Jackpot");
+  if (parts.jackpotCentre) Registered(ui::Node("Jackpot", scene.canvas, ui::At(0.5f, 1, 0, -90, 240, 140)), "Jackpot");
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ void AddChat(const TableSceneParts& parts, TableScene& scene) {
   }
   platform::GameObject* panel = platform::Instantiate(GameChattingTab::MakeTemplate(), scene.canvas->transform());
   if (!parts.chatButton) return;
-  auto* open = lobbyui::ButtonNode("ChatButton", scene.canvas, lobbyui::At(0, 0, 60, 60, 80, 80), "btn_chat");
+  auto* open = ui::ButtonNode("ChatButton", scene.canvas, ui::At(0, 0, 60, 60, 80, 80), "btn_chat");
   platform::Ref<platform::GameObject> chat(panel);
   open->onClick.Add([chat] {
     table::PlayEffect("E_CLICK", 1.0f);
@@ -161,11 +161,11 @@ void AddEmoticons(TableScene& scene) {
   }
   platform::Ref<GameEmoticon> self(picker);
   auto pageOf = [&](const std::string& name, int first, int last) {
-    platform::GameObject* p = lobbyui::Node(name, page, lobbyui::Fill());
+    platform::GameObject* p = ui::Node(name, page, ui::Fill());
     for (int idx = first; idx < last; ++idx) {
       const int slot = idx - first;
-      auto* b = lobbyui::ButtonNode("Emoticon" + std::to_string(idx), p,
-                                    lobbyui::At(0, 1, 60.0f + 90.0f * static_cast<float>(slot % 5), -60.0f - 90.0f * static_cast<float>(slot / 5), 80, 80),
+      auto* b = ui::ButtonNode("Emoticon" + std::to_string(idx), p,
+                                    ui::At(0, 1, 60.0f + 90.0f * static_cast<float>(slot % 5), -60.0f - 90.0f * static_cast<float>(slot / 5), 80, 80),
                                     "emoticon" + std::to_string(idx) + "_0");
       b->onClick.Add([self, idx] {
         if (GameEmoticon* e = self.get()) e->EmoticonReq(idx);
@@ -176,8 +176,8 @@ void AddEmoticons(TableScene& scene) {
   picker->emoticon1 = pageOf("Page1", 0, 10);
   picker->emoticon2 = pageOf("Page2", 10, kSpriteSeat + kSkeletalSeat);
   if (tabs && tabs->tab) {
-    picker->tab1 = lobbyui::ButtonNode("Tab1", tabs->tab.get(), lobbyui::At(0.5f, 0.5f, -70, 0, 120, 36), "tab_emoticon1");
-    picker->tab2 = lobbyui::ButtonNode("Tab2", tabs->tab.get(), lobbyui::At(0.5f, 0.5f, 70, 0, 120, 36), "tab_emoticon2");
+    picker->tab1 = ui::ButtonNode("Tab1", tabs->tab.get(), ui::At(0.5f, 0.5f, -70, 0, 120, 36), "tab_emoticon1");
+    picker->tab2 = ui::ButtonNode("Tab2", tabs->tab.get(), ui::At(0.5f, 0.5f, 70, 0, 120, 36), "tab_emoticon2");
     picker->tab1->onClick.Add([self] {
       if (GameEmoticon* e = self.get()) e->SetTab(0);
     });
@@ -199,7 +199,7 @@ void AddUserInfoAndTips(TableScene& scene) {
     }
   }
   auto* tip = platform::GameObject::Create("GameTip", scene.canvas)->AddComponent<GameTip>();
-  tip->tipButton = lobbyui::ButtonNode("TipButton", scene.canvas, lobbyui::At(0.5f, 1, 120, -60, 72, 56), "btn_tip");
+  tip->tipButton = ui::ButtonNode("TipButton", scene.canvas, ui::At(0.5f, 1, 120, -60, 72, 56), "btn_tip");
   platform::Ref<GameTip> self(tip);
   tip->tipButton->onClick.Add([self] {
     table::PlayEffect("E_CLICK", 1.0f);

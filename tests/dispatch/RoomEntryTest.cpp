@@ -17,6 +17,7 @@
 #include "dispatch/SceneLinks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/MainThread.h"
+#include "tests/support/SampleHandOver.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "wire/lobby/LoginMessages.h"
@@ -72,20 +73,7 @@ class RoomEntryTest : public testsupport::EngineTest {
     cGlobalInfos::_g_strLoginPassword = "session-key";
     cGlobalInfos::_g_strPartnerID = "partner";
     cGlobalInfos::_g_ePlatformCode = __PLATFORMCODE::PC;
-    auto ch = std::make_shared<R_00_RECON_GAMECHANNEL01>();
-    ch->nCHNO = 4;
-    ch->nISCREATE = 1;
-    ch->nANTE_H = 1;
-    ch->nANTE_L = 2;
-    ch->nOPTIONIDX = 3;
-    ch->nPLAYERCNT = 5;
-    ch->nROOMNO = 77;
-    ch->szPWD = "roompw";
-    ch->nUS_ANTE_H = 6;
-    ch->nUS_ANTE_L = 7;
-    ch->nUS_OPTIONIDX = 8;
-    ch->nUS_PLAYERCNT = 9;
-    cGlobalInfos::_g_pacGameChannel = ch;
+    cGlobalInfos::_g_pacGameChannel = testsupport::SampleHandOver();
 
     ASSERT_TRUE(GameSocket::Connect("127.0.0.1", lobby.port()));
     const int before = room.connections();

@@ -3,6 +3,7 @@
 #include "platform/ui/InputField.h"
 #include "table/Common_SendPk.h"
 #include "table/TableWidgets.h"
+#include "tests/support/SampleHandOver.h"
 #include "tests/table/TableFixture.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/room/CommonIdMessages.h"
@@ -41,20 +42,7 @@ TEST_F(RequestsTest, RequestsCarryTheirFieldsAndConsecutiveSequenceNumbers) {
 TEST_F(RequestsTest, ConnectInfoComesFromTheClientStateAndTheHandOverRecord) {
   cGlobalInfos::_g_strLoginID = "player7";
   cGlobalInfos::_g_strLoginPassword = "session-key";
-  auto ch = std::make_shared<R_00_RECON_GAMECHANNEL01>();
-  ch->nCHNO = 4;
-  ch->nISCREATE = 1;
-  ch->nANTE_H = 1;
-  ch->nANTE_L = 2;
-  ch->nOPTIONIDX = 3;
-  ch->nPLAYERCNT = 5;
-  ch->nROOMNO = 77;
-  ch->szPWD = "roompw";
-  ch->nUS_ANTE_H = 6;
-  ch->nUS_ANTE_L = 7;
-  ch->nUS_OPTIONIDX = 8;
-  ch->nUS_PLAYERCNT = 9;
-  cGlobalInfos::_g_pacGameChannel = ch;
+  cGlobalInfos::_g_pacGameChannel = testsupport::SampleHandOver();
   Common_SendPk::Req_ID_CONNECT_INFO();
   ASSERT_TRUE(WaitRequests(1));
   const auto info = Read<S_ID_CONNECT_INFO>(Requests()[0]);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
-#include "lobby/main/UiBuild.h"
+#include "shell/ui/UiBuild.h"
 #include "lobby/social/PanelGiftHistory.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelInvitePopup.h"
