@@ -4,6 +4,9 @@
 
 #include "core/ResourceItemBase.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezDeal.h"
+#include "games/darez/DarezGameState.h"
+#include "games/darez/DarezInvite.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTable.h"
@@ -296,12 +299,18 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
-    // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360208-360210), re-entry (360211) and invitation list (360214) handlers
-    // join here.
+    o->AddComponent<DarezDivide>();
+    o->AddComponent<DarezAutoJokbo>();
+    o->AddComponent<DarezSetJokbo>();
+    o->AddComponent<DarezCardInfo>();
+    o->AddComponent<DarezModStart>();
+    o->AddComponent<DarezGameState>();
+    o->AddComponent<DarezInviteList>();
+    // The result handlers (360208-360210) join here.
   };
   // Thirteen cards for each of the four seats.
   parts.pools.push_back({52, DarezGameCard::MakeTemplate(), {}, platform::Vector3::one()});
+  parts.popups.push_back({typeid(Darez2InviteListManager), Darez2InviteListManager::MakeTemplate()});
   parts.extra = BuildExtra;
   return parts;
 }

@@ -10,6 +10,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/SceneLinks.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezGameState.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTimer.h"

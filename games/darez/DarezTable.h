@@ -63,19 +63,20 @@ class DarezSender {
   static void Req_InviteUser(const std::string& userNickname);
 };
 
+// A family 36 handler: its number is the scene-set key, the message id by default.
+template <VARU_PK Default>
+class DarezKeyedHandler : public PacketHandler {
+ public:
+  VARU_PK key = Default;
+  std::int32_t GetNumber() override { return static_cast<std::int32_t>(key); }
+};
+
 // The clean-up between hands.
 class DarezGameClear {
  public:
   static void ClearAll();
   // The server has the player in auto mode ("AutoRelease" shown).
   static bool IsAuto();
-};
-
-// The state the re-entry reads; the arranging total time lives for the run.
-class DarezGameState {
- public:
-  static inline float currentUserTotalTime = 0;
-  static void ResetForTests() { currentUserTotalTime = 0; }
 };
 
 class DarezStep : public StepListOf<DarezStep> {

@@ -9,6 +9,7 @@
 
 #include "dispatch/cGameSocketProcess.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezGameState.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezScene.h"
 #include "games/darez/DarezSeats.h"
