@@ -22,13 +22,16 @@
 #include "platform/ui/Screen.h"
 #include "table/TableWiring.h"
 #include "tests/table/TableFixture.h"
+#include "wire/room/CommonIdMessages.h"
+#include "wire/room/CommonIdReplies.h"
 
 namespace dareztest {
 
 // The table's effect keys and the own player's voices in both languages.
 inline std::vector<std::string> DarezSounds() {
   std::vector<std::string> keys = {"E_CLICK", "E_TIMERCOUNTDOWN", "E_START",   "GS_TIME",
-                                   "e_card",  "E_AUTO_ON",        "E_AUTO_OFF", "M_GAMEIN", "F_GAMEIN"};
+                                   "e_card",  "E_AUTO_ON",        "E_AUTO_OFF", "M_GAMEIN", "F_GAMEIN",
+                                   "e_card_low", "Time", "Enrollment"};
   for (const char* sex : {"M_", "F_"})
     for (const char* language : {"EN_", "IN_"})
       for (const char* voice : {"DRAGONSTRAIGH", "DRAGONSTRAIGH1", "DRAGONSTRAIGH2", "2LINE_FULLHOUSE",
@@ -126,6 +129,54 @@ class DarezTest : public tabletest::RoomPeerTest {
       if (m.id == id) out.push_back(m);
     return out;
   }
+};
+
+// The Darez table entered through the room-entry handshake: own serial 1
+// at position 0, "ann" (serial 0) at 3, "cid" (serial 3) at 2 and the empty
+// chair (serial 2) at 1.
+class DarezRoomTest : public DarezTest {
+ protected:
+  void SetUp() override {
+    DarezTest::SetUp();
+    BeginRoomEntry();
+    DarezWiring::Install();
+  }
+  void TearDown() override {
+    EndRoomEntry();
+    DarezTest::TearDown();
+  }
+
+  static R_ID_BUTTONSET Invite(int state) {
+    R_ID_BUTTONSET set;
+    stBUTTONSET b;
+    b.nINDEX = 23;
+    b.nSTATE = state;
+    set.lBTNS = {b};
+    return set;
+  }
+  // The room entry: the acknowledgement, the chairs and the button set in
+  // one write, then the scene "Game36".
+  void Enter(const std::string& password = "", std::int64_t minimum = 0) {
+    cGlobalInfos::_g_pacGameChannel->szPWD = password;
+    Deliver(R_ID_CONNECTED::kId, R_ID_CONNECTED{});
+    Frames(1);
+    ASSERT_TRUE(WaitRequests(1));
+    R_ID_INTOROOMOK ok;
+    ok.stANTE = stINT64::FromInt64(1500);
+    ok.stMIN_LIMIT = stINT64::FromInt64(minimum);
+    R_ID_CHAIRSTATE chairs;
+    chairs.lCHAIRS = {Chair(0, "ann"), Chair(1, "me"), Chair(2, "", 5), Chair(3, "cid")};
+    std::vector<std::uint8_t> bytes = Frame(ok);
+    for (auto part : {Frame(chairs), Frame(Invite(1))}) bytes.insert(bytes.end(), part.begin(), part.end());
+    const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
+    peer.SendBytes(bytes);
+    ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() >= queued + 3; }));
+    ASSERT_GT(FramesUntil([] { return platform::SceneManager::GetSceneByName("Game36") != nullptr; }, 60), 0);
+    Drain();
+    MakeSound(kDarezSounds);
+    Frames(1);
+  }
+  static bool InviteShown(int position) { return DarezPlayerPos::At(position)->inviteButton->activeSelf(); }
 };
 
 // A valid arrangement with no special code: a pair of kings over a pair of

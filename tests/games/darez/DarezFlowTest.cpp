@@ -18,49 +18,7 @@ namespace {
 using namespace dareztest;
 using tabletest::RoomPeerTest;
 
-class DarezFlowTest : public DarezTest {
- protected:
-  void SetUp() override {
-    DarezTest::SetUp();
-    BeginRoomEntry();
-    DarezWiring::Install();
-  }
-  void TearDown() override {
-    EndRoomEntry();
-    DarezTest::TearDown();
-  }
-
-  static R_ID_BUTTONSET Invite(int state) {
-    R_ID_BUTTONSET set;
-    stBUTTONSET b;
-    b.nINDEX = 23;
-    b.nSTATE = state;
-    set.lBTNS = {b};
-    return set;
-  }
-  // The room entry: the acknowledgement, the chairs (own serial 1, serial 2
-  // empty) and the button set in one write, then the scene "Game36".
-  void Enter(const std::string& password = "") {
-    cGlobalInfos::_g_pacGameChannel->szPWD = password;
-    Deliver(R_ID_CONNECTED::kId, R_ID_CONNECTED{});
-    Frames(1);
-    ASSERT_TRUE(WaitRequests(1));
-    R_ID_INTOROOMOK ok;
-    ok.stANTE = stINT64::FromInt64(1500);
-    R_ID_CHAIRSTATE chairs;
-    chairs.lCHAIRS = {Chair(0, "ann"), Chair(1, "me"), Chair(2, "", 5), Chair(3, "cid")};
-    std::vector<std::uint8_t> bytes = Frame(ok);
-    for (auto part : {Frame(chairs), Frame(Invite(1))}) bytes.insert(bytes.end(), part.begin(), part.end());
-    const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
-    peer.SendBytes(bytes);
-    ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() >= queued + 3; }));
-    ASSERT_GT(FramesUntil([] { return platform::SceneManager::GetSceneByName("Game36") != nullptr; }, 60), 0);
-    Drain();
-    MakeSound(kDarezSounds);
-    Frames(1);
-  }
-  static bool InviteShown(int position) { return DarezPlayerPos::At(position)->inviteButton->activeSelf(); }
-};
+using DarezFlowTest = DarezRoomTest;
 
 TEST_F(DarezFlowTest, TheRoomEntryLoadsTheTableAndSeatsThePlayersWithTheInviteRule) {
   Enter();
