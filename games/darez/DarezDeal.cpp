@@ -7,15 +7,19 @@
 #include "core/ResourcePool.h"
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezResult.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTimer.h"
 #include "platform/engine/Log.h"
 #include "platform/media/KeyframeAnimation.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/SideMenu.h"
 #include "shell/tween/CC.h"
 #include "shell/widgets/ButtonOpenState.h"
 #include "table/GameCard.h"
+#include "table/GamePlayer.h"
 #include "table/GamePopupManager.h"
 #include "table/GameUtils.h"
 #include "table/TableWidgets.h"
@@ -27,6 +31,9 @@
 namespace {
 
 constexpr int kHandSize = 13;
+// How far below the seat's money label the round money sits.
+constexpr float kOwnMoneyDrop = 1.3f;
+constexpr float kOtherMoneyDrop = 0.5f;
 
 DarezOtherUserCardMod* ModOf(int position) {
   return ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(position));
@@ -70,7 +77,20 @@ void SetChatButtonInteractable(bool interactable) {
   if (auto* button = Registered<ButtonOpenState>("ChatButton")) button->SetInteractable(interactable);
 }
 
-void PlaceRoundMoney(int /*position*/) {}
+void PlaceRoundMoney(int position) {
+  DarezResultObj* display = DarezResultObj::At(position);
+  platform::Text* money = display ? display->thisGameGoldText.get() : nullptr;
+  GamePlayer* view = GamePlayer::Shown(position);
+  platform::Text* label = view ? view->lbHave.get() : nullptr;
+  if (!money || !label) return;
+  // The label's height in world units: its rectangle scaled into the world.
+  float height = 0;
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(label->transform()))
+    height = rect->rect().height * label->transform()->lossyScale().y;
+  const platform::Vector3 at = label->transform()->position();
+  const float below = position == 0 ? kOwnMoneyDrop : kOtherMoneyDrop;
+  money->transform()->SetPosition({at.x - 1, at.y - height / 7 - below, at.z});
+}
 
 }  // namespace DarezTableParts
 

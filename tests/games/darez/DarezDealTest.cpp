@@ -10,6 +10,9 @@
 #include <cmath>
 
 #include "games/darez/DarezDeal.h"
+#include "games/darez/DarezResult.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/media/KeyframeAnimation.h"
 #include "platform/ui/SideMenu.h"
 #include "shell/widgets/ButtonOpenState.h"
@@ -152,6 +155,17 @@ TEST_F(DarezDealTest, TheDealStacksItsTimersDealsPassByPassAndOpensTheArrangingS
     EXPECT_TRUE(Mod(p)->IsFake);
   }
   EXPECT_TRUE(Mod(1)->_cards.empty());
+
+  // The round money sits under each dealt seat's money label, lower on the own seat.
+  for (const auto& [p, drop] : {std::pair{0, 1.3f}, std::pair{2, 0.5f}}) {
+    platform::Text* label = View(p)->lbHave.get();
+    auto* rect = dynamic_cast<platform::RectTransform*>(label->transform());
+    const float height = rect ? rect->rect().height * label->transform()->lossyScale().y : 0;
+    const Vector3 at = label->transform()->position();
+    const Vector3 money = DarezResultObj::At(p)->thisGameGoldText->transform()->position();
+    EXPECT_NEAR(money.x, at.x - 1, 1e-3f) << p;
+    EXPECT_NEAR(money.y, at.y - height / 7 - drop, 1e-3f) << p;
+  }
 }
 
 // The deal's length follows the server's time: 13 passes 0.06 s apart, then
