@@ -1,0 +1,64 @@
+// The Capsa Darez table as the player sees it during a hand: the dealt cards
+// at the seats and the own hand on the arranging screen, then the own cards
+// back at the own seat.
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Renderer.h"
+#include "tests/games/darez/DarezFixture.h"
+
+namespace {
+
+using namespace dareztest;
+
+class DarezTableDrawTest : public DarezRoomTest {
+ protected:
+  static std::vector<st36_BCARD> Cards(const std::vector<stCARD>& cards) {
+    std::vector<st36_BCARD> out;
+    for (const stCARD& c : cards) {
+      st36_BCARD b;
+      b.stINFO = c;
+      out.push_back(b);
+    }
+    return out;
+  }
+  static platform::render::RenderStats Draw(const std::string& file) {
+    platform::render::SceneRenderer renderer;
+    auto picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
+    return renderer.stats();
+  }
+};
+
+TEST_F(DarezTableDrawTest, TheDealtCardsDrawAtTheSeatsAndOnTheArrangingScreen) {
+  Enter();
+  const auto empty = Draw("darez-empty.png");
+
+  R_36_DIVIDE deal;
+  deal.nDIVIDETIME = 3500;
+  for (int serial : {0, 1, 3}) {
+    st36_DIVIDEDATA user;
+    user.stUSER.nSERIAL = serial;
+    user.lCARDS = Cards(serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard()));
+    deal.lUSERS.push_back(user);
+  }
+  Deliver(R_36_DIVIDE::kId, deal);
+  R_36_MODSTART start;
+  start.nTIME = 30000;
+  Drain();
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  Deliver(R_36_MODSTART::kId, start);
+  Drain();
+  Frames(40);
+  // Thirteen cards at each of two seats and thirteen on the screen.
+  EXPECT_GT(Draw("darez-arranging.png").quads, empty.quads + 39);
+
+  R_36_SETJOKBO done;
+  done.stUSER.nSERIAL = 1;
+  Deliver(R_36_SETJOKBO::kId, done);
+  Drain();
+  Frames(90);
+  EXPECT_GT(Draw("darez-submitted.png").quads, empty.quads + 39);
+}
+
+}  // namespace
