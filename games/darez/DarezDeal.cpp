@@ -58,8 +58,14 @@ DarezGameCard* PopCard(const stCARD& card) {
   return ResourcePool::Pop<DarezGameCard>(card);
 }
 
+int PositionOf(int serial) {
+  // Before the chair state the table knows no seat.
+  if (GameUtils::st_maxPlayer == -1 || GameUtils::st_mySerial == -1) return -1;
+  return GameUtils::ConvertToRoomIdx(serial);
+}
+
 int SeatOf(int serial) {
-  const int position = GameUtils::ConvertToRoomIdx(serial);
+  const int position = PositionOf(serial);
   return DarezPlayerPos::At(position) ? position : -1;
 }
 

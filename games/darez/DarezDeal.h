@@ -33,6 +33,8 @@ inline const platform::Vector3 kScreenScale(1.65f, 1.67f, 1.0f);
 // the pool is empty: a server that deals more cards than the table holds
 // gets the cards there are.
 DarezGameCard* PopCard(const stCARD& card);
+// The screen position of a player's serial; -1 before the chair state.
+int PositionOf(int serial);
 // The screen position of a player's serial when the table has a seat part
 // there; -1 otherwise.
 int SeatOf(int serial);

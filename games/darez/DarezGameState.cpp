@@ -102,7 +102,7 @@ platform::Routine DarezGameState::GameState::ActionRoutine() {
   const auto& records = _info.lUSERSTATE;
 
   const bool ownInHand = std::any_of(records.begin(), records.end(), [](const st36_STATE_PLAYER& r) {
-    return GameUtils::ConvertToRoomIdx(r.stUSER.nSERIAL) == 0;
+    return PositionOf(r.stUSER.nSERIAL) == 0;
   });
   if (!ownInHand)
     if (DarezPlayerPos* own = DarezPlayerPos::At(0)) own->StartCoroutine(own->WiatImageRoutine());

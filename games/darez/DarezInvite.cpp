@@ -5,8 +5,8 @@
 #include "core/cGlobalInfos.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "shell/list/ReuseScrollerBuild.h"
 #include "shell/ui/UiBuild.h"
 #include "table/TableSupport.h"
 #include "wire/Message.h"
@@ -136,17 +136,10 @@ platform::Template Darez2InviteListManager::MakeTemplate() {
     auto* popup = root->AddComponent<Darez2InviteListManager>();
     ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -40, 400, 48), 30, "T_OPTION_INVITE");
 
-    GameObject* view = ui::Node("List", root, At(0.5f, 0.5f, 0, 10, 480, 360));
-    view->AddComponent<platform::RectMask2D>();
-    auto* scroll = view->AddComponent<platform::ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* content = ui::Node("Content", view, At(0.5f, 1, 0, 0, 480, 0));
-    scroll->content = dynamic_cast<platform::RectTransform*>(content->transform());
-    auto* list = view->AddComponent<DarezInviteListController>();
-    list->defaultCellSize = 64;
-    list->spacing = 6;
+    auto* list = ReuseScroller::BuildVerticalList<DarezInviteListController>("List", root,
+                                                                            At(0.5f, 0.5f, 0, 10, 480, 360), 64, 6);
     list->cellObject = platform::Template("Darez2InviteUserItem", BuildRow);
-    list->userToggleGroup = view->AddComponent<platform::ToggleGroup>();
+    list->userToggleGroup = list->gameObject()->AddComponent<platform::ToggleGroup>();
     list->listManager = popup;
     popup->listController = list;
 

@@ -4,6 +4,7 @@
 
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
+#include "shell/list/ReuseScrollerBuild.h"
 #include "shell/ui/UiBuild.h"
 #include "platform/engine/Chain.h"
 #include "platform/engine/Time.h"
@@ -309,16 +310,7 @@ GameObject* BuildQuestCell(platform::Transform* parent, const TimeQuestData* tim
 
 template <class Controller>
 Controller* BuildList(const std::string& name, GameObject* parent) {
-  GameObject* view = ui::Node(name, parent, At(0.5f, 0.5f, 0, -40, 380, 420));
-  view->AddComponent<platform::RectMask2D>();
-  auto* scroll = view->AddComponent<platform::ScrollRect>();
-  scroll->horizontal = false;
-  GameObject* content = ui::Node("Content", view, At(0.5f, 1, 0, 0, 380, 0));
-  scroll->content = dynamic_cast<platform::RectTransform*>(content->transform());
-  auto* list = view->AddComponent<Controller>();
-  list->defaultCellSize = 84;
-  list->spacing = 6;
-  return list;
+  return ReuseScroller::BuildVerticalList<Controller>(name, parent, At(0.5f, 0.5f, 0, -40, 380, 420), 84, 6);
 }
 
 }  // namespace
