@@ -39,11 +39,6 @@ DarezOtherUserCardMod* ModOf(int position) {
   return ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(position));
 }
 
-template <class T>
-T* Registered(std::string_view id) {
-  return ResourceContainer::Get<T>(id);
-}
-
 }  // namespace
 
 // ---- Shared pieces ---------------------------------------------------------
@@ -80,7 +75,7 @@ void ShowDoneMark(DarezPlayerPos* seat, bool play) {
 }
 
 void SetChatButtonInteractable(bool interactable) {
-  if (auto* button = Registered<ButtonOpenState>("ChatButton")) button->SetInteractable(interactable);
+  if (auto* button = ResourceContainer::Get<ButtonOpenState>("ChatButton")) button->SetInteractable(interactable);
 }
 
 void PlaceRoundMoney(int position) {
@@ -129,7 +124,7 @@ DarezDivide::Divide::Divide(std::vector<int> idxList, std::optional<std::vector<
 }
 
 platform::Routine DarezDivide::Divide::ActionRoutine() {
-  if (auto* logo = Registered<GameStartLogo>("LOGO")) logo->StartCoroutine(logo->LogoStart(_logo));
+  if (auto* logo = ResourceContainer::Get<GameStartLogo>("LOGO")) logo->StartCoroutine(logo->LogoStart(_logo));
 
   DarezMyCardMod* screen = ResourceContainer::Get<DarezMyCardMod>();
   for (int p : _idxList) {
@@ -181,10 +176,10 @@ platform::Routine DarezDivide::Divide::ActionRoutine() {
     co_await platform::NextFrame{};
 
   DarezPlayerPos* seat = ownSeat.get();
-  if (screen && ownCards) {
+  if (screen && ownCards && seat) {
     screen->playerCount = static_cast<int>(_idxList.size());
     platform::Coroutine lastMove;
-    const auto& cards = seat ? seat->GetChildCards() : std::vector<platform::Ref<DarezGameCard>>{};
+    const auto& cards = seat->GetChildCards();
     for (std::size_t j = 0; j < cards.size() && j < screen->cardSlotPositionList.size(); ++j) {
       DarezGameCard* card = cards[j].get();
       platform::Transform* slot = screen->cardSlotPositionList[j].get();
@@ -222,7 +217,7 @@ void DarezDivide::Func() {
 }
 
 void DarezDivide::Handle(const R_36_DIVIDE& pk) {
-  if (auto* main = Registered<DarezMain>("DarezMain")) main->bIsMidGameJoin = true;
+  if (auto* main = ResourceContainer::Get<DarezMain>("DarezMain")) main->bIsMidGameJoin = true;
   std::vector<int> idxList;
   std::optional<std::vector<st36_BCARD>> mine;
   for (const st36_DIVIDEDATA& user : pk.lUSERS) {
@@ -253,13 +248,13 @@ platform::Routine DarezModStart::ModStart::ActionRoutine() {
       if (DarezGameCard* card = c.get())
         if (DarezCard* input = card->card.get()) input->SetInput(touch);
 
-  if (GamePanelGiftQuest* panel = Registered<GamePanelGiftQuest>("QGPanel"))
+  if (GamePanelGiftQuest* panel = ResourceContainer::Get<GamePanelGiftQuest>("QGPanel"))
     if (platform::SideMenu* side = panel->sideMenu.get()) side->Close();
   if (GamePopupManager::Instance()) GamePopupManager::CloseAll();
-  if (MenuManager* menu = Registered<MenuManager>("MenuManager")) menu->StartGame();
+  if (MenuManager* menu = ResourceContainer::Get<MenuManager>("MenuManager")) menu->StartGame();
 
-  if (DarezTimer* timer = Registered<DarezTimer>("Player")) timer->SetTimer(_time.Pop());
-  if (DarezGameStartObj* chat = Registered<DarezGameStartObj>("ChatPanel")) chat->objActiveSet(false);
+  if (DarezTimer* timer = ResourceContainer::Get<DarezTimer>("Player")) timer->SetTimer(_time.Pop());
+  if (DarezGameStartObj* chat = ResourceContainer::Get<DarezGameStartObj>("ChatPanel")) chat->objActiveSet(false);
   SetChatButtonInteractable(false);
 }
 
@@ -311,7 +306,7 @@ platform::Routine DarezSetJokbo::SetJokbo::ActionRoutine() {
     if (screen && screen->isOpen)
       if (platform::Coroutine close = screen->Close(_closeTime, _cardScaleTime, _cardMoveTime)) co_await close;
     if (_startT < kTableTimerLimit)
-      if (DarezTimer* timer = Registered<DarezTimer>("Timer")) {
+      if (DarezTimer* timer = ResourceContainer::Get<DarezTimer>("Timer")) {
         timer->gameObject()->SetActive(true);
         timer->StartCoroutine(timer->GameTimerStart(_time, _startT));
       }
@@ -335,7 +330,7 @@ void DarezSetJokbo::Func() {
 void DarezSetJokbo::Handle(const R_36_SETJOKBO& pk) {
   float nowTime = 0;
   float startT = 0;
-  if (DarezTimer* timer = Registered<DarezTimer>("Player")) {
+  if (DarezTimer* timer = ResourceContainer::Get<DarezTimer>("Player")) {
     nowTime = timer->nowTime;
     startT = timer->nowT;
   }

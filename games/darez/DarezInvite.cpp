@@ -23,18 +23,19 @@ platform::GameObject* BuildRow(platform::Transform* parent) {
   GameObject* root = ui::Node("Darez2InviteUserItem", table::ParentObject(parent), At(0.5f, 1, 0, 0, 460, 64));
   auto* row = root->AddComponent<Darez2InviteUserItem>();
   auto* back = root->AddComponent<platform::Image>();
-  back->sprite = "invite_row";
+  back->color = platform::Color(1, 1, 1, 0.12f);
   auto* toggle = root->AddComponent<platform::Toggle>();
   toggle->targetGraphic = back;
   toggle->spriteState.selectedSprite = "invite_row_selected";
-  platform::Image* highlight = ui::ImageNode("Current", root, ui::Fill(), "invite_row_selected");
+  platform::Image* highlight = ui::ImageNode("Current", root, ui::Fill(), "", platform::Color(1, 0.85f, 0.2f, 0.35f));
   toggle->graphic = highlight;
   highlight->gameObject()->SetActive(false);
   row->currentToggle = toggle;
   row->currentImage = highlight;
-  row->clanNameText = ui::TextNode("Clan", root, At(0, 0.5f, 70, 0, 120, 48), 20);
-  row->userNickNameText = ui::TextNode("Nick", root, At(0.5f, 0.5f, -10, 0, 180, 48), 22);
-  row->userHaveMoneyText = ui::TextNode("Money", root, At(1, 0.5f, -70, 0, 120, 48), 22,
+  // Guild, nick and money from left to right, placed from the row's centre.
+  row->clanNameText = ui::TextNode("Clan", root, At(0.5f, 0.5f, -160, 0, 130, 48), 20);
+  row->userNickNameText = ui::TextNode("Nick", root, At(0.5f, 0.5f, 0, 0, 180, 48), 22);
+  row->userHaveMoneyText = ui::TextNode("Money", root, At(0.5f, 0.5f, 160, 0, 130, 48), 22,
                                         platform::Color(1, 0.85f, 0.2f, 1));
   platform::Ref<Darez2InviteUserItem> self(row);
   toggle->onValueChanged.Add([self](bool on) {

@@ -61,4 +61,21 @@ TEST_F(DarezTableDrawTest, TheDealtCardsDrawAtTheSeatsAndOnTheArrangingScreen) {
   EXPECT_GT(Draw("darez-submitted.png").quads, empty.quads + 39);
 }
 
+TEST_F(DarezTableDrawTest, TheInvitationListDrawsItsRows) {
+  Enter();
+  const auto empty = Draw("darez-table.png");
+  R_36_INVITELIST list;
+  for (const char* nick : {"bob", "cy", "dee"}) {
+    st36_INVITEUSER u;
+    u.szNICK = nick;
+    u.stHAVEMONEY = stINT64::FromInt64(125000);
+    list.lLIST.push_back(u);
+  }
+  Deliver(R_36_INVITELIST::kId, list);
+  Drain();
+  Frames(30);
+  // Three rows of a guild, a nick and an amount.
+  EXPECT_GT(Draw("darez-invite.png").glyphs, empty.glyphs + 3 * 6);
+}
+
 }  // namespace
