@@ -63,7 +63,8 @@ class Darez2InviteListManager : public GamePopupBase {
   // The entries shown: money strictly above the table minimum, in the
   // server's order, an empty guild name as "-".
   static std::vector<st36_INVITEUSER> Invitable(const std::vector<st36_INVITEUSER>& list, std::int64_t minimum);
-  // The table minimum of the kept room-entry record; 0 without one.
+  // The table minimum of the kept room-entry record (the room-common one,
+  // else the family-97 one); 0 without either.
   static std::int64_t TableMinimum();
 
   static platform::Template MakeTemplate();
