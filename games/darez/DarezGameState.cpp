@@ -31,6 +31,9 @@ void BuildCards(int p, const st36_STATE_PLAYER& record) {
   DarezMyCardMod* screen = ResourceContainer::Get<DarezMyCardMod>();
   DarezOtherUserCardMod* mod =
       p != 0 ? ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p)) : nullptr;
+  // The table's clean-up leaves a group naming the earlier hand's cards,
+  // which are back in the pool: the group takes this snapshot's cards alone.
+  if (mod) mod->_cards.clear();
   const std::size_t count = std::min(record.lCARDS.size(), static_cast<std::size_t>(kHandSize));
   for (std::size_t i = 0; i < count; ++i) {
     DarezGameCard* card = PopCard(record.lCARDS[i].stINFO);

@@ -155,6 +155,42 @@ TEST_P(DarezReentryTest, TheSnapshotRebuildsTheTableAndResumesItsTimer) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, DarezReentryTest, ::testing::ValuesIn(kCases));
 
+// A snapshot after an earlier hand of this scene: the groups move only the
+// snapshot's cards, not the earlier hand's cards the clean-up pooled.
+TEST_F(DarezReentryTest, ASnapshotAfterAnEarlierHandMovesOnlyItsOwnCards) {
+  Enter();
+  R_36_DIVIDE deal;
+  deal.nDIVIDETIME = 1000;
+  for (int serial : {0, 1, 3}) {
+    st36_DIVIDEDATA user;
+    user.stUSER.nSERIAL = serial;
+    user.lCARDS = Record(serial, false, serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard()))
+                      .lCARDS;
+    deal.lUSERS.push_back(user);
+  }
+  Deliver(R_36_DIVIDE::kId, deal);
+  Drain();
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  Deliver(R_ID_GAMESTEP::kId, Step(0, 0));
+  Drain();
+  Frames(30);
+
+  DarezGameState::currentUserTotalTime = 30;
+  R_36_GAMESTATE snapshot;
+  snapshot.nSTEP = 6;
+  snapshot.nTIME = 10000;
+  const std::vector<stCARD> backs(13, GameCardUtils::BackCard());
+  snapshot.lUSERSTATE = {Record(0, false, backs), Record(1, false, ValidHand()), Record(3, false, backs)};
+  Deliver(R_36_GAMESTATE::kId, snapshot);
+  Drain();
+  for (int p : {2, 3}) {
+    auto* mod = ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p));
+    ASSERT_EQ(mod->_cards.size(), 13u) << p;
+    for (std::size_t i = 0; i < 13; ++i)
+      EXPECT_EQ(mod->_cards[i].get(), DarezPlayerPos::At(p)->GetChildCards()[i].get()) << p << " " << i;
+  }
+}
+
 TEST(DarezReentry, ResumedProgressStaysWithinTheWhole) {
   struct Case {
     float total, left, length, start;
