@@ -4,6 +4,7 @@
 
 #include "core/ResourceItemBase.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezLineResult.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
@@ -309,8 +310,9 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
+    o->AddComponent<DarezResultPart>();
     // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360208-360210), re-entry (360211) and invitation list (360214) handlers
+    // (360209, 360210), re-entry (360211) and invitation list (360214) handlers
     // join here.
   };
   // Thirteen cards for each of the four seats.
