@@ -108,6 +108,20 @@ TEST_F(DarezLineResultTest, TheShowLastsAsTheServersTimesSay) {
   EXPECT_EQ(ResultCount(), 3);
 }
 
+TEST_F(DarezLineResultTest, TheNextStageFastForwardsTheOnePlaying) {
+  Seat();
+  Deliver(R_36_RESULTPART::kId, Stage(Round1(), Lines(), 5000, 500, 300));
+  FramesUntil([] { return CardPlaying(); }, 60);
+  Frames(60);
+  Deliver(R_36_RESULTPART::kId, Stage(Round1(), Lines(), 5000, 500, 300));
+  // The first stage jumps to its end: its totals are final before the second rolls.
+  FramesUntil([] { return D(0)->totalGold == 200; }, 60);
+  EXPECT_EQ(D(0)->totalGold, 200);
+  const int frames = FramesUntil([] { return D(0)->totalGold == 400 && !CardPlaying(); }, 1000);
+  EXPECT_LT(frames, 300 + 30) << "the second stage alone, not both";
+  EXPECT_EQ(ResultCount(), 2);
+}
+
 TEST_F(DarezLineResultTest, RoundsTwoAndThreeStopThePreviousBannerThenStartTheirsAndOpenTheirSlots) {
   Seat();
   Round()->roundNum = eRoundChangingFX::NONE;  // starts again at round 1
