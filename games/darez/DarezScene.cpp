@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/ResourceItemBase.h"
+#include "games/darez/DarezAllKill.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezFinalResult.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTable.h"
@@ -296,8 +298,10 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
+    o->AddComponent<DarezResultAllKill>();
+    o->AddComponent<DarezResult>();
     // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360208-360210), re-entry (360211) and invitation list (360214) handlers
+    // (360208), re-entry (360211) and invitation list (360214) handlers
     // join here.
   };
   // Thirteen cards for each of the four seats.
