@@ -7,6 +7,8 @@
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezFinalResult.h"
 #include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezResult.h"
+#include "games/darez/DarezRound.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTable.h"
 #include "games/darez/DarezTimer.h"
@@ -44,7 +46,7 @@ const Vector3 kSeatCardsAt[DarezWiring::kSeats] = {{0, -16, 0}, {40, 0, 0}, {0, 
 int LineOf(int slot) { return slot < 5 ? 0 : slot < 10 ? 1 : 2; }
 int IndexInLine(int slot) { return slot < 10 ? slot % 5 : slot - 10; }
 
-Vector3 SeatSlot(int seat, int slot) {
+Vector3 SeatSlotAt(int seat, int slot) {
   const int line = LineOf(slot);
   const float centre = line == 2 ? 1.0f : 2.0f;
   const Vector3 base = kSeatCardsAt[seat];
@@ -88,7 +90,7 @@ void BuildSeats(TableScene& scene) {
     seat->id = id;
     for (int s = 0; s < 13; ++s) {
       GameObject* slot = GameObject::Create("Card" + std::to_string(s), seatObject);
-      slot->transform()->SetPosition(SeatSlot(p, s));
+      slot->transform()->SetPosition(DarezWiring::SeatSlot(p, s));
       seat->TcardPos.emplace_back(slot->transform());
     }
     seat->EndImage = Sprite("EndImage", seatObject, "P0SetOK", kSeatCardsAt[p], "WorldForward", 20, false)
@@ -272,6 +274,9 @@ void BuildExtra(TableScene& scene) {
   auto* type = UiObject("Type", info, {0, -12}, {200, 24})->AddComponent<platform::Text>();
   roomInfo->anteLabel = ante;
   roomInfo->roomTypeLabel = type;
+
+  BuildDarezResultDisplays(scene);
+  BuildDarezRoundBanner(scene);
 }
 
 }  // namespace
@@ -280,6 +285,14 @@ platform::Vector3 DarezWiring::ScreenSlot(int slot) {
   const int line = LineOf(slot);
   const float centre = line == 2 ? 1.0f : 2.0f;
   return {(static_cast<float>(IndexInLine(slot)) - centre) * kSlotStep, kLineY[line], kScreenZ};
+}
+
+platform::Vector3 DarezWiring::SeatCardsAt(int seat) {
+  return seat >= 0 && seat < kSeats ? kSeatCardsAt[seat] : Vector3::zero();
+}
+
+platform::Vector3 DarezWiring::SeatSlot(int seat, int slot) {
+  return seat >= 0 && seat < kSeats ? SeatSlotAt(seat, slot) : Vector3::zero();
 }
 
 TableSceneParts DarezWiring::Parts() {
