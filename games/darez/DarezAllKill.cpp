@@ -7,6 +7,7 @@
 #include "games/darez/DarezSettle.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 #include "table/GamePlayer.h"
 #include "table/TableSupport.h"
 #include "table/TableWidgets.h"

@@ -13,13 +13,14 @@
 #include "platform/engine/Chain.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 #include "shell/coins/CoinEffManager.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
 #include "table/TableSupport.h"
 #include "table/TableWidgets.h"
 #include "wire/Message.h"
-#include "wire/room/CommonMessages.h"
+#include "wire/room/CommonIdReplies.h"
 
 namespace {
 

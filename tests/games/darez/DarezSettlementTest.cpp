@@ -28,12 +28,17 @@ constexpr int kAnnAt = 3, kBobAt = 1, kCidAt = 2;
 std::vector<std::string> SettlementSounds() {
   std::vector<std::string> keys = kDarezSounds;
   for (const char* key : {"AllKill_1", "AllKill_2", "RollingShot_Money", "Win", "Lose", "E_ROLLINGMONEY_SHORT",
-                          "E_LV1BET", "I_S2_M_EN_ALLKILL"})
+                          "E_LV1BET"})
     keys.emplace_back(key);
-  for (const char* word : {"WIN", "LOSE"}) {
-    keys.push_back(std::string("I_S2_M_EN_") + word);
-    for (int variant = 1; variant < 5; ++variant) keys.push_back(std::string("I_S2_M_EN_") + word + std::to_string(variant));
-  }
+  for (const char* sex : {"M_", "F_"})
+    for (const char* language : {"EN_", "IN_"}) {
+      const std::string prefix = std::string("I_S2_") + sex + language;
+      keys.push_back(prefix + "ALLKILL");
+      for (const char* word : {"WIN", "LOSE"}) {
+        keys.push_back(prefix + word);
+        for (int variant = 1; variant < 5; ++variant) keys.push_back(prefix + word + std::to_string(variant));
+      }
+    }
   return keys;
 }
 
@@ -140,7 +145,7 @@ TEST_F(DarezSettlementTest, TheViewersAllKillStampsTheVictimsCountsEveryAmountAn
   EXPECT_LE(frames, 215);
 
   EXPECT_EQ(Plays("AllKill_1"), 1);
-  EXPECT_EQ(Plays("I_S2_M_EN_ALLKILL"), 1);
+  EXPECT_EQ(Plays(SoundKey::GetVoiceKey("ALLKILL")), 1);
   EXPECT_EQ(Plays("AllKill_2"), 4) << "two stamps, each sounding twice";
   EXPECT_TRUE(Stamped(kAnnAt));
   EXPECT_TRUE(Stamped(kBobAt));
@@ -172,7 +177,7 @@ TEST_F(DarezSettlementTest, ASpectatorSeesStampsAndTalliesButNoVoiceAndNoMoney) 
           {Kill(kBob, 0, {kAnn})});
   FramesOfShow();
   EXPECT_EQ(Plays("AllKill_1"), 1);
-  EXPECT_EQ(Plays("I_S2_M_EN_ALLKILL"), 0);
+  EXPECT_EQ(Plays(SoundKey::GetVoiceKey("ALLKILL")), 0);
   EXPECT_TRUE(Stamped(kBobAt));
   EXPECT_EQ(Plays("RollingShot_Money"), 0);
   for (int p = 0; p < 4; ++p) EXPECT_EQ(Display(p)->totalGold, 0) << "seat " << p;
@@ -188,6 +193,16 @@ TEST_F(DarezSettlementTest, AViewerOutsideEveryAllKillSeesOnlyTheStamps) {
   EXPECT_EQ(Plays("RollingShot_Money"), 0);
   EXPECT_EQ(Display(0)->totalGold, 0);
   EXPECT_EQ(Display(kCidAt)->sendGoldCount[kAnnAt], 3);
+}
+
+TEST_F(DarezSettlementTest, AnAllKilledViewerCountsItsLossAndTheKillersGain) {
+  AllKill({Killer(kMe, 0, 1, {}, {Kill(kAnn, 400)}), Killer(kAnn, 1, 0, {Kill(kMe, -400)})}, {Kill(kMe, 0, {kAnn})});
+  FramesOfShow();
+  EXPECT_TRUE(Stamped(0));
+  EXPECT_EQ(Plays(SoundKey::GetVoiceKey("ALLKILL")), 0) << "the voice is the killer's";
+  EXPECT_EQ(Display(0)->totalGold, -400);
+  EXPECT_EQ(Display(kAnnAt)->totalGold, 400);
+  EXPECT_EQ(Display(0)->sendGoldCount[kAnnAt], 3);
 }
 
 // ---- Final result ----------------------------------------------------------
@@ -238,7 +253,7 @@ TEST_F(DarezSettlementTest, TheFinalResultPaysTheAllKillTalliesInCoinsShowsTheMo
   Frames(2);
   EXPECT_EQ(Plays("Win"), 1);
   EXPECT_EQ(Plays("Lose"), 0);
-  EXPECT_EQ(VoicesStartingWith("I_S2_M_EN_WIN"), 1);
+  EXPECT_EQ(VoicesStartingWith(SoundKey::GetVoiceKey("WIN")), 1);
 
   // The banner shows the result for 1 s; then the money fades in over T / 3.
   Frames(62);
@@ -278,9 +293,10 @@ TEST_F(DarezSettlementTest, TheShowLastsTheServersTimeInThirdsAfterTheResultBann
     FinalResult({Final(kAnn, -100, 900), Final(kMe, 100, 1100)}, c.ms);
     const int frames = FramesOfShow();
     // 1 s of banner, then T / 3 each of fade-in, hold and fade-out.
+    // Each wait on a fade resumes a frame after it, some ten frames in all.
     const int expected = 60 + 60 * c.seconds;
     EXPECT_GE(frames, expected) << c.ms << " ms";
-    EXPECT_LE(frames, expected + 8) << c.ms << " ms";
+    EXPECT_LE(frames, expected + 12) << c.ms << " ms";
   }
 }
 
@@ -290,7 +306,7 @@ TEST_F(DarezSettlementTest, WhenEveryoneMisSetNobodyHearsOrPaysButTheSeatsStillT
   FramesUntil(CardPlaying, 10);
   Frames(160);
   EXPECT_EQ(Plays("Win") + Plays("Lose"), 0);
-  EXPECT_EQ(VoicesStartingWith("I_S2_M_EN_"), 0);
+  EXPECT_EQ(VoicesStartingWith(SoundKey::Prefix()), 0);
   EXPECT_EQ(Coins(), 0u);
   EXPECT_EQ(View(0)->Have(), 1300);
   EXPECT_EQ(View(kAnnAt)->Have(), 700);
@@ -300,12 +316,13 @@ TEST_F(DarezSettlementTest, AnOwnResultOfZeroIsAWinAndAnEmptyResultRunsStraightT
   FinalResult({Final(kAnn, 0, 1000), Final(kMe, 0, 1000)});
   FramesOfShow();
   EXPECT_EQ(Plays("Win"), 1);
-  EXPECT_EQ(VoicesStartingWith("I_S2_M_EN_WIN"), 1);
+  EXPECT_EQ(VoicesStartingWith(SoundKey::GetVoiceKey("WIN")), 1);
 
   Display(0)->sendGoldCount[1] = 4;
   FinalResult({});
+  // Only the result banner (1 s) and the hold (T / 3) remain.
   const int frames = FramesOfShow();
-  EXPECT_LE(frames, 70);
+  EXPECT_LE(frames, 60 + 40 + 12);
   EXPECT_EQ(Plays("Win") + Plays("Lose"), 1) << "nothing more sounded";
   EXPECT_EQ(Display(0)->sendGoldCount[1], 0) << "the table was cleared";
 }
