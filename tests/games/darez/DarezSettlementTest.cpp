@@ -284,6 +284,23 @@ TEST_F(DarezSettlementTest, TheFinalResultPaysTheAllKillTalliesInCoinsShowsTheMo
   EXPECT_EQ(TimeContainer::GetActiveContainerCount("RESULT"), 0);
 }
 
+TEST_F(DarezSettlementTest, AFinalResultArrivingDuringTheAllKillFastForwardsItsCounts) {
+  AllKill({Killer(kMe, 1, 0, {Kill(kAnn, -300)}), Killer(kAnn, 0, 1)}, {Kill(kAnn, 0, {kMe})});
+  FinalResult({Final(kAnn, -300, 700), Final(kMe, 300, 1300)});
+  auto finalPlaying = [] {
+    auto* player = Kelvane::ActionPlayer::Instance();
+    auto it = player->m_playing.find("Card");
+    return it != player->m_playing.end() && dynamic_cast<DarezResult::Result*>(it->second.get()) != nullptr;
+  };
+  // The stamps (0.2 s) and the pause (0.5 s) are not shortened; the counts jump to their ends.
+  const int frames = FramesUntil(finalPlaying, 300);
+  EXPECT_GE(frames, 42);
+  EXPECT_LE(frames, 55);
+  EXPECT_EQ(Display(0)->totalGold, 300);
+  EXPECT_EQ(Display(kAnnAt)->AllKillGoldText->text, DarezResultObj::Money(-300));
+  EXPECT_EQ(Display(kAnnAt)->sendGoldCount[0], 3);
+}
+
 TEST_F(DarezSettlementTest, TheShowLastsTheServersTimeInThirdsAfterTheResultBanner) {
   struct Case {
     int ms;
