@@ -11,6 +11,7 @@
 #include "games/darez/DarezFinalResult.h"
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Graphic.h"
 #include "shell/coins/CoinEffManager.h"
 #include "tests/games/darez/DarezFixture.h"
@@ -98,6 +99,10 @@ class DarezSettlementTest : public DarezTest {
     Deliver(R_ID_CHAIRSTATE::kId, chairs);
     Drain();
     Frames(90);  // the seat views slide in
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::Log::DeveloperErrors(), std::vector<std::string>{}) << "the shows run cleanly";
+    DarezTest::TearDown();
   }
 
   static DarezResultObj* Display(int position) { return DarezResultObj::At(position); }
