@@ -6,6 +6,7 @@
 #include "games/darez/DarezAllKill.h"
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezFinalResult.h"
+#include "games/darez/DarezLineResult.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
@@ -311,10 +312,11 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
+    o->AddComponent<DarezResultPart>();
     o->AddComponent<DarezResultAllKill>();
     o->AddComponent<DarezResult>();
-    // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360208), re-entry (360211) and invitation list (360214) handlers
+    // The deal (360201), arranging (360202, 360204, 360206, 360207), re-entry
+    // (360211) and invitation list (360214) handlers
     // join here.
   };
   // Thirteen cards for each of the four seats.
