@@ -11,41 +11,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RichText.h"
-#include "tests/games/darez/DarezFixture.h"
+#include "tests/games/darez/DarezResultFixture.h"
 
 namespace {
 
 using namespace dareztest;
 
-// The voices and effects of the results, for the own player's voice prefix.
-std::vector<std::string> ResultSounds() {
-  std::vector<std::string> keys = kDarezSounds;
-  for (const char* k : {"SpecialGold", "SpecialGoldEff", "AllKill_2", "RollingShot_Money", "Round", "Defeat_display",
-                        "BinhLung", "I_Maubin_1", "Rolling Money", "RollingLong_Money"})
-    keys.push_back(k);
-  for (const char* outcome : {"WIN_", "LOSE_"})
-    for (const char* grade : {"ONEPAIR", "TWOPAIR", "TRIPLE", "STRAIGH", "PLUSH", "FULLHOUSE", "FOURCARD"})
-      keys.push_back(SoundKey::Prefix() + outcome + grade);
-  for (const char* card : {"SIX", "SEVEN", "EIGHT", "NINE", "TEN", "J", "Q", "K", "A"})
-    for (const char* won : {"", "WIN"})
-      for (const char* variant : {"", "1"}) keys.push_back(SoundKey::Prefix() + "HIGH" + card + won + variant);
-  return keys;
-}
-
-class DarezResultTest : public DarezTest {
+class DarezResultTest : public DarezResultTable {
  protected:
-  void SetUp() override {
-    DarezTest::SetUp();
-    sounds = ResultSounds();
-    for (const std::string& key : sounds) platform::MediaCatalogue::AddSound({key, 0.05f});
-    {
-      platform::BuildScope scope;
-      TableScene::Build(DarezWiring::Parts());
-    }
-    MakeSound(sounds);
-    Frames(2);
-  }
-  static DarezResultObj* D(int p) { return DarezResultObj::At(p); }
   // Plays of every variant of a high-card voice.
   static int HighCardPlays() {
     int n = 0;
@@ -53,7 +26,6 @@ class DarezResultTest : public DarezTest {
       if (key.find("HIGH") != std::string::npos) n += Plays(key);
     return n;
   }
-  std::vector<std::string> sounds;
 };
 
 TEST_F(DarezResultTest, GradePicturesComeFromTheHandStoreByCode) {
