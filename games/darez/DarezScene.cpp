@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/ResourceItemBase.h"
+#include "games/darez/DarezAllKill.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezFinalResult.h"
 #include "games/darez/DarezLineResult.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezResult.h"
@@ -311,8 +313,10 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
     o->AddComponent<DarezResultPart>();
-    // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360209, 360210), re-entry (360211) and invitation list (360214) handlers
+    o->AddComponent<DarezResultAllKill>();
+    o->AddComponent<DarezResult>();
+    // The deal (360201), arranging (360202, 360204, 360206, 360207), re-entry
+    // (360211) and invitation list (360214) handlers
     // join here.
   };
   // Thirteen cards for each of the four seats.
