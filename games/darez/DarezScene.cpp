@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "core/ResourceItemBase.h"
+#include "games/darez/DarezAllKill.h"
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezDeal.h"
+#include "games/darez/DarezFinalResult.h"
 #include "games/darez/DarezGameState.h"
 #include "games/darez/DarezInvite.h"
+#include "games/darez/DarezLineResult.h"
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
@@ -317,9 +320,11 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezSetJokbo>();
     o->AddComponent<DarezCardInfo>();
     o->AddComponent<DarezModStart>();
+    o->AddComponent<DarezResultPart>();
+    o->AddComponent<DarezResultAllKill>();
+    o->AddComponent<DarezResult>();
     o->AddComponent<DarezGameState>();
     o->AddComponent<DarezInviteList>();
-    // The result handlers (360208-360210) join here.
   };
   // Thirteen cards for each of the four seats.
   parts.pools.push_back({52, DarezGameCard::MakeTemplate(), {}, platform::Vector3::one()});
