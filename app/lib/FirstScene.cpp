@@ -125,6 +125,7 @@ void RegisterFirstScene() {
     web->AddComponent<webConnectInfo>();
     web->AddComponent<AssetBundleManager>();
     web->AddComponent<TavriImageCache>();
+    web->AddComponent<LocalImageCache>();
     web->AddComponent<FileUpLoader>();
     web->AddComponent<cFacebookPhotoUpload>();
     web->AddComponent<cGooglePhotoUpload>();
