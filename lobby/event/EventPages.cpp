@@ -173,3 +173,25 @@ platform::GameObject* BuildPageIndicator(platform::Transform* parent) {
   return dot;
 }
 
+
+platform::ScrollSnap* BuildPagingView(platform::GameObject* parent, const std::string& name, const ui::Rect& r) {
+  platform::GameObject* window = ui::Node(name, parent, r);
+  window->AddComponent<platform::RectMask2D>();
+  auto* view = window->AddComponent<platform::ScrollSnap>();
+  view->content = dynamic_cast<platform::RectTransform*>(ui::Node("Contents", window, ui::Fill())->transform());
+  return view;
+}
+
+platform::HorizontalLayoutGroup* BuildIndicatorRow(platform::GameObject* parent, const ui::Rect& r,
+                                                   platform::ScrollSnap* view, bool shareWidth) {
+  platform::GameObject* dots = ui::Node("Pages", parent, r);
+  auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
+  row->childControlWidth = false;
+  row->childControlHeight = false;
+  row->childForceExpandWidth = shareWidth;
+  row->childForceExpandHeight = false;
+  row->childAlignment = shareWidth ? platform::TextAnchor::MiddleLeft : platform::TextAnchor::MiddleCenter;
+  row->spacing = shareWidth ? 0 : 10;
+  if (view) view->pagination = dots->transform();
+  return row;
+}

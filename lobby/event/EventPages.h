@@ -9,8 +9,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Selectable.h"
+#include "shell/ui/UiBuild.h"
 #include "wire/lobby/LobbyRecords.h"
 
 // Where an item is clicked: the popups it closes depend on it.
@@ -52,3 +54,10 @@ platform::Routine AutoPaging(platform::Ref<platform::ScrollSnap> view, float* mo
 platform::GameObject* BuildEventPictureItem(platform::Transform* parent, const std::string& name, platform::Vector2 size);
 // A page indicator: a toggle whose mark shows while its page is on show.
 platform::GameObject* BuildPageIndicator(platform::Transform* parent);
+// A paging view over rect r, clipped to its window, with its strip.
+platform::ScrollSnap* BuildPagingView(platform::GameObject* parent, const std::string& name, const ui::Rect& r);
+// The indicator row of a paging view, kept in step with its page. Centred
+// indicators 10 apart, or, with shareWidth, slots that share the row's width
+// out (the caller sets the spacing).
+platform::HorizontalLayoutGroup* BuildIndicatorRow(platform::GameObject* parent, const ui::Rect& r,
+                                                   platform::ScrollSnap* view, bool shareWidth = false);

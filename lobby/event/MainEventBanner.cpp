@@ -1,8 +1,6 @@
 #include "lobby/event/MainEventBanner.h"
 
 #include "lobby/event/EventPages.h"
-#include "platform/ui/Layout.h"
-#include "shell/ui/UiBuild.h"
 
 void MainEventBanner::Initialize(const R_00_MINI_EVENT_VIEW& rec) {
   if (!bSet) {
@@ -42,24 +40,12 @@ MainEventBanner* MainEventBanner::Build(platform::GameObject* home) {
   // Between the host on the left and the game list on the right, under the top bar.
   platform::GameObject* root = ui::Node("EventBanner", home, ui::At(0, 0, 585, 510, kWidth, kHeight + 30));
   auto* banner = root->AddComponent<MainEventBanner>();
-  platform::GameObject* view = ui::Node("Banners", root, ui::At(0.5f, 1, 0, -kHeight / 2, kWidth, kHeight));
-  view->AddComponent<platform::RectMask2D>();
-  auto* snap = view->AddComponent<platform::ScrollSnap>();
-  snap->content = dynamic_cast<platform::RectTransform*>(ui::Node("Content", view, ui::Fill())->transform());
+  platform::ScrollSnap* snap = BuildPagingView(root, "Banners", ui::At(0.5f, 1, 0, -kHeight / 2, kWidth, kHeight));
   banner->scrollSnap = snap;
   banner->bannerObj = platform::Template("Banner", [](platform::Transform* parent) {
     return BuildEventPictureItem(parent, "Banner", {kWidth, kHeight});
   });
-  platform::GameObject* dots = ui::Node("Pages", root, ui::At(0.5f, 0, 0, 10, kWidth, 20));
-  auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
-  row->childControlWidth = false;
-  row->childControlHeight = false;
-  row->childForceExpandWidth = false;
-  row->childForceExpandHeight = false;
-  row->childAlignment = platform::TextAnchor::MiddleCenter;
-  row->spacing = 10;
-  banner->pageParent = dots->transform();
+  banner->pageParent = BuildIndicatorRow(root, ui::At(0.5f, 0, 0, 10, kWidth, 20), snap)->transform();
   banner->pageObj = platform::Template("Indicator", BuildPageIndicator);
-  snap->pagination = dots->transform();
   return banner;
 }

@@ -149,22 +149,12 @@ GameObject* BuildEventPopup(platform::Transform* parent) {
   std::tie(panel->noticeTab, panel->newNotice) = tab("NoticeTab", 340, "T_NOTICE", "Notice");
 
   // Events: the paging view with its indicator row below.
-  GameObject* events = ui::Node("Events", root, At(0.5f, 0.5f, 0, -20, kPageWidth, kPageHeight));
-  events->AddComponent<platform::RectMask2D>();
-  auto* snap = events->AddComponent<platform::ScrollSnap>();
-  snap->content = dynamic_cast<platform::RectTransform*>(ui::Node("Content", events, Fill())->transform());
+  platform::ScrollSnap* snap = BuildPagingView(root, "Events", At(0.5f, 0.5f, 0, -20, kPageWidth, kPageHeight));
   panel->eventScrollSnap = snap;
-  GameObject* dots = ui::Node("Pages", root, At(0.5f, 0, 0, 40, 300, 24));
-  auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
-  row->childControlWidth = false;
-  row->childControlHeight = false;
-  row->childForceExpandWidth = true;
-  row->childForceExpandHeight = false;
-  row->childAlignment = platform::TextAnchor::MiddleLeft;
+  platform::HorizontalLayoutGroup* row = BuildIndicatorRow(root, At(0.5f, 0, 0, 40, 300, 24), snap, true);
   panel->pageHorizontalSet = row;
-  panel->pageParent = dots->transform();
+  panel->pageParent = row->transform();
   panel->pageObj = platform::Template("Indicator", BuildPageIndicator);
-  snap->pagination = dots->transform();
   panel->eventObj = platform::Template("EventPage", [](platform::Transform* p) {
     return BuildEventPictureItem(p, "EventPage", {kPageWidth, kPageHeight});
   });

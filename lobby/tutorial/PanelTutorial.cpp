@@ -106,32 +106,20 @@ GameObject* BuildTutorialPopup(platform::Transform* parent) {
   auto* panel = root->AddComponent<PanelTutorial>();
 
   // The visible window, one page wide; the strip inside it holds the pages.
-  GameObject* window = ui::Node("View", root, At(0.5f, 0.5f, 0, 20, PanelTutorial::kPageWidth, PanelTutorial::kPageHeight));
-  window->AddComponent<platform::RectMask2D>();
-  auto* scroll = window->AddComponent<platform::ScrollRect>();
+  platform::ScrollSnap* snap =
+      BuildPagingView(root, "View", At(0.5f, 0.5f, 0, 20, PanelTutorial::kPageWidth, PanelTutorial::kPageHeight));
+  auto* scroll = snap->gameObject()->AddComponent<platform::ScrollRect>();
   scroll->vertical = false;
   // The paging view moves the strip; the scroll view only gives the window.
   scroll->SetEnabled(false);
-  auto* snap = window->AddComponent<platform::ScrollSnap>();
-  auto* strip = dynamic_cast<platform::RectTransform*>(ui::Node("Contents", window, Fill())->transform());
-  scroll->content = strip;
-  snap->content = strip;
+  scroll->content = snap->content;
   panel->view = scroll;
   panel->scrollSnap = snap;
-  panel->contents = strip;
+  panel->contents = snap->content;
   panel->pageTemplate = platform::Template("ItemTutorial", BuildPage);
 
-  GameObject* dots = ui::Node("Pages", root, At(0.5f, 0, 0, 30, 400, 20));
-  auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
-  row->childControlWidth = false;
-  row->childControlHeight = false;
-  row->childForceExpandWidth = false;
-  row->childForceExpandHeight = false;
-  row->childAlignment = platform::TextAnchor::MiddleCenter;
-  row->spacing = 10;
-  panel->pageParent = dots->transform();
+  panel->pageParent = BuildIndicatorRow(root, At(0.5f, 0, 0, 30, 400, 20), snap)->transform();
   panel->indicatorTemplate = platform::Template("Indicator", BuildPageIndicator);
-  snap->pagination = dots->transform();
 
   auto* close = ui::ButtonNode("Close", root, At(1, 1, -30, -30, 56, 56), "btn_close");
   close->onClick.Add([panel] { panel->PopupClose(); });

@@ -16,6 +16,7 @@
 #include "lobby/event/MainEventBanner.h"
 #include "lobby/event/PanelEvent.h"
 #include "platform/services/Device.h"
+#include "tests/comm/web/WebFixture.h"
 #include "tests/lobby/chat/ChatSceneFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/lobby/EventMessages.h"
@@ -34,11 +35,6 @@ namespace {
 using namespace lobbytest;
 
 constexpr const char* kOperatorHost = "web.operator.test";
-
-std::string PngText(int w, int h) {
-  auto png = platform::Texture(w, h).EncodeToPNG();
-  return std::string(png->begin(), png->end());
-}
 
 st00_NOTICE_ITEM Item(int type, const std::string& image, const std::string& link = "") {
   st00_NOTICE_ITEM item;
@@ -60,7 +56,7 @@ class EventTest : public ChatSceneTest {
       o->AddComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
       return o;
     });
-    server.Route("GET", "/pic/ok.png", {200, {}, PngText(4, 2)});
+    server.Route("GET", "/pic/ok.png", {200, {}, webtest::PngText(4, 2)});
     server.Start();
     platform::GameObject::Create("LocalImageCache")->AddComponent<LocalImageCache>();
     platform::Device::SetRecordOpenedUrls(true);
