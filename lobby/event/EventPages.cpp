@@ -90,8 +90,8 @@ std::string EventLinkAddress(const std::string& link) {
 void EventPageItem::Setup(const std::string& imageUrl, std::function<void()> action) {
   if (platform::Button* b = button.get()) {
     b->onClick.Clear();
+    // Without an action the picture takes no click and keeps its normal look.
     b->SetEnabled(static_cast<bool>(action));
-    b->SetInteractable(static_cast<bool>(action));
     if (action) b->onClick.Add(std::move(action));
   }
   LoadPicture(imageUrl);
