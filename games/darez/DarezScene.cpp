@@ -42,6 +42,9 @@ constexpr float kSlotStep = 13.0f;     // one enlarged card width apart
 constexpr float kLineY[3] = {16.0f, -2.0f, -20.0f};
 constexpr float kSeatCardStep = 2.4f;  // the small cards of a seat overlap
 constexpr float kSeatLineStep = 3.6f;
+// The own seat's cards lie larger (0.96 against 0.53 of an opponent's): its
+// slots are spread by the same ratio, so the own hand overlaps as little.
+constexpr float kOwnSeatSpread = 0.9624374f / 0.5297738f;
 const Vector3 kSeatAt[DarezWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 const Vector3 kSeatHidden[DarezWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
 // The seat's cards lie towards the table's centre from the seat view.
@@ -54,8 +57,9 @@ Vector3 SeatSlotAt(int seat, int slot) {
   const int line = LineOf(slot);
   const float centre = line == 2 ? 1.0f : 2.0f;
   const Vector3 base = kSeatCardsAt[seat];
-  return {base.x + (static_cast<float>(IndexInLine(slot)) - centre) * kSeatCardStep,
-          base.y + (1.0f - static_cast<float>(line)) * kSeatLineStep, 0};
+  const float spread = seat == 0 ? kOwnSeatSpread : 1.0f;
+  return {base.x + (static_cast<float>(IndexInLine(slot)) - centre) * kSeatCardStep * spread,
+          base.y + (1.0f - static_cast<float>(line)) * kSeatLineStep * spread, 0};
 }
 
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 at,
