@@ -27,7 +27,10 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
+#include "lobby/crowd/CrowdWiring.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
+#include "lobby/ranking/RankingLinks.h"
+#include "lobby/ranking/RankingWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
@@ -35,6 +38,7 @@
 #include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
+#include "guild/GuildWiring.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "table/widgets/TableWidgetsWiring.h"
@@ -156,7 +160,9 @@ void InstallLobbyLinks() {
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
   LobbyChatWiring::Install();
+  CrowdWiring::Install();
   SocialWiring::Install();
+  RankingWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -172,6 +178,10 @@ void InstallTableLinks() {
   TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
 }
 
+// ---- Guild ------------------------------------------------------------------------
+// The guild's ranking row and request for the lobby's ranking window.
+void InstallGuildLinks() { GuildWiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -186,20 +196,14 @@ void InstallLinks() {
   InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallGuildLinks();
   InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
-      {"ShellLinks::ClearCrowd", "lobby screens"},
       {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::CrowdInitList", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
-      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Lobby screens the table calls.
       {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},

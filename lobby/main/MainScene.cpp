@@ -11,6 +11,8 @@
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
 #include "lobby/chat/LobbyChatView.h"
+#include "lobby/crowd/CrowManager.h"
+#include "lobby/ranking/PanelRank.h"
 #include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
@@ -164,6 +166,7 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   auto* checker = other->gameObject()->AddComponent<OtherGameActivateChecker>();
   other->onClick.Add([checker] { checker->OnOtherButtonClick(); });
   Keyed("Label", other->gameObject(), Fill(), 20, "T_OTHER_GAMES");
+  Rank::Build(home);
 
   // Guide balloons over the main bar, hidden until a first login.
   auto* balloons = home->AddComponent<GuideBalloon>();
@@ -289,6 +292,7 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   auto* lobbyMenu = menu->AddComponent<LobbyMenu>();
   Tap("Exit", menu, At(0.5f, 1, 0, -40, 90, 70), "btn_exit_lobby", [lobbyMenu] { lobbyMenu->Exit(); });
   Tap("Gift", menu, At(0.5f, 1, 0, -130, 90, 70), "btn_gift", [lobbyMenu] { lobbyMenu->Gift(); });
+  CrowManager::Build(lobby);
   LobbyChatView::Build(lobby);
   return lobby;
 }

@@ -166,12 +166,16 @@ class BaseController : public platform::Behaviour {
     platform::RectTransform* content = Content();
     if (!content) return;
     using platform::Vector2;
+    // The content's pivot sits on its start edge, so that its anchored
+    // position is the scroll distance the cells are placed against.
     if (Vertical()) {
       content->SetAnchorMin(scrollReverse ? Vector2{0, 0} : Vector2{0, 1});
       content->SetAnchorMax(scrollReverse ? Vector2{1, 0} : Vector2{1, 1});
+      content->SetPivot(scrollReverse ? Vector2{0.5f, 0} : Vector2{0.5f, 1});
     } else {
       content->SetAnchorMin(scrollReverse ? Vector2{1, 0} : Vector2{0, 0});
       content->SetAnchorMax(scrollReverse ? Vector2{1, 1} : Vector2{0, 1});
+      content->SetPivot(scrollReverse ? Vector2{1, 0.5f} : Vector2{0, 0.5f});
     }
     content->SetAnchoredPosition({0, 0});
     content->SetSizeDelta({0, 0});
