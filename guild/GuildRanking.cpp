@@ -78,11 +78,11 @@ void GuildRankingItem::UpdateContent(const st00_GDRANK& item) {
 
 GameObject* GuildRankingItem::Build(Transform* parent) {
   GameObject* row = GameObject::Create("GuildRankingItem", parent);
-  row->AddComponent<RectTransform>()->SetSizeDelta({0, 84});
+  row->AddComponent<RectTransform>()->SetSizeDelta({0, 64});
   auto* item = row->AddComponent<GuildRankingItem>();
   item->back = ui::ImageNode("Back", row, Fill(), item->otherBack);
   item->back->raycastTarget = false;
-  item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 56, 56), item->rankSprite[0]);
+  item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 52, 52), item->rankSprite[0]);
   item->ranking = ui::TextNode("Ranking", row, At(0, 0.5f, 50, 0, 70, 40), 26);
   item->rankingChange = ui::TextNode("RankingChange", row, At(0, 0.5f, 140, 0, 90, 34), 20);
   item->guildName = ui::RichNode("GuildName", row, At(0, 0.5f, 420, 0, 360, 40), 24);

@@ -373,9 +373,9 @@ ItemCrowd* BuildFigure(GameObject* parent, int index, Vector2 at) {
   pad->raycastTarget = false;
   figure->nickPad = pad->gameObject();
   figure->nick = ui::TextNode("Nick", pad->gameObject(), Fill(), 14);
-  figure->chatBalloon = ui::ImageNode("ChatBalloon", root, At(0.5f, 1, 0, 40, 200, 60), "bg_crowd_balloon");
+  figure->chatBalloon = ui::ImageNode("ChatBalloon", root, At(0.5f, 1, 0, 40, 170, 60), "bg_crowd_balloon");
   figure->chatBalloon->raycastTarget = false;
-  figure->chatText = ui::TextNode("ChatText", figure->chatBalloon->gameObject(), At(0.5f, 0.5f, 0, 0, 180, 40), 16,
+  figure->chatText = ui::TextNode("ChatText", figure->chatBalloon->gameObject(), At(0.5f, 0.5f, 0, 0, 150, 40), 16,
                                   Color::black());
   figure->chatText->horizontalOverflow = HorizontalWrapMode::Wrap;
   figure->chatBalloon->gameObject()->SetActive(false);
@@ -386,13 +386,13 @@ ItemCrowd* BuildFigure(GameObject* parent, int index, Vector2 at) {
 }  // namespace
 
 CrowManager* CrowManager::Build(GameObject* lobby) {
-  GameObject* root = ui::Node("Crowd", lobby, At(0, 0, 860, 90, 420, 170));
+  GameObject* root = ui::Node("Crowd", lobby, At(0, 0, 850, 90, 420, 170));
   auto* crowd = root->AddComponent<CrowManager>();
   // Two staggered rows of four figures.
   constexpr int kRows = 2, kPerRow = 4;
   for (int row = 0; row < kRows; ++row)
     for (int col = 0; col < kPerRow; ++col) {
-      const Vector2 at{48 + crowd->defaultXDis * static_cast<float>(col) + (row % 2 == 1 ? crowd->defaultXDis / 2 : 0),
+      const Vector2 at{40 + crowd->defaultXDis * static_cast<float>(col) + (row % 2 == 1 ? crowd->defaultXDis / 2 : 0),
                        48 + crowd->defaultYDis * static_cast<float>(kRows - 1 - row)};
       crowd->m_crowdList.emplace_back(BuildFigure(root, row * kPerRow + col, at));
     }

@@ -112,7 +112,9 @@ void PanelRank::DeactivateSelectedButton(int idx) {
   };
   for (auto [button, tab] : buttons)
     if (button) button->SetInteractable(tab != idx);
+  // The own-guild row belongs to the guild tab.
   if (guildController) Show(guildController->gameObject(), idx == Tab(EMainGuildButton::_BTN_RANK_TAB_GUILD));
+  if (myGuild) Show(myGuild->gameObject(), idx == Tab(EMainGuildButton::_BTN_RANK_TAB_GUILD));
   if (haveMoneyController)
     Show(haveMoneyController->gameObject(), idx == Tab(EMainGuildButton::_BTN_RANK_TAB_HAVEMONEY));
   if (dailyWinController)
@@ -171,21 +173,22 @@ namespace {
 
 GameObject* BuildUserRow(Transform* parent) {
   GameObject* row = GameObject::Create("ItemRankUser", parent);
-  row->AddComponent<RectTransform>()->SetSizeDelta({0, 84});
+  row->AddComponent<RectTransform>()->SetSizeDelta({0, PanelRank::kRowHeight});
   auto* item = row->AddComponent<MainRenewal::ItemRankUser>();
   ui::ImageNode("Back", row, Fill(), "rank_row")->raycastTarget = false;
-  item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 56, 56), "rank_medal_1");
+  // The medal covers the rank's number.
   item->l_Rank = ui::TextNode("Rank", row, At(0, 0.5f, 50, 0, 70, 40), 26);
-  item->profileTexture = ProfilePicture::Build("Picture", row, {0, 0.5f}, {140, 0}, {68, 68});
-  GameObject* vip = ui::Node("VipFrame", item->profileTexture->gameObject(), At(0.5f, 0.5f, 0, 0, 84, 84));
+  item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 52, 52), "rank_medal_1");
+  item->profileTexture = ProfilePicture::Build("Picture", row, {0, 0.5f}, {140, 0}, {56, 56});
+  GameObject* vip = ui::Node("VipFrame", item->profileTexture->gameObject(), At(0.5f, 0.5f, 0, 0, 70, 70));
   auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
   frame->image = vip->AddComponent<Image>();
   frame->image->raycastTarget = false;
   vip->SetActive(false);
   item->vipFrame = frame;
   socialui::Tap("Face", item->profileTexture->gameObject(), Fill(), "", [item] { item->OnClick(); });
-  item->l_Nick = ui::TextNode("Nick", row, At(0, 0.5f, 300, 12, 220, 34), 24, Color::white(), TextAnchor::MiddleLeft);
-  item->l_Level = ui::TextNode("Level", row, At(0, 0.5f, 300, -20, 220, 28), 20, socialui::kGold, TextAnchor::MiddleLeft);
+  item->l_Nick = ui::TextNode("Nick", row, At(0, 0.5f, 300, 10, 220, 30), 22, Color::white(), TextAnchor::MiddleLeft);
+  item->l_Level = ui::TextNode("Level", row, At(0, 0.5f, 300, -16, 220, 24), 18, socialui::kGold, TextAnchor::MiddleLeft);
   item->l_Value = ui::RichNode("Value", row, At(1, 0.5f, -160, 0, 280, 40), 24, socialui::kGold);
   return row;
 }
@@ -194,14 +197,15 @@ GameObject* BuildUserRow(Transform* parent) {
 GameObject* BuildGuildRow(Transform* parent) {
   if (RankingLinks::BuildGuildRow) return RankingLinks::BuildGuildRow(parent);
   GameObject* row = GameObject::Create("ItemRankGuild", parent);
-  row->AddComponent<RectTransform>()->SetSizeDelta({0, 84});
+  row->AddComponent<RectTransform>()->SetSizeDelta({0, PanelRank::kRowHeight});
   row->AddComponent<MainRenewal::ItemRankGuild>();
   return row;
 }
 
 template <class Controller>
 Controller* List(GameObject* root, const std::string& name, const std::string& cell, Template::Builder builder) {
-  Controller* list = socialui::VerticalList<Controller>(root, At(0.5f, 0.5f, 0, -20, 900, 400), cell, std::move(builder), 84, 6);
+  Controller* list = socialui::VerticalList<Controller>(root, At(0.5f, 0.5f, 0, 20, 900, 340), cell, std::move(builder),
+                                                        PanelRank::kRowHeight, 4);
   list->gameObject()->SetName(name);
   return list;
 }
@@ -210,6 +214,7 @@ Controller* List(GameObject* root, const std::string& name, const std::string& c
 
 GameObject* PanelRank::Build(Transform* parent) {
   GameObject* root = socialui::Frame("Ranking", parent, {980, 660});
+  ui::PopupFrame(root, {980, 660});
   auto* p = root->AddComponent<PanelRank>();
   ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -36, 500, 44), 30, "T_RANKING");
 
@@ -242,12 +247,12 @@ GameObject* PanelRank::Build(Transform* parent) {
   mine->SetName("MyGuild");
   if (auto* rt = mine->GetComponent<RectTransform>()) {
     rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt->SetSizeDelta({900, 84});
-    rt->SetAnchoredPosition({0, 120});
+    rt->SetSizeDelta({900, PanelRank::kRowHeight});
+    rt->SetAnchoredPosition({0, 140});
   }
   p->myGuild = mine->GetComponent<ReuseScroller::BaseCell<st00_GDRANK>>();
 
-  p->nolist = ui::ImageNode("NoList", root, At(0.5f, 0.5f, 0, -20, 420, 140), "rank_nolist")->gameObject();
+  p->nolist = ui::ImageNode("NoList", root, At(0.5f, 0.5f, 0, 20, 420, 140), "rank_nolist")->gameObject();
   ui::KeyTextNode("Label", p->nolist.get(), Fill(), 24, "T_RANK_NOLIST");
   p->nolist->SetActive(false);
   p->guide = ui::TextNode("Guide", root, At(0.5f, 0, 0, 44, 900, 60), 18);

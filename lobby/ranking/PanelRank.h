@@ -55,6 +55,7 @@ class RankGuildListController : public ReuseScroller::BaseController<st00_GDRANK
 class PanelRank : public Popup<int> {
  public:
   static constexpr const char* kId = "Ranking";
+  static constexpr float kRowHeight = 64;
 
   platform::Ref<RankUserListController> gameCountController, haveMoneyController, dailyWinController;
   platform::Ref<RankGuildListController> guildController;
