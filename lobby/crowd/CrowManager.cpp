@@ -363,12 +363,7 @@ ItemCrowd* BuildFigure(GameObject* parent, int index, Vector2 at) {
   ui::ButtonNode("Face", figure->picture->gameObject(), Fill(), "")->onClick.Add([figure] { figure->OnFace(); });
   figure->middleText = ui::TextNode("MiddleText", figure->picture->gameObject(), Fill(), 16);
   figure->middleText->gameObject()->SetActive(false);
-  GameObject* vip = ui::Node("VipFrame", figure->picture->gameObject(), At(0.5f, 0.5f, 0, 0, 80, 80));
-  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  frame->image = vip->AddComponent<Image>();
-  frame->image->raycastTarget = false;
-  vip->SetActive(false);
-  figure->vipFrame = frame;
+  figure->vipFrame = VipInfo::BuildFrame(figure->picture->gameObject(), 80);
   Image* pad = ui::ImageNode("NickPad", root, At(0.5f, 0, 0, 8, 86, 22), "crowd_nick_pad");
   pad->raycastTarget = false;
   figure->nickPad = pad->gameObject();

@@ -95,12 +95,7 @@ void BuildTopBar(GameObject* canvas) {
   auto* top = bar->AddComponent<MainTopProfile>();
   top->currentRect = dynamic_cast<RectTransform*>(bar->transform());
   top->profileImage = ProfilePicture::Build("Photo", bar, {0, 0.5f}, {52, 0}, {72, 72});
-  GameObject* vip = ui::Node("VipFrame", top->profileImage->gameObject(), At(0.5f, 0.5f, 0, 0, 96, 96));
-  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  frame->image = vip->AddComponent<Image>();
-  frame->image->raycastTarget = false;
-  vip->SetActive(false);
-  top->vipFrame = frame;
+  top->vipFrame = VipInfo::BuildFrame(top->profileImage->gameObject(), 96);
   top->l_Nick = ui::TextNode("Nick", bar, At(0, 0.5f, 200, 14, 200, 30), 22, Color::white(), TextAnchor::MiddleLeft);
   ui::ImageNode("LevelMark", bar, At(0, 0.5f, 112, -16, 34, 26), "i_level");
   top->l_LV = ui::TextNode("Level", bar, At(0, 0.5f, 150, -16, 60, 26), 20, Color::white(), TextAnchor::MiddleLeft);

@@ -180,12 +180,7 @@ GameObject* BuildUserRow(Transform* parent) {
   item->l_Rank = ui::TextNode("Rank", row, At(0, 0.5f, 50, 0, 70, 40), 26);
   item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 52, 52), "rank_medal_1");
   item->profileTexture = ProfilePicture::Build("Picture", row, {0, 0.5f}, {140, 0}, {56, 56});
-  GameObject* vip = ui::Node("VipFrame", item->profileTexture->gameObject(), At(0.5f, 0.5f, 0, 0, 70, 70));
-  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  frame->image = vip->AddComponent<Image>();
-  frame->image->raycastTarget = false;
-  vip->SetActive(false);
-  item->vipFrame = frame;
+  item->vipFrame = VipInfo::BuildFrame(item->profileTexture->gameObject(), 70);
   socialui::Tap("Face", item->profileTexture->gameObject(), Fill(), "", [item] { item->OnClick(); });
   item->l_Nick = ui::TextNode("Nick", row, At(0, 0.5f, 300, 10, 220, 30), 22, Color::white(), TextAnchor::MiddleLeft);
   item->l_Level = ui::TextNode("Level", row, At(0, 0.5f, 300, -16, 220, 24), 18, socialui::kGold, TextAnchor::MiddleLeft);
