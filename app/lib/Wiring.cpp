@@ -28,6 +28,8 @@
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/crowd/CrowdWiring.h"
+#include "lobby/event/EventWiring.h"
+#include "lobby/tutorial/PanelTutorial.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/ranking/RankingLinks.h"
 #include "lobby/ranking/RankingWiring.h"
@@ -161,6 +163,7 @@ void InstallLobbyLinks() {
   ShopWiring::Install();
   LobbyChatWiring::Install();
   CrowdWiring::Install();
+  EventWiring::Install();
   SocialWiring::Install();
   RankingWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
@@ -176,6 +179,9 @@ void InstallTableLinks() {
   TableWidgetsWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
   TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
+  TableLinks::InitTutorialPanel = [](platform::GameObject* popup, const std::string& gameCode) {
+    return PanelTutorial::InitOn(popup, gameCode);
+  };
 }
 
 // ---- Guild ------------------------------------------------------------------------
@@ -203,10 +209,7 @@ void InstallLinks() {
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
-      {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
-      // Lobby screens the table calls.
-      {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       {"SocialLinks::GuildJiAC", "guild"},
@@ -217,6 +220,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::CurrentType", "guild"},
       {"ShopGuildLinks::GuildCode", "guild"},
       {"ShopGuildLinks::MPopupRef", "guild"},
+      {"EventLinks::GuildPointShop", "guild"},
+      {"EventLinks::Guild", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
@@ -224,6 +229,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       {"LobbyChatLinks::SendMiniChat", "mini-games"},
+      {"EventLinks::OpenMiniGame", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -256,9 +262,7 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Event", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

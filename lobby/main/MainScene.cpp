@@ -13,6 +13,7 @@
 #include "lobby/chat/LobbyChatView.h"
 #include "lobby/crowd/CrowManager.h"
 #include "lobby/ranking/PanelRank.h"
+#include "lobby/event/MainEventBanner.h"
 #include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
@@ -162,6 +163,7 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   other->onClick.Add([checker] { checker->OnOtherButtonClick(); });
   Keyed("Label", other->gameObject(), Fill(), 20, "T_OTHER_GAMES");
   Rank::Build(home);
+  MainEventBanner::Build(home);
 
   // Guide balloons over the main bar, hidden until a first login.
   auto* balloons = home->AddComponent<GuideBalloon>();

@@ -268,7 +268,7 @@ std::string Rank::Url() {
 void Rank::OnRank() { EventHandlers::OpenPage(Url()); }
 
 Rank* Rank::Build(GameObject* home) {
-  Button* button = ui::ButtonNode("Rank", home, At(0.5f, 1, -40, -130, 180, 60), "btn_rank");
+  Button* button = ui::ButtonNode("Rank", home, At(0, 0, 585, 150, 180, 60), "btn_rank");
   auto* rank = button->gameObject()->AddComponent<Rank>();
   button->onClick.Add([rank] { rank->OnRank(); });
   ui::KeyTextNode("Label", button->gameObject(), Fill(), 20, "T_RANKING");
