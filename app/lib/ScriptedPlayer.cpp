@@ -133,6 +133,15 @@ void ScriptedPlayer::AfterFrame(double seconds) {
       return;
     }
     const Json& step = steps_[index_];
+    // A step the client cannot play yet is named and passed over.
+    if (step.is_object() && step.contains("waiting")) {
+      Json shown = step;
+      shown.erase("waiting");
+      Say("step " + std::to_string(index_ + 1) + ": " + Describe(shown) +
+          " not played (waiting: " + step.value("waiting", std::string()) + ")");
+      ++index_;
+      continue;
+    }
     if (phase_ == 0) {
       Say("step " + std::to_string(index_ + 1) + ": " + Describe(step));
       stepStarted_ = clock_;

@@ -15,7 +15,9 @@
 //                                           containing this one (a ticker line)
 //   {"back": true}                          the back key (Escape)
 //   {"wait": 1.5}                           seconds of the client's time
-// A step that waits gives up after its "timeout" (default 20 seconds).
+// A step that waits gives up after its "timeout" (default 20 seconds). A step
+// with "waiting": REASON needs a screen the client does not have yet: it is
+// named on the timeline and not played.
 
 #include <functional>
 #include <optional>

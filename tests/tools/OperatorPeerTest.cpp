@@ -173,6 +173,29 @@ Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scena
 
 class ScenarioTest : public testing::TestWithParam<std::string> {};
 
+// Every body a scenario's servers send, reached in a session or not, fits its
+// layout in the wire catalogue.
+TEST_P(ScenarioTest, EveryServerBodyFitsItsLayout) {
+  std::string error;
+  auto scenario = operatorpeer::LoadScenario(kSource + "/data/scenarios/" + GetParam() + ".json", error);
+  ASSERT_TRUE(scenario) << error;
+  OperatorPeer peer(*scenario, Key(), Iv(), nullptr);
+  for (bool room : {false, true}) {
+    const operatorpeer::ServerScript& server = room ? scenario->room : scenario->main;
+    std::vector<const operatorpeer::Action*> actions;
+    for (const auto& a : server.onConnect) actions.push_back(&a);
+    for (const auto& answer : server.answers)
+      for (const auto& a : answer.send) actions.push_back(&a);
+    for (const auto* a : actions) {
+      if (a->close) continue;
+      std::vector<std::uint8_t> body;
+      ASSERT_TRUE(peer.Encode(a->fields, body, error)) << a->id << ": " << error;
+      EXPECT_TRUE(OperatorPeer::ReadsAsLayout(room, a->id, body, error))
+          << (room ? "room " : "main ") << a->id << ": " << error;
+    }
+  }
+}
+
 TEST_P(ScenarioTest, PlaysToItsMarks) {
   std::string path = kSource + "/data/scenarios/" + GetParam() + ".json";
   std::string error;

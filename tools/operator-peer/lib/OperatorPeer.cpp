@@ -196,11 +196,15 @@ struct OperatorPeer::Impl {
       Fail(std::string(server.label) + " message " + std::to_string(action.id) + ": " + error);
       return;
     }
-    Say(std::string("peer ") + server.label + " > " + std::to_string(action.id) + " " + server.name(action.id));
+    const std::string message = std::to_string(action.id) + " " + server.name(action.id);
+    if (action.waiting.empty()) Say(std::string("peer ") + server.label + " > " + message);
     // Sent as written, so the client's side of a wrong body shows too.
     if (!OperatorPeer::ReadsAsLayout(&server == &room, action.id, body, error))
-      Fail(std::string(server.label) + " message " + std::to_string(action.id) + " " + server.name(action.id) +
-           ": the body does not fit its layout: " + error);
+      Fail(std::string(server.label) + " message " + message + ": the body does not fit its layout: " + error);
+    if (!action.waiting.empty()) {
+      Say(std::string("peer ") + server.label + ": " + message + " not sent (waiting: " + action.waiting + ")");
+      return;
+    }
     server.peer->Send(action.id, body);
   }
 
