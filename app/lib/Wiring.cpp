@@ -27,6 +27,8 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
+#include "lobby/event/EventWiring.h"
+#include "lobby/tutorial/PanelTutorial.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
@@ -156,6 +158,7 @@ void InstallLobbyLinks() {
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
   LobbyChatWiring::Install();
+  EventWiring::Install();
   SocialWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
@@ -170,6 +173,9 @@ void InstallTableLinks() {
   TableWidgetsWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
   TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
+  TableLinks::InitTutorialPanel = [](platform::GameObject* popup, const std::string& gameCode) {
+    return PanelTutorial::InitOn(popup, gameCode);
+  };
 }
 
 // ---- Capsa Darez ------------------------------------------------------------------
@@ -193,7 +199,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
       {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
       {"LobbyViewLinks::CrowdInitList", "lobby screens"},
       {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
       {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
@@ -201,8 +206,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
       {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
-      // Lobby screens the table calls.
-      {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       {"SocialLinks::GuildJiAC", "guild"},
@@ -213,6 +216,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::CurrentType", "guild"},
       {"ShopGuildLinks::GuildCode", "guild"},
       {"ShopGuildLinks::MPopupRef", "guild"},
+      {"EventLinks::GuildPointShop", "guild"},
+      {"EventLinks::Guild", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
@@ -220,6 +225,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       {"LobbyChatLinks::SendMiniChat", "mini-games"},
+      {"EventLinks::OpenMiniGame", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -252,9 +258,7 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Event", false, "lobby screens"},
       {"Gift", false, "lobby screens"},
-      {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

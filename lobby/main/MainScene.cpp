@@ -11,6 +11,7 @@
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
 #include "lobby/chat/LobbyChatView.h"
+#include "lobby/event/MainEventBanner.h"
 #include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
@@ -164,6 +165,7 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   auto* checker = other->gameObject()->AddComponent<OtherGameActivateChecker>();
   other->onClick.Add([checker] { checker->OnOtherButtonClick(); });
   Keyed("Label", other->gameObject(), Fill(), 20, "T_OTHER_GAMES");
+  MainEventBanner::Build(home);
 
   // Guide balloons over the main bar, hidden until a first login.
   auto* balloons = home->AddComponent<GuideBalloon>();

@@ -237,7 +237,8 @@ TEST_P(ScenarioTest, PlaysToItsMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
-                         testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry"),
+                         testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
+                                         "events"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
