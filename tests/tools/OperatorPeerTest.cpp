@@ -121,6 +121,7 @@ TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
            Case{R"({"name":"x","room":{"onConnect":[{"after":1}]}})", "room.onConnect[0]"},
            Case{R"({"name":"x","main":{"onConnect":[{"id":1,"fields":[["float",1]]}]}})", "unknown field type"},
            Case{R"({"name":"x","web":[{"body":"y"}]})", "web[0]"},
+           Case{R"({"name":"x","room":{"onConnect":[{"id":1,"waiting":true}]}})", "\"waiting\" is the reason"},
        }) {
     std::string error;
     EXPECT_FALSE(operatorpeer::ParseScenario(Json::parse(c.json), error)) << c.json;
