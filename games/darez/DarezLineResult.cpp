@@ -7,6 +7,7 @@
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
 #include "games/darez/DarezSeats.h"
+#include "games/darez/DarezSettle.h"
 #include "games/darez/DarezTimer.h"
 #include "platform/engine/Chain.h"
 #include "platform/engine/Log.h"
@@ -21,14 +22,14 @@ namespace {
 
 using platform::Coroutine;
 
-int SeatOf(const stUSER_BASE& user) { return GameUtils::ConvertToRoomIdx(user.nSERIAL); }
+int SeatOf(const stUSER_BASE& user) { return darez::SeatOf(user.nSERIAL); }
 DarezResultObj* DisplayOf(int seat) { return DarezResultObj::At(seat); }
 DarezResultObj* DisplayOf(const stUSER_BASE& user) { return DisplayOf(SeatOf(user)); }
 
 // Adds one coin to counter `to` of a display; counters exist for positions 0-3 only.
 void AddCoin(DarezResultObj* display, int to) {
-  if (display && to >= 0 && to < static_cast<int>(display->sendGoldCount.size()))
-    ++display->sendGoldCount[static_cast<std::size_t>(to)];
+  if (!display) return;
+  if (std::int32_t* tally = darez::TallyOf(*display, to)) ++*tally;
 }
 
 void Effect(const char* key) { table::PlayEffect(key, 1.0f); }

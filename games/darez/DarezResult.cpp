@@ -7,6 +7,7 @@
 #include "games/darez/DarezMyCardMod.h"
 #include "games/darez/DarezRound.h"
 #include "games/darez/DarezScene.h"
+#include "games/darez/DarezSettle.h"
 #include "games/darez/TraceJokbo_Darez.h"
 #include "platform/engine/Chain.h"
 #include "platform/media/KeyframeAnimation.h"
@@ -320,7 +321,7 @@ Coroutine DarezResultObj::TotalRolling(std::int64_t gold, TimeContainer tc) {
   platform::Text* text = thisGameGoldText.get();
   SetColor(text, Color::white());
   const std::int64_t old = totalGold;
-  totalGold = old + gold;
+  totalGold = darez::AddMoney(old, gold);
   if (!text) return {};
   text->font = totalGold < 0 ? loseFont : winFont;
   return CC::NumberTween(text, old, totalGold, &DarezResultObj::Money, std::move(tc));

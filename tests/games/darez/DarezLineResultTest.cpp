@@ -238,6 +238,43 @@ TEST_F(DarezLineResultTest, TheSpecialHandStageOpensWholeHandsAnimatesAndCountsC
   EXPECT_TRUE(D(ann)->maubinhObj->gameObject()->activeSelf()) << "the mark stays until the clear";
 }
 
+TEST_F(DarezLineResultTest, WhenEveryoneHoldsASpecialHandTheOwnHandStaysAndTheGradesHoldLong) {
+  Seat();
+  std::vector<StagePlayer> players;
+  for (int serial = 0; serial < 4; ++serial) players.push_back({serial, 1, 11 + serial, 2, 0, 1, 0, 0, 1000});
+  const int ownFace = CardOf(0, 0)->CardValue();
+  Play(Stage(players, std::vector<std::vector<stCARD>>(4, DragonHand()), 3000, 300, 200, 800, 1));
+  EXPECT_EQ(Plays("Defeat_display"), 0);
+  EXPECT_EQ(CardOf(0, 0)->CardValue(), ownFace) << "the own hand is not opened";
+  EXPECT_EQ(CardOf(Pos(2), 0)->CardValue(), DragonHand()[0].nNO + (DragonHand()[0].nTYPE - 1) * 13);
+  // The special backgrounds hold for three times the stage.
+  Frames(3 * 60);
+  EXPECT_FLOAT_EQ(D(Pos(2))->specialJokboBG->color.a, 1.0f);
+  for (int p = 0; p < DarezWiring::kSeats; ++p) EXPECT_EQ(D(p)->sendGoldCount, (std::array<std::int32_t, 4>{}));
+}
+
+TEST_F(DarezLineResultTest, ALineStageAfterTheOwnSpecialHandShowsGradesButRollsAndCountsNothingForTheViewer) {
+  Seat();
+  auto players = Round1();
+  players[1] = {1, 1, 0, 1, 0, 1, 0, 0, 1000};  // me: a special hand, out of the line
+  players[2].winlose = 2;                       // bob wins the line
+  const int ownFace = CardOf(0, 0)->CardValue();
+  Deliver(R_36_RESULTPART::kId, Stage(players, {Line(1), Line(3), Line(4)}, 3000, 300, 200));
+  FramesUntil([] { return CardPlaying(); }, 60);
+  Frames(50);
+  EXPECT_EQ(CardOf(0, 0)->CardValue(), ownFace);
+  EXPECT_EQ(CardOf(Pos(2), 0)->CardValue(), 28);
+  EXPECT_EQ(D(Pos(2))->jokboImage->sprite, "JB3");
+  EXPECT_FLOAT_EQ(D(Pos(2))->jokboImage->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(D(0)->jokboImage->color.a, 0.0f) << "no grade shows for the special hand";
+  FramesUntil([] { return !CardPlaying(); }, 600);
+  for (int p = 0; p < DarezWiring::kSeats; ++p) EXPECT_EQ(D(p)->totalGold, 0);
+  EXPECT_EQ(Plays(SoundKey::Prefix() + "LOSE_ONEPAIR") + Plays(SoundKey::Prefix() + "WIN_ONEPAIR"), 0);
+  // Only the round's own counts (ann lost to bob and to me), none as the viewer's.
+  EXPECT_EQ(D(Pos(0))->sendGoldCount[static_cast<std::size_t>(Pos(2))], 1);
+  EXPECT_EQ(D(Pos(0))->sendGoldCount[0], 1);
+}
+
 TEST_F(DarezLineResultTest, AStageTooShortToShowIsDroppedBeforeItCountsAsARound) {
   Seat();
   auto shortStage = Stage(Round1(), Lines(), 3000, 300, 200);

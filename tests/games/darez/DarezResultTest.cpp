@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
 #include "platform/media/Skeleton.h"
@@ -98,6 +100,11 @@ TEST_F(DarezResultTest, MoneyTextsCarryTheirSignAndFont) {
   EXPECT_EQ(d->thisGameGoldText->text, "-300");
   EXPECT_EQ(d->thisGameGoldText->font, d->loseFont);
   EXPECT_FLOAT_EQ(d->thisGameGoldText->color.a, 1.0f);
+
+  // Totals a server pushes past 64 bits stay at the limit.
+  d->TotalRolling(std::numeric_limits<std::int64_t>::max(), TimeContainer(0.0f));
+  d->TotalRolling(std::numeric_limits<std::int64_t>::max(), TimeContainer(0.0f));
+  EXPECT_EQ(d->totalGold, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(DarezResultTest, TheAllKillMoneyCountsShowsAndFadesAndZeroIsALoss) {
