@@ -15,6 +15,7 @@
 #include "dispatch/MainConnectionHandlers.h"
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
+#include "guild/GuildWiring.h"
 #include "lobby/LobbyWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -172,6 +173,7 @@ void RegisterFirstScene() {
     dispatcher->AddComponent<Main_DataTimeOut>();
     dispatcher->AddComponent<cSocketProcess>();
     LobbyWiring::PlaceHandlers(dispatcher);
+    GuildWiring::PlaceHandlers(dispatcher);
     GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
     GameObject::Create("JavaCallTest")->AddComponent<JavaCallTest>();
 

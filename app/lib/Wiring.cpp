@@ -27,9 +27,12 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
+#include "lobby/crowd/CrowdWiring.h"
 #include "lobby/event/EventWiring.h"
 #include "lobby/tutorial/PanelTutorial.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
+#include "lobby/ranking/RankingLinks.h"
+#include "lobby/ranking/RankingWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
@@ -37,6 +40,7 @@
 #include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
+#include "guild/GuildWiring.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "table/widgets/TableWidgetsWiring.h"
@@ -158,8 +162,10 @@ void InstallLobbyLinks() {
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
   LobbyChatWiring::Install();
+  CrowdWiring::Install();
   EventWiring::Install();
   SocialWiring::Install();
+  RankingWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -178,6 +184,10 @@ void InstallTableLinks() {
   };
 }
 
+// ---- Guild ------------------------------------------------------------------------
+// The guild's ranking row and request for the lobby's ranking window.
+void InstallGuildLinks() { GuildWiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -192,19 +202,13 @@ void InstallLinks() {
   InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallGuildLinks();
   InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
-      {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyViewLinks::CrowdInitList", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
-      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
