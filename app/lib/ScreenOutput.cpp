@@ -31,7 +31,14 @@ ScreenOutput::ScreenOutput(const AppOptions& options) : options_(options) {
   platform::render::Art::SetFolder(std::string(CASINO_DATA_DIR) + "/art");
   if (!options_.screenshotsDir.empty())
     sceneLoadedToken_ = platform::SceneManager::sceneLoaded().Add(
-        [this](platform::Scene* scene, platform::LoadSceneMode) {
+        [this](platform::Scene* scene, platform::LoadSceneMode mode) {
+          // A scene replaced before its fade cleared is pictured as the last
+          // frame showed it (kept drawn while its picture waits).
+          if (mode == platform::LoadSceneMode::Single) {
+            if (drawn_)
+              for (const auto& [label, frames] : pendingScenes_) Capture(label);
+            pendingScenes_.clear();
+          }
           if (scene) pendingScenes_.emplace_back("scene-" + scene->name(), 0);
         });
 }
@@ -113,6 +120,7 @@ void ScreenOutput::EndFrame() {
     WatchPopups();
     for (const std::string& label : pendingCaptures_) Capture(label);
     pendingCaptures_.clear();
+    if (!pendingScenes_.empty()) Draw();
   }
   if (window_) {
     window_->Present(Draw());

@@ -4,6 +4,7 @@
 #include "app/lib/ScreenOutput.h"
 #include "platform/services/Files.h"
 #include "platform/services/Png.h"
+#include "shell/scene/cSceneManager.h"
 #include "tests/shell/popup/PopupFixture.h"
 
 using namespace platform;
@@ -73,6 +74,31 @@ TEST_F(ScreenOutputTest, WritesAPictureForEachSceneLoadAndPopupOpeningAndTheLast
   out.Finish();
   ASSERT_EQ(out.written().size(), 4u);
   for (const auto& path : out.written()) EXPECT_TRUE(IsScreenPicture(path)) << path;
+}
+
+TEST_F(ScreenOutputTest, ASceneReplacedBeforeItsFadeClearsIsPicturedAsItWasLastShown) {
+  SceneRegistry::Register("Next", [](Scene&) { GameObject::Create("Thing"); });
+  auto* scenes = GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
+  scenes->_fAlpha = 1.0f;  // the scene move's fade has not cleared
+  app::ScreenOutput out(options);
+  ASSERT_TRUE(out.Start());
+  const std::string first = SceneManager::GetActiveScene()->name();
+  for (int i = 0; i < 3; ++i) {
+    Engine::Step(1.0 / 60.0);
+    out.EndFrame();
+  }
+  ASSERT_TRUE(out.written().empty());
+
+  SceneManager::LoadSceneImmediate("Next");
+  ASSERT_EQ(out.written().size(), 1u) << "pictured when it was replaced, not after the next scene settled";
+  EXPECT_EQ(out.written()[0], options.screenshotsDir + "/0001-scene-" + first + ".png");
+  EXPECT_TRUE(IsScreenPicture(out.written()[0]));
+
+  scenes->_fAlpha = 0.0f;
+  Engine::Step(1.0 / 60.0);
+  out.EndFrame();
+  ASSERT_EQ(out.written().size(), 2u);
+  EXPECT_EQ(out.written()[1], options.screenshotsDir + "/0002-scene-Next.png");
 }
 
 }  // namespace
