@@ -253,7 +253,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Event", false, "lobby screens"},
-      {"Gift", false, "lobby screens"},
       {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},

@@ -75,7 +75,6 @@ void PanelGiftHistory::Initialize(R_00_GIFTHISTORY01 info) {
   _info = std::move(info);
   if (controller) {
     controller->SetCellData(Sort(_info.lHISTORYLIST));
-    controller->ReloadData(true);
   }
   if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);
 }
@@ -83,9 +82,9 @@ void PanelGiftHistory::Initialize(R_00_GIFTHISTORY01 info) {
 void PanelGiftHistory::UpdateList(const R_00_GIFTHISTORY01& info) {
   _info = info;
   if (controller) {
-    auto rows = controller->CellData();
+    // Appended without scrolling back to the start.
+    auto& rows = controller->MutableCellData();
     rows.insert(rows.end(), info.lHISTORYLIST.begin(), info.lHISTORYLIST.end());
-    controller->SetCellData(std::move(rows));
     controller->ReloadData(false);
   }
   if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);
