@@ -248,8 +248,9 @@ class PhotoUploadFlowTest : public SocialWebTest {
     WebHooks::RequestUserPhotoInfo = [] { SocialHandlers::req_UserPhotoInfo(); };
     // The device answers with a location whose first part is dropped; the rest,
     // relative, is opened from the working directory.
-    folder = "social-upload-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder);
+    const auto made = std::filesystem::temp_directory_path() / ("social-upload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(made);
+    folder = std::filesystem::relative(made, std::filesystem::current_path()).string();
   }
   void TearDown() override {
     SocialWebTest::TearDown();
