@@ -33,11 +33,7 @@ platform::RichTextLabel* LogLabel(const std::string& name, GameObject* parent, c
 }
 
 platform::InputField* Input(GameObject* parent, const ui::Rect& r) {
-  platform::Image* field = ui::ImageNode("Input", parent, r, "input_chat");
-  auto* input = field->gameObject()->AddComponent<platform::InputField>();
-  input->targetGraphic = field;
-  input->textComponent =
-      ui::TextNode("Text", field->gameObject(), Fill(), 22, platform::Color::white(), platform::TextAnchor::MiddleLeft);
+  platform::InputField* input = ui::InputNode("Input", parent, r, "input_chat", 22);
   input->SetCharacterLimit(100);
   return input;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
@@ -106,6 +107,18 @@ B* ButtonNode(const std::string& name, platform::GameObject* parent, const Rect&
   auto* button = image->gameObject()->template AddComponent<B>();
   button->targetGraphic = image;
   return button;
+}
+
+// A text field over an image: typed text on the left, in a plain label.
+inline platform::InputField* InputNode(const std::string& name, platform::GameObject* parent, const Rect& r,
+                                       const std::string& sprite, int fontSize,
+                                       platform::Color textColor = platform::Color::white()) {
+  platform::Image* image = ImageNode(name, parent, r, sprite);
+  auto* field = image->gameObject()->AddComponent<platform::InputField>();
+  field->targetGraphic = image;
+  field->textComponent =
+      TextNode("Text", image->gameObject(), Fill(), fontSize, textColor, platform::TextAnchor::MiddleLeft);
+  return field;
 }
 
 }  // namespace ui

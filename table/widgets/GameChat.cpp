@@ -278,10 +278,8 @@ platform::Template GameChattingTab::MakeTemplate() {
     auto* chat = chatting->AddComponent<GameChat>();
     chat->text = ui::TextNode("Log", chatting, At(0.5f, 1, 0, -130, 460, 260), 18, platform::Color::white(),
                                    platform::TextAnchor::LowerLeft, true);
-    GameObject* inputObject = ui::ImageNode("Input", chatting, At(0, 0, 180, 30, 340, 48), "chat_input")->gameObject();
-    auto* input = inputObject->AddComponent<platform::InputField>();
-    input->textComponent = ui::TextNode("Text", inputObject, Fill(), 18, platform::Color::black(),
-                                             platform::TextAnchor::MiddleLeft);
+    platform::InputField* input =
+        ui::InputNode("Input", chatting, At(0, 0, 180, 30, 340, 48), "chat_input", 18, platform::Color::black());
     chat->input2 = input;
     auto* send = ui::ButtonNode("Send", chatting, At(1, 0, -60, 30, 100, 48), "btn_chat_send");
     platform::Ref<GameChat> log(chat);

@@ -68,6 +68,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/SuccessMessages.h"
 
@@ -104,15 +105,12 @@ class LoginTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    static int n = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("casino-login-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testsupport::MakeTempFolder("casino-login");
+    ASSERT_FALSE(dir.empty());
     ResetStatics();
     platform::Files::SetPersistentDataPath(dir.string());
     platform::CredentialStore::SetFolder(dir.string());
-    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90, (dir / "prefs.sqlite").string()});
+    testsupport::ConfigureSettingsIn(dir);
     CryptAES::Configure(kKey, kIv);
     Config::Init();
     platform::Prefs::SetInt("TermsAgreed", 1);  // the terms tests clear it

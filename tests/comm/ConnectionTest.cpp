@@ -23,6 +23,7 @@
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/TestState.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ class ConnectionTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     ClientConfig::ResetForTests();
     SocketLinks::ResetForTests();
     PacketTrackerLink::ResetForTests();

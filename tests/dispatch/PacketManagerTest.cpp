@@ -19,6 +19,7 @@
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/TestState.h"
 
 namespace {
 
@@ -56,11 +57,7 @@ class PacketManagerTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     ClientConfig::ResetForTests();
     SocketLinks::ResetForTests();
     PacketTrackerLink::ResetForTests();

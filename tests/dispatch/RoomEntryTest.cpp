@@ -17,9 +17,10 @@
 #include "dispatch/SceneLinks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/MainThread.h"
-#include "tests/support/SampleHandOver.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/SampleHandOver.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
@@ -50,11 +51,7 @@ class RoomEntryTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     ClientConfig::ResetForTests();
     SocketLinks::ResetForTests();
     SceneLinks::ResetForTests();

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "comm/socket/CryptAES.h"
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
 #include "core/ActionPlayer.h"
+#include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "core/CoreHooks.h"
 #include "core/ResourceContainer.h"
@@ -25,9 +27,11 @@
 #include "dispatch/SceneLinks.h"
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
+#include "platform/engine/Scene.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Catalogue.h"
 #include "platform/services/CredentialStore.h"
+#include "platform/services/MainThread.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
 #include "shell/sound/Sound.h"
@@ -41,12 +45,9 @@
 #include "table/TableLinks.h"
 #include "table/TableScene.h"
 #include "table/TableWiring.h"
-#include "comm/socket/CryptAES.h"
-#include "core/ClientConfig.h"
-#include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
-#include "platform/engine/Scene.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/ProfileMessages.h"
 
@@ -82,13 +83,11 @@ class TableTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    char pattern[] = "/tmp/table-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = testsupport::MakeTempFolder("table-settings");
+    ASSERT_FALSE(dir.empty());
     ResetStatics();
     platform::CredentialStore::SetFolder((dir / "cred").string());
-    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
-                       (dir / "prefs.sqlite").string()});
+    testsupport::ConfigureSettingsIn(dir);
     auto me = std::make_shared<R_00_REF_MAINMYINFO01>();
     me->szNICK = "me";
     me->nSEX = 0;

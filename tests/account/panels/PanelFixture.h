@@ -43,6 +43,7 @@
 #include "shell/ticker/MessageScroll.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestState.h"
 
 namespace paneltest {
 
@@ -60,15 +61,12 @@ class PanelTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    static int n = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("casino-panels-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = testsupport::MakeTempFolder("casino-panels");
+    ASSERT_FALSE(dir.empty());
     ResetStatics();
     platform::Files::SetPersistentDataPath(dir.string());
     platform::CredentialStore::SetFolder(dir.string());
-    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90, (dir / "prefs.sqlite").string()});
+    testsupport::ConfigureSettingsIn(dir);
     Config::Init();
     platform::Device::SetRecordOpenedUrls(true);
     ASSERT_TRUE(ClientConfig::LoadText(

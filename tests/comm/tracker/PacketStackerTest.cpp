@@ -27,6 +27,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackFtpServer.h"
+#include "tests/support/TestState.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ class TrackerFixture : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     SocketLinks::ResetForTests();
     PacketTrackerLink::ResetForTests();
     PacketStacker::ResetForTests();

@@ -8,6 +8,7 @@
 #include "dispatch/handlers/EventHandlers.h"
 #include "platform/services/Prefs.h"
 #include "tests/dispatch/shop/MainHandlerFixture.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/EventMessages.h"
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/QuestMessages.h"
@@ -269,7 +270,7 @@ TEST_F(EventHandlersTest, OptionChangeSendsTheSettingsAndThePushToken) {
   const std::filesystem::path dir = pattern;
   Config::ResetForTests();
   platform::Prefs::ResetForTests();
-  Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90, (dir / "prefs.sqlite").string()});
+  testsupport::ConfigureSettingsIn(dir);
   Config::setInt(CONFIGIDX::OPTION_MESSAGE, 1);
   Config::setInt(CONFIGIDX::OPTION_INVITE, 0);
   Config::setInt(CONFIGIDX::OPTION_PUSH, 1);

@@ -36,6 +36,7 @@
 #include "platform/services/Prefs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/TestState.h"
 
 namespace maintest {
 
@@ -84,19 +85,13 @@ class MainSessionTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     ClientConfig::ResetForTests();
     Config::ResetForTests();
     platform::Prefs::ResetForTests();
-    char pattern[] = "/tmp/main-session-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    settingsDir = pattern;
-    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
-                       (settingsDir / "prefs.sqlite").string()});
+    settingsDir = testsupport::MakeTempFolder("main-session");
+    ASSERT_FALSE(settingsDir.empty());
+    testsupport::ConfigureSettingsIn(settingsDir);
     // The settings store is the test's own from the first write on: a write
     // before the store is opened would land in the shared default file, which
     // tests running in parallel also write.

@@ -8,6 +8,7 @@
 #include "dispatch/handlers/ShopHandlers.h"
 #include "platform/services/Prefs.h"
 #include "tests/dispatch/shop/MainHandlerFixture.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/lobby/QuestMessages.h"
 #include "wire/lobby/RankingMessages.h"
@@ -131,7 +132,7 @@ TEST_F(ShopHandlersTest, PointShopAddressGoesToTheSettings) {
   const std::filesystem::path dir = pattern;
   Config::ResetForTests();
   platform::Prefs::ResetForTests();
-  Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90, (dir / "prefs.sqlite").string()});
+  testsupport::ConfigureSettingsIn(dir);
   R_00_MPOINT_URL point;
   point.szLINK_URL = "https://points.example/shop";
   Deliver(244, point);

@@ -27,6 +27,7 @@
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/TestState.h"
 #include "tests/support/WireRoundTrip.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -75,11 +76,7 @@ class PacketTrackerTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GameSocket::ResetForTests();
-    SubGameSocket::ResetForTests();
-    platform::MainThread::ResetForTests();
-    CryptAES::ResetForTests();
-    CryptAES::Configure(kKey, kIv);
+    testsupport::ResetConnections(kKey, kIv);
     SocketLinks::ResetForTests();
     PacketTrackerLink::ResetForTests();
     PacketManagerLinks::ResetForTests();

@@ -32,6 +32,7 @@
 #include "shell/scene/ShellWiring.h"
 #include "shell/scene/cSceneManager.h"
 #include "tests/dispatch/main/MainFixture.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/ConnectionMessages.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/SuccessMessages.h"
@@ -46,9 +47,8 @@ class MainSceneTest : public maintest::MainSessionTest {
   void SetUp() override {
     MainSessionTest::SetUp();
     ResetLinks();
-    char pattern[] = "/tmp/main-scene-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
+    dataDir = testsupport::MakeTempFolder("main-scene");
+    ASSERT_FALSE(dataDir.empty());
     platform::Files::SetPersistentDataPath(dataDir.string());
     ShellWiring::Install();
     LobbyWiring::Install();

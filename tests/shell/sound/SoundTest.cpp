@@ -10,6 +10,7 @@
 #include "shell/sound/Sound.h"
 #include "shell/sound/SoundTableFiles.h"
 #include "tests/shell/text/ShellSettings.h"
+#include "tests/support/TestState.h"
 
 using namespace platform;
 
@@ -164,8 +165,7 @@ TEST_F(SoundTest, SwitchesPersistAndTheNextSceneStartsFromThem) {
 
   // The store keeps them across a restart of the settings.
   Config::ResetForTests();
-  Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
-                     (dir / "prefs.sqlite").string()});
+  testsupport::ConfigureSettingsIn(dir);
   Engine::Reset();
   Sound::ResetForTests();
   Sound* next = MakeSound(1, Common());

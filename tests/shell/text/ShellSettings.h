@@ -13,6 +13,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
 #include "tests/platform/ui/UiFixture.h"
+#include "tests/support/TestState.h"
 
 namespace shelltest {
 
@@ -20,13 +21,11 @@ class SettingsTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    char pattern[] = "/tmp/shell-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = testsupport::MakeTempFolder("shell-settings");
+    ASSERT_FALSE(dir.empty());
     ResetStores();
     platform::CredentialStore::SetFolder((dir / "cred").string());
-    Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90,
-                       (dir / "prefs.sqlite").string()});
+    testsupport::ConfigureSettingsIn(dir);
     platform::AudioRecorder::Clear();
   }
   void TearDown() override {
