@@ -12,6 +12,7 @@
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/social/PopupFriend.h"
+#include "lobby/social/SocialText.h"
 #include "lobby/social/SocialUi.h"
 #include "shell/skeletal/SpineUI.h"
 #include "shell/sound/Sound.h"
@@ -24,23 +25,9 @@ using namespace platform;
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-void ShowButton(const Ref<Button>& button, bool show) {
-  if (button) button->gameObject()->SetActive(show);
-}
-
-// Exactly `count` decimal digits at text[at..].
-std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
-  if (at + count > text.size()) return std::nullopt;
-  int value = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
+using social::Digits;
+using socialui::Show;
+using socialui::ShowButton;
 
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -263,7 +250,10 @@ using ui::Fill;
 
 GameObject* BuildGiftCell(Transform* parent) {
   GameObject* row = GameObject::Create("ItemGiftGuild", parent);
-  row->AddComponent<RectTransform>()->SetSizeDelta({0, 100});
+  auto* rt = row->AddComponent<RectTransform>();
+  // Stretched across the list; the list sets the height's place.
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetSizeDelta({0, 100});
   ui::ImageNode("Back", row, Fill(), "gift_row")->raycastTarget = false;
   auto* item = row->AddComponent<LobbyRenewal::ItemGiftGuild>();
   item->pic = ProfilePicture::Build("Picture", row, {0, 0.5f}, {60, 0}, {80, 80});

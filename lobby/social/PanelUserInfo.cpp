@@ -34,12 +34,9 @@ using namespace platform;
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-void ShowButton(const Ref<Button>& button, bool show) {
-  if (button) button->gameObject()->SetActive(show);
-}
+using socialui::Show;
+using socialui::ShowButton;
+
 // Half: shown at alpha 0.5 and not interactable; full: alpha 1 and interactable.
 void Half(const Ref<Button>& button, bool half) {
   if (button) UGUIUtil::SetStateAlpha(button.get(), half ? 2 : 1);
