@@ -9,6 +9,7 @@
 #include "dispatch/SceneLinks.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/ranking/RankingLinks.h"
 #include "lobby/MainReq.h"
 #include "platform/net/Http.h"
 #include "account/panels/SafePasswordPanels.h"
@@ -36,6 +37,9 @@ void MainPopupReq::ShopPopupReq() { MainReq::ShopInfo(); }
 void MainPopupReq::OptionReq() { MainReq::OptionInfo(); }
 void MainPopupReq::FriendReq() { MainReq::FriendShow(); }
 void MainPopupReq::EventReq() { MainReq::ReqEventTab(2); }
+void MainPopupReq::GuildRankingReq() {
+  if (RankingLinks::GuildRankReq) RankingLinks::GuildRankReq();
+}
 void MainPopupReq::SafeReq() { StartCoroutine(SafeRoutine()); }
 
 void MainPopupReq::SetupBtn(bool bButtonLock) {

@@ -29,6 +29,8 @@ class MainPopupReq : public platform::Behaviour {
   void OptionReq();
   void FriendReq();
   void EventReq();
+  // The guild ranking (through the guild part's request).
+  void GuildRankingReq();
   // Opens the safe box: straight to the server's password check, or through
   // the safe-box web login with the remembered password.
   void SafeReq();

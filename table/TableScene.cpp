@@ -1,5 +1,7 @@
 #include "table/TableScene.h"
 
+#include "platform/ui/EventSystem.h"
+
 #include <cmath>
 
 #include "core/ActionPlayer.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "table/CommonHandlers.h"
@@ -161,6 +164,8 @@ void TableScene::Build(const TableSceneParts& parts) {
   scene.world = GameObject::Create("World");
   scene.canvas = GameObject::Create("Canvas");
   scene.canvas->AddComponent<platform::Canvas>();
+  // Taps reach the table's widgets (menu, chat, gift panel) through it.
+  scene.canvas->AddComponent<platform::GraphicRaycaster>();
 
   BuildSeats(parts, scene);
   BuildPools(parts, scene);

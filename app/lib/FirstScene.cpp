@@ -1,5 +1,6 @@
 #include "app/lib/FirstScene.h"
 
+#include <cstring>
 #include <string>
 
 #include "comm/web/AssetBundles.h"
@@ -14,11 +15,13 @@
 #include "dispatch/MainConnectionHandlers.h"
 #include "dispatch/cGameSocketProcess.h"
 #include "dispatch/cSocketProcess.h"
+#include "guild/GuildWiring.h"
 #include "lobby/LobbyWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Audio.h"
+#include "platform/render/Art.h"
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
 #include "platform/ui/Color.h"
@@ -53,6 +56,30 @@ platform::Color ColorOf(const std::string& html) {
   platform::Color c = platform::Color::white();
   platform::ColorUtility::TryParseHtmlString(html, c);
   return c;
+}
+
+// A guide page: its picture from the art folder, or drawn from its name, at
+// the guide's page size.
+std::shared_ptr<platform::Texture> GuidePage(const std::string& name) {
+  constexpr int kWidth = 866, kHeight = 560;
+  auto texture = std::make_shared<platform::Texture>();
+  texture->name = name;
+  const platform::render::Surface* art = platform::render::Art::Get(name, kWidth, kHeight);
+  if (!art || art->empty()) return texture;
+  *texture = platform::Texture(art->width(), art->height());
+  texture->name = name;
+  std::memcpy(texture->pixels.data(), art->data(), texture->pixels.size());
+  return texture;
+}
+
+// Pages "PAGE_0", "PAGE_1", ... in the listed order.
+TextureItemObj GuideSet(const Json& object, const char* key) {
+  TextureItemObj set;
+  set.name = key;
+  const std::vector<std::string> names = Strings(object, key);
+  for (std::size_t i = 0; i < names.size(); ++i) set.list.push_back({"PAGE_" + std::to_string(i), GuidePage(names[i])});
+  set.OnAfterDeserialize();
+  return set;
 }
 
 }  // namespace
@@ -97,6 +124,14 @@ bool LoadEditorData(const std::string& path, DBManager& db, std::string& error) 
       db.gameInfoList.push_back(std::move(info));
     }
   }
+  // The guide picture sets per game code, English and Indonesian.
+  db.guideTextureList.clear();
+  if (auto guides = d.find("guideTextureList"); guides != d.end() && guides->is_array()) {
+    for (const Json& g : *guides) {
+      if (!g.is_object() || String(g, "gameCode").empty()) continue;
+      db.guideTextureList.push_back({String(g, "gameCode"), GuideSet(g, "english"), GuideSet(g, "indonesian")});
+    }
+  }
   return true;
 }
 
@@ -125,6 +160,7 @@ void RegisterFirstScene() {
     web->AddComponent<webConnectInfo>();
     web->AddComponent<AssetBundleManager>();
     web->AddComponent<TavriImageCache>();
+    web->AddComponent<LocalImageCache>();
     web->AddComponent<FileUpLoader>();
     web->AddComponent<cFacebookPhotoUpload>();
     web->AddComponent<cGooglePhotoUpload>();
@@ -137,6 +173,7 @@ void RegisterFirstScene() {
     dispatcher->AddComponent<Main_DataTimeOut>();
     dispatcher->AddComponent<cSocketProcess>();
     LobbyWiring::PlaceHandlers(dispatcher);
+    GuildWiring::PlaceHandlers(dispatcher);
     GameObject::Create("GameSocketProcess")->AddComponent<cGameSocketProcess>();
     GameObject::Create("JavaCallTest")->AddComponent<JavaCallTest>();
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "shell/popup/PopupManager.h"
 
@@ -46,6 +47,16 @@ std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
     if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay) camera = root->worldCamera.get();
   }
   return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+// The shown text of an active label at or under the object that contains the
+// wanted one, as the player reads it (rich-text tags left out).
+std::optional<std::string> ShownText(const GameObject& object, const std::string& wanted) {
+  for (auto* label : object.GetComponentsInChildren<platform::RichTextLabel>())
+    if (std::string shown = label->plainText(); label->enabled() && shown.find(wanted) != std::string::npos) return shown;
+  for (auto* label : object.GetComponentsInChildren<platform::Text>())
+    if (label->enabled() && label->text.find(wanted) != std::string::npos) return label->text;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -122,6 +133,15 @@ void ScriptedPlayer::AfterFrame(double seconds) {
       return;
     }
     const Json& step = steps_[index_];
+    // A step the client cannot play yet is named and passed over.
+    if (step.is_object() && step.contains("waiting")) {
+      Json shown = step;
+      shown.erase("waiting");
+      Say("step " + std::to_string(index_ + 1) + ": " + Describe(shown) +
+          " not played (waiting: " + step.value("waiting", std::string()) + ")");
+      ++index_;
+      continue;
+    }
     if (phase_ == 0) {
       Say("step " + std::to_string(index_ + 1) + ": " + Describe(step));
       stepStarted_ = clock_;
@@ -160,6 +180,18 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     bool shown = std::find(popups_.begin(), popups_.end(), name) != popups_.end();
     if (shown == open) return true;
     if (late) error = "the popup \"" + name + (open ? "\" did not open" : "\" did not close");
+    return false;
+  }
+  if (step.contains("waitText")) {
+    const std::string path = step.value("waitText", "");
+    const std::string wanted = step.value("text", "");
+    GameObject* object = GameObject::Find(path);
+    if (object && object->activeInHierarchy())
+      if (auto shown = ShownText(*object, wanted)) {
+        Say("text shown: " + path + " \"" + *shown + "\"");
+        return true;
+      }
+    if (late) error = "no active label at \"" + path + "\" shows \"" + wanted + "\"";
     return false;
   }
   if (step.contains("back")) {

@@ -10,9 +10,14 @@
 //                                           press lands at its screen position
 //   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
 //   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
+//   {"waitText": "LoginCanvas/MessageScroll", "text": "wrong"}  an active label
+//                                           at or under the path shows a text
+//                                           containing this one (a ticker line)
 //   {"back": true}                          the back key (Escape)
 //   {"wait": 1.5}                           seconds of the client's time
-// A step that waits gives up after its "timeout" (default 20 seconds).
+// A step that waits gives up after its "timeout" (default 20 seconds). A step
+// with "waiting": REASON needs a screen the client does not have yet: it is
+// named on the timeline and not played.
 
 #include <functional>
 #include <optional>

@@ -27,7 +27,12 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
 #include "lobby/chat/LobbyChatWiring.h"
+#include "lobby/crowd/CrowdWiring.h"
+#include "lobby/event/EventWiring.h"
+#include "lobby/tutorial/PanelTutorial.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
+#include "lobby/ranking/RankingLinks.h"
+#include "lobby/ranking/RankingWiring.h"
 #include "lobby/main/VipInfo.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/ShopLinks.h"
@@ -35,6 +40,7 @@
 #include "lobby/social/SocialWiring.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "games/darez/DarezScene.h"
+#include "guild/GuildWiring.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
 #include "table/widgets/TableWidgetsWiring.h"
@@ -156,7 +162,10 @@ void InstallLobbyLinks() {
   LobbyPanelsWiring::Install();
   ShopWiring::Install();
   LobbyChatWiring::Install();
+  CrowdWiring::Install();
+  EventWiring::Install();
   SocialWiring::Install();
+  RankingWiring::Install();
   ShellLinks::ExitLobby = [] { LobbyReq::ExitLobby(); };
   // The end of the shell's button lock sets the main buttons up again.
   ShellLinks::SetupMainButtons = [] {
@@ -170,7 +179,14 @@ void InstallTableLinks() {
   TableWidgetsWiring::Install();
   TableLinks::SetVipImage = [](UGUIButtonChildImageSwap* frame, int vip) { VipInfo::SetVipImage(frame, vip); };
   TableLinks::LogUnlockAchievement = [](const std::string& d) { FaceBookEventLogger::LogUnlockAchievementEvent(d); };
+  TableLinks::InitTutorialPanel = [](platform::GameObject* popup, const std::string& gameCode) {
+    return PanelTutorial::InitOn(popup, gameCode);
+  };
 }
+
+// ---- Guild ------------------------------------------------------------------------
+// The guild's ranking row and request for the lobby's ranking window.
+void InstallGuildLinks() { GuildWiring::Install(); }
 
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
@@ -186,23 +202,14 @@ void InstallLinks() {
   InstallAccountLinks();
   InstallLobbyLinks();
   InstallTableLinks();
+  InstallGuildLinks();
   InstallDarezLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
       // Lobby screens and shop.
-      {"ShellLinks::ClearCrowd", "lobby screens"},
-      {"LobbyHandlerLinks::InitializeEventBanner", "lobby screens"},
-      {"LobbyViewLinks::CrowdInitList", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserIn", "lobby screens"},
-      {"LobbyViewLinks::CrowdUserOut", "lobby screens"},
-      {"LobbyViewLinks::CrowdChat", "lobby screens"},
-      {"LobbyChatLinks::FindCrowdTransform", "lobby screens (crowd)"},
-      {"LobbyChatLinks::SwapCrowd", "lobby screens (crowd)"},
       {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
-      // Lobby screens the table calls.
-      {"TableLinks::InitTutorialPanel", "lobby screens (tutorial)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       {"SocialLinks::GuildJiAC", "guild"},
@@ -213,6 +220,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::CurrentType", "guild"},
       {"ShopGuildLinks::GuildCode", "guild"},
       {"ShopGuildLinks::MPopupRef", "guild"},
+      {"EventLinks::GuildPointShop", "guild"},
+      {"EventLinks::Guild", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
@@ -220,6 +229,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       {"LobbyChatLinks::SendMiniChat", "mini-games"},
+      {"EventLinks::OpenMiniGame", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
@@ -252,8 +262,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Event", false, "lobby screens"},
-      {"Tutorial", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

@@ -91,11 +91,13 @@ int LocalImageCache::NextNumber() const {
 void LocalImageCache::LoadTexture(const std::string& path, TextureCallback onComplete) {
   if (auto it = m_localImageData.find(path); it != m_localImageData.end()) {
     auto bytes = platform::Files::ReadAllBytes(ImagePath() + std::to_string(it->second) + ".png");
-    if (!bytes) return;
     auto t = std::make_shared<platform::Texture>();
-    t->LoadImage(*bytes);
-    if (onComplete) onComplete(t);
-    return;
+    if (bytes && t->LoadImage(*bytes)) {
+      if (onComplete) onComplete(t);
+      return;
+    }
+    // The picture file is gone or unreadable: fetch it again.
+    m_localImageData.erase(it);
   }
   StartCoroutine(LoadWebTexture(path, std::move(onComplete)));
 }
@@ -103,10 +105,15 @@ void LocalImageCache::LoadTexture(const std::string& path, TextureCallback onCom
 platform::Routine LocalImageCache::LoadWebTexture(std::string path, TextureCallback onComplete) {
   platform::HttpRequest req = platform::Http::Get(path, CustomWWW::Headers());
   co_await req;
-  if (!req.succeeded()) co_return;
-  TexturePtr texture = DecodeReply(req);
-  if (!texture) co_return;
-  if (m_localImageData.count(path)) co_return;  // another download of it finished first
+  TexturePtr texture = req.succeeded() ? DecodeReply(req) : nullptr;
+  if (!texture) {
+    if (onComplete) onComplete(nullptr);
+    co_return;
+  }
+  if (m_localImageData.count(path)) {  // another download of it finished first
+    if (onComplete) onComplete(texture);
+    co_return;
+  }
   const int number = NextNumber();
   m_localImageData.emplace(path, number);
   if (auto png = texture->EncodeToPNG())

@@ -30,6 +30,8 @@ class LocalImageCache : public MonoSingleton<LocalImageCache> {
 
   void Start() override { LoadTableData(); }
 
+  // Always calls back once the picture is known: with the texture, or with
+  // null when it could not be downloaded or decoded.
   void LoadTexture(const std::string& path, TextureCallback onComplete);
   platform::Routine LoadWebTexture(std::string path, TextureCallback onComplete);
   void LoadTableData();

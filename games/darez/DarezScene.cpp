@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "core/ResourceItemBase.h"
+#include "games/darez/DarezAllKill.h"
 #include "games/darez/DarezCards.h"
+#include "games/darez/DarezFinalResult.h"
+#include "games/darez/DarezLineResult.h"
 #include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezResult.h"
+#include "games/darez/DarezRound.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTable.h"
 #include "games/darez/DarezTimer.h"
@@ -42,7 +47,7 @@ const Vector3 kSeatCardsAt[DarezWiring::kSeats] = {{0, -16, 0}, {40, 0, 0}, {0, 
 int LineOf(int slot) { return slot < 5 ? 0 : slot < 10 ? 1 : 2; }
 int IndexInLine(int slot) { return slot < 10 ? slot % 5 : slot - 10; }
 
-Vector3 SeatSlot(int seat, int slot) {
+Vector3 SeatSlotAt(int seat, int slot) {
   const int line = LineOf(slot);
   const float centre = line == 2 ? 1.0f : 2.0f;
   const Vector3 base = kSeatCardsAt[seat];
@@ -86,7 +91,7 @@ void BuildSeats(TableScene& scene) {
     seat->id = id;
     for (int s = 0; s < 13; ++s) {
       GameObject* slot = GameObject::Create("Card" + std::to_string(s), seatObject);
-      slot->transform()->SetPosition(SeatSlot(p, s));
+      slot->transform()->SetPosition(DarezWiring::SeatSlot(p, s));
       seat->TcardPos.emplace_back(slot->transform());
     }
     seat->EndImage = Sprite("EndImage", seatObject, "P0SetOK", kSeatCardsAt[p], "WorldForward", 20, false)
@@ -270,6 +275,9 @@ void BuildExtra(TableScene& scene) {
   auto* type = UiObject("Type", info, {0, -12}, {200, 24})->AddComponent<platform::Text>();
   roomInfo->anteLabel = ante;
   roomInfo->roomTypeLabel = type;
+
+  BuildDarezResultDisplays(scene);
+  BuildDarezRoundBanner(scene);
 }
 
 }  // namespace
@@ -278,6 +286,14 @@ platform::Vector3 DarezWiring::ScreenSlot(int slot) {
   const int line = LineOf(slot);
   const float centre = line == 2 ? 1.0f : 2.0f;
   return {(static_cast<float>(IndexInLine(slot)) - centre) * kSlotStep, kLineY[line], kScreenZ};
+}
+
+platform::Vector3 DarezWiring::SeatCardsAt(int seat) {
+  return seat >= 0 && seat < kSeats ? kSeatCardsAt[seat] : Vector3::zero();
+}
+
+platform::Vector3 DarezWiring::SeatSlot(int seat, int slot) {
+  return seat >= 0 && seat < kSeats ? SeatSlotAt(seat, slot) : Vector3::zero();
 }
 
 TableSceneParts DarezWiring::Parts() {
@@ -296,8 +312,11 @@ TableSceneParts DarezWiring::Parts() {
     o->AddComponent<DarezChairMod>();
     o->AddComponent<DarezIntoRoomOk>();
     o->AddComponent<DarezCurrentSun>();
-    // The deal (360201), arranging (360202, 360204, 360206, 360207), results
-    // (360208-360210), re-entry (360211) and invitation list (360214) handlers
+    o->AddComponent<DarezResultPart>();
+    o->AddComponent<DarezResultAllKill>();
+    o->AddComponent<DarezResult>();
+    // The deal (360201), arranging (360202, 360204, 360206, 360207), re-entry
+    // (360211) and invitation list (360214) handlers
     // join here.
   };
   // Thirteen cards for each of the four seats.

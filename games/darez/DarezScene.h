@@ -15,4 +15,7 @@ struct DarezWiring {
   static TableSceneParts Parts();
   // Where slot i (0-12) of the arranging screen lies.
   static platform::Vector3 ScreenSlot(int slot);
+  // Where a seat's cards lie (screen position 0-3), and its slot i (0-12).
+  static platform::Vector3 SeatCardsAt(int seat);
+  static platform::Vector3 SeatSlot(int seat, int slot);
 };

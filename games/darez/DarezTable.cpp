@@ -11,6 +11,8 @@
 #include "dispatch/SceneLinks.h"
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezResult.h"
+#include "games/darez/DarezRound.h"
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTimer.h"
 #include "platform/engine/Log.h"
@@ -77,10 +79,10 @@ void DarezGameClear::ClearAll() {
   if (ResourcePool::Instance()) ResourcePool::ClearAll<DarezGameCard>();
   for (DarezPlayerPos* seat : AllRegistered<DarezPlayerPos>()) seat->Clear();
   for (DarezOtherUserCardMod* mod : AllRegistered<DarezOtherUserCardMod>()) mod->Clear();
-  // The seat result displays' ClearObj joins here with the result display.
+  for (DarezResultObj* display : AllRegistered<DarezResultObj>()) display->ClearObj();
   if (DarezMyCardMod* screen = ResourceContainer::Get<DarezMyCardMod>()) screen->ClearHand();
   if (DarezTimer* timer = ResourceContainer::Get<DarezTimer>("Player")) timer->SetBarFill(1);
-  // The round banner's NONE state joins here with the banner.
+  if (Darez_Round* round = ResourceContainer::Get<Darez_Round>("Round")) round->PlayRoundAnim(eRoundChangingFX::NONE);
 }
 
 bool DarezGameClear::IsAuto() {

@@ -11,6 +11,9 @@
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
 #include "lobby/chat/LobbyChatView.h"
+#include "lobby/crowd/CrowManager.h"
+#include "lobby/ranking/PanelRank.h"
+#include "lobby/event/MainEventBanner.h"
 #include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
 #include "platform/engine/Scene.h"
@@ -93,12 +96,7 @@ void BuildTopBar(GameObject* canvas) {
   auto* top = bar->AddComponent<MainTopProfile>();
   top->currentRect = dynamic_cast<RectTransform*>(bar->transform());
   top->profileImage = ProfilePicture::Build("Photo", bar, {0, 0.5f}, {52, 0}, {72, 72});
-  GameObject* vip = ui::Node("VipFrame", top->profileImage->gameObject(), At(0.5f, 0.5f, 0, 0, 96, 96));
-  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  frame->image = vip->AddComponent<Image>();
-  frame->image->raycastTarget = false;
-  vip->SetActive(false);
-  top->vipFrame = frame;
+  top->vipFrame = VipInfo::BuildFrame(top->profileImage->gameObject(), 96);
   top->l_Nick = ui::TextNode("Nick", bar, At(0, 0.5f, 200, 14, 200, 30), 22, Color::white(), TextAnchor::MiddleLeft);
   ui::ImageNode("LevelMark", bar, At(0, 0.5f, 112, -16, 34, 26), "i_level");
   top->l_LV = ui::TextNode("Level", bar, At(0, 0.5f, 150, -16, 60, 26), 20, Color::white(), TextAnchor::MiddleLeft);
@@ -164,6 +162,8 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   auto* checker = other->gameObject()->AddComponent<OtherGameActivateChecker>();
   other->onClick.Add([checker] { checker->OnOtherButtonClick(); });
   Keyed("Label", other->gameObject(), Fill(), 20, "T_OTHER_GAMES");
+  Rank::Build(home);
+  MainEventBanner::Build(home);
 
   // Guide balloons over the main bar, hidden until a first login.
   auto* balloons = home->AddComponent<GuideBalloon>();
@@ -289,6 +289,7 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   auto* lobbyMenu = menu->AddComponent<LobbyMenu>();
   Tap("Exit", menu, At(0.5f, 1, 0, -40, 90, 70), "btn_exit_lobby", [lobbyMenu] { lobbyMenu->Exit(); });
   Tap("Gift", menu, At(0.5f, 1, 0, -130, 90, 70), "btn_gift", [lobbyMenu] { lobbyMenu->Gift(); });
+  CrowManager::Build(lobby);
   LobbyChatView::Build(lobby);
   return lobby;
 }

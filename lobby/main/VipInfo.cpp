@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/ui/Graphic.h"
+#include "shell/ui/UiBuild.h"
 #include "shell/widgets/ButtonChildren.h"
 
 void VipInfo::Awake() {
@@ -37,4 +38,13 @@ void VipInfo::SetVipImage(UGUIButtonChildImageSwap* vipFrame, int vip) {
   platform::Transform* t = vipFrame->transform();
   t->SetLocalPosition(data->localPosition);
   t->SetLocalScale(data->localScale);
+}
+
+UGUIButtonChildImageSwap* VipInfo::BuildFrame(platform::GameObject* picture, float size) {
+  platform::GameObject* vip = ui::Node("VipFrame", picture, ui::At(0.5f, 0.5f, 0, 0, size, size));
+  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
+  frame->image = vip->AddComponent<platform::Image>();
+  frame->image->raycastTarget = false;
+  vip->SetActive(false);
+  return frame;
 }

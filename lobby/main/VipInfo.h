@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
 class UGUIButtonChildImageSwap;
@@ -30,4 +31,6 @@ class VipInfo : public MonoSingleton<VipInfo> {
   // scene) hides the frame; otherwise the frame shows that level's pictures
   // at their native size, position and scale.
   static void SetVipImage(UGUIButtonChildImageSwap* vipFrame, int vip);
+  // A hidden VIP frame of the given size centred over a player's picture.
+  static UGUIButtonChildImageSwap* BuildFrame(platform::GameObject* picture, float size);
 };

@@ -3,6 +3,7 @@
 // controls and the other player's action buttons.
 
 #include "shell/ui/UiBuild.h"
+#include "lobby/main/VipInfo.h"
 #include "lobby/social/SocialUi.h"
 #include "lobby/social/PanelGoldSend.h"
 #include "lobby/social/PanelPhotos.h"
@@ -44,12 +45,7 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   Tap("Big", p->picture->gameObject(), Fill(), "", [p] { p->OnBig(); });
   p->middleText = ui::TextNode("MiddleText", p->picture->gameObject(), Fill(), 26);
   p->middleText->gameObject()->SetActive(false);
-  GameObject* vip = ui::Node("VipFrame", p->picture->gameObject(), At(0.5f, 0.5f, 0, 0, 220, 220));
-  auto* frame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  frame->image = vip->AddComponent<Image>();
-  frame->image->raycastTarget = false;
-  vip->SetActive(false);
-  p->vipFrame = frame;
+  p->vipFrame = VipInfo::BuildFrame(p->picture->gameObject(), 220);
   p->verifiedMark = ui::ImageNode("Verified", left, At(0.5f, 1, 80, -40, 40, 40), "i_verified")->gameObject();
   p->verifiedMark->SetActive(false);
   p->lbNick = ui::RichNode("Nick", left, At(0.5f, 1, 0, -230, 360, 40), 28);

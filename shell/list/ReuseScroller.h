@@ -166,12 +166,16 @@ class BaseController : public platform::Behaviour {
     platform::RectTransform* content = Content();
     if (!content) return;
     using platform::Vector2;
+    // The content's pivot sits on its start edge, so that its anchored
+    // position is the scroll distance the cells are placed against.
     if (Vertical()) {
       content->SetAnchorMin(scrollReverse ? Vector2{0, 0} : Vector2{0, 1});
       content->SetAnchorMax(scrollReverse ? Vector2{1, 0} : Vector2{1, 1});
+      content->SetPivot(scrollReverse ? Vector2{0.5f, 0} : Vector2{0.5f, 1});
     } else {
       content->SetAnchorMin(scrollReverse ? Vector2{1, 0} : Vector2{0, 0});
       content->SetAnchorMax(scrollReverse ? Vector2{1, 1} : Vector2{0, 1});
+      content->SetPivot(scrollReverse ? Vector2{1, 0.5f} : Vector2{0, 0.5f});
     }
     content->SetAnchoredPosition({0, 0});
     content->SetSizeDelta({0, 0});
@@ -204,18 +208,21 @@ class BaseController : public platform::Behaviour {
     CrossAxis(cell);
   }
 
+  // The cell is built in place under the content: moved there after it is
+  // built, its children would keep anchored positions taken against the
+  // cell's size before it was stretched across the content.
   void CreateCell(int index) {
-    platform::GameObject* go = platform::Instantiate(cellObject);
+    platform::RectTransform* content = Content();
+    platform::GameObject* go = platform::Instantiate(cellObject, content);
     Cell* cell = go ? go->GetComponent<Cell>() : nullptr;
     if (!cell) {
       if (go) platform::Destroy(go);
       throw std::logic_error("[ReuseScroller] the cell template has no cell component");
     }
     if (!cell->rectTransform) cell->rectTransform = dynamic_cast<platform::RectTransform*>(go->transform());
-    platform::RectTransform* content = Content();
+    if (go->transform()->parent() != content) go->transform()->SetParent(content, false);
     cell->Rt()->SetAnchorMin(content->anchorMin());
     cell->Rt()->SetAnchorMax(content->anchorMax());
-    go->transform()->SetParent(content, false);
     UpdateCell(cell, index);
     PlaceAfter(cell, cells.empty() ? nullptr : cells.back().get());
     cells.emplace_back(cell);

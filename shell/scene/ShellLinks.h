@@ -22,6 +22,9 @@ struct ShellLinks {
   HOOK(SetMainProcessBlock, void(bool block));
   // GameSocket.isActive. Unset: false.
   HOOK(IsMainConnectionActive, bool());
+  // SubGameSocket.isActive: the room connection is up (the player is being
+  // moved into a room or sits at a table). Unset: false.
+  HOOK(IsRoomConnectionActive, bool());
   // GameSocket.End.
   HOOK(EndMainConnection, void());
   // webConnectInfo.GetConnectInfo(login id).
@@ -68,6 +71,7 @@ struct ShellLinks {
   HOOK(AndroidScreenResize, void());
 
   static bool MainConnectionActive() { return IsMainConnectionActive && IsMainConnectionActive(); }
+  static bool RoomConnectionActive() { return IsRoomConnectionActive && IsRoomConnectionActive(); }
   static void Call(const std::function<void()>& f) {
     if (f) f();
   }

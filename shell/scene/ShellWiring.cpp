@@ -1,6 +1,7 @@
 #include "shell/scene/ShellWiring.h"
 
 #include "comm/socket/GameSocket.h"
+#include "comm/socket/SubGameSocket.h"
 #include "comm/web/AssetBundles.h"
 #include "comm/web/WebHooks.h"
 #include "comm/web/WebViewManager.h"
@@ -25,6 +26,7 @@ void ShellWiring::Install() {
   // What the shell asks of the connections, the web side and the device.
   ShellLinks::SetMainProcessBlock = [](bool block) { cSocketProcess::SetProcessBlock(block); };
   ShellLinks::IsMainConnectionActive = [] { return GameSocket::isActive.load(); };
+  ShellLinks::IsRoomConnectionActive = [] { return SubGameSocket::isActive.load(); };
   ShellLinks::EndMainConnection = [] { GameSocket::End(); };
   ShellLinks::GetConnectInfo = [](const std::string& id) {
     if (webConnectInfo* info = webConnectInfo::Instance.get()) info->GetConnectInfo(id);

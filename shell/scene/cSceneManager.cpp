@@ -283,7 +283,10 @@ Routine TavriSceneManager::DisableRoutine() {
 }
 
 void TavriSceneManager::ConnectionCheck() {
-  if (ShellLinks::MainConnectionActive()) return;
+  // The room entry closes the main connection on purpose once the room server
+  // has taken the player: a check that runs late (the home view's move still
+  // finishing) must not log in again and pull the player off the table.
+  if (ShellLinks::MainConnectionActive() || ShellLinks::RoomConnectionActive()) return;
   Loading::On(gameConnectWaitTime, [this] { ShowCanNotJoinServer(); });
   if (ShellLinks::GetConnectInfo) ShellLinks::GetConnectInfo(cGlobalInfos::_g_strLoginID);
   StopCoroutine(watch_);

@@ -103,6 +103,9 @@ class TavriSceneManager : public MonoSingleton<TavriSceneManager> {
   static inline platform::Event<> onSceneMoveStart;
 
   void SetScene(const std::string& sceneName);
+  // Asks for the connection info (which connects and logs in) when the main
+  // connection is down, unless the room connection is up: the room entry
+  // closes the main connection itself.
   void ConnectionCheck();
   platform::Coroutine PlayEnableAnimation();
   platform::Coroutine PlayDisableAnimation();

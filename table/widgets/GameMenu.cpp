@@ -318,7 +318,7 @@ void MenuButtonState::OnVibrate() {
 
 // ---- MenuManager ---------------------------------------------------------------
 
-void MenuManager::Update() {
+void MenuManager::LateUpdate() {
   if (platform::Input::GetMouseButtonUp(0) && IsOpen && !isRunning) StartCoroutine(Slide());
 }
 
@@ -405,6 +405,9 @@ platform::Template MenuManager::MakeTemplate() {
     menu->VibrateBtn = add("Vibrate", "btn_vibrate_on", "btn_vibrate_off", &MenuButtonState::OnVibrate);
     if (auto* s = menu->VibrateBtn->gameObject()->GetComponent<MenuButtonState>())
       s->IsChanged = Config::getInt(CONFIGIDX::VIBRATE) == 0;
+    // The folded buttons rest under the menu button, which stays on top and
+    // takes the taps there.
+    menu->MenuBtn->transform()->SetAsLastSibling();
     return root;
   });
 }

@@ -100,7 +100,9 @@ class MenuManager : public ResourceItemBase {
   float moveOffset = 0.8f;
 
   MenuManager() { id = "MenuManager"; }
-  void Update() override;
+  // A release slides the menu in, after the frame's Updates: a release on one
+  // of its buttons clicks it first, whatever the order the objects were made in.
+  void LateUpdate() override;
 
   void ButtonToggle();
   void LocalButtonToggle();

@@ -6,6 +6,7 @@
 #include "table/TableSupport.h"
 #include "table/TableWidgets.h"
 #include "core/ResourceItemBase.h"
+#include "platform/media/Particles.h"
 #include "platform/ui/Graphic.h"
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/GameBonusBox.h"
@@ -246,6 +247,14 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
       sprite->sprite = "coin";
       sprite->sortingLayerName = "GameUI";
       return coin;
+    });
+    // The burst where a coin lands.
+    coins->coinEffParticleTemplate = platform::Template("CoinBurst", [](platform::Transform* parent) {
+      auto* burst = platform::GameObject::Create("CoinBurst", parent);
+      auto* particles = burst->AddComponent<platform::ParticleSystem>();
+      particles->duration = 0.3f;
+      burst->AddComponent<platform::ParticleSystemRenderer>()->sortingLayerName = "GameUI";
+      return burst;
     });
   }
 }

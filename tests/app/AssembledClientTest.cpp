@@ -197,6 +197,11 @@ TEST_F(AssembledClient, TextsEditorDataAndTheClickSoundAreInPlace) {
   for (const char* code : {"36", "37", "38", "39", "41", "42", "43", "44"})
     EXPECT_FALSE(DBManager::Instance()->GetGameInfo(std::string(code)).gameName.empty()) << code;
   EXPECT_FALSE(DBManager::Instance()->GetDefaultSprite(0, "someone").empty());
+  // The Capsa Darez guide has drawn pages from "PAGE_0" on.
+  const TextureItemObj* guide = DBManager::GetGuideInfo(std::string("36"));
+  ASSERT_NE(guide, nullptr);
+  ASSERT_GT(guide->GetCount(), 0);
+  EXPECT_GT(guide->GetValue("PAGE_0")->width, 0);
 
   ASSERT_NE(TouchDownOnButton::Instance(), nullptr);
   ASSERT_NE(TouchDownOnButton::Instance()->source.get(), nullptr);

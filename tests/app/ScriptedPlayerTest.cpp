@@ -11,6 +11,7 @@
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -98,6 +99,33 @@ TEST_F(ScriptedPlayerTest, TypingFocusesTheFieldAndChecksWhatItShows) {
   Play(R"([{"type": "Canvas/Name", "text": "abcdef"}])");
   EXPECT_FALSE(player.succeeded());
   EXPECT_NE(player.failure().find("the field shows \"abcd\""), std::string::npos) << player.failure();
+}
+
+TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabelsShownText) {
+  auto* label = MakeRect(canvas, "Ticker", Vector2(0, -200), Vector2(400, 60))
+                    ->gameObject()->AddComponent<platform::RichTextLabel>();
+  label->SetText("<color=#ffcc00>The ID</color> is not correct.");
+  // The tap would be covered by nothing but it waits for a screen not built:
+  // it is named and not played.
+  Play(R"([{"tap": "Canvas/Ok", "waiting": "no screen yet"},
+           {"waitText": "Canvas/Ticker", "text": "ID is not correct", "timeout": 1}])");
+  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_EQ(clicks, 0);
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  EXPECT_NE(all.find("not played (waiting: no screen yet)"), std::string::npos) << all;
+  EXPECT_NE(all.find("text shown: Canvas/Ticker \"The ID is not correct.\""), std::string::npos) << all;
+
+  // A text that is not shown, or a label that is hidden, fails the wait.
+  for (bool hide : {false, true}) {
+    player = app::ScriptedPlayer();
+    lines.clear();
+    label->gameObject()->SetActive(!hide);
+    Play(hide ? R"([{"waitText": "Canvas/Ticker", "text": "ID", "timeout": 1}])"
+              : R"([{"waitText": "Canvas/Ticker", "text": "welcome", "timeout": 1}])");
+    EXPECT_FALSE(player.succeeded());
+    EXPECT_NE(player.failure().find("no active label"), std::string::npos) << player.failure();
+  }
 }
 
 }  // namespace

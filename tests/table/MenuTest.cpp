@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Device.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -137,6 +139,29 @@ TEST_F(MenuTest, TheSlidingMenuSlidesOutAndInAndAReleaseDuringASlideStartsNoOthe
   Frames(20);
   EXPECT_NEAR(menu->Mbuttons[1]->transform()->localPosition().x, home.x, 0.01f);
   EXPECT_EQ(menu->Mbuttons[1]->targetGraphic->color.a, 0.0f);
+}
+
+// The table's canvas takes taps, and the folded buttons resting under the menu
+// button do not cover it: a player opens the menu and leaves with real taps.
+TEST_F(MenuRequestTest, TapsOnTheMenuButtonAndThenExitSendTheLeaveRequest) {
+  BuildTable(Parts(4));
+  if (!platform::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  auto* menu = platform::FindObjectOfType<MenuManager>();
+  ASSERT_NE(menu, nullptr);
+  auto tap = [](platform::Button* button) {
+    platform::Vector3 corners[4];
+    button->gameObject()->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+    platform::Input::QueueMousePosition(platform::RectTransformUtility::WorldToScreenPoint(
+        nullptr, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0}));
+    Frames(1);
+    Release();
+  };
+  tap(menu->MenuBtn.get());
+  EXPECT_TRUE(menu->IsOpen);
+  Frames(20);
+  tap(menu->ExitBtn.get());
+  ASSERT_TRUE(WaitRequests(1));
+  EXPECT_EQ(Requests()[0].id, static_cast<std::int32_t>(COMMON_ID_PK::S_ID_OUTTOSESSIONROOM));
 }
 
 TEST_F(MenuTest, ButtonFacesFollowTheChangedFlagAndTheHover) {

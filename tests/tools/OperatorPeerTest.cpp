@@ -82,6 +82,34 @@ TEST(OperatorPeer, BodiesFollowTheWireTypesAndChecksNameTheFirstDifference) {
   EXPECT_EQ(peer.Fill("{room.host}:{room.port}"), "127.0.0.1:" + std::to_string(peer.roomPort()));
 }
 
+TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
+  OperatorPeer peer(Minimal(), Key(), Iv(), nullptr);
+  // The hand-over 131 with nISCREATE and nPLAYERCNT as int32 where the layout
+  // has bytes, then as it should be; the room's connected message 970001 needs
+  // its game code; an id the catalogue does not know is not checked.
+  auto handOver = [](const char* countType) {
+    return std::vector<Field>{{"string", "127.0.0.1"}, {"int32", 4000}, {"int32", 1}, {countType, 0},
+                              {"int32", 0}, {"int32", 1000}, {"int32", 0}, {countType, 4}, {"int32", 12},
+                              {"string", "36"}, {"string", ""}, {"int32", 0}, {"int32", 1000}, {"int32", 0},
+                              {"int32", 4}};
+  };
+  struct Case {
+    bool room;
+    std::int32_t id;
+    std::vector<Field> fields;
+    bool fits;
+  };
+  for (const Case& c : {Case{false, 131, handOver("int32"), false}, Case{false, 131, handOver("byte"), true},
+                        Case{true, 970001, {}, false}, Case{true, 970001, {{"string", "36"}}, true},
+                        Case{true, 360201, {{"byte", 1}, {"int32", 10}, {"int32", 1}}, false},
+                        Case{false, 777777, {{"byte", 1}}, true}}) {
+    std::vector<std::uint8_t> body;
+    std::string error;
+    ASSERT_TRUE(peer.Encode(c.fields, body, error)) << error;
+    EXPECT_EQ(OperatorPeer::ReadsAsLayout(c.room, c.id, body, error), c.fits) << c.id << ": " << error;
+  }
+}
+
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
   struct Case {
     const char* json;
@@ -93,6 +121,7 @@ TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
            Case{R"({"name":"x","room":{"onConnect":[{"after":1}]}})", "room.onConnect[0]"},
            Case{R"({"name":"x","main":{"onConnect":[{"id":1,"fields":[["float",1]]}]}})", "unknown field type"},
            Case{R"({"name":"x","web":[{"body":"y"}]})", "web[0]"},
+           Case{R"({"name":"x","room":{"onConnect":[{"id":1,"waiting":true}]}})", "\"waiting\" is the reason"},
        }) {
     std::string error;
     EXPECT_FALSE(operatorpeer::ParseScenario(Json::parse(c.json), error)) << c.json;
@@ -145,6 +174,29 @@ Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scena
 
 class ScenarioTest : public testing::TestWithParam<std::string> {};
 
+// Every body a scenario's servers send, reached in a session or not, fits its
+// layout in the wire catalogue.
+TEST_P(ScenarioTest, EveryServerBodyFitsItsLayout) {
+  std::string error;
+  auto scenario = operatorpeer::LoadScenario(kSource + "/data/scenarios/" + GetParam() + ".json", error);
+  ASSERT_TRUE(scenario) << error;
+  OperatorPeer peer(*scenario, Key(), Iv(), nullptr);
+  for (bool room : {false, true}) {
+    const operatorpeer::ServerScript& server = room ? scenario->room : scenario->main;
+    std::vector<const operatorpeer::Action*> actions;
+    for (const auto& a : server.onConnect) actions.push_back(&a);
+    for (const auto& answer : server.answers)
+      for (const auto& a : answer.send) actions.push_back(&a);
+    for (const auto* a : actions) {
+      if (a->close) continue;
+      std::vector<std::uint8_t> body;
+      ASSERT_TRUE(peer.Encode(a->fields, body, error)) << a->id << ": " << error;
+      EXPECT_TRUE(OperatorPeer::ReadsAsLayout(room, a->id, body, error))
+          << (room ? "room " : "main ") << a->id << ": " << error;
+    }
+  }
+}
+
 TEST_P(ScenarioTest, PlaysToItsMarks) {
   std::string path = kSource + "/data/scenarios/" + GetParam() + ".json";
   std::string error;
@@ -157,13 +209,10 @@ TEST_P(ScenarioTest, PlaysToItsMarks) {
 
   EXPECT_TRUE(failures.empty()) << "the peer saw what the scenario does not expect:\n" << all;
   EXPECT_EQ(all.find("[developer error]"), std::string::npos) << all;
-  // A lost connection only where the scenario closes one.
-  bool closes = false;
-  for (const auto* server : {&scenario->main, &scenario->room})
-    for (const auto& answer : server->answers)
-      for (const auto& action : answer.send) closes = closes || action.close;
-  if (!closes) {
-    EXPECT_EQ(all.find("popup opened: NetworkConnectError"), std::string::npos) << all;
+  // A lost connection only where the scenario expects one.
+  const std::string lost = "popup opened: NetworkConnectError";
+  if (std::find(scenario->marks.begin(), scenario->marks.end(), lost) == scenario->marks.end()) {
+    EXPECT_EQ(all.find(lost), std::string::npos) << all;
   }
   // The client's lines come first in the record and keep their order; the
   // peer's lines are matched anywhere.
@@ -189,7 +238,8 @@ TEST_P(ScenarioTest, PlaysToItsMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
-                         testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry"),
+                         testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
+                                         "events", "lobby-social"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

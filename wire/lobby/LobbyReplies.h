@@ -69,6 +69,7 @@
   X(R_00_ADOP_ERR)                \
   X(R_00_RANK)                    \
   X(R_00_RANKLIST)                \
+  X(R_00_GUILD_RANK)              \
   X(R_00_FBOOK_NOTICE)            \
   X(R_00_BUTTONLIST)              \
   X(R_00_SHOW_ROOMLIST01)         \
@@ -119,6 +120,7 @@
   X(S_00_REQ_CASHBUYPATH01)       \
   X(S_00_REQ_ADOP_SERIALKEY)      \
   X(S_00_REQ_RANK)                \
+  X(S_00_REQ_GUILD_RANK)          \
   X(S_00_REQ_ROOMLIST01)          \
   X(S_00_REQ_ROOMLISTREF01)       \
   X(S_00_REQ_ENTERROOM01)         \
@@ -140,6 +142,7 @@
   X(st00_FRIEND01)            \
   X(st00_BLOCKFRIEND01)       \
   X(st00_RANK)                \
+  X(st00_GDRANK)              \
   X(st00_GAMELISTDATA01)      \
   X(st00_GAMECCU01)           \
   X(st00_ANTECCU01)           \

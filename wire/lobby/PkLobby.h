@@ -98,7 +98,9 @@
   X(R_00_RANK, 275)                  \
   X(R_00_RANKLIST, 276)              \
   X(R_00_FBOOK_NOTICE, 279)          \
-  X(R_00_BUTTONLIST, 399)
+  X(R_00_BUTTONLIST, 399)            \
+  X(S_00_REQ_GUILD_RANK, 437)        \
+  X(R_00_GUILD_RANK, 438)
 
 // Room list, joining and invitations.
 #define WIRE_PK_LOBBY_ROOM(X)      \

@@ -357,6 +357,41 @@ struct R_00_RANKLIST : wire::Reply<R_00_RANKLIST, PK::R_00_RANKLIST> {
   }
 };
 
+// Ask for the guild ranking.
+struct S_00_REQ_GUILD_RANK : wire::Request<S_00_REQ_GUILD_RANK, PK::S_00_REQ_GUILD_RANK> {
+  template <class V>
+  void fields(V&) {}
+};
+
+// One row of the guild ranking; an empty guild name marks an empty row.
+struct st00_GDRANK : wire::RecordBase<st00_GDRANK> {
+  std::int32_t nRANK = 0;  // 0: not ranked
+  std::string szGD_NAME;
+  std::string szICON_IDX;  // the icon number, from 1
+  st00_INT64 stSCORE;
+  std::int32_t nUPDOWN = 0;  // change of position: above 0 up, below 0 down
+  std::int32_t nMYGUILD = 0;  // 1: the player's own guild
+  template <class V>
+  void fields(V& v) {
+    v.Int32("nRANK", nRANK);
+    v.String("szGD_NAME", szGD_NAME);
+    v.String("szICON_IDX", szICON_IDX);
+    v.Money("stSCORE", stSCORE);
+    v.Int32("nUPDOWN", nUPDOWN);
+    v.Byte("nMYGUILD", nMYGUILD);
+  }
+};
+
+// The guild ranking, rows in rank order.
+struct R_00_GUILD_RANK : wire::Reply<R_00_GUILD_RANK, PK::R_00_GUILD_RANK> {
+  WIRE_READER(R_00_GUILD_RANK)
+  std::vector<st00_GDRANK> lLIST;
+  template <class V>
+  void fields(V& v) {
+    v.List("lLIST", lLIST);
+  }
+};
+
 // The notice about converting a social-network account.
 struct R_00_FBOOK_NOTICE : wire::Reply<R_00_FBOOK_NOTICE, PK::R_00_FBOOK_NOTICE> {
   WIRE_READER(R_00_FBOOK_NOTICE)

@@ -140,14 +140,31 @@ TEST_F(LocalCacheTest, DiskCacheSurvivesRestartAndIndexKeepsCommaUrls) {
   EXPECT_EQ(platform::Files::ReadAllText(cache->TablePath()), "4\n");
 }
 
-TEST_F(LocalCacheTest, FailedDownloadCallsNothingBack) {
+TEST_F(LocalCacheTest, AFailedDownloadCallsBackWithNoPictureAndAMissingFileIsFetchedAgain) {
   LocalImageCache* cache = NewCache();
-  bool called = false;
-  cache->LoadTexture(server.Url("/missing"), [&](const TexturePtr&) { called = true; });
-  ASSERT_TRUE(RunUntil([&] { return server.RequestCount() == 1 && platform::Transfer::InFlight() == 0; }));
-  RunFrames(2);
-  EXPECT_FALSE(called);
+  int calls = 0;
+  TexturePtr got = std::make_shared<platform::Texture>();
+  cache->LoadTexture(server.Url("/missing"), [&](const TexturePtr& t) {
+    got = t;
+    ++calls;
+  });
+  ASSERT_TRUE(RunUntil([&] { return calls == 1; }));
+  EXPECT_EQ(got, nullptr);
   EXPECT_TRUE(cache->m_localImageData.empty());
+
+  // An indexed picture whose file was removed is downloaded again.
+  server.Route("GET", "/banner", HttpReply{200, {}, webtest::PngText(2, 1)});
+  const std::string url = server.Url("/banner");
+  cache->LoadTexture(url, [&](const TexturePtr&) { ++calls; });
+  ASSERT_TRUE(RunUntil([&] { return calls == 2; }));
+  platform::Files::DeleteAllIn(cache->ImagePath());
+  cache->LoadTexture(url, [&](const TexturePtr& t) {
+    got = t;
+    ++calls;
+  });
+  ASSERT_TRUE(RunUntil([&] { return calls == 3; }));
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->width, 2);
 }
 
 }  // namespace

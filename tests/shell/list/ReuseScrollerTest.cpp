@@ -191,3 +191,26 @@ TEST_F(ReuseScrollerTest, AHorizontalListLaysCellsLeftToRight) {
 }
 
 }  // namespace
+
+// Cells laid out in code: a child anchored at the cell's left edge stays there
+// once the cell is stretched across the content.
+TEST_F(ReuseScrollerTest, CellChildrenKeepTheirAnchorsOnceTheCellIsStretched) {
+  NameList* list = MakeList();
+  list->cellObject = Template("Cell", [](Transform* parent) {
+    GameObject* c = GameObject::Create("Cell", parent);
+    c->AddComponent<RectTransform>()->SetSizeDelta({0, 200});
+    c->AddComponent<NameCell>();
+    auto* left = GameObject::Create("Left", c)->AddComponent<RectTransform>();
+    left->SetAnchors({0, 0.5f}, {0, 0.5f});
+    left->SetAnchoredPosition({50, 0});
+    return c;
+  });
+  Frames(1);
+  list->SetCellData(Records(10));
+  EXPECT_EQ(Visible(list), (std::vector<int>{0, 1, 2, 3, 4}));
+  for (NameCell* c : Cells(list)) {
+    auto* left = dynamic_cast<RectTransform*>(c->transform()->Find("Left"));
+    ASSERT_TRUE(left);
+    EXPECT_FLOAT_EQ(left->localPosition().x, -300 + 50) << "50 in from the cell's left edge";
+  }
+}

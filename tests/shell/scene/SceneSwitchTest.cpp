@@ -305,6 +305,31 @@ TEST_F(SceneSwitchTest, FailedConnectionInMainOffersRetryAndLogin) {
   EXPECT_EQ(Active(), "Login");
 }
 
+TEST_F(SceneSwitchTest, TheHomeMovesLateConnectionCheckLeavesARoomEntryAlone) {
+  // Message 6 "Main" after the login: the room hand-over closes the main
+  // connection while the move is still fading in. Its closing check must not
+  // log in again while the room connection is up; without one it does.
+  LoadAndSettle("Login");
+  bool room = false;
+  ShellLinks::IsRoomConnectionActive = [&] { return room; };
+  auto* handler = host->gameObject()->AddComponent<Main_ShowScene>();
+  handler->ShowScene("Main");
+  FramesUntil([&] { return Active() == "Main"; });
+  Frames(2);
+  ASSERT_TRUE(manager->moving());
+  connected = false;
+  room = true;
+  FramesUntil([&] { return !blocked && !manager->moving(); });
+  Frames(2);
+  EXPECT_EQ(connectInfoAsks, 0);
+  EXPECT_FALSE(Loading::IsShown());
+  room = false;  // the room connection ended without a move back
+  handler->ShowScene("Main");
+  FramesUntil([&] { return !blocked; });
+  Frames(1);
+  EXPECT_EQ(connectInfoAsks, 1);
+}
+
 TEST_F(SceneSwitchTest, MobileDataPhotoQuestionIsAskedOnce) {
   Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
   LoadAndSettle("Main");

@@ -14,11 +14,15 @@
 #include "games/darez/DarezMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "wire/info/InfoFamily.h"
 #include "wire/lobby/Ik.h"
+#include "wire/lobby/LobbyReplies.h"
+#include "wire/lobby/ShopSocialReplies.h"
 #include "wire/lobby/Pk.h"
 #include "wire/room/CommonIdPk.h"
 #include "wire/room/CommonPk.h"
 #include "wire/room/GamePk.h"
+#include "wire/room/RoomReplies.h"
 
 namespace operatorpeer {
 
@@ -63,6 +67,51 @@ bool FromHex(const std::string& text, std::vector<std::uint8_t>& out) {
     out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
   }
   return true;
+}
+
+// Reads the body as T: empty when it reads, uses every byte and writes back to
+// the same bytes (the readers give 0 past the end, so a short body shows only
+// in the writing back), else what is wrong.
+template <class T>
+std::string ReadProblem(const std::vector<std::uint8_t>& body) {
+  ReceiveHolder holder;
+  holder[0].allocate(static_cast<std::int32_t>(body.size()) + 1);
+  holder[0].put(body);
+  T message;
+  try {
+    message.set(holder);
+  } catch (const MalformedMessage& e) {
+    return std::string("malformed: ") + e.what();
+  }
+  if (const auto left = holder[0].GetDataSize(); left != 0)
+    return std::to_string(left) + " of " + std::to_string(body.size()) + " bytes left unread";
+  ByteBuffer again;
+  again.allocate(static_cast<std::int32_t>(body.size()) * 2 + 64);
+  if (!message.get(again) || again.array() != body)
+    return "read as " + message.Dump() + ", which is " + std::to_string(again.array().size()) + " bytes, not " +
+           std::to_string(body.size());
+  return {};
+}
+
+template <class F>
+bool ForMainReply(std::int32_t id, F&& visit) {
+#define PEER_REPLY_BY_ID_(T)        \
+  if (id == T::kId) {               \
+    visit.template operator()<T>(); \
+    return true;                    \
+  }
+  WIRE_LOBBY_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_SHOP_SOCIAL_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_INFO_REPLIES(PEER_REPLY_BY_ID_)
+  return false;
+}
+
+template <class F>
+bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
+  if (wire::ForRoomReply(id, visit)) return true;
+  WIRE_DAREZ_REPLIES(PEER_REPLY_BY_ID_)
+#undef PEER_REPLY_BY_ID_
+  return false;
 }
 
 }  // namespace
@@ -147,7 +196,15 @@ struct OperatorPeer::Impl {
       Fail(std::string(server.label) + " message " + std::to_string(action.id) + ": " + error);
       return;
     }
-    Say(std::string("peer ") + server.label + " > " + std::to_string(action.id) + " " + server.name(action.id));
+    const std::string message = std::to_string(action.id) + " " + server.name(action.id);
+    if (action.waiting.empty()) Say(std::string("peer ") + server.label + " > " + message);
+    // Sent as written, so the client's side of a wrong body shows too.
+    if (!OperatorPeer::ReadsAsLayout(&server == &room, action.id, body, error))
+      Fail(std::string(server.label) + " message " + message + ": the body does not fit its layout: " + error);
+    if (!action.waiting.empty()) {
+      Say(std::string("peer ") + server.label + ": " + message + " not sent (waiting: " + action.waiting + ")");
+      return;
+    }
     server.peer->Send(action.id, body);
   }
 
@@ -366,6 +423,15 @@ bool OperatorPeer::Matches(const std::vector<Field>& expected, const std::vector
     return false;
   }
   return true;
+}
+
+bool OperatorPeer::ReadsAsLayout(bool room, std::int32_t id, const std::vector<std::uint8_t>& body,
+                                 std::string& error) {
+  std::string problem;
+  auto read = [&]<class T>() { problem = ReadProblem<T>(body); };
+  if (room ? !ForRoomOrGameReply(id, read) : !ForMainReply(id, read)) return true;
+  error = problem;
+  return problem.empty();
 }
 
 std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(id); }

@@ -55,6 +55,11 @@ class OperatorPeer {
   bool Matches(const std::vector<Field>& expected, const std::vector<std::uint8_t>& body, std::string& error,
                std::int32_t* lastSequence = nullptr) const;
 
+  // Whether a server message's body reads as its layout in the wire catalogue
+  // of the main or the room link, using every byte; an id the catalogue does
+  // not know is not checked. error says what is wrong.
+  static bool ReadsAsLayout(bool room, std::int32_t id, const std::vector<std::uint8_t>& body, std::string& error);
+
   // The message's name in the wire catalogue of the main or the room link.
   static std::string MainName(std::int32_t id);
   static std::string RoomName(std::int32_t id);

@@ -47,6 +47,10 @@ Action ReadAction(const Json& j, const std::string& where) {
     a.id = j["id"].get<std::int32_t>();
     a.fields = ReadFields(j.value("fields", Json()), where + ".fields");
   }
+  if (j.contains("waiting")) {
+    if (!j["waiting"].is_string()) throw Bad{where + ": \"waiting\" is the reason, a text"};
+    a.waiting = j["waiting"].get<std::string>();
+  }
   return a;
 }
 

@@ -36,6 +36,9 @@ struct Action {
   std::int32_t id = 0;
   std::vector<Field> fields;
   bool close = false;
+  // Set: a message the client cannot take yet (its handler is not built); its
+  // body is checked, named on the timeline and not sent.
+  std::string waiting;
 };
 
 // The answer to one message: `on` its id; `expect` the fields its body must

@@ -1,0 +1,96 @@
+#include "guild/GuildRanking.h"
+
+#include <charconv>
+
+#include "core/NumberUtil.h"
+#include "dispatch/PopupLinks.h"
+#include "dispatch/handlers/HandlerSupport.h"
+#include "shell/ui/UiBuild.h"
+
+using namespace platform;
+using ui::At;
+using ui::Fill;
+
+namespace Guild {
+
+namespace {
+
+void SetText(const Ref<Text>& label, std::string text, Color color = Color::white()) {
+  if (!label) return;
+  label->text = std::move(text);
+  label->color = color;
+}
+
+// "<sprite name=icon_N>" for the icon number N + 1; nothing for an icon that is not a whole number.
+std::string IconTag(const std::string& index) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), value);
+  if (ec != std::errc() || end != index.data() + index.size()) return {};
+  return "<sprite name=icon_" + std::to_string(static_cast<long long>(value) - 1) + ">";
+}
+
+// The ranking window is opened (closable by a tap beside it) when it is not
+// open, then handed the list.
+template <class T>
+void ToRankingWindow(const char* method) {
+  auto message = mainhandlers::Read<T>();
+  if (!message) return;
+  if (!PopupLinks::IsPopupOpen("Ranking")) PopupLinks::OpenPopup("Ranking", Value(0), true);
+  PopupLinks::Send("Ranking", method, std::move(*message));
+}
+
+}  // namespace
+
+void GuildRankingItem::SetVoidMyInfo() {
+  SetText(ranking, "-");
+  SetText(guildPoint, "-");
+  if (guildName) guildName->SetText("-");
+  SetText(rankingChange, "");
+}
+
+void GuildRankingItem::UpdateContent(const st00_GDRANK& item) {
+  if (item.szGD_NAME.empty()) {
+    SetVoidMyInfo();
+    if (back) back->sprite = otherBack;
+    if (rankImage) rankImage->gameObject()->SetActive(false);
+    return;
+  }
+  const bool medal = item.nRANK >= 1 && item.nRANK <= 3 && item.nRANK <= static_cast<int>(rankSprite.size());
+  if (rankImage) {
+    rankImage->gameObject()->SetActive(medal);
+    if (medal) rankImage->sprite = rankSprite[static_cast<std::size_t>(item.nRANK - 1)];
+  }
+  if (item.nRANK == 0) {
+    SetText(ranking, "-");
+    SetText(rankingChange, "");
+  } else {
+    SetText(ranking, medal ? std::string() : std::to_string(item.nRANK));
+    if (item.nUPDOWN == 0)
+      SetText(rankingChange, "-");
+    else
+      SetText(rankingChange, std::string(item.nUPDOWN > 0 ? "\u25B2 " : "\u25BC ") + std::to_string(item.nUPDOWN),
+              item.nUPDOWN >= 1 ? upColor : downColor);
+  }
+  if (back) back->sprite = item.nMYGUILD == 1 ? myBack : otherBack;
+  if (guildName) guildName->SetText(IconTag(item.szICON_IDX) + RichLiteral(item.szGD_NAME));
+  SetText(guildPoint, NumberUtil::ToNumberString(item.stSCORE));
+}
+
+GameObject* GuildRankingItem::Build(Transform* parent) {
+  GameObject* row = GameObject::Create("GuildRankingItem", parent);
+  row->AddComponent<RectTransform>()->SetSizeDelta({0, 64});
+  auto* item = row->AddComponent<GuildRankingItem>();
+  item->back = ui::ImageNode("Back", row, Fill(), item->otherBack);
+  item->back->raycastTarget = false;
+  item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 52, 52), item->rankSprite[0]);
+  item->ranking = ui::TextNode("Ranking", row, At(0, 0.5f, 50, 0, 70, 40), 26);
+  item->rankingChange = ui::TextNode("RankingChange", row, At(0, 0.5f, 140, 0, 90, 34), 20);
+  item->guildName = ui::RichNode("GuildName", row, At(0, 0.5f, 420, 0, 360, 40), 24);
+  item->guildPoint = ui::TextNode("GuildPoint", row, At(1, 0.5f, -130, 0, 220, 40), 24, Color(1.0f, 0.835f, 0.22f, 1));
+  return row;
+}
+
+void RankHandler::Func() { ToRankingWindow<R_00_RANKLIST>("UpdateRank"); }
+void GuildRank::Func() { ToRankingWindow<R_00_GUILD_RANK>("UpdateGuildRank"); }
+
+}  // namespace Guild
