@@ -262,7 +262,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Gift", false, "lobby screens"},
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };

@@ -8,6 +8,7 @@
 #include "core/NumberUtil.h"
 #include "lobby/MainReq.h"
 #include "shell/ui/UiBuild.h"
+#include "lobby/social/SocialText.h"
 #include "lobby/social/SocialUi.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -16,19 +17,7 @@ using ui::At;
 using ui::Fill;
 using socialui::kGold;
 
-namespace {
-
-// Exactly two (or four) digits at text[at..].
-std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
-  if (at + count > text.size()) return std::nullopt;
-  int value = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-}  // namespace
+using social::Digits;
 
 void ItemGiftHistory::UpdateContent(const st00_GIFTHISTORY01& item) {
   if (backImg) backImg->sprite = dataIndex % 2 == 1 ? back1 : back2;
@@ -75,7 +64,6 @@ void PanelGiftHistory::Initialize(R_00_GIFTHISTORY01 info) {
   _info = std::move(info);
   if (controller) {
     controller->SetCellData(Sort(_info.lHISTORYLIST));
-    controller->ReloadData(true);
   }
   if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);
 }
@@ -83,9 +71,9 @@ void PanelGiftHistory::Initialize(R_00_GIFTHISTORY01 info) {
 void PanelGiftHistory::UpdateList(const R_00_GIFTHISTORY01& info) {
   _info = info;
   if (controller) {
-    auto rows = controller->CellData();
+    // Appended without scrolling back to the start.
+    auto& rows = controller->MutableCellData();
     rows.insert(rows.end(), info.lHISTORYLIST.begin(), info.lHISTORYLIST.end());
-    controller->SetCellData(std::move(rows));
     controller->ReloadData(false);
   }
   if (more) more->gameObject()->SetActive(_info.nCURPAGE != _info.nMAXPAGE);

@@ -1,5 +1,6 @@
 #include "lobby/social/PanelUserInfo.h"
 
+#include "account/panels/PanelKit.h"
 #include "core/Config.h"
 #include "core/DBManager.h"
 #include "core/NumberUtil.h"
@@ -33,12 +34,9 @@ using namespace platform;
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
-void ShowButton(const Ref<Button>& button, bool show) {
-  if (button) button->gameObject()->SetActive(show);
-}
+using socialui::Show;
+using socialui::ShowButton;
+
 // Half: shown at alpha 0.5 and not interactable; full: alpha 1 and interactable.
 void Half(const Ref<Button>& button, bool half) {
   if (button) UGUIUtil::SetStateAlpha(button.get(), half ? 2 : 1);
@@ -423,4 +421,23 @@ void PanelUserInfo::OnEndEdit() {
 void PanelUserInfo::OnWhatsappChange() {
   Loading::On(10.0f);
   if (auto* pm = PopupManager::Instance()) pm->Open("WhatsappChangePhoneNum", whatsappPhoneNum, false);
+}
+
+void PanelUserInfo::OnWhatsappVerification() { StartCoroutine(CorWhatsappVerification()); }
+
+platform::Routine PanelUserInfo::CorWhatsappVerification() {
+  Loading::On(10.0f);
+  co_await panelkit::ConnectionWait();
+  const std::string base = panelkit::UrlOf(WEBURL::REQ_WHATSAPP_DEVICE);
+  if (base.empty()) co_return;
+  // The device's identifier follows the address directly, without a query key.
+  co_await panelkit::Get(this, base + panelkit::Q(Device::deviceUniqueIdentifier()), &PanelUserInfo::OnWhatsappDevice);
+}
+
+void PanelUserInfo::OnWhatsappDevice(bool, const std::string& text) {
+  Loading::Off();
+  const auto reply = panelkit::JsonObject(text);
+  if (!reply || reply->empty()) return;
+  const std::string first = JsonMemberText(*reply, reply->begin().key()).value_or("");
+  if (auto* pm = PopupManager::Instance()) pm->Open(first == "0" ? "WhatsappVerification" : "WhatsappVerifyDevice", 1);
 }

@@ -124,6 +124,11 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   void OnStatusMsg(const std::string&) {}
   void SwapTab(bool isInformation);
   void OnWhatsappChange();
+  // Phone verification start: the device check once the main connection is up.
+  void OnWhatsappVerification();
+  // The device check's answer: "0" first opens the verification, anything
+  // else the device notice; a reply that is not a JSON object opens nothing.
+  void OnWhatsappDevice(bool bSuccess, const std::string& text);
 
   const std::string& NickName() const { return _info.szNICK; }
   bool IsMine() const { return _info.nISME == 1; }
@@ -142,4 +147,5 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   void BlockCheck(Ask ask);
   void ShowLanguage();
   void ShowPictureFailure(const std::string& path);
+  platform::Routine CorWhatsappVerification();
 };

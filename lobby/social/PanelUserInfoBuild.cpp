@@ -91,7 +91,7 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   p->btnMyPhoto = Tap("PhotoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_photo", [p] { p->OnPhotoTab(); });
   Tap("Safe", myButtons, At(0, 0.5f, 210, 0, 130, 50), "btn_safe", [p] { p->OnSafe(); });
   Tap("GiftHistory", myButtons, At(0, 0.5f, 350, 0, 130, 50), "btn_gift_history", [p] { p->OnGiftHistory(); });
-  p->btnVerify = Tap("Verify", myButtons, At(0, 0.5f, 490, 0, 130, 50), "btn_verify", [] {});
+  p->btnVerify = Tap("Verify", myButtons, At(0, 0.5f, 490, 0, 130, 50), "btn_verify", [p] { p->OnWhatsappVerification(); });
   p->btnVerify->gameObject()->SetActive(false);
   p->btnChangeNumber =
       Tap("ChangeNumber", myButtons, At(0, 0.5f, 490, 0, 130, 50), "btn_change_number", [p] { p->OnWhatsappChange(); });

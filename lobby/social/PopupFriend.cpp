@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "account/LoginPanels.h"
 #include "core/DBManager.h"
 #include "core/Slang.h"
 #include "core/cGlobalInfos.h"
@@ -10,7 +11,11 @@
 #include "lobby/MainReq.h"
 #include "lobby/social/SocialText.h"
 #include "lobby/social/SocialUi.h"
+#include "platform/services/Json.h"
+#include "platform/services/SdkAnalytics.h"
 #include "shell/badges/NewManager.h"
+#include "shell/sound/Sound.h"
+#include "shell/ticker/MessageScroll.h"
 #include "shell/text/StringTables.h"
 #include "shell/ui/UGUIUtil.h"
 
@@ -61,6 +66,26 @@ bool IsAdminNick(const std::string& nick) {
   return Lower(nick).find(Lower(db->adminNickName)) != std::string::npos;
 }
 
+namespace {
+
+void ClickSound() {
+  if (Sound* sound = Sound::Instance()) sound->EffPlay("Click", 1);
+}
+
+// The dialog's answer: a result that is not cancelled tells the player.
+// An error, or a result that is not a JSON object, says nothing.
+void OnInviteAnswer(const std::string& error, const std::string& rawResult) {
+  if (!error.empty()) return;
+  const auto parsed = ParseJson(rawResult);
+  if (!parsed || !parsed.value->is_object()) return;
+  if (JsonMemberText(*parsed.value, "cancelled") == "true") return;
+  MessageScroll::PushMessage(STM::Get("FB_INVITE_SUCCESS"), 5.0f, false, 0);
+}
+
+void OpenInviteDialog() { SocialNetwork::Get().AppRequest({"Select Friends", {}, "", ""}, OnInviteAnswer); }
+
+}  // namespace
+
 // ---- Rows ------------------------------------------------------------------------
 
 void MainRenewal::ItemFriend::UpdateContent(const st00_FRIEND01& record) {
@@ -79,6 +104,7 @@ void MainRenewal::ItemFriend::UpdateContent(const st00_FRIEND01& record) {
   }
 }
 void MainRenewal::ItemFriend::OnClick() {
+  ClickSound();
   MainReq::UserInfo(_info.szNICK);
 }
 void MainRenewal::ItemFriend::OnFollow() { SocialHandlers::_req_FollowFriend(_info.szNICK); }
@@ -91,6 +117,7 @@ void ItemBlockUser::UpdateContent(const st00_BLOCKFRIEND01& record) {
   ShowPhoto(picture, record.nSEX, record.szNICK, record.stPHOTO.szPHOTO);
 }
 void ItemBlockUser::OnFace() {
+  ClickSound();
   MainReq::UserInfo(_info.szNICK);
 }
 void ItemBlockUser::OnUnblock() { MainReq::UnBlock(_info.szNICK); }
@@ -175,6 +202,16 @@ void PopupFriend::OnBlock() {
 void PopupFriend::FindFriend() {
   if (auto* pm = PopupManager::Instance()) pm->Open("FindFriend", {}, true);
 }
+void PopupFriend::OnFaceBookFriend() {
+  if (FacebookUtil::IsLogin()) {
+    OpenInviteDialog();
+    return;
+  }
+  SocialNetwork::Get().LogInWithReadPermissions({"public_profile", "email"}, [](const SocialLoginResult& result) {
+    if (result.error.empty() && FacebookUtil::IsLogin()) OpenInviteDialog();
+  });
+}
+
 void PopupFriend::DelAll() { MainReq::DeleteMessageList(1, 0, 0); }
 void PopupFriend::Close() {
   auto* pm = PopupManager::Instance();

@@ -97,6 +97,9 @@ class PopupFriend : public Popup<R_00_SHOW_FRIENDFRAME01> {
   void OnMessage();
   void OnBlock();
   void FindFriend();
+  // Invites social-network friends through the network's own dialog, after
+  // logging in to it when needed.
+  void OnFaceBookFriend();
   void DelAll();
   void Close();
 

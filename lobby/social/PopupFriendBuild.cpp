@@ -109,7 +109,7 @@ GameObject* PopupFriend::Build(Transform* parent) {
   p->friendListController = List<FriendListController>(friends, "ItemFriend", BuildFriendRow, 90);
   p->friendNolistGo = ui::TextNode("NoList", friends, At(0.5f, 0.5f, 0, 0, 400, 40), 24)->gameObject();
   Tap("Find", friends, At(1, 0, -110, 40, 180, 56), "btn_find_friend", [p] { p->FindFriend(); });
-  p->btFacebookFriend = Tap("SnsInvite", friends, At(1, 0, -300, 40, 180, 56), "btn_sns_invite", [] {});
+  p->btFacebookFriend = Tap("SnsInvite", friends, At(1, 0, -300, 40, 180, 56), "btn_sns_invite", [p] { p->OnFaceBookFriend(); });
 
   GameObject* messages = p->viewList[1].get();
   p->messageListController = List<MessageListController>(messages, "ItemFMessage", BuildMessageRow, 110);

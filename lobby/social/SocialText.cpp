@@ -51,6 +51,16 @@ std::string NickLine(const std::string& nick, bool isMaster) {
   return (isMaster ? std::string("<sprite name=\"master\">") : std::string()) + wire::PlayerText{nick}.ForRichText();
 }
 
+std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
+  if (at + count > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 const GameLocalInfo* FindGame(const std::string& code) {
   DBManager* db = DBManager::Instance();
   if (!db) return nullptr;

@@ -2,6 +2,8 @@
 // Texts the social panels share: the guild line of a profile, the nick cut
 // shown over an empty picture, and the bracket rule for typed texts.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/DBManager.h"
@@ -26,6 +28,10 @@ std::string Unbracket(std::string text);
 
 // The nick for a rich-text label, preceded by the master sprite for a guild master.
 std::string NickLine(const std::string& nick, bool isMaster);
+
+// The number written by exactly `count` decimal digits at text[at..]; none
+// when the text is shorter or holds another character there.
+std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count);
 
 // The game's local information; none for a code this build does not know.
 const GameLocalInfo* FindGame(const std::string& code);

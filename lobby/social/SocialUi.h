@@ -21,11 +21,18 @@ platform::Button* Tap(const std::string& name, platform::GameObject* parent, con
   return b;
 }
 
-// A popup's root: a panel of the given size.
+inline void Show(const platform::Ref<platform::GameObject>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+inline void ShowButton(const platform::Ref<platform::Button>& button, bool show) {
+  if (button) button->gameObject()->SetActive(show);
+}
+
+// A popup's root: a panel of the given size over the popup picture.
 inline platform::GameObject* Frame(const std::string& name, platform::Transform* parent, platform::Vector2 size) {
   platform::GameObject* root = platform::GameObject::Create(name, parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta(size);
-  root->AddComponent<platform::Image>()->color = kPanel;
+  ui::PopupFrame(root, size);
+  root->GetComponent<platform::Image>()->color = kPanel;
   return root;
 }
 

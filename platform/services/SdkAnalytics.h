@@ -62,6 +62,14 @@ struct AppEvent {
   EventParameters parameters;
 };
 
+struct AppRequestForm {
+  std::string message;
+  std::vector<std::string> to;  // preset recipients
+  std::string data;
+  std::string title;
+};
+using AppRequestDone = std::function<void(const std::string& error, const std::string& rawResult)>;
+
 class SocialNetwork {
  public:
   virtual ~SocialNetwork() = default;
@@ -84,6 +92,11 @@ class SocialNetwork {
   }
   virtual void LogOut() {}
   virtual void LogAppEvent(const AppEvent& /*event*/) {}
+  // The app-request dialog that invites friends: `done` gets the error text
+  // (empty without one) and the dialog's raw result, a JSON text.
+  virtual void AppRequest(const AppRequestForm& /*form*/, AppRequestDone done) {
+    if (done) done(kNotAvailable, "");
+  }
   // The address of a user's profile picture; empty when the SDK cannot say.
   virtual std::string PictureUrl(const std::string& /*userId*/, int /*width*/, int /*height*/) const { return {}; }
 
@@ -119,6 +132,10 @@ class FakeSocialNetwork : public SocialNetwork {
     token.reset();
   }
   void LogAppEvent(const AppEvent& e) override { events.push_back(e); }
+  void AppRequest(const AppRequestForm& form, AppRequestDone done) override {
+    appRequests.push_back(form);
+    if (done) done(appRequestError, appRequestResult);
+  }
   std::string PictureUrl(const std::string& userId, int width, int height) const override;
 
   bool initialized = false;
@@ -131,6 +148,9 @@ class FakeSocialNetwork : public SocialNetwork {
   std::vector<std::string> requestedPermissions;
   std::vector<AppEvent> events;
   std::string pictureUrlPattern;
+  std::vector<AppRequestForm> appRequests;
+  std::string appRequestError;                            // the answer of the next dialogs
+  std::string appRequestResult = "{\"cancelled\":true}";
 };
 
 }  // namespace platform

@@ -27,6 +27,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::ApplyLayout() {
+  laidOutUnder_ = parent();
   Vector2 p = AnchorReference() + anchoredPosition_;
   localPosition_.x = p.x;
   localPosition_.y = p.y;
@@ -39,7 +40,11 @@ void RectTransform::ApplyLayoutToChildren() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-  // The object keeps its local placement; the anchored position follows.
+  // An object below the one that moved keeps its layout against its own
+  // parent, whose rect may have changed with the move; the moved object keeps
+  // its local placement and its anchored position follows.
+  if (laidOutUnder_ && laidOutUnder_ == parent()) return;
+  laidOutUnder_ = parent();
   anchoredPosition_ = Vector2(localPosition_) - AnchorReference();
 }
 
@@ -62,6 +67,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   ApplyLayout();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+  laidOutUnder_ = parent();
   anchoredPosition_ = v;
   Vector2 p = AnchorReference() + anchoredPosition_;
   localPosition_.x = p.x;

@@ -67,6 +67,8 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100, 100};
   Vector2 pivot_{0.5f, 0.5f};
+  // The parent the layout values were last applied under.
+  Transform* laidOutUnder_ = nullptr;
 };
 
 // Helpers that relate screen points and rectangles through a camera (none

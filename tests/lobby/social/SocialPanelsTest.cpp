@@ -17,8 +17,9 @@
 #include "lobby/social/SocialText.h"
 #include "lobby/social/SocialWiring.h"
 #include "platform/services/Prefs.h"
+#include "platform/ui/ScrollRect.h"
 #include "shell/text/StringTables.h"
-#include "tests/lobby/main/MainSceneFixture.h"
+#include "tests/lobby/social/SocialFixture.h"
 #include "wire/lobby/QuestMessages.h"
 #include "wire/lobby/RoomListMessages.h"
 
@@ -78,68 +79,6 @@ TEST(SocialTextTest, GuildLineNickCutAndBrackets) {
   const std::pair<int, std::size_t> bands[] = {{0, 0}, {9, 0}, {10, 1}, {99, 9}, {100, 10}, {250, 10}};
   for (auto [level, band] : bands) EXPECT_EQ(PanelUserInfo::BonusBand(level), band) << level;
 }
-
-class SocialPanelTest : public MainSceneTest {
- protected:
-  void SetUp() override {
-    MainSceneTest::SetUp();
-    StringTableManager::ResetForTests();
-    {
-      platform::BuildScope scope;
-      // Both languages: the scene load picks the stored one.
-      std::vector<StringDataRef> both;
-      for (const char* name : {"Strings_English", "Strings_India"}) {
-        auto table = std::make_shared<StringData>();
-        table->name = name;
-        table->list = {{"M_USERINFO_COMMISSION_GOLD", "Fee @count%"},
-                       {"M_GOLD_SEND_LIMIT_COUNT", "Up to @maxMoney, @count1/@count2"},
-                       {"M_BLOCKFRIEND", "Unblock @nickname?"},
-                       {"M_PHOTO_REJECT", "Rejected"}};
-        table->OnAfterDeserialize();
-        both.push_back(table);
-      }
-      auto* tables = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
-      tables->m_strDatas = both;
-      platform::DontDestroyOnLoad(tables->gameObject());
-      tablesRef = tables;
-    }
-    tablesRef->ChangeLanguage(ELANGUAGE::ENGLISH);
-    SocialWiring::Install();
-    SocialLinks::ResetForTests();
-    LogInToMain();
-    pm = PopupManager::Instance();
-  }
-  void TearDown() override {
-    SocialLinks::ResetForTests();
-    MainSceneTest::TearDown();
-    StringTableManager::ResetForTests();
-  }
-  static R_00_SHOW_USERINFO_FRAME02 Profile(int isMe) {
-    R_00_SHOW_USERINFO_FRAME02 m;
-    m.nISME = isMe;
-    m.szNICK = isMe ? "me" : "other<b>";
-    m.szSTATUSMSG = "hello";
-    m.nLIKECOUNT = 1234;
-    m.stGAMEMONEY.nLO = 1'234'567;
-    m.stUSERLEVEL.nCURLEVEL = 12;
-    m.stUSERLEVEL.nCURLEVELPER = 50;
-    m.nBTN_PHOTOCHANGE = 1;
-    return m;
-  }
-  PanelUserInfo* Open(const R_00_SHOW_USERINFO_FRAME02& m) {
-    Push(m);
-    FramesUntil([this] { return pm->IsOpen("UserInfo"); }, 60);
-    platform::GameObject* popup = pm->FindPopup("UserInfo");
-    return popup ? popup->GetComponent<PanelUserInfo>() : nullptr;
-  }
-  // Frames until pred holds (at most 2 s); whether it holds.
-  static bool Until(const std::function<bool()>& pred) {
-    FramesUntil(pred, 120);
-    return pred();
-  }
-  PopupManager* pm = nullptr;
-  platform::Ref<StringTableManager> tablesRef;
-};
 
 TEST_F(SocialPanelTest, OwnAndOtherProfilesShowTheirOwnObjects) {
   PanelUserInfo* own = Open(Profile(1));
@@ -456,18 +395,29 @@ TEST_F(SocialPanelTest, GiftHistoryOpensOnPageOneAndAppendsLaterPages) {
   page.nCURPAGE = 1;
   page.nMAXPAGE = 2;
   page.lHISTORYLIST = {Gift("a", "01-02-2024 10:00:00"), Gift("b", "03-02-2024 09:00:00")};
+  for (int i = 0; i < 10; ++i) page.lHISTORYLIST.push_back(Gift("old", "01-01-2023 10:00:00"));
   Push(page);
   ASSERT_TRUE(Until([this] { return pm->IsOpen("GiftHistory"); }));
   auto* history = pm->FindPopup("GiftHistory")->GetComponent<PanelGiftHistory>();
   EXPECT_TRUE(history->more->gameObject()->activeSelf());
+  platform::ScrollRect* scroll = history->controller->scrollRect.get();
+  const float top = scroll->content->anchoredPosition().y;
+  scroll->SetVerticalNormalizedPosition(0);
+  Frames(2);
+  const float scrolled = scroll->content->anchoredPosition().y;
+  ASSERT_GT(scrolled, top + 100.0f) << "scrolled down the first page";
   history->more->Press();
   EXPECT_EQ(ReadRequest<S_00_REQ_GIFTHISTORY01>(WaitSent(S_00_REQ_GIFTHISTORY01::kId)).nREQPAGE, 2);
   page.nCURPAGE = 2;
   page.lHISTORYLIST = {Gift("c", "01-01-2024 10:00:00"), Gift("d", "05-02-2024 10:00:00")};
   Push(page);
   std::vector<std::string> nicks;
-  for (const auto& g : history->controller->CellData()) nicks.push_back(g.szNICK);
+  for (const auto& g : history->controller->CellData())
+    if (g.szNICK != "old") nicks.push_back(g.szNICK);
   EXPECT_EQ(nicks, (std::vector<std::string>{"b", "a", "c", "d"})) << "later pages are appended as received";
+  EXPECT_EQ(history->controller->CellData().size(), 14u);
+  EXPECT_EQ(history->controller->CellData()[12].szNICK, "c");
+  EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, scrolled) << "a later page does not scroll back";
   EXPECT_FALSE(history->more->gameObject()->activeSelf());
 }
 

@@ -231,3 +231,23 @@ TEST_F(RectLayoutTest, ImagesTakeTheirNativeSizeAndClampTheirFill) {
   EXPECT_FLOAT_EQ(image->material->GetFloat("_GrayscaleAmount"), 1);
   EXPECT_FLOAT_EQ(material->GetFloat("_Size"), 0);
 }
+
+// A row built on its own (zero wide) and then moved under a stretched list
+// content: its point-anchored children land at their anchors in the new width.
+TEST_F(RectLayoutTest, ChildrenOfAMovedRectKeepTheirAnchorsInItsNewSize) {
+  auto* canvas = MakeCanvas();
+  auto* content = MakeRect(canvas->gameObject(), "Content", {}, {800, 400});
+  GameObject* row = GameObject::Create("Row");
+  auto* rowRect = row->AddComponent<RectTransform>();
+  rowRect->SetAnchors({0, 1}, {1, 1});
+  rowRect->SetSizeDelta({0, 100});
+  auto* left = MakeRect(row, "Left", {}, {40, 40});
+  left->SetAnchors({0, 0.5f}, {0, 0.5f});
+  left->SetAnchoredPosition({30, 0});
+  EXPECT_FLOAT_EQ(rowRect->width(), 0);
+
+  row->transform()->SetParent(content, false);
+  EXPECT_FLOAT_EQ(rowRect->width(), 800);
+  EXPECT_EQ(left->anchoredPosition(), (Vector2{30, 0})) << "the child keeps its layout";
+  EXPECT_NEAR(left->position().x - content->position().x, -400 + 30, 1e-3);
+}
