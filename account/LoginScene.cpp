@@ -14,6 +14,7 @@
 #include "shell/message/MessageBoxes.h"
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
+#include "shell/sound/SceneSound.h"
 #include "shell/ticker/MessageScroll.h"
 
 using namespace loginlayout;
@@ -230,6 +231,7 @@ void BuildBlocker(GameObject* canvas) {
 
 void LoginScene::Build() {
   GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  scenesound::Place();
   GameObject* canvas = GameObject::Create("LoginCanvas");
   canvas->AddComponent<platform::RectTransform>();
   auto* c = canvas->AddComponent<platform::Canvas>();

@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "shell/sound/SceneSound.h"
 #include "table/CommonHandlers.h"
 #include "table/GameCard.h"
 #include "table/GamePlayer.h"
@@ -160,6 +161,7 @@ void TableScene::Build(const TableSceneParts& parts) {
 
   GameObject::Create("ResourceContainer")->AddComponent<ResourceContainer>();
   GameObject::Create("ActionPlayer")->AddComponent<Kelvane::ActionPlayer>();
+  scenesound::Place();
 
   scene.world = GameObject::Create("World");
   scene.canvas = GameObject::Create("Canvas");

@@ -94,6 +94,7 @@ void ScriptedPlayer::Begin(Sink sink) {
   // The scenes loaded before the session began (the first scene loads at once).
   for (platform::Scene* scene : platform::SceneManager::loadedScenes())
     if (scene && scene != platform::SceneManager::persistentScene()) Say("scene loaded: " + scene->name());
+  if (sceneToken_) platform::SceneManager::sceneLoaded().Remove(sceneToken_);
   sceneToken_ = platform::SceneManager::sceneLoaded().Add([this](platform::Scene* scene, platform::LoadSceneMode) {
     if (!scene) return;
     scenesLoaded_.push_back(scene->name());

@@ -33,6 +33,10 @@ namespace app {
 
 class ScriptedPlayer {
  public:
+  ScriptedPlayer() = default;
+  // It listens to scene loads for its own lifetime, so it is not copied.
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
   ~ScriptedPlayer();
   using Sink = std::function<void(const std::string& line)>;
 

@@ -4,18 +4,17 @@
 #include <vector>
 
 #include "lobby/MainPopupReq.h"
+#include "lobby/chat/LobbyChatView.h"
+#include "lobby/crowd/CrowManager.h"
+#include "lobby/event/MainEventBanner.h"
 #include "lobby/main/ButtonManager.h"
 #include "lobby/main/ChannelManager.h"
 #include "lobby/main/GameButtons.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
-#include "lobby/chat/LobbyChatView.h"
-#include "lobby/crowd/CrowManager.h"
-#include "lobby/ranking/PanelRank.h"
-#include "lobby/event/MainEventBanner.h"
-#include "shell/ui/UiBuild.h"
 #include "lobby/main/VipInfo.h"
+#include "lobby/ranking/PanelRank.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
@@ -25,8 +24,11 @@
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/scene/cSceneManager.h"
+#include "shell/skeletal/SpineUI.h"
+#include "shell/sound/SceneSound.h"
 #include "shell/text/StringKey.h"
 #include "shell/ticker/MessageScroll.h"
+#include "shell/ui/UiBuild.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "shell/widgets/ButtonOpenState.h"
 
@@ -489,6 +491,7 @@ void MainScene::Build(Scene&) {
   badges->keyList = kBadgeKeys;
   auto* channel = managers->AddComponent<ChannelManager_New>();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  scenesound::Place();
 
   GameObject* canvasNode = GameObject::Create("Canvas");
   canvasNode->AddComponent<RectTransform>();
@@ -509,6 +512,10 @@ void MainScene::Build(Scene&) {
 
   GameObject* popups = ui::Node("PopupManager", canvasNode, Fill());
   popups->AddComponent<PopupManager>();
+  // Reward effects play over the popups whose buttons start them.
+  auto* effects = ui::Node("EffectManager", canvasNode, Fill())->AddComponent<EffectManager>();
+  for (const char* id : {"GET_GOLD", "GET_POINT"})
+    effects->effectList.push_back({id, "UI/Additive", platform::SkeletonDataAsset::Load(id)});
   BuildLoading(canvasNode);
 }
 

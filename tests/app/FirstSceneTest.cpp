@@ -5,13 +5,16 @@
 #include "app/lib/Wiring.h"
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
+#include "core/Config.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/cSocketProcess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Prefs.h"
 #include "shell/scene/cSceneManager.h"
 #include "shell/text/StringTables.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestState.h"
 
 namespace {
 
@@ -23,12 +26,22 @@ class FirstScene : public testsupport::EngineTest {
     cGlobalInfos::ResetForTests();
     std::string error;
     ASSERT_TRUE(ClientConfig::LoadText(R"({"build":{"version":"C9.9.9.9","gameCode":"C1","debugCode":"3"}})", error));
+    // The scenes' sound managers read and store their switches.
+    settings = testsupport::MakeTempFolder("first-scene");
+    ASSERT_FALSE(settings.empty());
+    Config::ResetForTests();
+    testsupport::ConfigureSettingsIn(settings);
   }
   void TearDown() override {
     EngineTest::TearDown();
     ClientConfig::ResetForTests();
     cGlobalInfos::ResetForTests();
+    Config::ResetForTests();
+    platform::Prefs::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(settings, ec);
   }
+  std::filesystem::path settings;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,25 +31,25 @@ class ScriptedPlayerTest : public uitest::UiTest {
 
   // Plays the steps to their end (at most `frames` frames of 0.05 s).
   void Play(const char* steps, int frames = 400) {
-    player.Load("t", Json::parse(steps));
-    player.Begin([this](const std::string& line) { lines.push_back(line); });
-    for (int i = 0; i < frames && !player.finished(); ++i) {
+    player->Load("t", Json::parse(steps));
+    player->Begin([this](const std::string& line) { lines.push_back(line); });
+    for (int i = 0; i < frames && !player->finished(); ++i) {
       platform::Engine::Step(0.05);
-      player.AfterFrame(0.05);
+      player->AfterFrame(0.05);
     }
-    ASSERT_TRUE(player.finished());
+    ASSERT_TRUE(player->finished());
   }
 
   platform::GameObject* canvas = nullptr;
   platform::Button* ok = nullptr;
   int clicks = 0;
-  app::ScriptedPlayer player;
+  std::optional<app::ScriptedPlayer> player{std::in_place};
   std::vector<std::string> lines;
 };
 
 TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
   Play(R"([{"tap": "Canvas/Ok"}, {"wait": 0.5}])");
-  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(clicks, 1);
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
@@ -76,10 +77,10 @@ TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStep
     SetUp();
     c.arrange(*this);
     Play((std::string(R"([{"tap": ")") + c.path + R"(", "timeout": 1}])").c_str());
-    EXPECT_FALSE(player.succeeded());
-    EXPECT_NE(player.failure().find(c.why), std::string::npos) << player.failure();
+    EXPECT_FALSE(player->succeeded());
+    EXPECT_NE(player->failure().find(c.why), std::string::npos) << player->failure();
     EXPECT_EQ(clicks, 0);
-    player = app::ScriptedPlayer();
+    player.emplace();
     lines.clear();
   }
 }
@@ -90,15 +91,15 @@ TEST_F(ScriptedPlayerTest, TypingFocusesTheFieldAndChecksWhatItShows) {
   auto* field = rect->gameObject()->AddComponent<platform::InputField>();
   field->SetCharacterLimit(4);
   Play(R"([{"type": "Canvas/Name", "text": "abc"}])");
-  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(field->text(), "abc");
 
   // A text the field does not take whole is reported with what it shows.
-  player = app::ScriptedPlayer();
+  player.emplace();
   field->SetText("");
   Play(R"([{"type": "Canvas/Name", "text": "abcdef"}])");
-  EXPECT_FALSE(player.succeeded());
-  EXPECT_NE(player.failure().find("the field shows \"abcd\""), std::string::npos) << player.failure();
+  EXPECT_FALSE(player->succeeded());
+  EXPECT_NE(player->failure().find("the field shows \"abcd\""), std::string::npos) << player->failure();
 }
 
 TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabelsShownText) {
@@ -109,7 +110,7 @@ TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabel
   // it is named and not played.
   Play(R"([{"tap": "Canvas/Ok", "waiting": "no screen yet"},
            {"waitText": "Canvas/Ticker", "text": "ID is not correct", "timeout": 1}])");
-  EXPECT_TRUE(player.succeeded()) << player.failure();
+  EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(clicks, 0);
   std::string all;
   for (const auto& l : lines) all += l + "\n";
@@ -118,13 +119,13 @@ TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabel
 
   // A text that is not shown, or a label that is hidden, fails the wait.
   for (bool hide : {false, true}) {
-    player = app::ScriptedPlayer();
+    player.emplace();
     lines.clear();
     label->gameObject()->SetActive(!hide);
     Play(hide ? R"([{"waitText": "Canvas/Ticker", "text": "ID", "timeout": 1}])"
               : R"([{"waitText": "Canvas/Ticker", "text": "welcome", "timeout": 1}])");
-    EXPECT_FALSE(player.succeeded());
-    EXPECT_NE(player.failure().find("no active label"), std::string::npos) << player.failure();
+    EXPECT_FALSE(player->succeeded());
+    EXPECT_NE(player->failure().find("no active label"), std::string::npos) << player->failure();
   }
 }
 

@@ -136,7 +136,10 @@ class TableTest : public testsupport::EngineTest {
   }
 
   // A sound manager that plays every given key (by default the table's).
+  // The test's own sound manager, with `keys`, in place of the scene's.
   static Sound* MakeSound(const std::vector<std::string>& keys = kSoundKeys) {
+    if (Sound* placed = Sound::Instance()) platform::DestroyImmediate(placed->gameObject());
+    Sound::ResetForTests();
     platform::BuildScope scope;
     auto* go = platform::GameObject::Create("Sound");
     auto* sound = go->AddComponent<Sound>();

@@ -129,8 +129,8 @@ TEST_F(PanelQuestTest, ChangingTabAsksForItsListAndTheLabelFollowsTheTabNumber) 
 }
 
 TEST_F(PanelQuestTest, CollectingAsksForTheRewardAndTheListAndTheRewardRaisesMyGold) {
-  auto* effects = platform::GameObject::Create("Effects")->AddComponent<EffectManager>();
-  effects->effectList = {{"GET_GOLD", "UI/Additive", platform::SkeletonDataAsset::Load("GET_GOLD")}};
+  EffectManager* effects = EffectManager::Instance();  // the scene's own
+  ASSERT_NE(effects, nullptr);
   PanelQuest* panel = Open();
   ASSERT_TRUE(panel);
   ItemQuest* ready = Row(panel, "Q_WIN");

@@ -150,9 +150,8 @@ TEST_F(GiftBoxTest, TabButtonsPickTheListCaptionsCountsAndBadge) {
 
 TEST_F(GiftBoxTest, ReceivingOneThenAllUpdatesListGoldSoundAndEffect) {
   widgettest::MakeSound({"GetGold"});
-  auto* effects = platform::GameObject::Create("Effects")->AddComponent<EffectManager>();
-  effects->effectList = {{"GET_GOLD", "UI/Additive", platform::SkeletonDataAsset::Load("GET_GOLD")},
-                         {"GET_POINT", "UI/Additive", platform::SkeletonDataAsset::Load("GET_POINT")}};
+  EffectManager* effects = EffectManager::Instance();  // the scene's own
+  ASSERT_NE(effects, nullptr);
   PanelGiftGuild* gift = OpenBox(GoldBox({Gift(11, "GOLD", "a", 500), Gift(12, "GOLD", "b", 700)}));
   ASSERT_NE(gift, nullptr);
   ItemGiftGuild* first = CellOf(11);

@@ -1,6 +1,6 @@
 #pragma once
 // A scene sound manager with two effect sources and the given effect clips,
-// for widget and effect tests.
+// for widget and effect tests; it takes the place of the scene's own.
 
 #include <string>
 #include <vector>
@@ -19,6 +19,8 @@ inline Sound* MakeSound(const std::vector<std::string>& keys) {
     table->list.push_back({k, AudioClip::Load(k)});
   }
   table->OnAfterDeserialize();
+  if (Sound* placed = Sound::Instance()) DestroyImmediate(placed->gameObject());
+  Sound::ResetForTests();
   BuildScope scope;
   auto* go = GameObject::Create("Sound");
   auto* sound = go->AddComponent<Sound>();
