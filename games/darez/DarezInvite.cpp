@@ -93,10 +93,8 @@ void DarezInviteListController::BindRows() {
 // ---- Popup -------------------------------------------------------------------------
 
 std::int64_t Darez2InviteListManager::TableMinimum() {
-  // A room entered through the family-97 handshake keeps only that record.
-  if (const auto& room = cGlobalInfos::_g_pacIntoRoomOK_ID) return room->stMIN_LIMIT.ToInt64();
-  if (const auto& room = cGlobalInfos::_g_pacIntoRoomOK_97) return room->stMIN_LIMIT.ToInt64();
-  return 0;
+  const auto& room = cGlobalInfos::_g_pacIntoRoomOK_ID;
+  return room ? room->stMIN_LIMIT.ToInt64() : 0;
 }
 
 std::vector<st36_INVITEUSER> Darez2InviteListManager::Invitable(const std::vector<st36_INVITEUSER>& list,

@@ -208,9 +208,8 @@ class BaseController : public platform::Behaviour {
     CrossAxis(cell);
   }
 
-  // The cell is built in place under the content: moved there after it is
-  // built, its children would keep anchored positions taken against the
-  // cell's size before it was stretched across the content.
+  // The cell is built in place under the content; a template that builds it
+  // elsewhere has it moved there, its children keeping their anchored positions.
   void CreateCell(int index) {
     platform::RectTransform* content = Content();
     platform::GameObject* go = platform::Instantiate(cellObject, content);

@@ -237,6 +237,39 @@ TEST_P(ScenarioTest, PlaysToItsMarks) {
   }
 }
 
+// The Capsa Darez table reads the room's ante and minimum from the family-ID
+// into-room acknowledgement: a session that enters the table greets and
+// acknowledges with family ID, and its acknowledgement carries a real ante.
+class TableScenarioTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
+  std::string error;
+  auto scenario = operatorpeer::LoadScenario(kSource + "/data/scenarios/" + GetParam() + ".json", error);
+  ASSERT_TRUE(scenario) << error;
+  const operatorpeer::ServerScript& room = scenario->room;
+  ASSERT_FALSE(room.onConnect.empty());
+  EXPECT_EQ(room.onConnect.front().id, 1) << "the greeting R_ID_CONNECTED";
+  const operatorpeer::Action* ack = nullptr;
+  for (const auto& answer : room.answers)
+    for (const auto& a : answer.send) {
+      EXPECT_NE(a.id, 970026) << "a family-97 acknowledgement leaves the table without its room record";
+      if (a.id == 102 && answer.on == 2) ack = &a;
+    }
+  ASSERT_NE(ack, nullptr) << "S_ID_CONNECT_INFO answered with R_ID_INTOROOMOK";
+  // nROOMIDX, nNO, three counts, five rules, stMIN_LIMIT, stMAX_LIMIT, then stANTE.
+  ASSERT_GT(ack->fields.size(), 15u);
+  const std::int64_t ante = ack->fields[14].value.get<std::int64_t>() * 100000000 + ack->fields[15].value.get<std::int64_t>();
+  EXPECT_GT(ante, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "lobby-social"),

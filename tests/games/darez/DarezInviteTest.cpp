@@ -120,15 +120,4 @@ TEST_F(DarezInviteTest, AnEmptyListShowsTheNoticeAndOkWithoutAChoiceSendsNothing
   EXPECT_TRUE(RequestsOf(S_36_REQ_INVITEUSER::kId).empty());
 }
 
-TEST_F(DarezInviteTest, ARoomEnteredThroughTheFamily97HandshakeFiltersByItsMinimum) {
-  Enter("", kMinimum);
-  cGlobalInfos::_g_pacIntoRoomOK_ID.reset();
-  auto room = std::make_shared<R_97_INTOROOMOK>();
-  room->stMIN_LIMIT = stINT64::FromInt64(5000);
-  cGlobalInfos::_g_pacIntoRoomOK_97 = room;
-  Open({User("ann", 5000, ""), User("bob", 5001, "")});
-  ASSERT_NE(Popup(), nullptr);
-  EXPECT_EQ(Nicks(), (std::vector<std::string>{"bob"}));
-}
-
 }  // namespace

@@ -59,6 +59,51 @@ TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
   EXPECT_EQ(child->anchoredPosition(), (Vector2{-10, 10}));
 }
 
+// A re-parented row keeps its local placement (or its world placement, as
+// asked); its children keep their anchored positions against the row, which
+// now stretches across a wider parent.
+TEST_F(RectLayoutTest, ChildrenOfAReparentedRectKeepTheirAnchoredPositions) {
+  auto* canvas = MakeCanvas();
+  auto* narrow = MakeRect(canvas->gameObject(), "Narrow", {-300, 0}, {100, 50});
+  auto* wide = MakeRect(canvas->gameObject(), "Wide", {200, 0}, {300, 50});
+  for (bool worldPositionStays : {false, true}) {
+    auto* row = MakeRect(narrow->gameObject(), "Row", {}, {});
+    row->SetAnchors({0, 0}, {1, 1});
+    struct Edge {
+      Vector2 anchor;
+      Vector2 anchored;
+    };
+    const std::vector<Edge> edges = {{{1, 0.5f}, {-10, 0}}, {{0, 0.5f}, {12, 3}}, {{0.5f, 1}, {0, -4}}};
+    std::vector<RectTransform*> children;
+    for (const Edge& e : edges) {
+      auto* child = MakeRect(row->gameObject(), "Child", {}, {20, 20});
+      child->SetAnchors(e.anchor, e.anchor);
+      child->SetPivot(e.anchor);
+      child->SetAnchoredPosition(e.anchored);
+      auto* grandchild = MakeRect(child->gameObject(), "Mark", {}, {4, 4});
+      grandchild->SetAnchors({1, 1}, {1, 1});
+      grandchild->SetAnchoredPosition({-2, -2});
+      children.push_back(child);
+    }
+    const Vector3 before = row->position();
+    row->transform()->SetParent(wide, worldPositionStays);
+    EXPECT_FLOAT_EQ(row->width(), 300);
+    if (worldPositionStays) ExpectNear(row->position(), before);
+    else EXPECT_EQ(row->anchoredPosition(), (Vector2{0, 0}));
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      RectTransform* child = children[i];
+      EXPECT_EQ(child->anchoredPosition(), edges[i].anchored) << i << " world " << worldPositionStays;
+      const Rect r = row->rect();
+      const Vector2 edge = r.min() + Vector2{r.width * edges[i].anchor.x, r.height * edges[i].anchor.y};
+      EXPECT_NEAR(child->localPosition().x, edge.x + edges[i].anchored.x, 1e-3f) << i;
+      EXPECT_NEAR(child->localPosition().y, edge.y + edges[i].anchored.y, 1e-3f) << i;
+      auto* mark = dynamic_cast<RectTransform*>(child->transform()->GetChild(0));
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->anchoredPosition(), (Vector2{-2, -2}));
+    }
+  }
+}
+
 TEST_F(RectLayoutTest, ACanvasLaysOutAgainstItsReferenceSize) {
   Screen::SetNativeResolution(2400, 1080);
   auto* canvas = MakeCanvas();

@@ -194,23 +194,36 @@ TEST_F(ReuseScrollerTest, AHorizontalListLaysCellsLeftToRight) {
 
 // Cells laid out in code: a child anchored at the cell's left edge stays there
 // once the cell is stretched across the content.
+// Built in place under the content, or built apart already stretched and
+// moved there: the cell's children keep their anchored positions.
 TEST_F(ReuseScrollerTest, CellChildrenKeepTheirAnchorsOnceTheCellIsStretched) {
-  NameList* list = MakeList();
-  list->cellObject = Template("Cell", [](Transform* parent) {
-    GameObject* c = GameObject::Create("Cell", parent);
-    c->AddComponent<RectTransform>()->SetSizeDelta({0, 200});
-    c->AddComponent<NameCell>();
-    auto* left = GameObject::Create("Left", c)->AddComponent<RectTransform>();
-    left->SetAnchors({0, 0.5f}, {0, 0.5f});
-    left->SetAnchoredPosition({50, 0});
-    return c;
-  });
-  Frames(1);
-  list->SetCellData(Records(10));
-  EXPECT_EQ(Visible(list), (std::vector<int>{0, 1, 2, 3, 4}));
-  for (NameCell* c : Cells(list)) {
-    auto* left = dynamic_cast<RectTransform*>(c->transform()->Find("Left"));
-    ASSERT_TRUE(left);
-    EXPECT_FLOAT_EQ(left->localPosition().x, -300 + 50) << "50 in from the cell's left edge";
+  for (bool apart : {false, true}) {
+    NameList* list = MakeList();
+    list->cellObject = Template("Cell", [apart](Transform* parent) {
+      GameObject* c = GameObject::Create("Cell", apart ? nullptr : parent);
+      auto* rt = c->AddComponent<RectTransform>();
+      if (apart) rt->SetAnchors({0, 1}, {1, 1});
+      rt->SetSizeDelta({0, 200});
+      c->AddComponent<NameCell>();
+      auto* left = GameObject::Create("Left", c)->AddComponent<RectTransform>();
+      left->SetAnchors({0, 0.5f}, {0, 0.5f});
+      left->SetAnchoredPosition({50, 0});
+      auto* right = GameObject::Create("Right", c)->AddComponent<RectTransform>();
+      right->SetAnchors({1, 0.5f}, {1, 0.5f});
+      right->SetAnchoredPosition({-40, 0});
+      return c;
+    });
+    Frames(1);
+    list->SetCellData(Records(10));
+    EXPECT_EQ(Visible(list), (std::vector<int>{0, 1, 2, 3, 4}));
+    for (NameCell* c : Cells(list)) {
+      ASSERT_EQ(c->transform()->parent(), Content(list));
+      auto* left = dynamic_cast<RectTransform*>(c->transform()->Find("Left"));
+      auto* right = dynamic_cast<RectTransform*>(c->transform()->Find("Right"));
+      ASSERT_TRUE(left && right);
+      EXPECT_FLOAT_EQ(left->localPosition().x, -300 + 50) << "50 in from the cell's left edge; apart " << apart;
+      EXPECT_FLOAT_EQ(right->localPosition().x, 300 - 40) << "40 in from the cell's right edge; apart " << apart;
+      EXPECT_EQ(left->anchoredPosition(), (Vector2{50, 0}));
+    }
   }
 }
