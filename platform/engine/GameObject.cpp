@@ -27,6 +27,11 @@ void SetSceneRecursive(GameObject* go, Scene* scene) {
   for (auto& c : go->children()) SetSceneRecursive(c.get(), scene);
 }
 
+void NotifyParentChanged(GameObject* go) {
+  EngineAccess::ParentChanged(*go->transform());
+  for (auto& c : go->children()) NotifyParentChanged(c.get());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Component
@@ -215,9 +220,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
-  // Only the moved object has a new parent: it relates its placement to it,
-  // and its descendants are laid out again from their anchored positions.
-  EngineAccess::ParentChanged(*this);
+  NotifyParentChanged(go);
   OnTransformChanged();
 
   bool nowActive = go->activeSelf() && (!np || np->activeInHierarchy());
