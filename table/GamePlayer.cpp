@@ -13,6 +13,7 @@
 #include "table/Common_SendPk.h"
 #include "table/TableLinks.h"
 #include "table/TableSupport.h"
+#include "shell/ui/UiBuild.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr float kChatStay = 2.0f;
 constexpr float kBalloonPadding = 43.0f;
 constexpr float kTwinkleTime = 0.5f;
 constexpr int kTwinkleRepeat = 4;
+// World units per canvas pixel of the seat view.
+constexpr float kSeatUiScale = 0.1f;
 
 bool AllZero(const platform::Color& c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 
@@ -61,7 +64,12 @@ void GamePlayer::OnPop(const GamePlayerInitData& data) {
 void GamePlayer::ShowDefaultAvatar() {
   if (platform::RawImage* photo = userPhoto.get()) photo->texture.reset();
   DBManager* db = DBManager::Instance();
-  photoSprite = db ? db->GetDefaultSprite(isMale ? 0 : 1, nick_) : std::string();
+  SetPhotoSprite(db ? db->GetDefaultSprite(isMale ? 0 : 1, nick_) : std::string());
+}
+
+void GamePlayer::SetPhotoSprite(std::string sprite) {
+  if (platform::Image* under = photoUnder.get()) under->sprite = sprite;
+  photoSprite = std::move(sprite);
 }
 
 void GamePlayer::ShowPhoto(const std::string& url, bool force) {
@@ -71,7 +79,7 @@ void GamePlayer::ShowPhoto(const std::string& url, bool force) {
     return;
   }
   if (platform::RawImage* photo = userPhoto.get()) photo->texture.reset();
-  if (DBManager* db = DBManager::Instance()) photoSprite = db->GetLoadingSprite();
+  if (DBManager* db = DBManager::Instance()) SetPhotoSprite(db->GetLoadingSprite());
   TavriImageCache* cache = TavriImageCache::Instance();
   if (!cache) {
     ShowDefaultAvatar();
@@ -88,7 +96,7 @@ void GamePlayer::ShowPhoto(const std::string& url, bool force) {
           return;
         }
         if (platform::RawImage* photo = p->userPhoto.get()) photo->texture = texture;
-        p->photoSprite.clear();
+        p->SetPhotoSprite({});
       },
       [self, ticket] {
         GamePlayer* p = self.get();
@@ -303,42 +311,52 @@ void GamePlayer::SetView(const std::string& nick, std::int64_t gold, const std::
 }
 
 platform::Template GamePlayer::MakeTemplate() {
+  // Laid out in canvas pixels and scaled into the world: 160 x 190 pixels
+  // make a seat of 16 x 19 world units. From the top: the photo in its
+  // frame with the turn-timer ring around it, the nickname (or, on the own
+  // seat, the win/lose amount in its place) and the money.
   return platform::Template("GamePlayer", [](platform::Transform* parent) {
-    auto* root = platform::GameObject::Create("GamePlayer", parent);
-    auto* view = root->AddComponent<GamePlayer>();
-    view->cg = root->AddComponent<platform::CanvasGroup>();
-    auto* photo = platform::GameObject::Create("Photo", root);
-    view->userPhoto = photo->AddComponent<platform::RawImage>();
+    using ui::At;
+    platform::GameObject* seat = ui::Node("GamePlayer", parent ? parent->gameObject() : nullptr,
+                                          At(0.5f, 0.5f, 0, 0, 160 * kSeatUiScale, 190 * kSeatUiScale));
+    auto* view = seat->AddComponent<GamePlayer>();
+    view->cg = seat->AddComponent<platform::CanvasGroup>();
+    // The pool sets the seat's own scale; the pixel layout scales below it.
+    platform::GameObject* root = ui::Node("View", seat, At(0.5f, 0.5f, 0, 0, 160, 190));
+    root->transform()->SetLocalScale({kSeatUiScale, kSeatUiScale, 1});
+    root->AddComponent<platform::Image>()->sprite = "seat_frame";
+    // The photo over the picture it shows while it has none of its own (the
+    // default avatar or the loading picture).
+    platform::Image* under = ui::ImageNode("Photo", root, At(0.5f, 1, 0, -62, 110, 110), "");
+    view->photoUnder = under;
+    view->userPhoto = ui::Node("Picture", under->gameObject(), ui::Fill())->AddComponent<platform::RawImage>();
     // A tap on the seat: the own seat switches name and amount, another asks for the profile.
     platform::Ref<GamePlayer> self(view);
-    photo->AddComponent<platform::Button>()->onClick.Add([self] {
+    auto* tap = under->gameObject()->AddComponent<platform::Button>();
+    tap->targetGraphic = under;
+    tap->onClick.Add([self] {
       if (GamePlayer* v = self.get()) v->SwitchNameAndGap();
     });
-    auto label = [root](const char* name) {
-      auto* t = platform::GameObject::Create(name, root)->AddComponent<platform::Text>();
-      t->supportRichText = false;  // player texts are shown literally
-      return t;
-    };
-    view->lbNickname = label("Nick");
-    view->lbHave = label("Have");
-    view->lbGab = label("Gab");
-    view->lbGab->gameObject()->SetActive(false);
-    auto* mark = platform::GameObject::Create("Exit", root);
-    mark->AddComponent<platform::Image>();
-    mark->SetActive(false);
-    view->exit = mark;
-    auto* balloon = platform::GameObject::Create("ChatBalloon", root);
-    balloon->AddComponent<platform::RectTransform>();
-    balloon->AddComponent<platform::Image>();
-    view->chatBalloon = balloon->GetComponent<platform::RectTransform>();
-    auto* chatText = platform::GameObject::Create("Chat", balloon)->AddComponent<platform::Text>();
-    chatText->supportRichText = false;
-    view->chat = chatText;
-    balloon->SetActive(false);
-    auto* ring = platform::GameObject::Create("Timer", root)->AddComponent<platform::Image>();
+    auto* ring = ui::ImageNode("Timer", root, At(0.5f, 1, 0, -62, 126, 126), "timer_ring");
     ring->type = platform::ImageType::Filled;
+    ring->fillMethod = platform::FillMethod::Radial360;
+    ring->raycastTarget = false;
     ring->SetFillAmount(0);
     view->timer = ring;
-    return root;
+    // Player texts are shown literally.
+    view->lbNickname = ui::TextNode("Nick", root, At(0.5f, 0, 0, 52, 152, 30), 22);
+    view->lbGab = ui::TextNode("Gab", root, At(0.5f, 0, 0, 52, 152, 30), 22);
+    view->lbGab->gameObject()->SetActive(false);
+    view->lbHave = ui::TextNode("Have", root, At(0.5f, 0, 0, 20, 152, 30), 22, platform::Color(1, 0.85f, 0.2f, 1));
+    platform::Image* mark = ui::ImageNode("Exit", root, At(1, 1, -16, -16, 36, 36), "exit_mark");
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    view->exit = mark->gameObject();
+    platform::Image* balloon = ui::ImageNode("ChatBalloon", root, At(0.5f, 1, 0, 50, 240, 60), "chat_balloon");
+    balloon->raycastTarget = false;
+    view->chatBalloon = balloon->rectTransform();
+    view->chat = ui::TextNode("Chat", balloon->gameObject(), ui::Fill(), 20, platform::Color::black());
+    balloon->gameObject()->SetActive(false);
+    return seat;
   });
 }

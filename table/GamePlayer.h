@@ -63,6 +63,8 @@ class GamePlayer : public PoolItemBase {
   // The sprite the photo shows while it has no texture (the default avatar
   // or the loading picture).
   std::string photoSprite;
+  // The image under the photo that shows photoSprite.
+  platform::Ref<platform::Image> photoUnder;
 
   const std::string& Nick() const { return nick_; }
   void SetNick(const std::string& nick) { nick_ = nick; }
@@ -113,6 +115,7 @@ class GamePlayer : public PoolItemBase {
   static platform::Template MakeTemplate();
 
  private:
+  void SetPhotoSprite(std::string sprite);
   void ShowPhoto(const std::string& url, bool force);
   void ShowDefaultAvatar();
   platform::Routine SwitchRoutine();

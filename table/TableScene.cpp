@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "shell/sound/SceneSound.h"
 #include "table/CommonHandlers.h"
@@ -50,6 +51,9 @@ void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
   const int anchors = parts.seatCount == 2 ? 3 : parts.seatCount;
   // The seat views are UI drawn in the world, at the seat anchors.
   scene.seats = GameObject::Create("Seats", scene.world);
+  // A canvas lives on a rect transform; made now, so that the transform the
+  // pools keep as their parent is the one that stays.
+  scene.seats->AddComponent<platform::RectTransform>();
   auto* seatCanvas = scene.seats->AddComponent<platform::Canvas>();
   seatCanvas->renderMode = platform::RenderMode::WorldSpace;
   seatCanvas->worldCamera = scene.camera;
@@ -165,6 +169,7 @@ void TableScene::Build(const TableSceneParts& parts) {
 
   scene.world = GameObject::Create("World");
   scene.canvas = GameObject::Create("Canvas");
+  scene.canvas->AddComponent<platform::RectTransform>();
   scene.canvas->AddComponent<platform::Canvas>();
   // Taps reach the table's widgets (menu, chat, gift panel) through it.
   scene.canvas->AddComponent<platform::GraphicRaycaster>();

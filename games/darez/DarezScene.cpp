@@ -19,6 +19,7 @@
 #include "platform/media/KeyframeAnimation.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "shell/text/StringKey.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
@@ -211,7 +212,7 @@ void BuildArrangingScreen(TableScene& scene, DarezTimer* arrangingTimer) {
   button->image = completeImage;
   GameObject* completeText = UiObject("Text", complete, {0, 0}, {20, 8});
   auto* label = completeText->AddComponent<platform::Text>();
-  label->text = "T_COMPLETE";
+  completeText->AddComponent<StringKey>()->key = "T_COMPLETE";
   label->fontSize = 3;
   label->alignment = platform::TextAnchor::MiddleCenter;
   button->text = label;

@@ -222,7 +222,16 @@ platform::Template JackpotPortrait::MakeTemplate() {
 platform::Routine JackpotOpen::ActionRoutine() {
   GameObject* openingObject = table::RegisteredObject("JackpotOpening");
   platform::SkeletonGraphic* opening = openingObject ? openingObject->GetComponent<platform::SkeletonGraphic>() : nullptr;
-  if (opening) opening->AnimationState().SetAnimation(0, "animation", false);
+  if (opening) {
+    // The show is seen only while it plays.
+    openingObject->SetActive(true);
+    platform::TrackEntryRef show = opening->AnimationState().SetAnimation(0, "animation", false);
+    platform::Ref<GameObject> shown(openingObject);
+    if (show)
+      show->Complete.Add([shown](platform::TrackEntry*) {
+        if (GameObject* o = shown.get()) o->SetActive(false);
+      });
+  }
   table::PlayEffect("E_JACKSTART", 1.0f);
   platform::Behaviour* host = opening ? static_cast<platform::Behaviour*>(opening) : ActionHost();
   if (host) co_await CC::Wait(host, _wait);

@@ -47,9 +47,15 @@ void AddJackpot(const TableSceneParts& parts, TableScene& scene) {
     marks.initialParent = scene.canvas->transform();
     pool->prefabList.push_back(marks);
   }
-  platform::GameObject* opening =
-      Registered(ui::Node("JackpotOpening", scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 600, 400)), "JackpotOpening");
+  // The opening show: hidden until an opening plays it, and beneath the
+  // table's popups.
+  platform::GameObject* opening = ui::Node("JackpotOpening", scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 600, 400));
+  auto* openingItem = opening->AddComponent<ResourceItemBase>();
+  openingItem->id = "JackpotOpening";
+  openingItem->disableAtStart = true;
   opening->AddComponent<platform::SkeletonGraphic>()->skeletonDataAsset = platform::SkeletonDataAsset::Load("JackpotOpening");
+  if (GamePopupManager* popups = scene.popupManager)
+    opening->transform()->SetSiblingIndex(popups->transform()->GetSiblingIndex());
   platform::Instantiate(JackpotResult::MakeTemplate(), scene.canvas->transform());
 
   // The coin cloud of a win: coins burst from the panel's centre into four areas around it.

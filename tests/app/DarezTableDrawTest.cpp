@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Renderer.h"
+#include "shell/text/StringTableFiles.h"
+#include "shell/text/StringTables.h"
 #include "tests/games/darez/DarezFixture.h"
 
 namespace {
@@ -59,6 +61,44 @@ TEST_F(DarezTableDrawTest, TheDealtCardsDrawAtTheSeatsAndOnTheArrangingScreen) {
   Drain();
   Frames(90);
   EXPECT_GT(Draw("darez-submitted.png").quads, empty.quads + 39);
+}
+
+TEST_F(DarezTableDrawTest, EverySeatedPlayerShowsNickAndMoney) {
+  Enter();
+  Frames(30);
+  const auto seated = ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); });
+  ASSERT_EQ(seated.size(), 3u);  // ann, me and cid
+  std::size_t letters = 0;
+  for (GamePlayer* p : seated) {
+    EXPECT_EQ(p->lbNickname->text, p->Nick());
+    EXPECT_FALSE(p->lbHave->text.empty());
+    letters += p->lbNickname->text.size() + p->lbHave->text.size();
+  }
+  const auto shown = Draw("darez-seats.png");
+  for (GamePlayer* p : seated) p->gameObject()->SetActive(false);
+  const auto hidden = Draw("darez-no-seats.png");
+  EXPECT_GE(shown.glyphs, hidden.glyphs + letters);
+}
+
+TEST_F(DarezTableDrawTest, TheCompleteButtonShowsItsText) {
+  auto* strings = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
+  strings->SetData(StringTableFiles::LoadDefaultTables());
+  strings->ChangeLanguage(ELANGUAGE::ENGLISH);
+  Enter();
+  R_36_DIVIDE deal;
+  deal.nDIVIDETIME = 3500;
+  st36_DIVIDEDATA user;
+  user.stUSER.nSERIAL = 1;
+  user.lCARDS = Cards(ValidHand());
+  deal.lUSERS.push_back(user);
+  Deliver(R_36_DIVIDE::kId, deal);
+  Drain();
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  Frames(10);
+  auto* screen = platform::FindObjectOfType<DarezMyCardMod>(true);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->completeButton->text->gameObject()->activeInHierarchy());
+  EXPECT_EQ(screen->completeButton->text->text, "Complete");
 }
 
 TEST_F(DarezTableDrawTest, TheInvitationListDrawsItsRows) {

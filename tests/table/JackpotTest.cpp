@@ -4,6 +4,7 @@
 #include "platform/services/Png.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "table/TableSupport.h"
 #include "table/widgets/Jackpot.h"
 #include "table/widgets/JackpotResult.h"
 #include "tests/table/TableFixture.h"
@@ -77,6 +78,26 @@ TEST_F(JackpotTest, AnOpeningPutsTheMarkAtTheCentreAndASecondOpeningKeepsTheFirs
   Frames(60 * 4);
   ASSERT_EQ(Marks().size(), 2u);
   EXPECT_NE(JackpotPortrait::current.get(), first);
+}
+
+TEST_F(JackpotTest, TheOpeningShowIsHiddenUntilItPlaysAndBeneathThePopups) {
+  Build(true);
+  Frames(2);
+  platform::GameObject* show = table::RegisteredObject("JackpotOpening");
+  ASSERT_NE(show, nullptr);
+  EXPECT_FALSE(show->activeInHierarchy()) << "idle: nothing on the table";
+  auto* popups = platform::FindObjectOfType<GamePopupManager>(true);
+  ASSERT_NE(popups, nullptr);
+  ASSERT_EQ(show->transform()->parent(), popups->transform()->parent());
+  EXPECT_LT(show->transform()->GetSiblingIndex(), popups->transform()->GetSiblingIndex());
+
+  Kelvane::ActionPlayer::Play(std::make_shared<JackpotOpen>(-1, 1000, "x"));
+  Frames(30);
+  EXPECT_TRUE(show->activeInHierarchy());
+  EXPECT_EQ(show->GetComponent<platform::SkeletonGraphic>()->AnimationState().GetCurrent(0)->animationName(),
+            "animation");
+  Frames(60 * 3);
+  EXPECT_FALSE(show->activeInHierarchy()) << "hidden again once the show has played";
 }
 
 TEST_F(JackpotTest, AnOpeningForNoSeatWithoutTheCentreAnchorShowsNoMark) {
