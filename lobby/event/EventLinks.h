@@ -1,5 +1,5 @@
 #pragma once
-// What the event banners and the event popup need of the parts built after
+// What the event banners and the event popup need of the subsystems built after
 // the lobby: opening a mini-game and the guild windows. Unset entries do
 // nothing.
 
