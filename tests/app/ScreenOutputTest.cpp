@@ -30,7 +30,8 @@ class ScreenOutputTest : public popuptest::PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    dir = ::testing::TempDir() + "/screen-output";
+    // A folder per test: ctest runs the tests of this suite side by side.
+    dir = ::testing::TempDir() + "/screen-output-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Files::Delete(dir);
     options.screenshotsDir = dir + "/shots";
     options.screenshot = dir + "/last.png";
