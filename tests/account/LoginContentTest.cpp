@@ -108,7 +108,7 @@ class DownloadTest : public LoginTest {
     withBundles = true;
     Answer("/web/req_assetmain.php", [this](const RecordedRequest& r) {
       const bool common = r.queryValues.at("gcode") == "00";
-      return Json({"0", server.Url(common ? "/b/common" : "/b/main"), common ? commonVersion : mainVersion});
+      return JsonRtn({"0", server.Url(common ? "/b/common" : "/b/main"), common ? commonVersion : mainVersion});
     });
     server.Route("HEAD", "/b/common", HttpReply{200, {}, std::string(300, 'x')});
     server.Route("GET", "/b/common", HttpReply{200, {}, R"({"assets":{"LoginBGM":"LoginBGM"}})"});
@@ -188,7 +188,7 @@ TEST_F(DownloadTest, AStalledDownloadOpensTheErrorPopupAndStopsTheController) {
 }
 
 TEST_F(DownloadTest, ARefusedHeaderShowsTheAddressesWithoutTheirQueryAndQuits) {
-  Answer("/web/req_assetmain.php", Json({"7", "", "0"}));
+  Answer("/web/req_assetmain.php", JsonRtn({"7", "", "0"}));
   StartClient();
   ASSERT_TRUE(RunUntil(BoxShown));
   const std::string text = BoxText();

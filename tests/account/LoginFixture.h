@@ -83,12 +83,7 @@ using maintest::kIv;
 using maintest::kKey;
 using maintest::ReadRequest;
 
-inline std::string Json(const std::vector<std::string>& values) {
-  std::string out = "{";
-  for (std::size_t i = 0; i < values.size(); ++i)
-    out += (i ? ",\"jsonrtn" : "\"jsonrtn") + std::to_string(i) + "\":\"" + values[i] + "\"";
-  return out + "}";
-}
+using testsupport::JsonRtn;
 
 // A popup that only records that it opened.
 inline platform::GameObject* BuildProbePopup(const std::string& name, platform::Transform* parent) {
@@ -250,14 +245,14 @@ class LoginTest : public testsupport::EngineTest {
   // The web server's answers; tests replace single routes.
   void RouteDefaults() {
     Answer("/baseinfo.html", [this](const RecordedRequest&) {
-      return Json({configStatus, configMessage, server.Url(""), server.Url("/p")});
+      return JsonRtn({configStatus, configMessage, server.Url(""), server.Url("/p")});
     });
-    Answer("/web/req_check_version.php", Json({"Y"}));
-    Answer("/web/url_bypass_info.php", Json({""}));
-    Answer("/web/url_bypass_enable.php", Json({"N", "N", "Y"}));
-    Answer("/web/get_facebook_login_reward.php", Json({"500 gold"}));
-    Answer("/web/req_login.php", Json({"player1", "SESSIONKEY"}));
-    Answer("/web/req_connect_info.php", Json({"0|127.0.0.1|" + std::to_string(peer->port())}));
+    Answer("/web/req_check_version.php", JsonRtn({"Y"}));
+    Answer("/web/url_bypass_info.php", JsonRtn({""}));
+    Answer("/web/url_bypass_enable.php", JsonRtn({"N", "N", "Y"}));
+    Answer("/web/get_facebook_login_reward.php", JsonRtn({"500 gold"}));
+    Answer("/web/req_login.php", JsonRtn({"player1", "SESSIONKEY"}));
+    Answer("/web/req_connect_info.php", JsonRtn({"0|127.0.0.1|" + std::to_string(peer->port())}));
   }
   void Answer(const std::string& path, std::string body) {
     server.Route("GET", path, HttpReply{200, {}, body});

@@ -93,7 +93,7 @@ TEST_F(LoginKindsTest, OnlyTheBypassMarkLogsInWithTheStoredCodeEvenAnEmptyOne) {
 // ---- ID and password ------------------------------------------------------------
 
 TEST_F(LoginKindsTest, IdLoginHandsOverWithTheTypedIdAndRemembersIt) {
-  Answer("/web/req_login.php", Json({"PLAYER1", "SESSIONKEY"}));
+  Answer("/web/req_login.php", JsonRtn({"PLAYER1", "SESSIONKEY"}));
   StartToPanel();
   Login()->AccountLogin("player1", "p&ss 1");
   EXPECT_TRUE(RunUntil([] { return TickerHas(STM::Get("M_LOGIN_ERROR_DEFAULT")); }))
@@ -119,13 +119,13 @@ TEST_F(LoginKindsTest, IdLoginRefusals) {
   ASSERT_NE(web, nullptr);
   Config::setInt(CONFIGIDX::LOGINFAILED, 2);
 
-  web->ProcessLoginResult_json(Json({"-103", "", "blocked\\\\nen", "blocked\\\\nin"}));
+  web->ProcessLoginResult_json(JsonRtn({"-103", "", "blocked\\\\nen", "blocked\\\\nin"}));
   ASSERT_TRUE(RunUntil([] { return BlockMessage().has_value(); }));
   EXPECT_EQ(*BlockMessage(), "blocked\nin") << "Indonesian while LANGUAGE is not 0, line breaks made";
   EXPECT_EQ(Config::getInt(CONFIGIDX::LOGINFAILED), 2);
 
   Config::setInt(CONFIGIDX::LANGUAGE, 0);
-  web->ProcessLoginResult_json(Json({"player1", "k", "wrong password", "kata sandi salah"}));
+  web->ProcessLoginResult_json(JsonRtn({"player1", "k", "wrong password", "kata sandi salah"}));
   Frames(2);
   EXPECT_TRUE(TickerHas("wrong password"));
   EXPECT_EQ(Config::getInt(CONFIGIDX::LOGINFAILED), 3);
@@ -142,7 +142,7 @@ TEST_F(LoginKindsTest, IdLoginTransportFailureAsksAndYesRetries) {
   Login()->AccountLogin("player1", "abc123");
   ASSERT_TRUE(RunUntil(BoxShown));
   EXPECT_EQ(BoxText(), STM::Get("M_CAN_NOT_JOIN_SERVER"));
-  Answer("/web/req_login.php", Json({"player1", "SESSIONKEY"}));
+  Answer("/web/req_login.php", JsonRtn({"player1", "SESSIONKEY"}));
   Box()->OnAnswer(true);
   ASSERT_TRUE(HandedOver("player1"));
   EXPECT_EQ(RequestsTo("/web/req_login.php").size(), 2u);
@@ -185,7 +185,7 @@ class FacebookTest : public LoginKindsTest {
   void SetUp() override {
     LoginKindsTest::SetUp();
     social->nextLogin = {false, "", platform::AccessToken{"token", "fb-77"}};
-    Answer("/web/get_facebookkey.php", Json({"KEY1\\r\\n|rest"}));
+    Answer("/web/get_facebookkey.php", JsonRtn({"KEY1\\r\\n|rest"}));
     Answer("/web/req_login_facebook.php", [this](const RecordedRequest&) { return loginReply; });
   }
   std::string loginReply = "x('0|SESS|fbuser')";
@@ -265,7 +265,7 @@ class GoogleTest : public LoginKindsTest {
  protected:
   void SetUp() override {
     LoginKindsTest::SetUp();
-    Answer("/web/get_googlekey.php", Json({"GKEY"}));
+    Answer("/web/get_googlekey.php", JsonRtn({"GKEY"}));
     Answer("/web/req_login_google.php", [this](const RecordedRequest&) { return loginReply; });
   }
   void SignIn(platform::SignInStatus status) {
@@ -340,9 +340,9 @@ class BypassTest : public LoginKindsTest {
   void SetUp() override {
     LoginKindsTest::SetUp();
     Answer("/web/req_bypass_login.php", [this](const RecordedRequest&) { return reply; });
-    Answer("/web/req_bypass_push.php", Json({"the code is on its way"}));
+    Answer("/web/req_bypass_push.php", JsonRtn({"the code is on its way"}));
   }
-  std::string reply = Json({"0", "buser", "BSESS", "", ""});
+  std::string reply = JsonRtn({"0", "buser", "BSESS", "", ""});
 };
 
 TEST_F(BypassTest, TheCodeLogsInAndIsRememberedInTheCredentialStorage) {
@@ -363,9 +363,9 @@ TEST_F(BypassTest, Refusals) {
     bool block;
   };
   const std::vector<Case> cases = {
-      {Json({"103", "", "", "blocked en", "blocked in"}), "", true},
-      {Json({"5", "buser", "BSESS", "refused en", "refused in"}), "refused in", false},
-      {Json({"0"}), "T_LOGIN_BYPASS_FAIL", false},
+      {JsonRtn({"103", "", "", "blocked en", "blocked in"}), "", true},
+      {JsonRtn({"5", "buser", "BSESS", "refused en", "refused in"}), "refused in", false},
+      {JsonRtn({"0"}), "T_LOGIN_BYPASS_FAIL", false},
       {"oops", "T_LOGIN_BYPASS_FAIL", false},
   };
   StartToPanel();

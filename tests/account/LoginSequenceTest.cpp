@@ -109,13 +109,13 @@ TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
   StartClient();
   ASSERT_TRUE(RunUntil(PanelUp)) << "the sequence goes on behind any box";
   EXPECT_EQ(cWWWManager::IsCompleteCheckVersion(), c.checked);
-  if (c.reply == Json({"Y"})) {
+  if (c.reply == JsonRtn({"Y"})) {
     EXPECT_FALSE(BoxShown());
     return;
   }
   ASSERT_TRUE(BoxShown());
   Box()->OnAnswer(true);
-  if (c.reply == Json({"N"})) {
+  if (c.reply == JsonRtn({"N"})) {
     EXPECT_EQ(BoxText(), STM::Get("M_VERSION_ERR_OPEN_DOWNLOAD"));
     EXPECT_EQ(platform::Application::lastOpenedURL(), "market://details?id=com.example.casino");
     EXPECT_TRUE(platform::Engine::quitRequested());
@@ -126,9 +126,9 @@ TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, VersionReplyTest,
-                         ::testing::Values(VersionCase{Json({"Y"}), true, "may run"},
-                                           VersionCase{Json({"-1"}), true, "maintenance: OK restarts"},
-                                           VersionCase{Json({"N"}), false, "must update"},
+                         ::testing::Values(VersionCase{JsonRtn({"Y"}), true, "may run"},
+                                           VersionCase{JsonRtn({"-1"}), true, "maintenance: OK restarts"},
+                                           VersionCase{JsonRtn({"N"}), false, "must update"},
                                            VersionCase{"not json", false, "unreadable: as a transport failure"}));
 
 struct LayoutCase {
@@ -143,8 +143,8 @@ class ButtonLayoutTest : public LoginTest, public ::testing::WithParamInterface<
 
 TEST_P(ButtonLayoutTest, TheBypassCallsShapeTheLoginButtons) {
   const auto& c = GetParam();
-  Answer("/web/url_bypass_enable.php", Json(c.values));
-  Answer("/web/url_bypass_info.php", Json({"by-pass notice"}));
+  Answer("/web/url_bypass_enable.php", JsonRtn(c.values));
+  Answer("/web/url_bypass_info.php", JsonRtn({"by-pass notice"}));
   StartToPanel();
   auto* l = Login();
   EXPECT_EQ(l->facebookBypassBtn->gameObject()->activeSelf(), c.bypass);
@@ -157,7 +157,7 @@ TEST_P(ButtonLayoutTest, TheBypassCallsShapeTheLoginButtons) {
   EXPECT_EQ(l->googleLoginBtn->transform()->localPosition(), c.googleAt);
   EXPECT_TRUE(l->backInformation->activeSelf());
   EXPECT_EQ(l->backInformationText->text, "by-pass notice");
-  EXPECT_EQ(l->bypassInfo, Json(c.values));
+  EXPECT_EQ(l->bypassInfo, JsonRtn(c.values));
   ASSERT_TRUE(RunUntil([&] { return !l->l_FacebookReward->text.empty(); }));
   EXPECT_EQ(l->l_FacebookReward->text, "500 gold");
   EXPECT_EQ(RequestsTo("/web/get_facebook_login_reward.php")[0].query, "platform=ANDROID");
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoginSequenceTest, FailedCallsLeaveTheSceneAsItWas) {
   server.Route("GET", "/web/url_bypass_enable.php", HttpReply{500, {}, "oops"});
-  Answer("/web/get_facebook_login_reward.php", Json({"ab"}));
+  Answer("/web/get_facebook_login_reward.php", JsonRtn({"ab"}));
   Answer("/web/url_bypass_info.php", "no json");
   StartToPanel();
   Login()->l_FacebookReward->text = "stale";

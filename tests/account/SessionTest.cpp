@@ -131,8 +131,8 @@ class PcLoginTest : public LoginTest {
     Answer("/web/req_facebook_pc_check_key.php", [this](const RecordedRequest&) { return checkReply; });
   }
   std::size_t Checks() const { return RequestsTo("/web/req_facebook_pc_check_key.php").size(); }
-  std::string keyReply = Json({"PCKEY"});
-  std::string checkReply = Json({"N"});
+  std::string keyReply = JsonRtn({"PCKEY"});
+  std::string checkReply = JsonRtn({"N"});
 };
 
 TEST_F(PcLoginTest, AnUnfinishedBrowserLoginIsCheckedTwentyTimesThreeSecondsApart) {
@@ -160,7 +160,7 @@ TEST_F(PcLoginTest, AnUnfinishedBrowserLoginIsCheckedTwentyTimesThreeSecondsApar
 }
 
 TEST_F(PcLoginTest, AFinishedLoginHandsTheResultOnPerProvider) {
-  checkReply = Json({"Y|fbpc|FSESS"});
+  checkReply = JsonRtn({"Y|fbpc|FSESS"});
   StartToPanel();
   Login()->OnLoginFacebook();
   ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/web/req_connect_info.php").empty(); }));
@@ -186,9 +186,9 @@ TEST_F(PcLoginTest, FailuresCancelSilently) {
     const char* note;
   };
   const std::vector<Case> cases = {
-      {"not json", Json({"N"}), false, 0, "an unreadable key: the browser does not open"},
-      {Json({"PCKEY"}), Json({"E"}), false, 1, "status E on the first check"},
-      {Json({"PCKEY"}), Json({"N"}), true, 1, "a Google check without its second value"},
+      {"not json", JsonRtn({"N"}), false, 0, "an unreadable key: the browser does not open"},
+      {JsonRtn({"PCKEY"}), JsonRtn({"E"}), false, 1, "status E on the first check"},
+      {JsonRtn({"PCKEY"}), JsonRtn({"N"}), true, 1, "a Google check without its second value"},
   };
   StartToPanel();
   for (const auto& c : cases) {

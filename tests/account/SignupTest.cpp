@@ -35,7 +35,7 @@ class SignupTest : public LoginTest {
   std::size_t Registrations() const { return RequestsTo("/web/req_account_register.php").size(); }
 
   SignupPopup* form = nullptr;
-  std::string reply = Json({"0"});
+  std::string reply = JsonRtn({"0"});
 };
 
 TEST_F(SignupTest, ValidationRules) {
@@ -135,12 +135,12 @@ TEST_F(SignupTest, ResultCodes) {
     std::int32_t code;
   };
   const std::vector<Case> cases = {
-      {Json({" 105 "}), "M_REGIST_ACCOUNT_RESULT_105", 105},
-      {Json({"99"}), "M_REGIST_ACCOUNT_RESULT_99", 99},
-      {Json({"110"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", 110},
-      {Json({"98"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", 98},
+      {JsonRtn({" 105 "}), "M_REGIST_ACCOUNT_RESULT_105", 105},
+      {JsonRtn({"99"}), "M_REGIST_ACCOUNT_RESULT_99", 99},
+      {JsonRtn({"110"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", 110},
+      {JsonRtn({"98"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", 98},
       {"not json", "M_REGIST_ACCOUNT_RESULT_DEFAULT", -2},  // unreadable: a failure, never the old success
-      {Json({"12x"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", -2},
+      {JsonRtn({"12x"}), "M_REGIST_ACCOUNT_RESULT_DEFAULT", -2},
   };
   Open();
   for (const auto& c : cases) {

@@ -86,4 +86,12 @@ class LoopbackHttpServer {
   std::shared_ptr<Impl> impl_;
 };
 
+// The web server's reply of numbered values: {"jsonrtn0":"a","jsonrtn1":"b",…}.
+inline std::string JsonRtn(const std::vector<std::string>& values) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < values.size(); ++i)
+    out += (i ? ",\"jsonrtn" : "\"jsonrtn") + std::to_string(i) + "\":\"" + values[i] + "\"";
+  return out + "}";
+}
+
 }  // namespace testsupport

@@ -6,7 +6,7 @@
 
 namespace {
 
-using paneltest::Json;
+using paneltest::JsonRtn;
 using paneltest::PanelTest;
 
 class FacebookFindTest : public PanelTest {
@@ -30,7 +30,7 @@ TEST_F(FacebookFindTest, AccountsAreListedByGoldAndTheLinkLogsIn) {
   Answer("/web/req_facebook_find_account.php",
          R"({"jsonrtn0":"0","list":[{"a":"fb1","b":"Ann","c":"3","d":"500"},)"
          R"({"x":"fb2","y":"Bo","z":"9","w":"12000"},{"p":"fb3","q":"Cy","r":"1","s":"500"}]})");
-  Answer("/web/req_facebook_find_confirm.php", Json({"1", "taken"}));
+  Answer("/web/req_facebook_find_confirm.php", JsonRtn({"1", "taken"}));
   auto* p = OpenFind();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(RunUntil([&] { return p->showAccountPad->activeSelf(); }));

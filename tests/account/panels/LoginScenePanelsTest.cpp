@@ -26,11 +26,11 @@ class LoginScenePanelsTest : public LoginTest {
 };
 
 TEST_F(LoginScenePanelsTest, PasswordRecoveryIsReachedFromTheIdPanelAndEndsInTheLogin) {
-  Answer("/web/req_find_password.php", Json({"0|sent"}));
-  Answer("/web/req_whatsapp_idfind_check.php", Json({"0"}));
-  Answer("/web/req_whatsapp_idfind_set.php", Json({"0", "seq5"}));
-  Answer("/web/req_whatsapp_idfind_get.php", Json({"0", "finder1"}));
-  Answer("/web/req_whatsapp_idfind_pswd.php", Json({"0"}));
+  Answer("/web/req_find_password.php", JsonRtn({"0|sent"}));
+  Answer("/web/req_whatsapp_idfind_check.php", JsonRtn({"0"}));
+  Answer("/web/req_whatsapp_idfind_set.php", JsonRtn({"0", "seq5"}));
+  Answer("/web/req_whatsapp_idfind_get.php", JsonRtn({"0", "finder1"}));
+  Answer("/web/req_whatsapp_idfind_pswd.php", JsonRtn({"0"}));
   StartClient();
   ASSERT_TRUE(RunUntil(PanelUp));
   ASSERT_NE(WhatsappVerifyManager::Instance(), nullptr);

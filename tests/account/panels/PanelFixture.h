@@ -50,12 +50,7 @@ namespace paneltest {
 using testsupport::HttpReply;
 using testsupport::RecordedRequest;
 
-inline std::string Json(const std::vector<std::string>& values) {
-  std::string out = "{";
-  for (std::size_t i = 0; i < values.size(); ++i)
-    out += (i ? ",\"jsonrtn" : "\"jsonrtn") + std::to_string(i) + "\":\"" + values[i] + "\"";
-  return out + "}";
-}
+using testsupport::JsonRtn;
 
 class PanelTest : public testsupport::EngineTest {
  protected:

@@ -9,7 +9,7 @@
 
 namespace {
 
-using paneltest::Json;
+using paneltest::JsonRtn;
 using paneltest::PanelTest;
 
 class PasswordChangeTest : public PanelTest {};
@@ -28,7 +28,7 @@ TEST_F(PasswordChangeTest, FormRulesDecideWhetherAnythingIsSent) {
       {"abc12", "xyz789", "xyz789", false, false},   // too short to press OK
       {"abc123", "xyz789", "xyz789", true, true},
   };
-  Answer("/web/req_change_password.php", Json({"1", "refused", "ditolak"}));
+  Answer("/web/req_change_password.php", JsonRtn({"1", "refused", "ditolak"}));
   std::size_t expected = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cur) + "/" + c.next + "/" + c.confirm);
@@ -79,7 +79,7 @@ TEST_F(PasswordChangeTest, RepliesCloseOnSuccessAndShowTheServerTextInThePlayers
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " " + c.status + " " + c.cur);
-    Answer(c.path, Json({c.status, "english", "indonesia"}));
+    Answer(c.path, JsonRtn({c.status, "english", "indonesia"}));
     Config::setInt(CONFIGIDX::LANGUAGE, c.language);
     auto* p = Open<PanelPWChange>(c.id, std::string(c.arg));
     ASSERT_NE(p, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PasswordFindTest, SafeBoxFinderMailsToTheTypedAddress) {
   cGlobalInfos::_g_pacMainMyInfo = info;
   int reply = 1;
   Answer("/web/req_find_box_password.php", [&reply](const paneltest::RecordedRequest&) {
-    return Json({std::to_string(reply)});
+    return JsonRtn({std::to_string(reply)});
   });
   auto* p = Open<PanelPWFind>("PWFind");
   ASSERT_NE(p, nullptr);
@@ -157,10 +157,10 @@ TEST_F(PasswordFindTest, LoginPasswordFinderReadsOnlyTheFirstPartOfTheReply) {
     std::int32_t code;
   };
   const Case cases[] = {
-      {Json({"0|sent"}), 200, FindPasswordPopup::kMailed},
+      {JsonRtn({"0|sent"}), 200, FindPasswordPopup::kMailed},
       {R"({"jsonrtn0":"\r\n0"})", 200, FindPasswordPopup::kMailed},
-      {Json({"1"}), 200, FindPasswordPopup::kRefused},
-      {Json({"-3|no"}), 200, FindPasswordPopup::kRefused},
+      {JsonRtn({"1"}), 200, FindPasswordPopup::kRefused},
+      {JsonRtn({"-3|no"}), 200, FindPasswordPopup::kRefused},
       {"oops", 500, FindPasswordPopup::kTransport},
   };
   FindPasswordPopup* find = panels.find;
@@ -207,7 +207,7 @@ TEST_F(PasswordFindTest, SimpleChangeShowsOneFailureOnATransportError) {
 class SafePasswordTest : public PanelTest {};
 
 TEST_F(SafePasswordTest, EntryChecksOnlyFourOrSixCharactersAndRemembersOnRequest) {
-  Answer("/web/req_login_box.php", Json({"0", "ok", "ok"}));
+  Answer("/web/req_login_box.php", JsonRtn({"0", "ok", "ok"}));
   auto* p = Open<PanelPWEnterSafe>("PWEnterSafe", R_00_SHOW_INPUTSAFEPASS01{});
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(p->btnOk->interactable());
@@ -243,7 +243,7 @@ TEST_F(SafePasswordTest, EntryChecksOnlyFourOrSixCharactersAndRemembersOnRequest
 }
 
 TEST_F(SafePasswordTest, RefusedEntryShowsTheServerTextAndKeepsNothing) {
-  Answer("/web/req_login_box.php", Json({"1", "wrong", "salah"}));
+  Answer("/web/req_login_box.php", JsonRtn({"1", "wrong", "salah"}));
   Config::setInt(CONFIGIDX::LANGUAGE, 1);
   auto* p = Open<PanelPWEnterSafe>("PWEnterSafe", R_00_SHOW_INPUTSAFEPASS01{});
   p->toggle->SetIsOn(true);
@@ -256,7 +256,7 @@ TEST_F(SafePasswordTest, RefusedEntryShowsTheServerTextAndKeepsNothing) {
 }
 
 TEST_F(SafePasswordTest, SettingNeedsTwoEqualSixCharacterEntriesAndAsksForTheOpenCheckAgain) {
-  Answer("/web/req_set_box_password.php", Json({"0", "set", "diatur"}));
+  Answer("/web/req_set_box_password.php", JsonRtn({"0", "set", "diatur"}));
   R_00_SHOW_SETSAFEPASS01 show;
   show.szGUIDEMSG = "[ff0000]six[-] characters";
   auto* p = Open<PanelPWSetSafe>("PWSetSafe", show);
@@ -285,7 +285,7 @@ TEST_F(SafePasswordTest, SettingNeedsTwoEqualSixCharacterEntriesAndAsksForTheOpe
 }
 
 TEST_F(SafePasswordTest, WebCallsWaitForTheMainConnection) {
-  Answer("/web/req_login_box.php", Json({"0", "ok", "ok"}));
+  Answer("/web/req_login_box.php", JsonRtn({"0", "ok", "ok"}));
   GameSocket::isActive = false;
   auto* p = Open<PanelPWEnterSafe>("PWEnterSafe", R_00_SHOW_INPUTSAFEPASS01{});
   Type(p->inputPW, "1234");

@@ -12,7 +12,7 @@
 
 namespace {
 
-using paneltest::Json;
+using paneltest::JsonRtn;
 using paneltest::PanelTest;
 using paneltest::RecordedRequest;
 
@@ -115,9 +115,9 @@ class PhoneVerifyTest : public PanelTest {
   static std::string BoxKey(PanelWhatsappVerification* p) { return p->jsonPopup->jsonMessageKey->key; }
   static bool Shown(platform::Button* b) { return b->gameObject()->activeSelf(); }
   void Routes(const std::string& check, const std::string& send, const std::string& confirm) {
-    Answer("/web/req_whatsapp_otp.php", Json({check, "0"}));
-    Answer("/web/req_whatsapp_otp_success.php", Json({send, "77", "1"}));
-    Answer("/web/req_whatsapp_otp_confirm.php", Json({confirm}));
+    Answer("/web/req_whatsapp_otp.php", JsonRtn({check, "0"}));
+    Answer("/web/req_whatsapp_otp_success.php", JsonRtn({send, "77", "1"}));
+    Answer("/web/req_whatsapp_otp_confirm.php", JsonRtn({confirm}));
   }
 };
 
@@ -261,7 +261,7 @@ TEST_F(PhoneVerifyTest, StepsWaitForTheMainConnectionAndNeverSendOnceClosed) {
 }
 
 TEST_F(PhoneVerifyTest, ChangeCheckOpensTheDaysNoticeOrTheVerificationInChangeMode) {
-  Answer("/web/req_whatsapp_otp.php", Json({"3", "7"}));
+  Answer("/web/req_whatsapp_otp.php", JsonRtn({"3", "7"}));
   auto* change = Open<PanelWhatsappChangePhoneNum>(PanelWhatsappChangePhoneNum::kId, std::string("0812345678901"));
   ASSERT_NE(change, nullptr);
   EXPECT_EQ(change->t_phoneNum->text, "****-****-***01");
@@ -277,7 +277,7 @@ TEST_F(PhoneVerifyTest, ChangeCheckOpensTheDaysNoticeOrTheVerificationInChangeMo
   days->ClosePopup();
   Run(0.5);
 
-  Answer("/web/req_whatsapp_otp.php", Json({"0", "0"}));
+  Answer("/web/req_whatsapp_otp.php", JsonRtn({"0", "0"}));
   change->OTPRequest();
   ASSERT_TRUE(RunUntil([] { return IsOpen(PanelWhatsappVerification::kId); }));
   Run(0.5);
@@ -289,8 +289,8 @@ TEST_F(PhoneVerifyTest, ChangeCheckOpensTheDaysNoticeOrTheVerificationInChangeMo
 class ConvertTest : public PanelTest {};
 
 TEST_F(ConvertTest, PlainFormChecksThenConfirmsAndClosesTheNotice) {
-  Answer("/web/req_checklink.php", Json({"0", ""}));
-  Answer("/web/req_confirmlink.php", Json({"0", ""}));
+  Answer("/web/req_checklink.php", JsonRtn({"0", ""}));
+  Answer("/web/req_confirmlink.php", JsonRtn({"0", ""}));
   Popups()->Open("ConvertIDIndoNotice", R_00_FBOOK_NOTICE{});
   Run(0.3);
   auto* f = Open<Popup_ConvertEnterInfo>(Popup_ConvertEnterInfo::kId, 1);
@@ -329,7 +329,7 @@ TEST_F(ConvertTest, PlainFormChecksThenConfirmsAndClosesTheNotice) {
 }
 
 TEST_F(ConvertTest, ARefusalWhileTheTickerIsBusyIsDropped) {
-  Answer("/web/req_checklink.php", Json({"2", "taken"}));
+  Answer("/web/req_checklink.php", JsonRtn({"2", "taken"}));
   auto* f = Open<Popup_ConvertEnterInfo>(Popup_ConvertEnterInfo::kId, 1);
   Type(f->id, "player1");
   Type(f->password, "secret9");
@@ -344,8 +344,8 @@ TEST_F(ConvertTest, ARefusalWhileTheTickerIsBusyIsDropped) {
 }
 
 TEST_F(ConvertTest, WhatsappFormNeedsARequestedCodeBeforeItConfirms) {
-  Answer("/web/req_sendwhatsapp_link.php", Json({"0", "", "seq9"}));
-  Answer("/web/req_checkwhatsapp_link.php", Json({"0", ""}));
+  Answer("/web/req_sendwhatsapp_link.php", JsonRtn({"0", "", "seq9"}));
+  Answer("/web/req_checkwhatsapp_link.php", JsonRtn({"0", ""}));
   auto* f = Open<Popup_ConvertEnterInfo_Whatsapp>(Popup_ConvertEnterInfo_Whatsapp::kId, 1);
   ASSERT_NE(f, nullptr);
   Type(f->id, "player1");
@@ -389,10 +389,10 @@ class IDFindTest : public PanelTest {
 };
 
 TEST_F(IDFindTest, PhoneStepToPasswordStep) {
-  Answer("/web/req_whatsapp_idfind_check.php", Json({"0"}));
-  Answer("/web/req_whatsapp_idfind_set.php", Json({"0", "seq5"}));
-  Answer("/web/req_whatsapp_idfind_get.php", Json({"0", "finder1"}));
-  Answer("/web/req_whatsapp_idfind_pswd.php", Json({"0"}));
+  Answer("/web/req_whatsapp_idfind_check.php", JsonRtn({"0"}));
+  Answer("/web/req_whatsapp_idfind_set.php", JsonRtn({"0", "seq5"}));
+  Answer("/web/req_whatsapp_idfind_get.php", JsonRtn({"0", "finder1"}));
+  Answer("/web/req_whatsapp_idfind_pswd.php", JsonRtn({"0"}));
   auto* p = OpenPanel();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->otpGuideText->text.find('@'), std::string::npos);
@@ -438,10 +438,10 @@ TEST_F(IDFindTest, PhoneStepToPasswordStep) {
 }
 
 TEST_F(IDFindTest, ConfirmCodesShowTheirMessages) {
-  Answer("/web/req_whatsapp_idfind_check.php", Json({"0"}));
-  Answer("/web/req_whatsapp_idfind_set.php", Json({"0", "seq5"}));
+  Answer("/web/req_whatsapp_idfind_check.php", JsonRtn({"0"}));
+  Answer("/web/req_whatsapp_idfind_set.php", JsonRtn({"0", "seq5"}));
   std::string code = "4";
-  Answer("/web/req_whatsapp_idfind_get.php", [&code](const RecordedRequest&) { return Json({code, ""}); });
+  Answer("/web/req_whatsapp_idfind_get.php", [&code](const RecordedRequest&) { return JsonRtn({code, ""}); });
   auto* p = OpenPanel();
   SendCode(p);
   Type(p->otpField, "1234");
@@ -477,7 +477,7 @@ TEST_F(IDFindTest, RefusedNumbersMakeTheRequestClickableAgain) {
                                                        {"2", "T_WHATSAPP_VERIFICATION_ERROR"}};
   auto* p = OpenPanel();
   for (auto [code, key] : cases) {
-    Answer("/web/req_whatsapp_idfind_check.php", Json({code}));
+    Answer("/web/req_whatsapp_idfind_check.php", JsonRtn({code}));
     ClearTicker();
     Type(p->phoneNumberField, "081234567890");
     p->requestOTPBtn->Press();
