@@ -103,9 +103,7 @@ class LoginTest : public testsupport::EngineTest {
     dir = testsupport::MakeTempFolder("casino-login");
     ASSERT_FALSE(dir.empty());
     ResetStatics();
-    platform::Files::SetPersistentDataPath(dir.string());
-    platform::CredentialStore::SetFolder(dir.string());
-    testsupport::ConfigureSettingsIn(dir);
+    testsupport::KeepStoresIn(dir);
     CryptAES::Configure(kKey, kIv);
     Config::Init();
     platform::Prefs::SetInt("TermsAgreed", 1);  // the terms tests clear it

@@ -43,6 +43,7 @@
 #include "shell/text/StringTables.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/SuccessMessages.h"
 
@@ -88,9 +89,8 @@ class AssembledClient : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ResetProcess();
-    char pattern[] = "/tmp/assembled-client-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = testsupport::MakeTempFolder("assembled-client");
+    ASSERT_FALSE(dir.empty());
     previousDataPath = platform::Files::PersistentDataPath();
     platform::Files::SetPersistentDataPath(dir.string());
     // The development configuration (test values only), with the settings

@@ -14,6 +14,8 @@
 #include "comm/socket/GameSocket.h"
 #include "comm/socket/SubGameSocket.h"
 #include "core/Config.h"
+#include "platform/services/CredentialStore.h"
+#include "platform/services/Files.h"
 #include "platform/services/MainThread.h"
 
 namespace testsupport {
@@ -37,6 +39,13 @@ inline std::filesystem::path MakeTempFolder(const std::string& tag) {
 // Points the settings store at `folder`/prefs.sqlite with the keys every test uses.
 inline void ConfigureSettingsIn(const std::filesystem::path& folder) {
   Config::Configure({{"TESTKEY1", "TESTKEY2", "TESTKEY3", "TESTKEY4", "TESTKEY5"}, 90, (folder / "prefs.sqlite").string()});
+}
+
+// Points the data path, the credential store and the settings store into `folder`.
+inline void KeepStoresIn(const std::filesystem::path& folder) {
+  platform::Files::SetPersistentDataPath(folder.string());
+  platform::CredentialStore::SetFolder(folder.string());
+  ConfigureSettingsIn(folder);
 }
 
 }  // namespace testsupport

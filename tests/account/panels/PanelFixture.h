@@ -59,9 +59,7 @@ class PanelTest : public testsupport::EngineTest {
     dir = testsupport::MakeTempFolder("casino-panels");
     ASSERT_FALSE(dir.empty());
     ResetStatics();
-    platform::Files::SetPersistentDataPath(dir.string());
-    platform::CredentialStore::SetFolder(dir.string());
-    testsupport::ConfigureSettingsIn(dir);
+    testsupport::KeepStoresIn(dir);
     Config::Init();
     platform::Device::SetRecordOpenedUrls(true);
     ASSERT_TRUE(ClientConfig::LoadText(
