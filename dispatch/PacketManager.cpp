@@ -3,11 +3,13 @@
 #include <exception>
 #include <stdexcept>
 
+#include "comm/socket/PKMAKER.h"
 #include "comm/socket/SocketLinks.h"
 #include "comm/socket/SubGameSocket.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/GameCodeGate.h"
 #include "dispatch/SceneLinks.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "wire/room/PingMessages.h"
 
@@ -55,7 +57,13 @@ void PacketManager::Dispatch() {
   auto it = packetListDic.find(number);
   PacketHandler* handler = it == packetListDic.end() ? nullptr : it->second.get();
   if (handler == nullptr) throw std::runtime_error("해당하는 PK 메서드가 없습니다.\npkNumber : " + std::to_string(number));
-  handler->Func();
+  // A body that does not read as its message is the server's fault, not the
+  // client's: it is dropped with its cause, as the family readers drop theirs.
+  try {
+    handler->Func();
+  } catch (const MalformedMessage& e) {
+    platform::Log::Error("room message " + std::to_string(number) + " abandoned as malformed: " + e.what());
+  }
 }
 
 void PacketManager::PingTick() {

@@ -113,7 +113,8 @@ void DarezOtherUserCardMod::Init() {
 
 void DarezOtherUserCardMod::SetFake(bool enalbe) {
   IsFake = enalbe;
-  if (platform::SpriteRenderer* done = EndImage.get()) done->gameObject()->SetActive(!enalbe);
+  // A seat without cards in the hand (an empty seat) shows no done mark.
+  if (platform::SpriteRenderer* done = EndImage.get()) done->gameObject()->SetActive(!enalbe && !_cards.empty());
 }
 
 void DarezOtherUserCardMod::AddCard(DarezGameCard* card) {
@@ -123,6 +124,11 @@ void DarezOtherUserCardMod::AddCard(DarezGameCard* card) {
 
 void DarezOtherUserCardMod::Clear() {
   if (platform::SpriteRenderer* done = EndImage.get()) done->gameObject()->SetActive(false);
+  // The cards went back to the pool with the table's clean-up: the motion
+  // ends with them.
+  IsFake = false;
+  if (motion_.running()) StopCoroutine(motion_);
+  _cards.clear();
 }
 
 void DarezOtherUserCardMod::MoveFakeRoutine(bool go) {

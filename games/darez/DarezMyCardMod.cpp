@@ -207,6 +207,36 @@ bool DarezMyCardMod::IsDealtThisHand() const {
 void DarezMyCardMod::ClearHand() {
   GameIdx.clear();
   dealt_ = false;
+  Shut();
+}
+
+void DarezMyCardMod::Shut() {
+  if (_autoroutine.running()) StopCoroutine(_autoroutine);
+  _autoSet.clear();
+  hasAutoSet = false;
+  const bool wasShown = isOpen || gameObject()->activeSelf();
+  isOpen = false;
+  submitPending_ = false;
+  if (DarezCompleteButton* complete = completeButton.get()) complete->SetActive(false);
+  if (platform::Image* swap = swaplineButton.get())
+    if (auto* button = swap->GetComponent<platform::Button>()) button->SetInteractable(false);
+  // The cards are back in the pool: the screen keeps none of them.
+  SelectCancel();
+  SetAllInput(false);
+  _cards.clear();
+  _bgCards.clear();
+  _checkCards.clear();
+  ShowNotice(false);
+  if (platform::GameObject* wrong = WrongObj.get()) wrong->SetActive(false);
+  for (auto& raycaster : uiRayCaster)
+    if (platform::BaseRaycaster* r = raycaster.get()) r->SetEnabled(true);
+  if (platform::GameObject* timer = TiemrObj.get()) timer->SetActive(false);
+  if (platform::Canvas* canvas = ChangeCanvas.get()) {
+    canvas->sortingLayerName = "GameUI";
+    if (auto* raycaster = canvas->GetComponent<platform::GraphicRaycaster>()) raycaster->SetEnabled(true);
+  }
+  if (wasShown) InputBlocker::SetUIInput(true);
+  gameObject()->SetActive(false);
 }
 
 void DarezMyCardMod::SetAllInput(bool enable) {
@@ -247,9 +277,14 @@ platform::Coroutine DarezMyCardMod::Open(const std::vector<DarezGameCard*>& card
   _cards.assign(cards.begin(), cards.end());
   _checkCards.assign(cards.begin(), cards.end());
   _bgCards.clear();
+  // The screen's own box is the drag area of its cards.
+  platform::BoxCollider2D* dragArea = GetComponent<platform::BoxCollider2D>();
   for (DarezGameCard* card : cards) {
     DarezCard* touch = card ? card->card.get() : nullptr;
-    if (touch) touch->myCardMod = this;
+    if (touch) {
+      touch->myCardMod = this;
+      touch->moveRect = dragArea;
+    }
     _bgCards.emplace_back(touch);
   }
   _autoSet.clear();
@@ -414,6 +449,8 @@ void DarezMyCardMod::SendCurrentCardInfo() {
 }
 
 void DarezMyCardMod::OnCompleteButton() {
+  // Only an arranging under way submits: the server asked for no other.
+  if (!isOpen) return;
   table::PlayEffect("E_CLICK", 1.0f);
   // One submission per answer from the server.
   if (submitPending_) return;

@@ -191,13 +191,15 @@ class DarezMyCardMod : public ResourceItemBase, public IAutoSet {
   void SubmitRefused();
   // The own seat holds cards of this hand (opened, or listed as dealt).
   bool IsDealtThisHand() const;
-  // The table's clean-up between hands.
+  // The table's clean-up between hands: no arranging is under way, so the
+  // screen closes at once, its buttons disabled and its cards let go.
   void ClearHand();
 
   int SlotOf(const DarezCard* card) const;
   int CardValueOf(const DarezGameCard* card) const;
 
  private:
+  void Shut();
   platform::Routine AlphaRoutine(float start, float end, TimeContainer::Stack stack);
   platform::Routine AutoRoutine();
   platform::Routine CloseRoutine(TimeContainer::Stack closeTC, TimeContainer::Stack scaleTC,

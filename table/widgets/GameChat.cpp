@@ -32,13 +32,25 @@ using platform::Vector3;
 using ui::At;
 using ui::Fill;
 
-std::string Format(std::string format, const std::string& a, const std::string& b = "") {
-  auto put = [&format](const std::string& key, const std::string& value) {
-    if (const auto at = format.find(key); at != std::string::npos) format.replace(at, key.size(), value);
-  };
-  put("{0}", a);
-  put("{1}", b);
-  return format;
+// The format with its first {0} and {1} replaced, in one pass over the format
+// alone: a value that holds "{1}" stays as written.
+std::string Format(const std::string& format, const std::string& a, const std::string& b = "") {
+  std::string out;
+  bool putA = false, putB = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (!putA && format.compare(i, 3, "{0}") == 0) {
+      out += a;
+      putA = true;
+      i += 2;
+    } else if (!putB && format.compare(i, 3, "{1}") == 0) {
+      out += b;
+      putB = true;
+      i += 2;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
 }
 
 // Another player's nick inside a rich-text line: shown as written, never read as markup.
@@ -90,7 +102,7 @@ void GameChat::AddChat(const R_ID_CHAT& chat) {
 
 void GameChat::AddSystemMsg(const R_ID_CHATSTATE& msg) {
   if (mainHandler) mainHandler();
-  Append(Format(systemFormat, Slang::Filter(msg.szMSG)));
+  Append(Format(systemFormat, platform::RichLiteral(Slang::Filter(msg.szMSG))));
 }
 
 void GameChat::Append(std::string line) {

@@ -4,6 +4,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/SideMenu.h"
 #include "table/Common_SendPk.h"
@@ -79,6 +80,21 @@ TEST_F(ChatTest, APlayersNickCannotOpenATagInTheLog) {
   R_ID_CHAT line = Line("<b>x", "t");
   chat->AddChat(line);
   EXPECT_EQ(chat->stringBuilder.back().find("<b>"), std::string::npos);
+}
+
+// The server's and the players' texts enter the rich log as written: a tag in
+// a notice stays text, and a nick holding a placeholder keeps it.
+TEST_F(ChatTest, NoticesAndNicksShowAsWrittenInTheLog) {
+  Build();
+  GameChat* chat = GameChat::Instance();
+  R_ID_CHATSTATE notice;
+  notice.szMSG = "a <b>bold</b> notice";
+  chat->AddSystemMsg(notice);
+  EXPECT_EQ(chat->stringBuilder.back(), "<color=red>" + platform::RichLiteral(notice.szMSG) + "</color>");
+  chat->AddChat(Line("ann{1}", "hello"));
+  EXPECT_EQ(chat->stringBuilder.back(), "<color=#B0B0B0>" + platform::RichLiteral("ann{1}") + "</color> hello");
+  chat->AddChat(Line("{0}", "{1}"));
+  EXPECT_EQ(chat->stringBuilder.back(), "<color=#B0B0B0>" + platform::RichLiteral("{0}") + "</color> {1}");
 }
 
 TEST_F(ChatTest, TheLogKeepsTheLastHundredLines) {

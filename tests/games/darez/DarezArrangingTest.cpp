@@ -61,10 +61,26 @@ TEST_F(DarezArrangingTest, DragsSwapOnASlotAndNowhereElse) {
   EXPECT_EQ(Slots(), before);
   EXPECT_EQ(Screen()->_cards[12]->transform()->position(), SlotAt(12));
 
-  // Out of the drag box: dropped without a swap.
-  Drag(SlotAt(4), SlotAt(4) + Vector3(60, 0, 0), 10);
+  // Out of the drag box: dropped without a swap, though the pointer comes
+  // back and is released on another slot.
+  MouseAt(SlotAt(4));
+  Frames(1);
+  platform::Input::QueueMouseDown(0);
+  Frames(1);
+  const Vector3 outside = SlotAt(4) + Vector3(60, 0, 0);
+  for (int i = 1; i <= 10; ++i) {
+    MouseAt(SlotAt(4) + (outside - SlotAt(4)) * (static_cast<float>(i) / 10));
+    Frames(1);
+  }
+  EXPECT_FALSE(Screen()->_bgCards[4]->IsDragging()) << "the drag ends at the box's edge";
+  for (int i = 1; i <= 10; ++i) {
+    MouseAt(outside + (SlotAt(9) - outside) * (static_cast<float>(i) / 10));
+    Frames(1);
+  }
+  platform::Input::QueueMouseUp(0);
   Frames(15);
   EXPECT_EQ(Slots(), before);
+  EXPECT_EQ(Screen()->_cards[4]->transform()->position(), SlotAt(4));
   EXPECT_FALSE(Screen()->IsDraging);
 }
 

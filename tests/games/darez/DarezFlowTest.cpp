@@ -98,9 +98,92 @@ TEST_F(DarezFlowTest, StepsReachTheDarezMethodsAndTheTimeOutSendsOnlyADealtHand)
   EXPECT_TRUE(DarezPlayerPos::At(0)->GetChildCards().empty());
   EXPECT_FLOAT_EQ(ResourceContainer::Get<DarezTimer>("Player")->_timerBar->fillAmount(), 1.0f);
   EXPECT_TRUE(Screen()->GameIdx.empty());
+  // No arranging is under way: the screen is closed and its complete button
+  // is dead, so a tap where it was sends nothing.
+  EXPECT_FALSE(Screen()->isOpen);
+  EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+  EXPECT_FALSE(Screen()->completeButton->bPointerEnable);
+  Tap(Screen()->completeButton->transform()->position());
   Deliver(R_ID_GAMESTEP::kId, Step(7, 1000));
   Drain();
+  // The test's own request marks the end of what the table sent.
+  const std::size_t before = Requests().size();
+  DarezSender::Req_InviteList();
+  ASSERT_TRUE(WaitRequests(before + 1));
+  EXPECT_EQ(Requests().back().id, S_36_REQ_INVITELIST::kId);
   EXPECT_EQ(RequestsOf(S_36_CARDINFO::kId).size(), 1u);
+  EXPECT_TRUE(RequestsOf(S_36_SETJOKBO::kId).empty());
+}
+
+TEST_F(DarezFlowTest, OnlySeatsDealtIntoTheHandShowTheirDoneMarks) {
+  Enter();
+  // ann (position 3), me (0) and cid (2) are dealt; position 1 is empty.
+  R_36_DIVIDE deal;
+  deal.nDIVIDETIME = 1000;
+  for (int serial : {0, 1, 3}) {
+    st36_DIVIDEDATA user;
+    user.stUSER.nSERIAL = serial;
+    for (const stCARD& c : serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard())) {
+      st36_BCARD b;
+      b.stINFO = c;
+      user.lCARDS.push_back(b);
+    }
+    deal.lUSERS.push_back(user);
+  }
+  Deliver(R_36_DIVIDE::kId, deal);
+  Drain();
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  auto done = [](int p) {
+    return ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p))->EndImage->gameObject()->activeSelf();
+  };
+  // A result stage stops every group's motion (this one too short to show).
+  Deliver(R_36_RESULTPART::kId, R_36_RESULTPART{});
+  Drain();
+  EXPECT_TRUE(done(2));
+  EXPECT_TRUE(done(3));
+  EXPECT_FALSE(done(1)) << "nothing of an empty seat shows";
+
+  // After the clean-up no group holds cards or shows its mark.
+  Deliver(R_ID_GAMESTEP::kId, Step(0, 0));
+  Drain();
+  for (int p : {1, 2, 3}) {
+    EXPECT_FALSE(done(p)) << p;
+    EXPECT_TRUE(ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p))->_cards.empty()) << p;
+  }
+}
+
+// Bodies that do not read as their messages, room-common and the table's own:
+// each is dropped with its cause as a plain error, never as a developer error.
+TEST_F(DarezFlowTest, AMalformedBodyIsAPlainErrorWithItsCause) {
+  Enter();
+  // Each body claims a count far above the bytes that follow.
+  struct Case {
+    std::int32_t id;
+    std::vector<std::uint8_t> body;
+  };
+  const Case cases[] = {
+      {R_ID_CHAIRSTATE::kId, {0xff, 0xff, 0xff, 0x7f}},
+      {R_ID_CHAT::kId, {0xff, 0x7f}},
+      {R_ID_BUTTONSET::kId, {0xff, 0xff, 0xff, 0x7f}},
+      {R_36_DIVIDE::kId, {3, 0xe8, 0x03, 0, 0, 0xff, 0xff, 0xff, 0x7f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    platform::Log::Clear();
+    const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
+    peer.Send(c.id, c.body);
+    ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() > queued; }));
+    Drain();
+    EXPECT_TRUE(platform::Log::DeveloperErrors().empty());
+    bool logged = false;
+    for (const platform::LogEntry& e : platform::Log::Entries())
+      logged |= e.level == platform::LogLevel::Error && e.text.find("malformed") != std::string::npos &&
+                e.text.find("count") != std::string::npos;
+    std::string all;
+    for (const platform::LogEntry& e : platform::Log::Entries()) all += e.text + "\n";
+    EXPECT_TRUE(logged) << "the error names the cause:\n" << all;
+  }
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Game36");
 }
 
 TEST_F(DarezFlowTest, SeatChangesMoveTheViewsAndALeaverDoesNotClearTheNextPlayer) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "games/darez/DarezDeal.h"
@@ -47,6 +48,8 @@ const ReentryCase kCases[] = {
     {"step 18: second result stage", 18, 4000, 60, Own::Submitted, true, std::nullopt, std::nullopt, 1},
     {"step 21: third result stage", 21, 4000, 60, Own::Submitted, true, std::nullopt, std::nullopt, 2},
     {"step 30: the table ends empty", 30, 1000, 60, Own::Submitted, true, std::nullopt, std::nullopt, -1},
+    {"step 30 unsubmitted: the arranging screen closes", 30, 1000, 60, Own::Arranging, false, std::nullopt,
+     std::nullopt, 0},
 };
 
 st36_STATE_PLAYER Record(int serial, bool set, const std::vector<stCARD>& cards) {
@@ -126,6 +129,10 @@ TEST_P(DarezReentryTest, TheSnapshotRebuildsTheTableAndResumesItsTimer) {
       EXPECT_TRUE(own[i]->card->isEnable) << "touch is on";
     }
     EXPECT_TRUE(Screen()->XOObj->activeSelf());
+  } else {
+    // No arranging under way: nothing of the screen can submit.
+    EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->completeButton->bPointerEnable);
   }
   if (dealt && c.own == Own::Submitted) {
     EXPECT_EQ(own[8]->transform()->position(), DarezPlayerPos::At(0)->GetCardPosition(8));
@@ -183,11 +190,18 @@ TEST_F(DarezReentryTest, ASnapshotAfterAnEarlierHandMovesOnlyItsOwnCards) {
   snapshot.lUSERSTATE = {Record(0, false, backs), Record(1, false, ValidHand()), Record(3, false, backs)};
   Deliver(R_36_GAMESTATE::kId, snapshot);
   Drain();
+  // The group holds the seat's cards (its motion may have two of them
+  // traded for the moment).
+  auto sorted = [](const auto& cards) {
+    std::vector<const DarezGameCard*> out;
+    for (const auto& c : cards) out.push_back(c.get());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
   for (int p : {2, 3}) {
     auto* mod = ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p));
     ASSERT_EQ(mod->_cards.size(), 13u) << p;
-    for (std::size_t i = 0; i < 13; ++i)
-      EXPECT_EQ(mod->_cards[i].get(), DarezPlayerPos::At(p)->GetChildCards()[i].get()) << p << " " << i;
+    EXPECT_EQ(sorted(mod->_cards), sorted(DarezPlayerPos::At(p)->GetChildCards())) << p;
   }
 }
 
