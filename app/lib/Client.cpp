@@ -70,6 +70,7 @@ bool Client::Loop() {
       return false;
     }
     player->Begin();
+    player->SetPictureWriter([&screen](const std::string& name) { screen.WritePicture(name); });
   }
   using clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60.0));

@@ -75,7 +75,14 @@ const platform::render::Surface& ScreenOutput::Draw() {
 void ScreenOutput::Capture(const std::string& label) {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", ++captureCount_);
-  std::string path = options_.screenshotsDir + "/" + number + "-" + FileNamePart(label) + ".png";
+  Write(options_.screenshotsDir + "/" + number + "-" + FileNamePart(label) + ".png");
+}
+
+void ScreenOutput::WritePicture(const std::string& name) {
+  if (!options_.screenshotsDir.empty()) Write(options_.screenshotsDir + "/" + FileNamePart(name) + ".png");
+}
+
+void ScreenOutput::Write(const std::string& path) {
   std::string error;
   if (platform::render::WritePng(Draw(), path, &error)) {
     Log::Info("picture written: " + path);

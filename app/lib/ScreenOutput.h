@@ -32,11 +32,16 @@ class ScreenOutput {
   // When the client quits: the last frame's picture.
   void Finish();
 
+  // With --screenshots: a picture of the current frame as DIR/NAME.png (the
+  // scenario's picture steps); nothing otherwise.
+  void WritePicture(const std::string& name);
+
   // Pictures written so far (for the log and tests).
   const std::vector<std::string>& written() const { return written_; }
 
  private:
   void Capture(const std::string& label);
+  void Write(const std::string& path);
   const platform::render::Surface& Draw();
   void WatchPopups();
 

@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
@@ -33,10 +34,16 @@ bool IsUnder(const GameObject* object, const GameObject* ancestor) {
   return false;
 }
 
-// The object's centre on the screen, through its canvas's camera.
+// The object's centre on the screen: a UI object's through its canvas's
+// camera, a world object's (a sprite with a collider) through the main camera.
 std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
   auto* rect = object.GetComponent<platform::RectTransform>();
-  if (!rect) return std::nullopt;
+  if (!rect) {
+    const platform::Camera* camera = platform::Camera::main();
+    if (!camera || !object.GetComponent<platform::Collider2D>()) return std::nullopt;
+    const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
+    return platform::Vector2{at.x, at.y};
+  }
   platform::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   platform::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
@@ -194,6 +201,10 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
       }
     if (late) error = "no active label at \"" + path + "\" shows \"" + wanted + "\"";
     return false;
+  }
+  if (step.contains("picture")) {
+    if (picture_) picture_(step.value("picture", ""));
+    return true;
   }
   if (step.contains("back")) {
     platform::Input::QueueKeyPress(platform::KeyCode::Escape);

@@ -8,6 +8,8 @@
 //   {"tap": "Canvas/Panel/OkButton"}        the object at a scene path, once it
 //                                           is active and interactable; the
 //                                           press lands at its screen position
+//                                           (a world object with a 2D collider:
+//                                           through the main camera)
 //   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
 //   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
 //   {"waitText": "LoginCanvas/MessageScroll", "text": "wrong"}  an active label
@@ -15,6 +17,9 @@
 //                                           containing this one (a ticker line)
 //   {"back": true}                          the back key (Escape)
 //   {"wait": 1.5}                           seconds of the client's time
+//   {"picture": "arranging"}                a picture of the frame as NAME.png in
+//                                           the screenshots folder; nothing
+//                                           without --screenshots
 // A step that waits gives up after its "timeout" (default 20 seconds). A step
 // with "waiting": REASON needs a screen the client does not have yet: it is
 // named on the timeline and not played.
@@ -47,6 +52,9 @@ class ScriptedPlayer {
   void Begin(Sink sink = nullptr);
   // After each frame: notes popups, advances the current step.
   void AfterFrame(double seconds);
+  // What a picture step calls with its name; without one, picture steps do nothing.
+  using PictureWriter = std::function<void(const std::string& name)>;
+  void SetPictureWriter(PictureWriter writer) { picture_ = std::move(writer); }
 
   bool finished() const { return finished_; }
   bool succeeded() const { return finished_ && failure_.empty(); }
@@ -74,6 +82,7 @@ class ScriptedPlayer {
   std::vector<std::string> scenesLoaded_;
   int sceneToken_ = 0;
   Sink sink_;
+  PictureWriter picture_;
 };
 
 }  // namespace app

@@ -102,4 +102,25 @@ TEST_F(ScreenOutputTest, ASceneReplacedBeforeItsFadeClearsIsPicturedAsItWasLastS
   EXPECT_EQ(out.written()[1], options.screenshotsDir + "/0002-scene-Next.png");
 }
 
+// A scenario's picture step: the frame under its own name, kept inside the
+// folder; without --screenshots nothing is written.
+TEST_F(ScreenOutputTest, APictureStepWritesTheFrameUnderItsName) {
+  app::ScreenOutput out(options);
+  ASSERT_TRUE(out.Start());
+  Engine::Step(1.0 / 60.0);
+  out.EndFrame();
+  const std::size_t before = out.written().size();
+  out.WritePicture("line-results");
+  out.WritePicture("../away");
+  ASSERT_EQ(out.written().size(), before + 2);
+  EXPECT_EQ(out.written()[before], options.screenshotsDir + "/line-results.png");
+  EXPECT_TRUE(IsScreenPicture(out.written()[before]));
+  EXPECT_EQ(out.written()[before + 1], options.screenshotsDir + "/___away.png");
+
+  app::AppOptions none;
+  app::ScreenOutput quiet(none);
+  quiet.WritePicture("line-results");
+  EXPECT_TRUE(quiet.written().empty());
+}
+
 }  // namespace

@@ -55,6 +55,19 @@ TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
   EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
 }
 
+TEST_F(ScriptedPlayerTest, APictureStepHandsItsNameToTheWriterOrDoesNothing) {
+  Play(R"([{"picture": "arranging"}, {"tap": "Canvas/Ok"}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure() << " (no writer: the step does nothing)";
+  std::vector<std::string> names;
+  player.emplace();
+  lines.clear();
+  player->SetPictureWriter([&names](const std::string& name) { names.push_back(name); });
+  Play(R"([{"wait": 0.1}, {"picture": "arranging"}, {"picture": "results"}, {"tap": "Canvas/Ok"}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(names, (std::vector<std::string>{"arranging", "results"}));
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStepSaysWhy) {
   struct Case {
     const char* name;
