@@ -121,7 +121,8 @@ void DarezPlayerPos::EndIamgeFalse() {
 }
 
 void DarezPlayerPos::OnAuto(bool isAuto) {
-  if (platform::GameObject* mark = autoGuide.get()) mark->SetActive(isAuto);
+  // Auto mode is the own player's state: another seat, taken or empty, shows no mark of it.
+  if (platform::GameObject* mark = autoGuide.get()) mark->SetActive(isAuto && At(0) == this);
 }
 
 void DarezPlayerPos::SetUpInviteButtonArgumnets(bool bEnable, int paramRoomIndex) {

@@ -229,6 +229,9 @@ TEST_F(DarezFlowTest, AutoModeReachesTheSeatsAndTheArrangingScreenAndFamily97Has
   Drain();
   EXPECT_TRUE(DarezGameClear::IsAuto());
   EXPECT_TRUE(DarezPlayerPos::At(0)->autoGuide->activeSelf());
+  // The mode is the own player's: neither cid's seat nor the empty one shows it.
+  EXPECT_FALSE(DarezPlayerPos::At(1)->autoGuide->activeSelf());
+  EXPECT_FALSE(DarezPlayerPos::At(2)->autoGuide->activeSelf());
   EXPECT_FALSE(Screen()->_bgCards[0]->isEnable) << "no touch while the server plays";
   R_ID_AUTOSET off;
   Deliver(R_ID_AUTOSET::kId, off);
