@@ -73,6 +73,8 @@ void DarezPlayerPos::Clear() {
     wait->color = platform::Color(1, 1, 1, 0);
     wait->SetEnabled(false);
   }
+  // The done mark belongs to the hand that ended: the next hand's arranging starts without it.
+  EndIamgeFalse();
   _cards.clear();
 }
 

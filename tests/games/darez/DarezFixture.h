@@ -44,6 +44,20 @@ inline const std::vector<std::string> kDarezSounds = DarezSounds();
 // A card by number (1 ace .. 13 king) and suit (1 diamonds .. 4 spades).
 inline stCARD Card(int number, int suit) { return GameCardUtils::Make(number, suit); }
 
+// A valid arrangement with no special code: a pair of kings over a pair of
+// queens over a jack high.
+inline std::vector<stCARD> ValidHand() {
+  return {Card(13, 4), Card(13, 3), Card(9, 1),  Card(7, 2), Card(4, 4),   // K K 9 7 4
+          Card(12, 2), Card(12, 1), Card(8, 3),  Card(6, 4), Card(3, 1),   // Q Q 8 6 3
+          Card(11, 4), Card(5, 3),  Card(2, 2)};                            // J 5 2
+}
+
+// Thirteen different numbers: the dragon, whatever the order.
+inline std::vector<stCARD> DragonHand() {
+  return {Card(2, 4), Card(3, 3),  Card(4, 1),  Card(5, 2),  Card(6, 4),  Card(7, 2), Card(8, 1),
+          Card(9, 3), Card(10, 4), Card(11, 1), Card(12, 2), Card(13, 3), Card(1, 1)};
+}
+
 class DarezTest : public tabletest::RoomPeerTest {
  protected:
   void SetUp() override {
@@ -177,20 +191,26 @@ class DarezRoomTest : public DarezTest {
     Frames(1);
   }
   static bool InviteShown(int position) { return DarezPlayerPos::At(position)->inviteButton->activeSelf(); }
+
+  // The deal of ann, me (the valid hand) and cid, played to its end: the
+  // empty position 1 is not dealt.
+  void DealAroundTheEmptySeat() {
+    R_36_DIVIDE deal;
+    deal.nDIVIDETIME = 1000;
+    for (int serial : {0, 1, 3}) {
+      st36_DIVIDEDATA user;
+      user.stUSER.nSERIAL = serial;
+      for (const stCARD& c : serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard())) {
+        st36_BCARD b;
+        b.stINFO = c;
+        user.lCARDS.push_back(b);
+      }
+      deal.lUSERS.push_back(user);
+    }
+    Deliver(R_36_DIVIDE::kId, deal);
+    Drain();
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  }
 };
-
-// A valid arrangement with no special code: a pair of kings over a pair of
-// queens over a jack high.
-inline std::vector<stCARD> ValidHand() {
-  return {Card(13, 4), Card(13, 3), Card(9, 1),  Card(7, 2), Card(4, 4),   // K K 9 7 4
-          Card(12, 2), Card(12, 1), Card(8, 3),  Card(6, 4), Card(3, 1),   // Q Q 8 6 3
-          Card(11, 4), Card(5, 3),  Card(2, 2)};                            // J 5 2
-}
-
-// Thirteen different numbers: the dragon, whatever the order.
-inline std::vector<stCARD> DragonHand() {
-  return {Card(2, 4), Card(3, 3),  Card(4, 1),  Card(5, 2),  Card(6, 4),  Card(7, 2), Card(8, 1),
-          Card(9, 3), Card(10, 4), Card(11, 1), Card(12, 2), Card(13, 3), Card(1, 1)};
-}
 
 }  // namespace dareztest

@@ -118,21 +118,7 @@ TEST_F(DarezFlowTest, StepsReachTheDarezMethodsAndTheTimeOutSendsOnlyADealtHand)
 TEST_F(DarezFlowTest, OnlySeatsDealtIntoTheHandShowTheirDoneMarks) {
   Enter();
   // ann (position 3), me (0) and cid (2) are dealt; position 1 is empty.
-  R_36_DIVIDE deal;
-  deal.nDIVIDETIME = 1000;
-  for (int serial : {0, 1, 3}) {
-    st36_DIVIDEDATA user;
-    user.stUSER.nSERIAL = serial;
-    for (const stCARD& c : serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard())) {
-      st36_BCARD b;
-      b.stINFO = c;
-      user.lCARDS.push_back(b);
-    }
-    deal.lUSERS.push_back(user);
-  }
-  Deliver(R_36_DIVIDE::kId, deal);
-  Drain();
-  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  DealAroundTheEmptySeat();
   auto done = [](int p) {
     return ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p))->EndImage->gameObject()->activeSelf();
   };
@@ -143,11 +129,20 @@ TEST_F(DarezFlowTest, OnlySeatsDealtIntoTheHandShowTheirDoneMarks) {
   EXPECT_TRUE(done(3));
   EXPECT_FALSE(done(1)) << "nothing of an empty seat shows";
 
-  // After the clean-up no group holds cards or shows its mark.
+  // cid has submitted: its seat shows the done mark until the hand ends.
+  R_36_SETJOKBO set;
+  set.stUSER.nSERIAL = 3;
+  Deliver(R_36_SETJOKBO::kId, set);
+  Drain();
+  Frames(2);
+  EXPECT_TRUE(DarezPlayerPos::At(2)->EndImage->gameObject()->activeSelf());
+
+  // After the clean-up no seat or group holds cards or shows its mark.
   Deliver(R_ID_GAMESTEP::kId, Step(0, 0));
   Drain();
   for (int p : {1, 2, 3}) {
     EXPECT_FALSE(done(p)) << p;
+    EXPECT_FALSE(DarezPlayerPos::At(p)->EndImage->gameObject()->activeSelf()) << p;
     EXPECT_TRUE(ResourceContainer::Get<DarezOtherUserCardMod>("Mod" + std::to_string(p))->_cards.empty()) << p;
   }
 }

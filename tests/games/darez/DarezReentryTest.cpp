@@ -166,18 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DarezReentryTest, ::testing::ValuesIn(kCases));
 // snapshot's cards, not the earlier hand's cards the clean-up pooled.
 TEST_F(DarezReentryTest, ASnapshotAfterAnEarlierHandMovesOnlyItsOwnCards) {
   Enter();
-  R_36_DIVIDE deal;
-  deal.nDIVIDETIME = 1000;
-  for (int serial : {0, 1, 3}) {
-    st36_DIVIDEDATA user;
-    user.stUSER.nSERIAL = serial;
-    user.lCARDS = Record(serial, false, serial == 1 ? ValidHand() : std::vector<stCARD>(13, GameCardUtils::BackCard()))
-                      .lCARDS;
-    deal.lUSERS.push_back(user);
-  }
-  Deliver(R_36_DIVIDE::kId, deal);
-  Drain();
-  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  DealAroundTheEmptySeat();
   Deliver(R_ID_GAMESTEP::kId, Step(0, 0));
   Drain();
   Frames(30);
