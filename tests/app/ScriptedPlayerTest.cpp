@@ -11,6 +11,7 @@
 
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -53,6 +54,27 @@ TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
   EXPECT_EQ(clicks, 1);
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
+}
+
+// Moves its object aside in the frame a press arrives, as a layout that a
+// late reply rearranges (the login panel's buttons) does.
+class JumpOnFirstPress : public platform::Behaviour {
+ public:
+  void Update() override {
+    if (jumped || !platform::Input::GetMouseButtonDown(0)) return;
+    auto* rt = GetComponent<platform::RectTransform>();
+    rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(300, 0));
+    jumped = true;
+  }
+  bool jumped = false;
+};
+
+TEST_F(ScriptedPlayerTest, AnObjectMovedFromUnderThePressIsTappedAgainWhereItIsNow) {
+  auto* jump = ok->gameObject()->AddComponent<JumpOnFirstPress>();
+  Play(R"([{"tap": "Canvas/Ok"}, {"wait": 0.5}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_TRUE(jump->jumped);
+  EXPECT_EQ(clicks, 1) << "the release missed the moved button and the tap was not made again";
 }
 
 TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStepSaysWhy) {
