@@ -226,6 +226,11 @@ MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager*
     }
     x += kStep;
   }
+  // The guild ranking button, beside the web ranking's on the home view.
+  auto* ranking = Tap("GuildRanking", home, At(0, 0, 585, 220, 180, 60), "btn_guild_rank",
+                      [req] { req->GuildRankingReq(); });
+  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_RANKING");
+  req->buttons.emplace_back(ranking);
   // The mini-games' buttons, whose states the mini-game records set.
   for (const char* key : {"HighLow", "Snail"}) {
     auto* button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lobby/ranking/RankingLinks.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/lobby/main/MainSceneFixture.h"
@@ -54,6 +55,15 @@ TEST_F(MainBarTest, TheTopBarPhotoAsksForTheOwnProfileAndTheSafeButtonForTheSafe
   // No remembered safe-box password: the server's password check.
   WaitSent(S_00_REQ_SAFEOPENCHECK01::kId);
   EXPECT_EQ(Sent(S_00_REQ_SAFEOPENCHECK01::kId).size(), 1u);
+}
+
+TEST_F(MainBarTest, TheGuildRankingButtonAsksForTheGuildRanking) {
+  bool asked = false;
+  LogInToMain();
+  RankingLinks::GuildRankReq = [&] { asked = true; };
+  TapOn("Canvas/Main/GuildRanking");
+  EXPECT_TRUE(asked);
+  RankingLinks::ResetForTests();
 }
 
 }  // namespace
