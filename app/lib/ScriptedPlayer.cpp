@@ -219,6 +219,10 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
       // the tap is made again where the object is now.
       const std::string path = step.value(typing ? "type" : "tap", "");
       if (!StillUnderPress(path)) {
+        if (late) {
+          error = "\"" + path + "\" keeps moving from under the tap";
+          return false;
+        }
         Say("step " + std::to_string(index_ + 1) + ": \"" + path + "\" moved from under the tap; tapping again");
         aimedAt_.reset();
         phase_ = 1;

@@ -56,25 +56,35 @@ TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
   EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
 }
 
-// Moves its object aside in the frame a press arrives, as a layout that a
-// late reply rearranges (the login panel's buttons) does.
-class JumpOnFirstPress : public platform::Behaviour {
+// Moves its object aside in the frame a press arrives (once, or at every
+// press), as a layout that a late reply rearranges (the login panel's
+// buttons) does.
+class JumpOnPress : public platform::Behaviour {
  public:
   void Update() override {
-    if (jumped || !platform::Input::GetMouseButtonDown(0)) return;
+    if ((jumps > 0 && !always) || !platform::Input::GetMouseButtonDown(0)) return;
     auto* rt = GetComponent<platform::RectTransform>();
-    rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(300, 0));
-    jumped = true;
+    rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(jumps % 2 ? -300.0f : 300.0f, 0));
+    ++jumps;
   }
-  bool jumped = false;
+  bool always = false;
+  int jumps = 0;
 };
 
 TEST_F(ScriptedPlayerTest, AnObjectMovedFromUnderThePressIsTappedAgainWhereItIsNow) {
-  auto* jump = ok->gameObject()->AddComponent<JumpOnFirstPress>();
+  auto* jump = ok->gameObject()->AddComponent<JumpOnPress>();
   Play(R"([{"tap": "Canvas/Ok"}, {"wait": 0.5}])");
   EXPECT_TRUE(player->succeeded()) << player->failure();
-  EXPECT_TRUE(jump->jumped);
+  EXPECT_EQ(jump->jumps, 1);
   EXPECT_EQ(clicks, 1) << "the release missed the moved button and the tap was not made again";
+
+  // One that always jumps away is given up at the step's timeout.
+  player.emplace();
+  jump->always = true;
+  Play(R"([{"tap": "Canvas/Ok", "timeout": 1}])");
+  EXPECT_FALSE(player->succeeded());
+  EXPECT_NE(player->failure().find("keeps moving from under the tap"), std::string::npos) << player->failure();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStepSaysWhy) {
