@@ -130,7 +130,8 @@ Routine LoginAllInOne::WebRoutineForUGUI() {
     ShowMessage(
         STM::Get("M_VERSION_ERR_OPEN_DOWNLOAD"), true,
         [] {
-          platform::Application::OpenURL("market://details?id=" + platform::Device::appIdentifier());
+          // The store page: the browser opener takes http and https only.
+          platform::Device::OpenStoreURL("market://details?id=" + platform::Device::appIdentifier());
           platform::Device::Quit();
         },
         nullptr, STM::Get("M_VERSION_ERR_OPEN_DOWNLOAD_YES"));

@@ -50,6 +50,9 @@ void Client::ConfigureServices() {
   cGlobalInfos::ApplyConfiguration();
   InstallLinks();
   platform::PlatformState::SetUrlOpener([](std::string_view url) { return platform::Device::OpenURL(url); });
+  // A scripted session records the links it opens instead of starting the
+  // system's browser (some carry the session key).
+  if (!options_.playPath.empty()) platform::Device::SetRecordOpenedUrls(true);
   auto key = ClientConfig::String("wire.key");
   auto iv = ClientConfig::String("wire.iv");
   if (!key || !iv || !CryptAES::ConfigureHex(*key, *iv))

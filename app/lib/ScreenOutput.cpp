@@ -72,19 +72,30 @@ const platform::render::Surface& ScreenOutput::Draw() {
   return picture_;
 }
 
-void ScreenOutput::Capture(const std::string& label) {
+void ScreenOutput::Capture(const std::string& label) { Write(label, Draw()); }
+
+// The scene as its load left it: drawn now, without the scene move's fade
+// cover over it.
+void ScreenOutput::CaptureScene(const std::string& label) {
+  renderer_.drawOverlay = false;
+  renderer_.Render(scenePicture_);
+  renderer_.drawOverlay = true;
+  Write(label, scenePicture_);
+}
+
+void ScreenOutput::Write(const std::string& label, const platform::render::Surface& picture) {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", ++captureCount_);
-  Write(options_.screenshotsDir + "/" + number + "-" + FileNamePart(label) + ".png");
+  WriteFile(options_.screenshotsDir + "/" + number + "-" + FileNamePart(label) + ".png", picture);
 }
 
 void ScreenOutput::WritePicture(const std::string& name) {
-  if (!options_.screenshotsDir.empty()) Write(options_.screenshotsDir + "/" + FileNamePart(name) + ".png");
+  if (!options_.screenshotsDir.empty()) WriteFile(options_.screenshotsDir + "/" + FileNamePart(name) + ".png", Draw());
 }
 
-void ScreenOutput::Write(const std::string& path) {
+void ScreenOutput::WriteFile(const std::string& path, const platform::render::Surface& picture) {
   std::string error;
-  if (platform::render::WritePng(Draw(), path, &error)) {
+  if (platform::render::WritePng(picture, path, &error)) {
     Log::Info("picture written: " + path);
     written_.push_back(path);
   } else {
@@ -105,16 +116,19 @@ void ScreenOutput::WatchPopups() {
   lastPopups_ = std::move(stack);
 }
 
-// A loaded scene is pictured once the scene move has ended and its black fade
-// has cleared, as the player first sees it; after three seconds it is pictured
-// whatever the fade shows, so no scene goes without its picture.
+// A loaded scene is pictured at the end of the frame its scene move finished
+// (the move's completion, such as the view it shows, has run), before the
+// player or the servers can change it; the fade that then uncovers it over
+// 0.3 s is left out of the picture, since the player may act under it.
+// After three seconds it is pictured anyway, so no scene goes without its
+// picture.
 void ScreenOutput::CaptureSettledScenes() {
   if (pendingScenes_.empty()) return;
   const cSceneManager* scenes = cSceneManager::Instance();
-  const bool settled = !scenes || (!scenes->moving() && scenes->_fAlpha <= 0.0f);
+  const bool settled = !scenes || !scenes->moving() || cSceneManager::IsDoneLoadScene();
   std::vector<std::pair<std::string, int>> waiting;
   for (auto& [label, frames] : pendingScenes_) {
-    if (settled || ++frames >= 180) pendingCaptures_.push_back(label);
+    if (settled || ++frames >= 180) CaptureScene(label);
     else waiting.emplace_back(label, frames);
   }
   pendingScenes_ = std::move(waiting);

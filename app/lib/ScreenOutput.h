@@ -41,18 +41,21 @@ class ScreenOutput {
 
  private:
   void Capture(const std::string& label);
-  void Write(const std::string& path);
+  void CaptureScene(const std::string& label);
+  void Write(const std::string& label, const platform::render::Surface& picture);
+  void WriteFile(const std::string& path, const platform::render::Surface& picture);
   const platform::render::Surface& Draw();
   void WatchPopups();
 
   AppOptions options_;
   platform::render::SceneRenderer renderer_;
   platform::render::Surface picture_;
+  platform::render::Surface scenePicture_;
   bool drawn_ = false;  // picture_ shows the current frame
   std::unique_ptr<platform::render::PcWindow> window_;
   int sceneLoadedToken_ = 0;
   std::vector<std::string> pendingCaptures_;
-  // Scenes loaded and waiting for the scene move's fade to clear, with the
+  // Scenes loaded and waiting for their scene move to finish, with the
   // frames waited so far.
   std::vector<std::pair<std::string, int>> pendingScenes_;
   void CaptureSettledScenes();

@@ -225,6 +225,20 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     }
     if (phase_ == 2) {
       platform::Input::QueueMouseUp(0);
+      // The release lands where the press did; an object moved away from
+      // under it since (a layout change after the press) takes no click, so
+      // the tap is made again where the object is now.
+      const std::string path = step.value(typing ? "type" : "tap", "");
+      if (!StillUnderPress(path)) {
+        if (late) {
+          error = "\"" + path + "\" keeps moving from under the tap";
+          return false;
+        }
+        Say("step " + std::to_string(index_ + 1) + ": \"" + path + "\" moved from under the tap; tapping again");
+        aimedAt_.reset();
+        phase_ = 1;
+        return false;
+      }
       phase_ = 3;
       return !typing;
     }
@@ -252,6 +266,18 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
   }
   error = "unknown step";
   return false;
+}
+
+bool ScriptedPlayer::StillUnderPress(const std::string& path) const {
+  GameObject* target = GameObject::Find(path);
+  if (!target || !target->activeInHierarchy() || !aimedAt_) return false;
+  auto* events = platform::EventSystem::current();
+  if (!events) return true;
+  platform::PointerEventData probe;
+  probe.position = *aimedAt_;
+  std::vector<platform::RaycastResult> hits;
+  events->RaycastAll(probe, hits);
+  return !hits.empty() && IsUnder(hits.front().gameObject.get(), target);
 }
 
 bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {

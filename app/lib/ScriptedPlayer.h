@@ -67,6 +67,8 @@ class ScriptedPlayer {
   // Runs the current step; true when it is done.
   bool Advance(const platform::Json& step, std::string& error);
   bool Tap(const std::string& path, std::string& error);
+  // The object at the path is still the front-most one where the press landed.
+  bool StillUnderPress(const std::string& path) const;
   void Finish(std::string failure);
 
   std::string name_;

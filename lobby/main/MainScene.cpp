@@ -92,13 +92,17 @@ SkeletonGraphic* Spine(const std::string& name, GameObject* parent, const ui::Re
 
 // ---- Top bar ------------------------------------------------------------------
 
-void BuildTopBar(GameObject* canvas) {
+// The top bar; a tap on its photo asks for the own profile.
+void BuildTopBar(GameObject* canvas, MainPopupReq* req) {
   GameObject* bar = ui::Node("Profile", canvas, At(0.5f, 1, 0, -44, 1280, 88));
   ui::ImageNode("Back", bar, Fill(), "topbar_back", kPanel)->raycastTarget = false;
   auto* top = bar->AddComponent<MainTopProfile>();
   top->currentRect = dynamic_cast<RectTransform*>(bar->transform());
   top->profileImage = ProfilePicture::Build("Photo", bar, {0, 0.5f}, {52, 0}, {72, 72});
   top->vipFrame = VipInfo::BuildFrame(top->profileImage->gameObject(), 96);
+  auto* photoButton = top->profileImage->gameObject()->AddComponent<Button>();
+  photoButton->targetGraphic = top->profileImage->image.get();
+  photoButton->onClick.Add([req] { req->UserInfoReq(); });
   top->l_Nick = ui::TextNode("Nick", bar, At(0, 0.5f, 200, 14, 200, 30), 22, Color::white(), TextAnchor::MiddleLeft);
   ui::ImageNode("LevelMark", bar, At(0, 0.5f, 112, -16, 34, 26), "i_level");
   top->l_LV = ui::TextNode("Level", bar, At(0, 0.5f, 150, -16, 60, 26), 20, Color::white(), TextAnchor::MiddleLeft);
@@ -182,7 +186,7 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
 }
 
 // The main bar: buttons the server switches by key, and the other bar buttons.
-void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) {
+MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) {
   GameObject* bar = ui::Node("MiniGameMenu", home, At(0.5f, 0, 0, 48, 1280, 96));
   ui::ImageNode("Back", bar, Fill(), "mainbar_back", kPanel)->raycastTarget = false;
   auto* req = bar->AddComponent<MainPopupReq>();
@@ -198,11 +202,14 @@ void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) 
       {"Event", "Event", "Event", "T_EVENT", &MainPopupReq::EventReq},
       {"Quest", nullptr, "Quest", "T_QUEST", &MainPopupReq::QuestPopupReq},
       {"Gift", nullptr, "Gift", "T_GIFT", &MainPopupReq::GiftPopupReq},
+      {"Safe", nullptr, nullptr, "T_SAFE_BOX", &MainPopupReq::SafeReq},
       {"FreeGold", nullptr, nullptr, "T_FREE_GOLD", &MainPopupReq::FreeGoldPopupReq},
       {"Shop", nullptr, nullptr, "T_SHOP", &MainPopupReq::ShopPopupReq},
       {"Option", nullptr, nullptr, "T_OPTION", &MainPopupReq::OptionReq},
   };
-  float x = -540;
+  // Ten buttons of 120 across the bar's 1280.
+  constexpr float kStep = 124;
+  float x = -558;
   for (const Entry& e : entries) {
     auto* button = Tap(e.name, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + e.name,
                        [req, f = e.onClick] { (req->*f)(); });
@@ -217,14 +224,20 @@ void BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) 
       badge->lbText = ui::RichNode("Count", mark, Fill(), 16);
       badges->stImageList->emplace_back(badge);
     }
-    x += 130;
+    x += kStep;
   }
+  // The guild ranking button, beside the web ranking's on the home view.
+  auto* ranking = Tap("GuildRanking", home, At(0, 0, 585, 220, 180, 60), "btn_guild_rank",
+                      [req] { req->GuildRankingReq(); });
+  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_RANKING");
+  req->buttons.emplace_back(ranking);
   // The mini-games' buttons, whose states the mini-game records set.
   for (const char* key : {"HighLow", "Snail"}) {
     auto* button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});
     buttons->buttonSet.push_back({key, button});
-    x += 130;
+    x += kStep;
   }
+  return req;
 }
 
 // ---- Lobby view ---------------------------------------------------------------
@@ -337,9 +350,8 @@ void BuildLoading(GameObject* canvas) {
 
 GameObject* PopupFrame(const std::string& name, Transform* parent, Vector2 size) {
   GameObject* root = GameObject::Create(name, parent);
-  auto* rt = root->AddComponent<RectTransform>();
-  rt->SetSizeDelta(size);
-  root->AddComponent<Image>()->color = kPanel;
+  ui::PopupFrame(root, size);
+  root->GetComponent<Image>()->color = kPanel;
   return root;
 }
 
@@ -500,13 +512,13 @@ void MainScene::Build(Scene&) {
   canvasNode->AddComponent<GraphicRaycaster>();
 
   GameObject* home = BuildHomeView(canvasNode, views);
-  BuildMainBar(home, buttons, badges);
+  MainPopupReq* bar = BuildMainBar(home, buttons, badges);
   GameObject* lobby = BuildLobbyView(canvasNode, views, buttons, channel);
   lobby->SetActive(false);
   GameObject* legacy = ui::Node("Darez1Lobby", canvasNode, Fill());
   views->darez1LobbyObjectList.emplace_back(legacy);
   legacy->SetActive(false);
-  BuildTopBar(canvasNode);
+  BuildTopBar(canvasNode, bar);
   BuildLevelUp(canvasNode);
   BuildTicker(canvasNode);
 

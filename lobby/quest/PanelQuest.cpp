@@ -216,8 +216,8 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
 
 GameObject* BuildQuestPopup(platform::Transform* parent) {
   GameObject* root = GameObject::Create("Quest", parent);
-  root->AddComponent<platform::RectTransform>()->SetSizeDelta({1100, 640});
-  root->AddComponent<platform::Image>()->color = kPanel;
+  ui::PopupFrame(root, {1100, 640});
+  root->GetComponent<platform::Image>()->color = kPanel;
   auto* panel = root->AddComponent<PanelQuest>();
 
   GameObject* tabs = ui::Node("Tabs", root, At(0, 1, 0, -50, 1100, 60));

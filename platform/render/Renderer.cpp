@@ -1004,7 +1004,7 @@ void SceneRenderer::Render(Surface& target) {
   View screen = View::Overlay(height);
   for (const CanvasBatch* b : overlay) DrawCanvas(p, *b, screen, {0, 0, width, height});
 
-  DrawOverlay(p, width, height);
+  if (drawOverlay) DrawOverlay(p, width, height);
   target.ResetClip();
 }
 

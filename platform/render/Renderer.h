@@ -30,6 +30,8 @@ class SceneRenderer {
   void Render(Surface& target);
   Surface Render();
   const RenderStats& stats() const { return stats_; }
+  // False leaves the immediate-mode overlay (the scene move's fade) out.
+  bool drawOverlay = true;
 
  private:
   RenderStats stats_;

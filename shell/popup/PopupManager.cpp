@@ -60,6 +60,12 @@ const PopupInfo* PopupRegistry::Find(const std::string& id) {
   return it == Registered().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PopupRegistry::Ids() {
+  std::vector<std::string> ids;
+  for (const auto& [id, info] : Registered()) ids.push_back(id);
+  return ids;
+}
+
 void PopupRegistry::ResetForTests() { Registered().clear(); }
 
 void PopupManager::Awake() {

@@ -40,6 +40,8 @@ class PopupRegistry {
   static void Register(const std::string& id, std::function<platform::GameObject*(platform::Transform*)> builder,
                        bool isUnique = false, bool openAnimation = true);
   static const PopupInfo* Find(const std::string& id);
+  // Every registered id, in order.
+  static std::vector<std::string> Ids();
   static void ResetForTests();
 };
 

@@ -117,7 +117,8 @@ TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
   Box()->OnAnswer(true);
   if (c.reply == JsonRtn({"N"})) {
     EXPECT_EQ(BoxText(), STM::Get("M_VERSION_ERR_OPEN_DOWNLOAD"));
-    EXPECT_EQ(platform::Application::lastOpenedURL(), "market://details?id=com.example.casino");
+    // Opened as a store page (the browser opener refuses the scheme).
+    EXPECT_EQ(platform::Device::openedUrls(), std::vector<std::string>{"market://details?id=com.example.casino"});
     EXPECT_TRUE(platform::Engine::quitRequested());
     return;
   }

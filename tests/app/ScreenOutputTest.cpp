@@ -5,6 +5,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Png.h"
 #include "shell/scene/cSceneManager.h"
+#include "shell/ui/UiBuild.h"
 #include "tests/shell/popup/PopupFixture.h"
 
 using namespace platform;
@@ -77,29 +78,50 @@ TEST_F(ScreenOutputTest, WritesAPictureForEachSceneLoadAndPopupOpeningAndTheLast
   for (const auto& path : out.written()) EXPECT_TRUE(IsScreenPicture(path)) << path;
 }
 
-TEST_F(ScreenOutputTest, ASceneReplacedBeforeItsFadeClearsIsPicturedAsItWasLastShown) {
-  SceneRegistry::Register("Next", [](Scene&) { GameObject::Create("Thing"); });
+// The centre pixel of a written picture, as 0xRRGGBB.
+unsigned CentrePixel(const std::string& path) {
+  auto bytes = Files::ReadAllBytes(path);
+  Texture t;
+  if (!bytes || !DecodePng(*bytes, t)) return 0xFFFFFFFFu;
+  const std::size_t at = (static_cast<std::size_t>(t.height / 2) * t.width + t.width / 2) * 4;
+  return (unsigned{t.pixels[at]} << 16) | (unsigned{t.pixels[at + 1]} << 8) | t.pixels[at + 2];
+}
+
+// A scene move: the scene left behind is pictured as it was last shown, and
+// the new scene as its load left it, before anything done under the fade
+// that then uncovers it (a player's tap, a server's view switch) can show.
+TEST_F(ScreenOutputTest, ASceneIsPicturedAsItsMoveLeftItNotAsItLooksOnceTheFadeClears) {
+  SceneRegistry::Register("Next", [](Scene&) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    ui::ImageNode("Back", canvas, ui::Fill(), "panel_back", Color::white());
+  });
+  cSceneManager::ResetForTests();
   auto* scenes = GameObject::Create("SceneManager")->AddComponent<cSceneManager>();
-  scenes->_fAlpha = 1.0f;  // the scene move's fade has not cleared
   app::ScreenOutput out(options);
   ASSERT_TRUE(out.Start());
   const std::string first = SceneManager::GetActiveScene()->name();
-  for (int i = 0; i < 3; ++i) {
+  auto frame = [&] {
     Engine::Step(1.0 / 60.0);
     out.EndFrame();
-  }
-  ASSERT_TRUE(out.written().empty());
-
-  SceneManager::LoadSceneImmediate("Next");
-  ASSERT_EQ(out.written().size(), 1u) << "pictured when it was replaced, not after the next scene settled";
-  EXPECT_EQ(out.written()[0], options.screenshotsDir + "/0001-scene-" + first + ".png");
-  EXPECT_TRUE(IsScreenPicture(out.written()[0]));
-
-  scenes->_fAlpha = 0.0f;
-  Engine::Step(1.0 / 60.0);
-  out.EndFrame();
+  };
+  cSceneManager::LoadLevel("Next");
+  for (int i = 0; i < 30 && out.written().size() < 2; ++i) frame();
   ASSERT_EQ(out.written().size(), 2u);
+  EXPECT_EQ(out.written()[0], options.screenshotsDir + "/0001-scene-" + first + ".png");
   EXPECT_EQ(out.written()[1], options.screenshotsDir + "/0002-scene-Next.png");
+  EXPECT_GT(scenes->_fAlpha, 0.5f) << "pictured when the move finished, under the fade";
+
+  // What happens under the fade is not the scene as it loaded.
+  GameObject::Find("Canvas/Back")->GetComponent<Image>()->color = Color(1, 0, 0, 1);
+  for (int i = 0; i < 60 && (scenes->moving() || scenes->_fAlpha > 0); ++i) frame();
+  EXPECT_EQ(scenes->_fAlpha, 0.0f);
+  EXPECT_EQ(out.written().size(), 2u) << "one picture per scene";
+  // White-tinted as loaded (green shows), not red-tinted, not the fade's black.
+  const unsigned centre = CentrePixel(out.written()[1]);
+  EXPECT_GT((centre >> 8) & 0xFF, 64u) << std::hex << centre;
+  for (const auto& path : out.written()) EXPECT_TRUE(IsScreenPicture(path)) << path;
 }
 
 // A scenario's picture step: the frame under its own name, kept inside the

@@ -11,6 +11,7 @@
 
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -66,6 +67,37 @@ TEST_F(ScriptedPlayerTest, APictureStepHandsItsNameToTheWriterOrDoesNothing) {
   EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(names, (std::vector<std::string>{"arranging", "results"}));
   EXPECT_EQ(clicks, 2);
+}
+
+// Moves its object aside in the frame a press arrives (once, or at every
+// press), as a layout that a late reply rearranges (the login panel's
+// buttons) does.
+class JumpOnPress : public platform::Behaviour {
+ public:
+  void Update() override {
+    if ((jumps > 0 && !always) || !platform::Input::GetMouseButtonDown(0)) return;
+    auto* rt = GetComponent<platform::RectTransform>();
+    rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(jumps % 2 ? -300.0f : 300.0f, 0));
+    ++jumps;
+  }
+  bool always = false;
+  int jumps = 0;
+};
+
+TEST_F(ScriptedPlayerTest, AnObjectMovedFromUnderThePressIsTappedAgainWhereItIsNow) {
+  auto* jump = ok->gameObject()->AddComponent<JumpOnPress>();
+  Play(R"([{"tap": "Canvas/Ok"}, {"wait": 0.5}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(jump->jumps, 1);
+  EXPECT_EQ(clicks, 1) << "the release missed the moved button and the tap was not made again";
+
+  // One that always jumps away is given up at the step's timeout.
+  player.emplace();
+  jump->always = true;
+  Play(R"([{"tap": "Canvas/Ok", "timeout": 1}])");
+  EXPECT_FALSE(player->succeeded());
+  EXPECT_NE(player->failure().find("keeps moving from under the tap"), std::string::npos) << player->failure();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStepSaysWhy) {
