@@ -46,15 +46,17 @@ void LoginMemory::Forget() {
 
 bool LoginMemory::BypassBefore() { return platform::Prefs::GetInt(kBypassBefore, 0) == 1; }
 
-std::string LoginMemory::BypassCode() {
-  if (auto stored = platform::CredentialStore::Get(kBypassCode)) return *stored;
-  if (!platform::Prefs::HasKey(kBypassCode)) return "";
-  const std::string legacy = platform::Prefs::GetString(kBypassCode);
+std::optional<std::string> LoginMemory::Secret(const std::string& key) {
+  if (auto stored = platform::CredentialStore::Get(key)) return stored;
+  if (!platform::Prefs::HasKey(key)) return std::nullopt;
+  const std::string legacy = platform::Prefs::GetString(key);
   // Keep the plain entry until the move succeeded, so nothing is lost.
-  if (!legacy.empty() && !platform::CredentialStore::Set(kBypassCode, legacy)) return legacy;
-  platform::Prefs::DeleteKey(kBypassCode);
+  if (!legacy.empty() && !platform::CredentialStore::Set(key, legacy)) return legacy;
+  platform::Prefs::DeleteKey(key);
   return legacy;
 }
+
+std::string LoginMemory::BypassCode() { return Secret(kBypassCode).value_or(""); }
 
 void LoginMemory::SetBypassCode(const std::string& code) {
   if (code.empty()) platform::CredentialStore::Delete(kBypassCode);

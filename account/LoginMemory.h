@@ -4,6 +4,7 @@
 // remembered by-pass code, a reusable credential kept in the protected
 // credential storage.
 
+#include <optional>
 #include <string>
 
 enum class ELoginKind { ID, Facebook, Google, Bypass };
@@ -17,6 +18,11 @@ struct LoginMemory {
   static void Write(ELoginKind kind, const std::string& bypassCode = {});
   // Logout: no kind is remembered and the by-pass code is forgotten.
   static void Forget();
+
+  // A remembered secret from the protected credential storage; one left in
+  // the plain settings under the same key by an earlier version is moved
+  // there on first read (the plain entry goes once the move succeeded).
+  static std::optional<std::string> Secret(const std::string& key);
 
   static bool BypassBefore();
   // The remembered code; one left in the plain settings by an earlier version

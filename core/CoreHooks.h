@@ -9,7 +9,8 @@
 #include "platform/engine/Routine.h"
 #include "core/Hook.h"
 
-// The store's event for the receipt-confirmation page's answer.
+// The store's event for the receipt-confirmation page's answer, as the older
+// billing manager reads it (that manager is not part of the product).
 enum class ReceiptConfirmResult { Succeeded, Failed, AlreadyConfirmed, SessionError };
 
 // The page's answer as the store's event: "0" succeeded, "1" failed, "2"
@@ -42,9 +43,6 @@ struct CoreHooks {
   HOOK(UploadProfilePhoto, void(const std::string& path));
   // A one-button message box.
   HOOK(ShowMessageBox, void(const std::string& title, const std::string& text));
-  // The receipt-confirmation page's answer, as the store's event, for the
-  // older billing manager's store-kit and Google-billing waits.
-  HOOK(ReceiptConfirmation, void(ReceiptConfirmResult result));
 
   static std::string Text(const std::string& key) { return GetText ? GetText(key) : std::string(); }
 

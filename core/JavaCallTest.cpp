@@ -270,9 +270,9 @@ void JavaCallTest::SetPicturePath(const std::string& text) {
   if (CoreHooks::UploadProfilePhoto) CoreHooks::UploadProfilePhoto(pictureLocalPath);
 }
 
-void JavaCallTest::CallFromJS(const std::string& msg) {
-  if (_eWebViewType == WebViewType::INAPP_CONFIRM && CoreHooks::ReceiptConfirmation)
-    CoreHooks::ReceiptConfirmation(ReceiptConfirmResultOf(msg));
+void JavaCallTest::CallFromJS(const std::string& /*msg*/) {
+  // A confirmation page's answer would go to the older billing manager,
+  // which the product does not use: the page only closes.
   WebPageClose("");
   _eWebViewType = WebViewType::NONE;
 }

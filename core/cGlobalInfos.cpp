@@ -14,8 +14,10 @@ void cGlobalInfos::ApplyConfiguration() {
   if (auto partner = ClientConfig::String("build.partnerId")) _g_strPartnerID = *partner;
   if (auto host = ClientConfig::String("build.configHost"))
     _g_strWebServerSetURL = "https://" + *host + "/baseinfo.html?debug=";
-  // A whole address instead, for a local development server over plain HTTP.
-  if (auto url = ClientConfig::String("build.configUrl")) _g_strWebServerSetURL = *url;
+  // The page's whole address instead (a local development server over plain
+  // HTTP); the debug code's query is added to it.
+  if (auto url = ClientConfig::String("build.configUrl"))
+    _g_strWebServerSetURL = *url + (url->find('?') == std::string::npos ? "?debug=" : "&debug=");
 }
 
 void cGlobalInfos::SetBuildInfo(const std::string& version, const std::string& gameCode,

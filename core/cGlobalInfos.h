@@ -90,7 +90,9 @@ class cGlobalInfos {
 
   // The partner id and the configuration page's address from the client
   // configuration ("build.partnerId", "build.configHost"): the page is
-  // "https://" + host + "/baseinfo.html?debug=".
+  // "https://" + host + "/baseinfo.html?debug=". "build.configUrl", when set,
+  // is the page's whole address instead, and gets "?debug=" (or "&debug="
+  // after a query of its own).
   static void ApplyConfiguration();
 
   static void SetBuildInfo(const std::string& version, const std::string& gameCode, const std::string& debugCode,

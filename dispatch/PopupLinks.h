@@ -23,6 +23,8 @@ struct PopupLinks {
   HOOK(Sender, void(const std::string& id, const std::string& method, const platform::Value& arg));
   // PopupManager.IsOpen(id).
   HOOK(OpenCheck, bool(const std::string& id));
+  // PopupManager.IsOpenOrQueued(id): open, or its opening waits for others.
+  HOOK(OpenOrQueuedCheck, bool(const std::string& id));
 
   static void OpenPopup(const std::string& id, const platform::Value& arg = {}, bool bClose = false) {
     if (Opener) Opener(id, arg, bClose);
@@ -35,6 +37,10 @@ struct PopupLinks {
     if (Sender) Sender(id, method, arg);
   }
   static bool IsPopupOpen(const std::string& id) { return OpenCheck && OpenCheck(id); }
+  // Unset: whether it is open.
+  static bool IsPopupOpenOrQueued(const std::string& id) {
+    return OpenOrQueuedCheck ? OpenOrQueuedCheck(id) : IsPopupOpen(id);
+  }
 
   static void ResetForTests() { ClearHooks(); }
 };

@@ -1,10 +1,14 @@
 #include "guild/GuildRanking.h"
 
 #include <charconv>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/NumberUtil.h"
 #include "dispatch/PopupLinks.h"
 #include "dispatch/handlers/HandlerSupport.h"
+#include "platform/engine/Chain.h"
 #include "shell/ui/UiBuild.h"
 
 using namespace platform;
@@ -29,14 +33,39 @@ std::string IconTag(const std::string& index) {
   return "<sprite name=icon_" + std::to_string(static_cast<long long>(value) - 1) + ">";
 }
 
+// Lists that wait, in arrival order, for the ranking window to open.
+struct WaitingLists {
+  std::vector<std::pair<const char*, Value>> lists;
+};
+std::weak_ptr<WaitingLists> s_waiting;
+
 // The ranking window is opened (closable by a tap beside it) when it is not
-// open, then handed the list.
+// open or on its way, then handed the list. An opening waits while other
+// popups scale in: the list then goes to the window once it is open (with any
+// list that came meanwhile, in order), or nowhere when the opening was dropped.
 template <class T>
 void ToRankingWindow(const char* method) {
   auto message = mainhandlers::Read<T>();
   if (!message) return;
-  if (!PopupLinks::IsPopupOpen("Ranking")) PopupLinks::OpenPopup("Ranking", Value(0), true);
-  PopupLinks::Send("Ranking", method, std::move(*message));
+  if (!PopupLinks::IsPopupOpenOrQueued("Ranking")) PopupLinks::OpenPopup("Ranking", Value(0), true);
+  std::shared_ptr<WaitingLists> waiting = s_waiting.lock();
+  if (!waiting && PopupLinks::IsPopupOpen("Ranking")) {
+    PopupLinks::Send("Ranking", method, std::move(*message));
+    return;
+  }
+  if (waiting) {
+    waiting->lists.emplace_back(method, Value(std::move(*message)));
+    return;
+  }
+  waiting = std::make_shared<WaitingLists>();
+  waiting->lists.emplace_back(method, Value(std::move(*message)));
+  s_waiting = waiting;
+  StartChain()
+      .WaitUntil([] { return PopupLinks::IsPopupOpen("Ranking") || !PopupLinks::IsPopupOpenOrQueued("Ranking"); })
+      .Call([waiting] {
+        s_waiting.reset();
+        for (const auto& [name, list] : waiting->lists) PopupLinks::Send("Ranking", name, list);
+      });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/NumberUtil.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RichText.h"
 #include "shell/text/StringTables.h"
 
 using namespace panelkit;
@@ -31,7 +32,8 @@ std::int64_t ToInt64(const std::string& text) {
 void FacebookIDItem::RenewalText() {
   if (t_Gold) t_Gold->text = NumberUtil::ToNumberString(gold);
   if (t_Level) t_Level->text = std::to_string(level);
-  if (t_Nickname) t_Nickname->text = nickname;
+  // The login screens' labels read rich text: a nick shows exactly as written.
+  if (t_Nickname) t_Nickname->text = platform::RichLiteral(nickname);
 }
 
 void FacebookIDItem::OnClick() {
@@ -130,7 +132,7 @@ void PopupFindFacebookAccount::OnClickLinkAccount() {
   pw = TextOf(linkedPW);
   FacebookIDItem* item = selectItem.get();
   if (ConfirmID) ConfirmID->text = id;
-  if (ConfirmNickname) ConfirmNickname->text = item ? item->nickname : "";
+  if (ConfirmNickname) ConfirmNickname->text = item ? platform::RichLiteral(item->nickname) : "";
   if (ConfirmGold) ConfirmGold->text = item ? std::to_string(item->gold) : "";
   if (ConfirmEmail) ConfirmEmail->text = TextOf(linkedEmail);
   Show(linkAccountPopup, false);

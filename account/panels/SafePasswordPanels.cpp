@@ -1,6 +1,7 @@
 #include "account/panels/SafePasswordPanels.h"
 
 #include "account/LoginLayout.h"
+#include "account/LoginMemory.h"
 #include "account/panels/PanelKit.h"
 #include "comm/web/TavriWeb.h"
 #include "core/RichUtil.h"
@@ -28,9 +29,7 @@ void SafePasswordMemory::Remember(const std::string& loginId, const std::string&
 }
 
 std::optional<std::string> SafePasswordMemory::Password(const std::string& loginId) {
-  if (auto stored = platform::CredentialStore::Get(Key(loginId))) return stored;
-  if (platform::Prefs::HasKey(Key(loginId))) return platform::Prefs::GetString(Key(loginId));
-  return std::nullopt;
+  return LoginMemory::Secret(Key(loginId));
 }
 
 void SafePasswordMemory::Forget() { platform::Prefs::SetInt("SavePW", 0); }

@@ -17,7 +17,7 @@
 // The safe-box password remembered on this device: the flag "SavePW" in the
 // settings store and the password in the protected credential storage under
 // "SavePW_" + the logged-in id (an earlier version's plain settings value
-// under that key is still read).
+// under that key is still read, and moved to the credential storage then).
 struct SafePasswordMemory {
   static std::string Key(const std::string& loginId) { return "SavePW_" + loginId; }
   static bool Remembered();

@@ -208,8 +208,6 @@ void InstallLinks() {
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Lobby screens and shop.
-      {"CoreHooks::ReceiptConfirmation", "lobby screens (the older billing manager)"},
       // Guild.
       {"GuildButtonLinks::GetButton", "guild"},
       {"SocialLinks::GuildJiAC", "guild"},

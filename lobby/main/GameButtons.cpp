@@ -62,7 +62,11 @@ void GameBtn::SetCCU(float cur) {
 void GameBtn::OnEnterLobby() {
   if (isCoolTime) return;
   isCoolTime = true;
-  StartChain(this).Wait(clickCoolTime).Call([this] { isCoolTime = false; });
+  // The cool-down runs on the engine's host: a chain on the button would stop
+  // when the home view hides for a game's lobby and leave the button dead.
+  StartChain().Wait(clickCoolTime).Call([self = Ref<GameBtn>(this)] {
+    if (GameBtn* btn = self.get()) btn->isCoolTime = false;
+  });
   GameBtnManager* manager = GameBtnManager::Instance();
   if (!manager) return;
   manager->EnterLobbyReq(gamecode);
@@ -76,6 +80,12 @@ void GameBtnManager::Awake() {
   for (const GameCodeAniName& entry : gameCodeAniNameList)
     if (!gameCodeAniNameDic.try_emplace(entry.gameCode, entry.aniName).second)
       throw std::logic_error("GameBtnManager: the game code " + entry.gameCode + " is listed twice");
+}
+
+void GameBtnManager::OnDisable() {
+  isDownloading = false;
+  for (const Ref<GameBtn>& b : btnList)
+    if (GameBtn* btn = b.get()) btn->Clear();
 }
 
 std::string GameBtnManager::GetAniName(const std::string& gamecode) const {

@@ -63,6 +63,10 @@ class GameBtnManager : public MonoSingleton<GameBtnManager> {
 
   // Builds the animation-name dictionary; a code listed twice raises.
   void Awake() override;
+  // A game's lobby hides the home view and ends the bundle check with it: the
+  // check is over, so no button is left in its download state and a later
+  // connection loss is not taken for a download's.
+  void OnDisable() override;
 
   void SetupInfo(const std::vector<st00_GAMELISTDATA01>& gameInfoList);
   void SetCCU(const std::vector<st00_GAMECCU01>& ccuList);

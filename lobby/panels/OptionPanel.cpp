@@ -11,6 +11,7 @@
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/ProfilePicture.h"
 #include "platform/engine/Chain.h"
+#include "platform/engine/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Screen.h"
@@ -18,6 +19,7 @@
 #include "shell/screen/cScreenMgr.h"
 #include "shell/sound/Sound.h"
 #include "shell/text/StringTables.h"
+#include "wire/lobby/LobbyLinks.h"
 
 using namespace panelkit;
 using platform::GameObject;
@@ -38,9 +40,25 @@ void SetRenderHeight(int height) {
   if (cScreenMgr* screen = cScreenMgr::self.get()) screen->SetResulution(height);
 }
 
+// A "mailto:" link goes to the system's mail program only (the phone's, by
+// the bridge, with the address and what follows it); a web page opens in the
+// in-app web view on a phone and in the browser elsewhere; any other link is
+// refused.
 void OpenPage(const std::string& url) {
   if (url.empty()) return;
-  if (cGlobalInfos::IsPlatformMobile()) {
+  const bool mobile = cGlobalInfos::IsPlatformMobile();
+  if (platform::Device::IsMailLink(url)) {
+    if (!mobile)
+      platform::Device::OpenMail(url);
+    else if (auto* bridge = JavaCallTest::Instance())
+      bridge->JavaEMAIL(url.substr(std::string_view("mailto:").size()));
+    return;
+  }
+  if (!wire::MayOpenLink(url)) {
+    platform::Log::Warning("The options window refused a link that is not http, https or mailto");
+    return;
+  }
+  if (mobile) {
     if (auto* bridge = JavaCallTest::Instance()) bridge->JavaOpenWeb(url);
   } else {
     platform::Device::OpenURL(url);

@@ -1,6 +1,7 @@
 #include "lobby/ranking/PanelRank.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "comm/web/cWWWManager.h"
@@ -11,6 +12,7 @@
 #include "lobby/main/VipInfo.h"
 #include "lobby/ranking/RankingLinks.h"
 #include "lobby/social/SocialUi.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/text/StringTables.h"
 #include "shell/ui/UiBuild.h"
@@ -265,7 +267,16 @@ std::string Rank::Url() {
                                      "&platform=" + wire::PercentEncode(cGlobalInfos::GetPlatformString()));
 }
 
-void Rank::OnRank() { EventHandlers::OpenPage(Url()); }
+void Rank::OnRank() {
+  std::string url;
+  try {
+    url = Url();
+  } catch (const std::logic_error&) {
+    platform::Log::Error("The web ranking has no address: the URL table is not loaded");
+    return;
+  }
+  EventHandlers::OpenPage(url);
+}
 
 Rank* Rank::Build(GameObject* home) {
   Button* button = ui::ButtonNode("Rank", home, At(0, 0, 585, 150, 180, 60), "btn_rank");

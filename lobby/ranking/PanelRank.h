@@ -95,7 +95,8 @@ class Rank : public platform::Behaviour {
   void OnRank();
   // The page's address: the ranking page with the session key and the
   // platform, percent-encoded, when it lies on the operator's web host;
-  // elsewhere the page without the session.
+  // elsewhere the page without the session. Raises std::logic_error while
+  // the URL table is not loaded; the button then opens nothing.
   static std::string Url();
   // Places the button on the home view.
   static Rank* Build(platform::GameObject* home);

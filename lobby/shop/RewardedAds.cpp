@@ -186,7 +186,7 @@ void RewardVideo::OnReward() {
                               : "There are currently no ads ready for rewards");
     return;
   }
-  StartCoroutine(WaitAndShow());
+  manager->StartCoroutine(WaitAndShow());
 }
 
 platform::Routine RewardVideo::WaitAndShow() {

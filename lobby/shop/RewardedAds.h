@@ -66,5 +66,7 @@ class RewardVideo : public platform::Behaviour {
   static RewardVideo* Build(platform::GameObject* parent);
 
  private:
-  platform::Routine WaitAndShow();
+  // Runs on the manager: the button may hide (its view, or state 0) while the
+  // blocker is up, and the ad the player asked for still shows.
+  static platform::Routine WaitAndShow();
 };

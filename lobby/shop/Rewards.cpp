@@ -272,9 +272,9 @@ void LimitedSendInfo::OffBanner() {
   if (buttonObjects) buttonObjects->SetActive(false);
 }
 
-LimitedSendInfo* LimitedSendInfo::Build(GameObject* parent) {
+LimitedSendInfo* LimitedSendInfo::Build(GameObject* parent, GameObject* host) {
   GameObject* holder = ui::Node("LimitedSendInfo", parent, At(0, 1, 110, -200, 180, 150));
-  auto* info = holder->AddComponent<LimitedSendInfo>();
+  auto* info = host->AddComponent<LimitedSendInfo>();
   platform::Button* banner = Tap("Banner", holder, Fill(), "btn_limited_gold", [info] { info->Click(); });
   info->buttonObjects = banner->gameObject();
   info->spineAni = ui::Node("Spine", banner->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();

@@ -98,8 +98,10 @@ class LimitedSendInfo : public MonoSingleton<LimitedSendInfo> {
   void Click();
   void OffBanner();
 
-  // The banner in the home view of the scene "Main".
-  static LimitedSendInfo* Build(platform::GameObject* parent);
+  // The banner in the home view of the scene "Main", run from host: the
+  // offer's time goes on while a game's lobby hides the home view, so its
+  // countdown lives on an object that stays active.
+  static LimitedSendInfo* Build(platform::GameObject* parent, platform::GameObject* host);
 
  private:
   platform::Routine Countdown(std::int64_t seconds);

@@ -26,11 +26,12 @@ void PlaceManagers(platform::Scene* scene, platform::LoadSceneMode) {
   managers->AddComponent<WebShop>();
   managers->AddComponent<AppsflyerModule>();
   managers->AddComponent<GoogleAdsManager>();
-  // The limited offer's banner sits in the home view "Main" of the canvas.
+  // The limited offer's banner and the ad button sit in the home view "Main"
+  // of the canvas; the offer's countdown runs on the managers.
   for (platform::GameObject* root : scene->GetRootGameObjects()) {
     if (root->name() != "Canvas") continue;
     platform::Transform* home = root->transform()->Find("Main");
-    LimitedSendInfo::Build(home ? home->gameObject() : root);
+    LimitedSendInfo::Build(home ? home->gameObject() : root, managers);
     RewardVideo::Build(home ? home->gameObject() : root);
     break;
   }

@@ -99,11 +99,13 @@ void PanelUserInfo::Initialize(R_00_SHOW_USERINFO_FRAME02 info) {
     SetOtherView(true);
   Show(rightGift, false);
 
+  // Another player's message shows with its banned words masked.
+  const std::string statusMsg = mine ? _info.szSTATUSMSG : Slang::Filter(_info.szSTATUSMSG);
   if (ifStatusMsg) {
     ifStatusMsg->readOnly = !mine;
-    ifStatusMsg->SetTextWithoutNotify(_info.szSTATUSMSG);
+    ifStatusMsg->SetTextWithoutNotify(statusMsg);
   }
-  if (lbStatusMsg) lbStatusMsg->text = _info.szSTATUSMSG;
+  if (lbStatusMsg) lbStatusMsg->text = statusMsg;
   m_initialMsg = _info.szSTATUSMSG;
   m_initialSex = _info.nSEX;
   whatsappPhoneNum = _info.stCONFIRM.szTEXT;

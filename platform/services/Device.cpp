@@ -59,18 +59,26 @@ std::string MachineId() {
   return id;
 }
 
-// http and https links; with store also the store's own scheme "market://".
-bool IsAcceptableUrl(std::string_view url, bool store = false) {
-  std::string lower;
-  for (char c : url.substr(0, 9)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  const bool http = lower.rfind("http://", 0) == 0 && url.size() > 7;
-  const bool https = lower.rfind("https://", 0) == 0 && url.size() > 8;
-  const bool market = store && lower.rfind("market://", 0) == 0 && url.size() > 9;
-  if (!http && !https && !market) return false;
+// Whether the link starts with the scheme (any case) and has more after it.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  if (url.size() <= scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+  return true;
+}
+
+bool HasNoBlankOrControl(std::string_view url) {
   return std::none_of(url.begin(), url.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u <= 0x20 || u == 0x7f;
   });
+}
+
+// http and https links; with store also the store's own scheme "market://".
+bool IsAcceptableUrl(std::string_view url, bool store = false) {
+  const bool web = HasScheme(url, "http://") || HasScheme(url, "https://");
+  if (!web && !(store && HasScheme(url, "market://"))) return false;
+  return HasNoBlankOrControl(url);
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ bool Device::OpenURL(std::string_view url) {
     Log::Warning("OpenURL refused a link that is not http or https");
     return false;
   }
-  return Open(url);
+  return Open("xdg-open", url);
 }
 
 bool Device::OpenStoreURL(std::string_view url) {
@@ -166,10 +174,20 @@ bool Device::OpenStoreURL(std::string_view url) {
     Log::Warning("OpenStoreURL refused a link that is not a store page, http or https");
     return false;
   }
-  return Open(url);
+  return Open("xdg-open", url);
 }
 
-bool Device::Open(std::string_view url) {
+bool Device::OpenMail(std::string_view mailto) {
+  if (!IsMailLink(mailto)) {
+    Log::Warning("OpenMail refused a link that is not a mailto link");
+    return false;
+  }
+  return Open("xdg-email", mailto);
+}
+
+bool Device::IsMailLink(std::string_view url) { return HasScheme(url, "mailto:") && HasNoBlankOrControl(url); }
+
+bool Device::Open(const char* opener, std::string_view url) {
   {
     std::lock_guard lock(gMutex);
     if (gState.recordUrls) {
@@ -177,12 +195,12 @@ bool Device::Open(std::string_view url) {
       return true;
     }
   }
+  std::string program(opener);
   std::string link(url);
-  char program[] = "xdg-open";
-  char* argv[] = {program, link.data(), nullptr};
+  char* argv[] = {program.data(), link.data(), nullptr};
   pid_t pid = 0;
-  if (::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-    Log::Error("OpenURL: cannot start xdg-open");
+  if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    Log::Error("Cannot start " + program + " to open a link");
     return false;
   }
   // Reap the child when it ends; it is not waited for here.

@@ -41,6 +41,12 @@ class Device {
   // The same, for a store page: the store's own scheme ("market://") is
   // accepted besides http and https (the review link, the update offer).
   static bool OpenStoreURL(std::string_view url);
+  // Opens a "mailto:" link in the desktop's mail program (xdg-email, no
+  // shell). Any other scheme, or a link with blanks or control characters,
+  // is refused.
+  static bool OpenMail(std::string_view mailto);
+  // Whether OpenMail takes the link.
+  static bool IsMailLink(std::string_view url);
   // Asks the engine to quit.
   static void Quit();
   // Vibrates the device once. There is no vibrator here: each call is
@@ -54,13 +60,14 @@ class Device {
   static void SetReachability(NetworkReachability reachability);
   static void SetAppIdentifier(std::string id);
   static void SetHostAddresses(std::vector<std::string> addresses);
-  // While recording, OpenURL stores the links it accepts instead of opening them.
+  // While recording, OpenURL, OpenStoreURL and OpenMail store the links they
+  // accept instead of opening them.
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> openedUrls();
   static void ResetForTests();
 
  private:
-  static bool Open(std::string_view url);
+  static bool Open(const char* opener, std::string_view url);
 };
 
 }  // namespace platform

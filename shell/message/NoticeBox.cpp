@@ -3,9 +3,6 @@
 // they are web addresses (http or https), and carry the session query only on
 // the operator's web host.
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/cGlobalInfos.h"
 #include "dispatch/handlers/EventHandlers.h"
 #include "platform/engine/Engine.h"
@@ -25,16 +22,12 @@ using namespace platform;
 
 namespace {
 
-bool IsWebAddress(const std::string& url) {
-  std::string head = url.substr(0, 8);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-  return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
-
-// Runs open(url) for a web address; anything else is refused.
+// Runs open(url) for a web address (http or https with a host, no blank or
+// control character anywhere, as the browser opener asks); anything else is
+// refused, whichever opener would take it.
 void OpenChecked(const std::string& url, const std::function<void(const std::string&)>& open) {
-  if (!IsWebAddress(url)) {
-    Log::Warning("notice: refused to open an address that is not http or https");
+  if (!wire::IsWebAddress(url)) {
+    Log::Warning("notice: refused to open an address that is not a plain http or https address");
     return;
   }
   if (open) open(url);

@@ -82,6 +82,10 @@ void ShellWiring::Install() {
     auto* pm = PopupManager::Instance();
     return pm && pm->IsOpen(id);
   };
+  PopupLinks::OpenOrQueuedCheck = [](const std::string& id) {
+    auto* pm = PopupManager::Instance();
+    return pm && pm->IsOpenOrQueued(id);
+  };
   RoomEntryLinks::SetLastGameLobby = [](const std::string& code) { TavriSceneManager::lastGameLobbySceneCode = code; };
   RoomEntryLinks::ConnectToDarez1 = [] {
     cSceneManager* manager = cSceneManager::Instance();

@@ -68,6 +68,25 @@ TEST_F(GlobalState, InitialValuesAndBuildSettings) {
   EXPECT_EQ(cGlobalInfos::GetWebServerSetURL(), "https://cfg.example:8443/baseinfo.html?debug=3");
 }
 
+TEST_F(GlobalState, AWholeConfigurationAddressGetsTheDebugCodesQuery) {
+  struct Case {
+    const char* configUrl;
+    const char* page;
+  } cases[] = {
+      {"http://127.0.0.1:8080/baseinfo.html", "http://127.0.0.1:8080/baseinfo.html?debug=12"},
+      {"http://127.0.0.1:8080/cfg?zone=2", "http://127.0.0.1:8080/cfg?zone=2&debug=12"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(std::string(R"({"build":{"configHost":"cfg.example","configUrl":")") +
+                                           c.configUrl + "\"}}",
+                                       error))
+        << error;
+    cGlobalInfos::ApplyConfiguration();
+    EXPECT_EQ(cGlobalInfos::GetWebServerSetURL(), c.page);
+  }
+}
+
 TEST_F(GlobalState, TheConfigurationAddressIsJoinedAsItIsEvenWithBraces) {
   cGlobalInfos::_g_strWebServerSetURL = "https://h{0}/baseinfo.html?debug=";
   cGlobalInfos::SetBuildInfo("v", "C1", "{x}", std::nullopt);

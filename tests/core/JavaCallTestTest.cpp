@@ -161,21 +161,19 @@ TEST_F(Bridge, WebPagesClosingSendTheRefreshRequests) {
   EXPECT_EQ(money, 2);
   EXPECT_EQ(fees, 2);
 
-  std::vector<ReceiptConfirmResult> receipts;
-  CoreHooks::ReceiptConfirmation = [&](ReceiptConfirmResult r) { receipts.push_back(r); };
-  b->CallFromJS("0");  // not a confirmation page
-  EXPECT_TRUE(receipts.empty());
+  // A confirmation page's answer closes the page and ends its view type.
+  b->SetViewType(JavaCallTest::WebViewType::INAPP_CONFIRM);
+  b->CallFromPlugin("0");
+  EXPECT_EQ(b->GetViewType(), JavaCallTest::WebViewType::NONE);
+  EXPECT_EQ(money, 3);
+}
+
+TEST(ReceiptConfirmation, TheAnswerMapsToTheStoresEvent) {
   using R = ReceiptConfirmResult;
   const std::pair<const char*, R> answers[] = {{"0", R::Succeeded},        {"1", R::Failed},
                                                {"2", R::AlreadyConfirmed}, {"99", R::SessionError},
                                                {"", R::Failed},            {"00", R::Failed}, {"OK", R::Failed}};
-  for (const auto& [answer, event] : answers) {
-    receipts.clear();
-    b->SetViewType(JavaCallTest::WebViewType::INAPP_CONFIRM);
-    b->CallFromPlugin(answer);
-    EXPECT_EQ(receipts, std::vector<R>{event}) << '"' << answer << '"';
-    EXPECT_EQ(b->GetViewType(), JavaCallTest::WebViewType::NONE);
-  }
+  for (const auto& [answer, event] : answers) EXPECT_EQ(ReceiptConfirmResultOf(answer), event) << '"' << answer << '"';
 }
 
 TEST_F(Bridge, OtherAppsAndTheirStorePages) {

@@ -310,4 +310,36 @@ TEST_F(WebRankingTest, SessionGoesOnlyToTheOperatorsHostPercentEncoded) {
   EXPECT_EQ(Rank::Url(), "https://elsewhere.test/web/req_ranklist.php");
 }
 
+// Before the URL table is loaded the button opens nothing and the tap goes on.
+TEST_F(WebRankingTest, TheButtonOpensNothingBeforeTheUrlTableIsLoaded) {
+  ASSERT_TRUE(cWWWManager::_listURLList.empty());
+  EXPECT_NO_THROW(Rank().OnRank());
+  EXPECT_TRUE(Device::openedUrls().empty());
+}
+
+// A ranking that comes while another popup still scales in opens the window
+// after it; the window gets that list, and one that came meanwhile, in order.
+TEST_F(GuildRankingTest, ARankingThatComesWhileAnotherPopupOpensReachesTheWindow) {
+  PopupManager* pm = PopupManager::Instance();
+  pm->openScaleTime = 1.0f;
+  MessagePopup::Show("Notice", "text", nullptr, nullptr, false);
+  ASSERT_TRUE(pm->busy());
+  Push(Ranking(EMainGuildButton::_BTN_RANK_TAB_HAVEMONEY, {Player(1, "ann", 5000)}));
+  R_00_GUILD_RANK guilds;
+  guilds.lLIST = {Guild(1, "Lions", 3)};
+  Push(guilds);
+  Push(Ranking(EMainGuildButton::_BTN_RANK_TAB_HAVEMONEY, {Player(1, "bob", 7000)}));
+  EXPECT_FALSE(pm->IsOpen("Ranking")) << "still waiting for the box to scale in";
+  ASSERT_TRUE(RunUntil([&] { return pm->IsOpen("Ranking"); }, 600));
+  Frames(2);
+  PanelRank* panel = Find<PanelRank>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(pm->StackIds(), (std::vector<std::string>{"MessagePopup", "Ranking"})) << "one window";
+  ASSERT_FALSE(panel->haveMoneyController->CellData().empty());
+  EXPECT_EQ(panel->haveMoneyController->CellData()[0].stUSER.szNICK, "bob") << "the last list shows";
+  ASSERT_FALSE(panel->guildController->CellData().empty());
+  EXPECT_EQ(panel->guildController->CellData()[0].szGD_NAME, "Lions");
+  EXPECT_EQ(PanelRank::currentType, EMainGuildButton::_BTN_RANK_TAB_HAVEMONEY);
+}
+
 }  // namespace

@@ -83,6 +83,9 @@ TEST_F(SafeBoxTest, APasswordLeftInTheSettingsStoreIsStillRead) {
   reply = R"({"jsonrtn0":"0"})";
   Tap();
   EXPECT_EQ(query, "sid=sess%20key&upwd=old%20pw&gcode=38");
+  // Read once, it has moved to the credential storage and left the settings store.
+  EXPECT_FALSE(platform::Prefs::HasKey("SavePW_player7"));
+  EXPECT_EQ(platform::CredentialStore::Get("SavePW_player7"), "old pw");
 }
 
 TEST_F(SafeBoxTest, RefusedOrUnreadableRepliesForgetThePasswordAndAskTheServer) {

@@ -2,6 +2,7 @@
 
 #include "account/panels/FacebookFindPanels.h"
 #include "account/panels/NicknamePanel.h"
+#include "platform/ui/RichText.h"
 #include "tests/account/panels/PanelFixture.h"
 
 namespace {
@@ -134,6 +135,30 @@ TEST_F(NicknameTest, LengthRulesAndTheRequest) {
   EXPECT_EQ(Config::getInt(CONFIGIDX::LANGUAGE), 1);
   EXPECT_EQ(StringTableManager::Instance()->m_language, ELANGUAGE::ENGLISH);  // switched only by the reply
   EXPECT_EQ(mainRequests, std::vector<std::string>{"SetNickname 1 Player7"});
+}
+
+// The finding list and the confirmation show a nick exactly as written, tags
+// and all, though their labels read rich text.
+TEST_F(FacebookFindTest, NicksShowAsWritten) {
+  const std::string nick = "<color=red>Bo</color><size=90>";
+  Answer("/web/req_facebook_find_account.php",
+         R"({"jsonrtn0":"0","list":[{"a":"fb1","b":"<color=red>Bo</color><size=90>","c":"3","d":"500"}]})");
+  auto* p = OpenFind();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return p->showAccountPad->activeSelf(); }));
+  auto shown = [](const platform::Text* label) {
+    return platform::ParseRichText(label->text, 20, platform::Color::white(), label->supportRichText).plainText;
+  };
+  auto* item = p->facebookContactID->_itemDic.at(0).first.get();
+  EXPECT_EQ(shown(item->t_Nickname), nick);
+  item->OnClick();
+  Type(p->linkedID, "player1");
+  Type(p->linkedPW, "abc123");
+  Type(p->linkedPWConfirm, "abc123");
+  Type(p->linkedEmail, "a@b.co");
+  p->OnClickLinkAccount();
+  ASSERT_TRUE(p->finallyCheckInfoPopup->activeSelf());
+  EXPECT_EQ(shown(p->ConfirmNickname), nick);
 }
 
 }  // namespace

@@ -55,17 +55,17 @@ TEST_F(WebViewTest, PageMessageIsAConfirmationOnlyFromTheConfirmationHost) {
   EXPECT_FALSE(WebViewManager::OnConfirmationHost("https://evil/?h=pay.test"));
   EXPECT_FALSE(WebViewManager::OnConfirmationHost("https://pay.test@evil/"));
 
-  std::vector<ReceiptConfirmResult> answers;
-  CoreHooks::ReceiptConfirmation = [&](ReceiptConfirmResult r) { answers.push_back(r); };
+  // The bridge takes the answer (and ends the confirmation view) only from a
+  // page on that host.
   auto* bridge = platform::GameObject::Create(JavaCallTest::kObjectName)->AddComponent<JavaCallTest>();
   bridge->SetViewType(JavaCallTest::WebViewType::INAPP_CONFIRM);
   mgr->SetWebView(nullptr);
   mgr->StartCoroutine(mgr->OpenWebView("https://evil.test/", 0, 0, 0, false, true));
   last->RaiseMessage("OK");
-  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(bridge->GetViewType(), JavaCallTest::WebViewType::INAPP_CONFIRM);
   last->RaiseStarted("https://pay.test/confirm");
   last->RaiseMessage("2");
-  EXPECT_EQ(answers, std::vector<ReceiptConfirmResult>{ReceiptConfirmResult::AlreadyConfirmed});
+  EXPECT_EQ(bridge->GetViewType(), JavaCallTest::WebViewType::NONE);
 }
 
 TEST_F(WebViewTest, LocalPageFilesAreCopiedThenOpenedAndNamesMayNotClimbOut) {

@@ -158,4 +158,43 @@ TEST_F(GameButtonsTest, ANewGameListStopsADownloadAndResetsTheButtons) {
   EXPECT_TRUE(DoneCodes().empty());
 }
 
+// A visit to the game's lobby hides the home view with the button on it; the
+// button's cool-down still ends, so the next tap enters the game again.
+TEST_F(GameButtonsTest, AGameButtonTakesTapsAgainAfterAVisitToItsLobby) {
+  List({Game("36", 0, 0)});
+  GameBtn* btn = games->dicBtns.at("36").get();
+  auto move = [&](const char* next, const char* view) {
+    R_00_SHOW_SCENE01 m;
+    m.szNEXTSCENE = next;
+    Push(m);
+    ASSERT_TRUE(RunUntil([&] { return TavriSceneManager::Instance()->currentSceneName == view; }));
+  };
+  btn->button->Press();
+  WaitSent(S_00_REQ_ENTERGAME01::kId);
+  move("Lobby", "Lobby36");
+  Frames(90);  // past the cool-down, with the button hidden
+  move("Main", "Main");
+  Frames(40);  // past the button lock of the lobby move
+  btn->button->Press();
+  EXPECT_EQ(ReadRequest<S_00_REQ_ENTERGAME01>(WaitSent(S_00_REQ_ENTERGAME01::kId, 2)).szGAMECODE, "36");
+}
+
+// Another game's lobby hides the home view during a download: the check ends
+// with it, and the home view comes back with no button stuck downloading.
+TEST_F(GameButtonsTest, ALobbyVisitDuringADownloadLeavesNoButtonDownloading) {
+  List({Game("36", 0, 0), Game("37", 0, 0)});
+  SlowBundle("/b/36");
+  Push(Check("36", "/b/36", 1));
+  GameBtn* btn = games->dicBtns.at("36").get();
+  ASSERT_TRUE(RunUntil([&] { return btn->assetDownProgress->fillAmount() > 0; }));
+  TavriSceneManager::lastGameLobbySceneCode = "37";
+  TavriSceneManager::Instance()->SetScene("Lobby");
+  Frames(2);
+  TavriSceneManager::Instance()->SetScene("Main");
+  Frames(2);
+  EXPECT_FALSE(games->isDownloading) << "a loss now is not a download's";
+  EXPECT_TRUE(btn->button->interactable());
+  EXPECT_FLOAT_EQ(btn->assetDownProgress->fillAmount(), 0.0f);
+}
+
 }  // namespace

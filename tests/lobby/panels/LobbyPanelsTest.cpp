@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "comm/socket/ByteBuffer.h"
+#include "core/JavaCallTest.h"
 #include "lobby/panels/LobbyPanelsWiring.h"
 #include "lobby/panels/OptionPanel.h"
 #include "lobby/panels/SafeBoxPanel.h"
+#include "platform/services/SdkActivity.h"
 #include "platform/ui/Screen.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/screen/cScreenMgr.h"
@@ -312,6 +314,40 @@ TEST_F(OptionTest, TabBarShowsOneContentAndLaysOutTheActiveTabs) {
   EXPECT_TRUE(bar->tabContentList[2]->activeSelf());
   EXPECT_FALSE(bar->tabContentList[0]->activeSelf());
   EXPECT_TRUE(bar->tabList[0]->GetComponent<platform::Button>()->interactable());
+}
+
+// A "mailto:" link goes to the system's mail program alone; the browser and
+// the phone's web view take http and https links; anything else opens nothing.
+TEST_F(OptionTest, LinksOpenByTheirKindAndAnyOtherIsRefused) {
+  auto* p = OpenOption();
+  ASSERT_NE(p, nullptr);
+  const char* refused[] = {"javascript:alert(1)", "file:///etc/passwd", "intent://x", "mailto:a b@x.test",
+                           "mailto:", "market://details?id=x"};
+  for (const char* url : refused) p->OnUrl(url);
+  EXPECT_TRUE(platform::Device::openedUrls().empty());
+  p->customMail = "mailto:help@example.test";
+  p->OnCustomMail(p->customMail);
+  p->OnUrl("https://help.test/faq");
+  EXPECT_EQ(platform::Device::openedUrls(),
+            (std::vector<std::string>{"mailto:help@example.test", "https://help.test/faq"}));
+
+  // On the phone: the mail program through the bridge, pages in the web view.
+  auto activity = std::make_shared<platform::FakeAndroidActivity>();
+  platform::AndroidActivity::Set(activity);
+  platform::Application::SetPlatform(platform::RuntimePlatform::Android);
+  platform::GameObject::Create(JavaCallTest::kObjectName)->AddComponent<JavaCallTest>();
+  activity->calls.clear();
+  const int views = JavaCallTest::webViewOpenCount;
+  for (const char* url : refused) p->OnUrl(url);
+  EXPECT_TRUE(activity->calls.empty());
+  EXPECT_EQ(JavaCallTest::webViewOpenCount, views);
+  p->OnCustomMail(p->customMail);
+  p->OnUrl("https://help.test/faq");
+  EXPECT_EQ(activity->calls, (std::vector<platform::FakeAndroidActivity::CallRecord>{{"runEMAIL", "help@example.test"}}));
+  EXPECT_EQ(JavaCallTest::webViewOpenCount, views + 1);
+  JavaCallTest::ResetForTests();
+  platform::AndroidActivity::ResetForTests();
+  platform::Application::ResetForTests();
 }
 
 }  // namespace

@@ -174,4 +174,22 @@ TEST_F(RewardedAdsTest, TheKeyWaitGivesUpAfterTenSeconds) {
   EXPECT_TRUE(Button()->rewardBtn->interactable()) << "the button keeps its state";
 }
 
+// The player's press waits for the ad under the blocker; a game's lobby hiding
+// the home view with the button meanwhile does not cancel the ad.
+TEST_F(RewardedAdsTest, TheAdAskedForShowsAfterTheHomeViewHides) {
+  Codes({"9"});
+  Key("K1");
+  ASSERT_TRUE(RunUntil([&] { return !manager->webCallBackInit; }));
+  manager->isADReady = true;  // from an earlier ad; the new one still loads
+  Button()->OnReward();
+  EXPECT_TRUE(Loading::IsShown());
+  TavriSceneManager::lastGameLobbySceneCode = "36";
+  TavriSceneManager::Instance()->SetScene("Lobby");
+  Frames(30);
+  ads->Emit(platform::AdEvent::Loaded);
+  Frames(2);
+  EXPECT_EQ(ads->showCount, 1);
+  EXPECT_FALSE(Loading::IsShown());
+}
+
 }  // namespace

@@ -159,4 +159,25 @@ TEST_F(RewardsTest, TheLimitedOfferCountsDownAndIsBoughtThroughTheStore) {
   EXPECT_TRUE(peer->WaitUntil([&] { return Sent(281).size() == 1; }));
 }
 
+// A game's lobby hides the home view with the banner on it; the offer's time
+// goes on, so the banner shows the time left when the view comes back and
+// hides when the time is up.
+TEST_F(RewardsTest, TheLimitedOfferKeepsCountingWhileAGamesLobbyHidesItsBanner) {
+  AcceptLogs();
+  LimitedSendInfo* banner = LimitedSendInfo::Instance();
+  R_00_LIMITED_GOODS_BANNER offer;
+  offer.nSEC = 5;
+  Push(offer);
+  EXPECT_EQ(banner->timeText->text, "00:00:05");
+  TavriSceneManager::lastGameLobbySceneCode = "36";
+  TavriSceneManager::Instance()->SetScene("Lobby");
+  Frames(2 * 60 + 10);
+  TavriSceneManager::Instance()->SetScene("Main");
+  Frames(1);
+  EXPECT_EQ(banner->timeText->text, "00:00:03");
+  EXPECT_TRUE(banner->buttonObjects->activeInHierarchy());
+  Frames(3 * 60 + 10);
+  EXPECT_FALSE(banner->buttonObjects->activeSelf()) << "hidden when the time is up";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
+#include "core/Slang.h"
 #include "shell/ui/UiBuild.h"
 #include "lobby/social/PanelGiftHistory.h"
 #include "lobby/social/PanelGoldSend.h"
@@ -419,6 +420,28 @@ TEST_F(SocialPanelTest, GiftHistoryOpensOnPageOneAndAppendsLaterPages) {
   EXPECT_EQ(history->controller->CellData()[12].szNICK, "c");
   EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().y, scrolled) << "a later page does not scroll back";
   EXPECT_FALSE(history->more->gameObject()->activeSelf());
+}
+
+// Another player's status message shows with its banned words masked; the own
+// one shows as the server holds it, so closing sends nothing unchanged.
+TEST_F(SocialPanelTest, AnotherPlayersStatusMessageShowsFiltered) {
+  platform::GameObject::Create("slang")->AddComponent<Slang>();
+  Slang::SetUpForTest({"bad"}, {});
+  R_00_SHOW_USERINFO_FRAME02 m = Profile(0);
+  m.szSTATUSMSG = "a bad day";
+  PanelUserInfo* other = Open(m);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->lbStatusMsg->text, "a OOO day");
+  EXPECT_EQ(other->ifStatusMsg->text(), "a OOO day");
+  pm->Close();
+  Frames(30);
+
+  m = Profile(1);
+  m.szSTATUSMSG = "a bad day";
+  PanelUserInfo* own = Open(m);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->lbStatusMsg->text, "a bad day");
+  Slang::ResetForTests();
 }
 
 }  // namespace

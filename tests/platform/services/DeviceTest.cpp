@@ -78,6 +78,25 @@ TEST_F(DeviceTest, OpenUrlTakesOnlyHttpAndHttpsTheStoreFormAlsoTheStoresScheme) 
   EXPECT_EQ(Device::openedUrls(), expected);
 }
 
+TEST_F(DeviceTest, OpenMailTakesOnlyMailtoLinks) {
+  Device::SetRecordOpenedUrls(true);
+  struct {
+    const char* url;
+    bool opened;
+  } cases[] = {
+      {"mailto:help@example.test", true}, {"MAILTO:a@b.test?subject=Hi", true}, {"mailto:", false},
+      {"mailto:a b@c.test", false},      {"mailto:a@b.test\n", false},        {"https://example.com", false},
+      {"--help", false},                  {"", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Device::OpenMail(c.url), c.opened) << c.url;
+    EXPECT_EQ(Device::IsMailLink(c.url), c.opened) << c.url;
+    if (c.opened) expected.push_back(c.url);
+  }
+  EXPECT_EQ(Device::openedUrls(), expected);
+}
+
 TEST_F(DeviceTest, VibrationsAreRecordedWithTheirFrames) {
   EXPECT_TRUE(Device::vibrations().empty());
   Device::Vibrate();

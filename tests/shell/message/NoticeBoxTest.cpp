@@ -4,6 +4,7 @@
 #include "core/RichUtil.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "shell/scene/cSceneManager.h"
@@ -181,4 +182,29 @@ TEST_F(NoticeBoxTest, TheOperatorsTextsShowAsWrittenAndTickerColourCodesStillWor
   EXPECT_EQ(line.glyphs[0].color, Color(1, 0, 0, 1));
   EXPECT_EQ(line.glyphs.back().size, 20);
   MessageScroll::ResetForTests();
+}
+
+// The web view (action 5) and the host page (action 6) take only addresses the
+// browser opener would: one with a blank or a control character anywhere is
+// refused and logged.
+TEST_F(NoticeBoxTest, TheWebViewAndTheHostPageRefuseAddressesWithBlanksOrControls) {
+  std::vector<std::string> opened;
+  ShellLinks::OpenInAppWeb = [&](const std::string& u) { opened.push_back("view " + u); };
+  ShellLinks::CallHostPage = [&](const std::string& f, const std::string& u) { opened.push_back(f + " " + u); };
+  cGlobalInfos::_g_bIsFacebookWebClient = false;
+  const char* refused[] = {"https://a.example/x y", "https://a.example/\nx", "https://a.example/\x01",
+                           "https://a.example/\t", "https://a.example/\x7f", "https:// a.example/"};
+  for (int action : {5, 6}) {
+    for (const char* url : refused) {
+      Log::Clear();
+      Show(action, "", url)->OnOk();
+      EXPECT_TRUE(Log::Contains("refused")) << action << " " << url;
+      Frames(1);
+    }
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  Show(5, "", "https://a.example/x")->OnOk();
+  Frames(1);
+  Show(6, "", "https://a.example/y")->OnOk();
+  EXPECT_EQ(opened, (std::vector<std::string>{"view https://a.example/x", "OpenWebPage https://a.example/y"}));
 }

@@ -329,7 +329,7 @@ void OperatorPeer::Stop() {
 }
 
 std::string OperatorPeer::WebUrl() const { return impl_->web.Url(""); }
-std::string OperatorPeer::ConfigUrl() const { return impl_->web.Url("/baseinfo.html?debug="); }
+std::string OperatorPeer::ConfigUrl() const { return impl_->web.Url("/baseinfo.html"); }
 std::uint16_t OperatorPeer::mainPort() const { return impl_->main.peer->port(); }
 std::uint16_t OperatorPeer::roomPort() const { return impl_->room.peer->port(); }
 
