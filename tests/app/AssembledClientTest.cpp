@@ -43,6 +43,7 @@
 #include "shell/text/StringTables.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/SuccessMessages.h"
@@ -151,11 +152,13 @@ class AssembledClient : public testsupport::EngineTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_GT(GameSocket::m_ReadByteBuffer().Count(), before);
   }
-  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) const {
-    std::vector<testsupport::PeerMessage> out;
-    for (auto& m : peer->Received())
-      if (m.id == id) out.push_back(m);
-    return out;
+  // Messages the client sent with this id, once the peer has everything sent so far.
+  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) {
+    return testsupport::OfId(testsupport::SentUpToNow<GameSocket>(*peer), id);
+  }
+  // Those the peer holds now, for the condition of a bounded wait.
+  std::vector<testsupport::PeerMessage> Seen(std::int32_t id) const {
+    return testsupport::OfId(peer->Received(), id);
   }
 
   std::filesystem::path dir;
@@ -251,7 +254,7 @@ TEST_F(AssembledClient, ConnectedLogsInThenLoginSuccessThenTheServersSceneMove) 
 
   Deliver(1);  // connected
   Frames(2);
-  ASSERT_TRUE(peer->WaitUntil([&] { return !Sent(S_00_REQ_LOGIN01::kId).empty(); }));
+  ASSERT_TRUE(peer->WaitUntil([&] { return !Seen(S_00_REQ_LOGIN01::kId).empty(); }));
   const auto sent = Sent(S_00_REQ_LOGIN01::kId);
   ASSERT_EQ(sent.size(), 1u);
   ReceiveHolder h;

@@ -31,7 +31,7 @@ class HandlerSetsSessionTest : public maintest::MainSessionTest {
   }
   bool WaitReceived(std::int32_t id) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Sent(id).empty()) {
+    while (Seen(id).empty()) {
       if (std::chrono::steady_clock::now() > until) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
