@@ -149,7 +149,7 @@ TEST_F(DownloadTest, DownloadsWithTheBarThenLoadsFromTheCacheAfterARestart) {
   ASSERT_TRUE(RunUntil([] { return Login()->asset->activeSelf(); }));
   ASSERT_TRUE(RunUntil(PanelUp));
   EXPECT_TRUE(BundleCache::IsVersionCached(server.Url("/b/common"), 3)) << "the cache was not emptied";
-  EXPECT_EQ(RequestsTo("/b/common").size(), 2u) << "one HEAD and one GET, both in the first pass";
+  EXPECT_EQ(RequestsToUpToNow("/b/common").size(), 2u) << "one HEAD and one GET, both in the first pass";
 
   // Both cached: no panel.
   Login()->Restart();
@@ -184,7 +184,7 @@ TEST_F(DownloadTest, AStalledDownloadOpensTheErrorPopupAndStopsTheController) {
   EXPECT_FALSE(Login()->asset->activeSelf());
   EXPECT_EQ(Login()->assetProgress->fillAmount(), 0.0f);
   ASSERT_TRUE(RunUntil(PanelUp));
-  EXPECT_EQ(RequestsTo("/baseinfo.html").size(), 1u) << "the configuration page is not read again";
+  EXPECT_EQ(RequestsToUpToNow("/baseinfo.html").size(), 1u) << "the configuration page is not read again";
 }
 
 TEST_F(DownloadTest, ARefusedHeaderShowsTheAddressesWithoutTheirQueryAndQuits) {

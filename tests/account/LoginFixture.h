@@ -67,6 +67,7 @@
 #include "tests/dispatch/main/MainFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
@@ -319,16 +320,19 @@ class LoginTest : public testsupport::EngineTest {
     return panel->errorMessage->text;
   }
   std::vector<RecordedRequest> RequestsTo(const std::string& path) const {
-    std::vector<RecordedRequest> out;
-    for (auto& r : server.Requests())
-      if (r.path == path) out.push_back(r);
-    return out;
+    return testsupport::ToPath(server.Requests(), path);
   }
-  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) const {
-    std::vector<testsupport::PeerMessage> out;
-    for (auto& m : peer->Received())
-      if (m.id == id) out.push_back(m);
-    return out;
+  // Once every request the client made was answered.
+  std::vector<RecordedRequest> RequestsToUpToNow(const std::string& path) const {
+    return testsupport::ToPath(testsupport::RequestsUpToNow(server), path);
+  }
+  // Messages the client sent with this id, once the peer has everything sent so far.
+  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) {
+    return testsupport::OfId(testsupport::SentUpToNow<GameSocket>(*peer), id);
+  }
+  // Those the peer holds now, for the condition of a bounded wait.
+  std::vector<testsupport::PeerMessage> Seen(std::int32_t id) const {
+    return testsupport::OfId(peer->Received(), id);
   }
   // Runs until the login panel is up and the automatic login had its turn.
   void StartToPanel() {

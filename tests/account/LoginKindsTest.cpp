@@ -78,7 +78,7 @@ TEST_F(LoginKindsTest, TheAutomaticLoginTakesFacebookFirstAndTheBypassCodeLast) 
   StartToPanel();
   ASSERT_TRUE(RunUntil([&] { return !social->requestedPermissions.empty(); }));
   EXPECT_EQ(social->requestedPermissions, (std::vector<std::string>{"public_profile", "email"}));
-  EXPECT_TRUE(RequestsTo("/web/req_login.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_login.php").empty());
 }
 
 TEST_F(LoginKindsTest, OnlyTheBypassMarkLogsInWithTheStoredCodeEvenAnEmptyOne) {
@@ -98,7 +98,7 @@ TEST_F(LoginKindsTest, IdLoginHandsOverWithTheTypedIdAndRemembersIt) {
   Login()->AccountLogin("player1", "p&ss 1");
   EXPECT_TRUE(RunUntil([] { return TickerHas(STM::Get("M_LOGIN_ERROR_DEFAULT")); }))
       << "a password with a space is refused after the reachability check";
-  EXPECT_TRUE(RequestsTo("/web/req_login.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_login.php").empty());
   EXPECT_EQ(Config::getString(CONFIGIDX::LOGIN_PASS), "p&ss 1") << "remembered before the attempt";
 
   Login()->AccountLogin("player1", "p&ss1");
@@ -145,7 +145,7 @@ TEST_F(LoginKindsTest, IdLoginTransportFailureAsksAndYesRetries) {
   Answer("/web/req_login.php", JsonRtn({"player1", "SESSIONKEY"}));
   Box()->OnAnswer(true);
   ASSERT_TRUE(HandedOver("player1"));
-  EXPECT_EQ(RequestsTo("/web/req_login.php").size(), 2u);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_login.php").size(), 2u);
 }
 
 TEST_F(LoginKindsTest, TheIdPanelOffersTheRememberedIdAndNoPassword) {
@@ -169,7 +169,7 @@ TEST_F(LoginKindsTest, TheIdPanelOffersTheRememberedIdAndNoPassword) {
   panel->findPasswordPopupObject = finder;
   platform::Input::QueueKeyPress(platform::KeyCode::Return);
   Run(0.5);
-  EXPECT_TRUE(RequestsTo("/web/req_login.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_login.php").empty());
   finder->SetActive(false);
   platform::Input::QueueKeyPress(platform::KeyCode::KeypadEnter);
   ASSERT_TRUE(HandedOver("player9"));

@@ -64,20 +64,20 @@ TEST_F(LoginSequenceTest, UnreadableConfigurationStopsTheSequenceUntilTheRetry) 
   ASSERT_TRUE(RunUntil([] { return PopupOpen("NetworkConnectError"); }));
   Run(3);
   EXPECT_FALSE(Login()->login->activeSelf()) << "no URL table: the login panel never shows";
-  EXPECT_TRUE(RequestsTo("/web/req_check_version.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_check_version.php").empty());
 
   RouteDefaults();
   PopupManager::Instance()->FindPopup("NetworkConnectError")->GetComponent<NetworkConnectError>()->ReTry();
   ASSERT_TRUE(RunUntil(PanelUp));
-  EXPECT_EQ(RequestsTo("/baseinfo.html").size(), 2u);
+  EXPECT_EQ(RequestsToUpToNow("/baseinfo.html").size(), 2u);
 
   // Once read, a restart neither reads the page nor checks the version again.
   Login()->Restart();
   EXPECT_FALSE(Login()->login->activeSelf());
   ASSERT_TRUE(RunUntil(PanelUp));
-  EXPECT_EQ(RequestsTo("/baseinfo.html").size(), 2u);
-  EXPECT_EQ(RequestsTo("/web/req_check_version.php").size(), 1u);
-  EXPECT_EQ(RequestsTo("/web/url_bypass_enable.php").size(), 2u);
+  EXPECT_EQ(RequestsToUpToNow("/baseinfo.html").size(), 2u);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_check_version.php").size(), 1u);
+  EXPECT_EQ(RequestsToUpToNow("/web/url_bypass_enable.php").size(), 2u);
 }
 
 TEST_F(LoginSequenceTest, MaintenanceShowsTheOperatorMessageAndGoesOnBehindTheBox) {
@@ -123,7 +123,7 @@ TEST_P(VersionReplyTest, EachReplyAsThePartSays) {
     return;
   }
   ASSERT_TRUE(RunUntil(PanelUp)) << "OK restarts the sequence";
-  EXPECT_EQ(RequestsTo("/web/req_check_version.php").size(), c.checked ? 1u : 2u);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_check_version.php").size(), c.checked ? 1u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, VersionReplyTest,

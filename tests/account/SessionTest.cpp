@@ -45,10 +45,10 @@ TEST_F(SessionTest, AlreadyConnectedOffersTheForcedLogin) {
   Panel()->OnRecconect();
   EXPECT_EQ(cSocketProcess::GetReconnect(), 1);
   ASSERT_TRUE(RunUntil([&] { return peer->connections() == 2; }));
-  EXPECT_EQ(RequestsTo("/web/req_connect_info.php").size(), 2u);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_connect_info.php").size(), 2u);
   peer->Send(1, {});
   // The login on the connected message; the one parked while offline follows the login success.
-  ASSERT_TRUE(RunUntil([&] { return Sent(S_00_REQ_LOGIN01::kId).size() >= 2; }));
+  ASSERT_TRUE(RunUntil([&] { return Seen(S_00_REQ_LOGIN01::kId).size() >= 2; }));
   auto forced = ReadRequest<S_00_REQ_LOGIN01>(Sent(S_00_REQ_LOGIN01::kId)[1]);
   EXPECT_EQ(forced.nFORCELOGIN, 1);
   EXPECT_EQ(forced.szID, "player1");
@@ -108,7 +108,7 @@ TEST_F(SessionTest, LogoutFromMainEndsEverythingInOrderAndReturnsToLogin) {
 
   ASSERT_TRUE(RunUntil(PanelUp)) << "the login scene runs its sequence again";
   Run(1);
-  EXPECT_EQ(RequestsTo("/web/req_login.php").size(), 1u) << "no automatic login after a logout";
+  EXPECT_EQ(RequestsToUpToNow("/web/req_login.php").size(), 1u) << "no automatic login after a logout";
 }
 
 TEST_F(SessionTest, LogoutReleasesThePcGoogleButton) {

@@ -155,7 +155,7 @@ TEST_F(SignupTest, ResultCodes) {
     EXPECT_EQ(form->id->text(), "abcdef");
     Box()->OnAnswer(true);
     Run(0.3);
-    EXPECT_TRUE(RequestsTo("/web/req_login.php").empty());
+    EXPECT_TRUE(RequestsToUpToNow("/web/req_login.php").empty());
   }
 
   // A transport error shows a network error.

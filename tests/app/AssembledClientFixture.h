@@ -42,6 +42,7 @@
 #include "shell/text/StringTables.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/SuccessMessages.h"
@@ -148,7 +149,7 @@ class AssembledClient : public testsupport::EngineTest {
     });
     Deliver(1);
     Frames(2);
-    ASSERT_TRUE(peer->WaitUntil([&] { return !Sent(S_00_REQ_LOGIN01::kId).empty(); }));
+    ASSERT_TRUE(peer->WaitUntil([&] { return !Seen(S_00_REQ_LOGIN01::kId).empty(); }));
     Deliver(502, BodyOf(R_00_SUCC_LOGIN01{}));
     R_00_SHOW_SCENE01 move;
     move.szNEXTSCENE = "Main";
@@ -160,11 +161,13 @@ class AssembledClient : public testsupport::EngineTest {
     ASSERT_EQ(platform::SceneManager::GetActiveScene()->name(), "Main");
     ASSERT_FALSE(cSocketProcess::_bProcessBlock);
   }
-  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) const {
-    std::vector<testsupport::PeerMessage> out;
-    for (auto& m : peer->Received())
-      if (m.id == id) out.push_back(m);
-    return out;
+  // Messages the client sent with this id, once the peer has everything sent so far.
+  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) {
+    return testsupport::OfId(testsupport::SentUpToNow<GameSocket>(*peer), id);
+  }
+  // Those the peer holds now, for the condition of a bounded wait.
+  std::vector<testsupport::PeerMessage> Seen(std::int32_t id) const {
+    return testsupport::OfId(peer->Received(), id);
   }
 
   std::filesystem::path dir;

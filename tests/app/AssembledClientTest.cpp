@@ -105,7 +105,7 @@ TEST_F(AssembledClient, ConnectedLogsInThenLoginSuccessThenTheServersSceneMove) 
 
   Deliver(1);  // connected
   Frames(2);
-  ASSERT_TRUE(peer->WaitUntil([&] { return !Sent(S_00_REQ_LOGIN01::kId).empty(); }));
+  ASSERT_TRUE(peer->WaitUntil([&] { return !Seen(S_00_REQ_LOGIN01::kId).empty(); }));
   const auto sent = Sent(S_00_REQ_LOGIN01::kId);
   ASSERT_EQ(sent.size(), 1u);
   ReceiveHolder h;

@@ -14,6 +14,7 @@
 #include "platform/services/MainThread.h"
 #include "tests/comm/web/WebFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(CommLinksTest, AParkedRequestConnectsThroughTheConnectionInfoAndGoesOutOn
   ASSERT_EQ(GameSocket::DelayPackets().size(), 1u);
 
   ASSERT_TRUE(RunUntil([] { return GameSocket::isActive.load(); }));
-  ASSERT_EQ(server.Requests().size(), 1u);
+  ASSERT_EQ(testsupport::RequestsUpToNow(server).size(), 1u);
   EXPECT_EQ(server.Requests()[0].queryValues.at("userid"), "player1");
   ASSERT_TRUE(peer.WaitForConnections(1));
 

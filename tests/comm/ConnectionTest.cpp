@@ -23,6 +23,7 @@
 #include "platform/services/MainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 
 namespace {
@@ -30,6 +31,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testsupport::LoopbackFramePeer;
 using testsupport::PeerMessage;
+using testsupport::SentUpToNow;
 
 // Test values only: the real key and initialisation vector are configuration.
 constexpr std::array<std::uint8_t, 32> kKey = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a,
@@ -177,8 +179,7 @@ TEST_F(ConnectionTest, RequestsWhileDownAreParkedAndTheFirstGoesOutAfterLoginWit
   ASSERT_EQ(GameSocket::DelayPackets().size(), 1u);
   EXPECT_EQ(GameSocket::DelayPackets()[0].m_nProtocol, 301);
 
-  ASSERT_TRUE(peer.WaitForMessages(2));
-  auto sent = peer.Received();
+  auto sent = SentUpToNow<GameSocket>(peer);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].id, 400);
   EXPECT_EQ(sent[1].id, 300);
@@ -246,7 +247,7 @@ TEST_F(ConnectionTest, WhileTheDropFlagIsSetNothingIsSentParkedOrQueued) {
   const auto got = Take<GameSocket>();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].id, 78) << "the message that arrived under the drop flag was ignored";
-  const auto sent = peer.Received();
+  const auto sent = SentUpToNow<GameSocket>(peer);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].id, 21);
 

@@ -61,10 +61,11 @@ class LobbyReqTest : public maintest::MainSessionTest {
     platform::Device::ResetForTests();
     MainSessionTest::TearDown();
   }
-  // Waits for the n-th message the peer received and returns them all.
+  // Everything the client sent so far, which holds at least n messages.
   std::vector<testsupport::PeerMessage> Received(std::size_t n) {
-    EXPECT_TRUE(peer->WaitForMessages(n));
-    return peer->Received();
+    auto all = testsupport::SentUpToNow<GameSocket>(*peer);
+    EXPECT_GE(all.size(), n);
+    return all;
   }
 
   std::vector<float> delayOn;
@@ -153,7 +154,7 @@ TEST_F(LobbyReqTest, MainSessionFromConnectedToLossAgainstTheLoopbackPeer) {
   cSocketProcess::ResetPingTime();
   Frames(24, 0.5);  // 12 s: not more than 12
   EXPECT_TRUE(GameSocket::isActive);
-  EXPECT_TRUE(peer->WaitUntil([this] { return !Sent(S_00_REQ_PING01::kId).empty(); }));
+  EXPECT_TRUE(peer->WaitUntil([this] { return !Seen(S_00_REQ_PING01::kId).empty(); }));
   Frames(2, 0.5);
   EXPECT_FALSE(GameSocket::isActive);
   EXPECT_EQ(PopupsOf("open", "NetworkConnectError").size(), 1u);

@@ -97,7 +97,7 @@ TEST_F(SafeBoxTest, RefusedOrUnreadableRepliesForgetThePasswordAndAskTheServer) 
     const std::size_t before = Sent(S_00_REQ_SAFEOPENCHECK01::kId).size();
     platform::Prefs::SetInt("SavePW", 1);
     Tap();
-    ASSERT_TRUE(peer->WaitUntil([&] { return Sent(S_00_REQ_SAFEOPENCHECK01::kId).size() == before + 1; }));
+    ASSERT_TRUE(peer->WaitUntil([&] { return Seen(S_00_REQ_SAFEOPENCHECK01::kId).size() == before + 1; }));
     EXPECT_TRUE(Sent(S_00_REQ_SAFEOPEN01::kId).empty());
     EXPECT_EQ(platform::Prefs::GetInt("SavePW"), 0);
   }

@@ -46,6 +46,8 @@ struct LoopbackFramePeer::Impl : std::enable_shared_from_this<LoopbackFramePeer:
   std::shared_ptr<Conn> latest;              // peer thread only
   int accepted = 0;
   int closedByClient = 0;  // connections whose stream ended from the client's side
+  int ended = 0;           // connections whose stream ended, from either side
+  int markers = 0;
   bool healthy = true;
   bool answering = true;
   Rule rule;
@@ -76,6 +78,7 @@ struct LoopbackFramePeer::Impl : std::enable_shared_from_this<LoopbackFramePeer:
       if (ec) {
         std::lock_guard l(self->lock);
         if (!conn->closedByPeer) ++self->closedByClient;
+        ++self->ended;
         self->changed.notify_all();
         return;
       }
@@ -85,8 +88,15 @@ struct LoopbackFramePeer::Impl : std::enable_shared_from_this<LoopbackFramePeer:
       std::vector<PeerMessage> answers;
       {
         std::lock_guard l(self->lock);
-        if (r != FrameCutter::Result::Ok) self->healthy = false;
+        if (r != FrameCutter::Result::Ok) {
+          self->healthy = false;
+          ++self->ended;  // nothing more is read from it
+        }
         for (auto& m : got) {
+          if (m.id == kMarkerId) {
+            ++self->markers;
+            continue;
+          }
           self->received.push_back(m);
           if (self->answering && self->rule)
             if (auto a = self->rule(m)) answers.push_back(std::move(*a));
@@ -174,6 +184,21 @@ bool LoopbackFramePeer::WaitForMessages(std::size_t count) {
 bool LoopbackFramePeer::WaitForClosed(int count) {
   std::unique_lock l(impl_->lock);
   return impl_->changed.wait_for(l, kDeadline, [&] { return impl_->closedByClient >= count; });
+}
+
+bool LoopbackFramePeer::WaitForMarkers(int count) {
+  std::unique_lock l(impl_->lock);
+  return impl_->changed.wait_for(l, kDeadline, [&] { return impl_->markers >= count; });
+}
+
+bool LoopbackFramePeer::WaitForAllEnded() {
+  std::unique_lock l(impl_->lock);
+  return impl_->changed.wait_for(l, kDeadline, [&] { return impl_->ended >= impl_->accepted; });
+}
+
+int LoopbackFramePeer::markers() const {
+  std::lock_guard l(impl_->lock);
+  return impl_->markers;
 }
 
 int LoopbackFramePeer::connections() const {

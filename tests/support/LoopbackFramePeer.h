@@ -11,6 +11,10 @@
 //   peer.Send(1, {});                       // the connected message
 //   ASSERT_TRUE(peer.WaitForMessages(1));   // the client's answer
 //
+// A marker (kMarkerId, a message the client never sends) that a test writes
+// through the client's own connection is counted, not recorded: once the peer
+// has it, it has everything the client sent before it (tests/support/PeerWaits.h).
+//
 // Uses the client's own frame cutter and builder, so a test binary that uses it
 // links the comm library.
 
@@ -36,6 +40,9 @@ class LoopbackFramePeer {
   // a returned message is sent back on the same connection.
   using Rule = std::function<std::optional<PeerMessage>(const PeerMessage&)>;
 
+  // The marker's id: no message of the client has it.
+  static constexpr std::int32_t kMarkerId = 2'000'000'007;
+
   LoopbackFramePeer(const std::array<std::uint8_t, 32>& key, const std::array<std::uint8_t, 16>& iv);
   ~LoopbackFramePeer();
   LoopbackFramePeer(const LoopbackFramePeer&) = delete;
@@ -48,9 +55,13 @@ class LoopbackFramePeer {
   bool WaitForConnections(int count);
   bool WaitForMessages(std::size_t count);
   bool WaitForClosed(int count);  // connections the client closed
+  bool WaitForMarkers(int count);
+  // Until every accepted connection was read to its end (closed by either side).
+  bool WaitForAllEnded();
   bool WaitUntil(const std::function<bool()>& condition);
 
   int connections() const;
+  int markers() const;
   std::vector<PeerMessage> Received() const;
   std::size_t ReceivedCount() const;
   // False once a received frame did not cut or decrypt.

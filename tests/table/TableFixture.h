@@ -47,6 +47,7 @@
 #include "table/TableWiring.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 #include "wire/lobby/LoginMessages.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -237,16 +238,18 @@ class RoomPeerTest : public TableTest {
     SubGameSocket::ResetForTests();
     TableTest::TearDown();
   }
-  // The requests the peer received that are not pings.
-  std::vector<testsupport::PeerMessage> Requests() const {
-    std::vector<testsupport::PeerMessage> out;
-    for (auto& m : peer.Received())
-      if (m.id != static_cast<std::int32_t>(COMMON_ID_PK::S_ID_PING)) out.push_back(m);
-    return out;
-  }
+  // The requests the client sent that are not pings, once the peer has
+  // everything sent so far.
+  std::vector<testsupport::PeerMessage> Requests() { return NotPings(testsupport::SentUpToNow<SubGameSocket>(peer)); }
   // Waits until the peer holds n requests (pings aside).
   bool WaitRequests(std::size_t n) {
-    return peer.WaitUntil([&] { return Requests().size() >= n; });
+    return peer.WaitUntil([&] { return NotPings(peer.Received()).size() >= n; });
+  }
+  static std::vector<testsupport::PeerMessage> NotPings(const std::vector<testsupport::PeerMessage>& all) {
+    std::vector<testsupport::PeerMessage> out;
+    for (auto& m : all)
+      if (m.id != static_cast<std::int32_t>(COMMON_ID_PK::S_ID_PING)) out.push_back(m);
+    return out;
   }
   template <class M>
   static M Read(const testsupport::PeerMessage& m) {

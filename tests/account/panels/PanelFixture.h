@@ -43,6 +43,7 @@
 #include "shell/ticker/MessageScroll.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 
 namespace paneltest {
@@ -146,10 +147,11 @@ class PanelTest : public testsupport::EngineTest {
     server.Route("POST", path, handler);
   }
   std::vector<RecordedRequest> RequestsTo(const std::string& path) const {
-    std::vector<RecordedRequest> out;
-    for (auto& r : server.Requests())
-      if (r.path == path) out.push_back(r);
-    return out;
+    return testsupport::ToPath(server.Requests(), path);
+  }
+  // Once every request the client made was answered.
+  std::vector<RecordedRequest> RequestsToUpToNow(const std::string& path) const {
+    return testsupport::ToPath(testsupport::RequestsUpToNow(server), path);
   }
   // Runs frames until pred holds (the web replies arrive on another thread).
   bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000, double step = 0.02) {

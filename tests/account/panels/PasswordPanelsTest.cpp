@@ -47,7 +47,7 @@ TEST_F(PasswordChangeTest, FormRulesDecideWhetherAnythingIsSent) {
       EXPECT_TRUE(TickerHas(Text("M_SAFEPWERROR")));
     }
     Run(0.3);
-    EXPECT_EQ(RequestsTo("/web/req_change_password.php").size(), expected);
+    EXPECT_EQ(RequestsToUpToNow("/web/req_change_password.php").size(), expected);
     Popups()->Close("PWChange");
     Run(0.5);
   }
@@ -109,7 +109,7 @@ TEST_F(PasswordChangeTest, AnotherArgumentSendsToNoAddressAndStaysOpen) {
   ASSERT_TRUE(RunUntil([] { return !Loading::IsShown(); }));
   Run(0.5);
   EXPECT_TRUE(IsOpen("PWChange"));
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
 }
 
 class PasswordFindTest : public PanelTest {};
@@ -225,7 +225,7 @@ TEST_F(SafePasswordTest, EntryChecksOnlyFourOrSixCharactersAndRemembersOnRequest
     if (!c.checks) {
       p->OnOk();
       Run(0.3);
-      EXPECT_EQ(RequestsTo("/web/req_login_box.php").size(), sent);
+      EXPECT_EQ(RequestsToUpToNow("/web/req_login_box.php").size(), sent);
     }
   }
   p->toggle->SetIsOn(true);
@@ -273,7 +273,7 @@ TEST_F(SafePasswordTest, SettingNeedsTwoEqualSixCharacterEntriesAndAsksForTheOpe
     EXPECT_TRUE(TickerHas(Text("M_SAFEPWERROR")));
   }
   Run(0.3);
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
   Type(p->InputNewPW, "654321");
   Type(p->InputconfirmPW, "654321");
   p->OnOk();
@@ -292,7 +292,7 @@ TEST_F(SafePasswordTest, WebCallsWaitForTheMainConnection) {
   p->OnOk();
   Run(2.0);
   EXPECT_EQ(connectInfo, std::vector<std::string>{"player7"});
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
   GameSocket::isActive = true;
   ASSERT_TRUE(RunUntilRequests("/web/req_login_box.php", 1));
 
@@ -307,7 +307,7 @@ TEST_F(SafePasswordTest, WebCallsWaitForTheMainConnection) {
   Run(1.0);
   GameSocket::isActive = true;
   Run(1.0);
-  EXPECT_EQ(RequestsTo("/web/req_login_box.php").size(), 1u);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_login_box.php").size(), 1u);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(PhoneVerifyTest, AnAlreadyRewardedNumberIsOfferedAndLaterSaysSuccessful) 
   EXPECT_TRUE(Shown(p->jsonPopup->jsonPopup_CancelBtn));
   EXPECT_FALSE(Shown(p->jsonPopup->jsonPopup_CloseOKBtn));
   EXPECT_TRUE(p->requestOTPBtn->interactable());
-  EXPECT_TRUE(RequestsTo("/web/req_whatsapp_otp_success.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_whatsapp_otp_success.php").empty());
   p->jsonPopup->jsonPopup_OKBtn->Press();
   ASSERT_TRUE(RunUntil([&] { return BoxKey(p) == "T_WHATSAPP_SENT_OTP"; }));
   Type(p->otpField, "4321");
@@ -209,7 +209,7 @@ TEST_F(PhoneVerifyTest, ConfirmingAnotherNumberIsWrongWithoutACall) {
   p->ConfirmOTPNumber();
   Run(0.3);
   EXPECT_EQ(BoxKey(p), "T_WHATSAPP_WRONG_OTP");
-  EXPECT_TRUE(RequestsTo("/web/req_whatsapp_otp_confirm.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_whatsapp_otp_confirm.php").empty());
 }
 
 TEST_F(PhoneVerifyTest, CooltimeRunsInRealTimeAndSurvivesReopening) {
@@ -252,12 +252,12 @@ TEST_F(PhoneVerifyTest, StepsWaitForTheMainConnectionAndNeverSendOnceClosed) {
   p->OTPRequest();
   Run(1.0);
   EXPECT_EQ(connectInfo.size(), 1u);
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
   Popups()->Close(PanelWhatsappVerification::kId);
   Run(0.5);
   GameSocket::isActive = true;
   Run(1.0);
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
 }
 
 TEST_F(PhoneVerifyTest, ChangeCheckOpensTheDaysNoticeOrTheVerificationInChangeMode) {
@@ -305,7 +305,7 @@ TEST_F(ConvertTest, PlainFormChecksThenConfirmsAndClosesTheNotice) {
   f->CheckLink();
   Run(0.2);
   EXPECT_TRUE(TickerHas(panelkit::Br(Text("T_PASSWARD_NOT_MATCH"))));
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);
 
   Type(f->password, "secret9");
   Type(f->checkPassword, "secret9");
@@ -425,7 +425,7 @@ TEST_F(IDFindTest, PhoneStepToPasswordStep) {
     EXPECT_FALSE(Loading::IsShown());
   }
   Run(0.3);
-  EXPECT_TRUE(RequestsTo("/web/req_whatsapp_idfind_pswd.php").empty());
+  EXPECT_TRUE(RequestsToUpToNow("/web/req_whatsapp_idfind_pswd.php").empty());
   Type(p->passwordText, "newpw77");
   Type(p->passwordConfirmText, "newpw77");
   EXPECT_TRUE(p->passwardConfirmBtn->interactable());
@@ -469,7 +469,7 @@ TEST_F(IDFindTest, ConfirmCodesShowTheirMessages) {
   p->ConfirmOTP();
   EXPECT_TRUE(TickerHas("OTP ERROR"));
   Run(0.3);
-  EXPECT_EQ(RequestsTo("/web/req_whatsapp_idfind_get.php").size(), calls);
+  EXPECT_EQ(RequestsToUpToNow("/web/req_whatsapp_idfind_get.php").size(), calls);
 }
 
 TEST_F(IDFindTest, RefusedNumbersMakeTheRequestClickableAgain) {

@@ -55,7 +55,7 @@ TEST_F(AssetBundleTest, HeadSizesThenOneDownloadAtATimeAndVersionKeyedCache) {
   EXPECT_FLOAT_EQ(job->Progress(), 1.0f);
   EXPECT_EQ(AssetBundleManager::loginBGM, "login_bgm");
   EXPECT_TRUE(BundleCache::IsVersionCached(server.Url("/b/common"), 3));
-  const auto& reqs = server.Requests();
+  const auto reqs = testsupport::RequestsUpToNow(server);
   std::vector<std::string> seen;
   for (const auto& r : reqs) seen.push_back(r.method + " " + r.path);
   EXPECT_EQ(seen, (std::vector<std::string>{"GET /web/req_assetmain.php", "HEAD /b/common", "GET /web/req_assetmain.php",
@@ -65,11 +65,11 @@ TEST_F(AssetBundleTest, HeadSizesThenOneDownloadAtATimeAndVersionKeyedCache) {
   // downloaded again, and "common" still gives the login music.
   WebHeaderResult::loadedURL.clear();
   AssetBundleManager::loginBGM.reset();
-  const auto before = server.RequestCount();
+  const auto before = testsupport::RequestsUpToNow(server).size();
   auto again = std::make_shared<WebHeaderResult>();
   RunJob(again);
   EXPECT_EQ(again->loadCount, 0);
-  EXPECT_EQ(server.RequestCount(), before + 2);  // the two version pages only
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), before + 2);  // the two version pages only
   EXPECT_EQ(AssetBundleManager::loginBGM, "login_bgm");
 }
 
@@ -158,10 +158,10 @@ TEST_F(AssetBundleTest, FailedVersionPageCallsErrorAndOtherStatusStopsTheJob) {
   auto b = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "common", server.Url("/closed"), nullptr));
   ASSERT_TRUE(RunUntil([&] { return !b.running(); }));
   EXPECT_FALSE(job->headerLoadSuccess);
-  const auto before = server.RequestCount();
+  const auto before = testsupport::RequestsUpToNow(server).size();
   auto c = host->StartCoroutine(WebHeaderResult::LoadDataHeader(job, "main", server.Url("/closed"), nullptr));
   EXPECT_FALSE(c.running());
-  EXPECT_EQ(server.RequestCount(), before);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), before);
   EXPECT_EQ(job->loadCount, 0);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ConnectInfoTest, FailedConnectShowsNoticeAndOkAsksAgain) {
   connectAnswer = true;
   onOk();
   ASSERT_TRUE(RunUntil([] { return !webConnectInfo::_bIsProcess; }));
-  EXPECT_EQ(server.RequestCount(), 2u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 2u);
   EXPECT_EQ(connects.size(), 2u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ConnectInfoTest, OneRequestInFlightAndNoReconnectOnceUp) {
   up = true;  // the connection came up meanwhile
   ASSERT_TRUE(RunUntil([] { return !webConnectInfo::_bIsProcess; }));
   RunFrames(3);
-  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 1u);
   EXPECT_TRUE(connects.empty());
 }
 

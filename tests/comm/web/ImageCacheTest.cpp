@@ -27,10 +27,10 @@ TEST_F(ImageCacheTest, AtMostFiveDownloadsAndMobileDataGating) {
   EXPECT_EQ(cache->currenProccessingCount, 0);
 
   // Served from memory: no new request.
-  const auto before = server.RequestCount();
+  const auto before = testsupport::RequestsUpToNow(server).size();
   cache->LoadTexture("0.png", EPhotoType::Profile, [&](const TexturePtr&) { ++done; }, nullptr, false, false);
   EXPECT_EQ(done, 7);
-  EXPECT_EQ(server.RequestCount(), before);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), before);
 
   // On mobile data with the option off: refused unless forced.
   platform::Device::SetReachability(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
@@ -57,7 +57,7 @@ TEST_F(ImageCacheTest, UrlFormMergesQueuedOrders) {
   cache->maxProccessingCount = 5;
   cache->LoadTexture(server.Url("/pic.png"), [&](const TexturePtr&) { ++done; }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return done == 3; }));
-  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 1u);
 }
 
 TEST_F(ImageCacheTest, SceneLoadDropsPhotosAndQueuedOrders) {
@@ -117,13 +117,13 @@ TEST_F(LocalCacheTest, DiskCacheSurvivesRestartAndIndexKeepsCommaUrls) {
   cache = NewCache();
   EXPECT_EQ(cache->m_localImageData.at(url), 1);
   EXPECT_EQ(cache->m_localImageData.at("http://x/later"), 7);
-  const auto requests = server.RequestCount();
+  const auto requests = testsupport::RequestsUpToNow(server).size();
   cache->LoadTexture(url, [&](const TexturePtr& t) {
     EXPECT_EQ(t->width, 3);
     ++got;
   });
   EXPECT_EQ(got, 2);
-  EXPECT_EQ(server.RequestCount(), requests);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), requests);
 
   // The next picture's number never reuses one in the index.
   server.Route("GET", "/other", HttpReply{200, {}, webtest::PngText()});

@@ -31,7 +31,7 @@ TEST_F(PhotoUploadTest, PickedFileGoesAsMultipartWithExactNames) {
   auto* up = platform::GameObject::Create("up")->AddComponent<FileUpLoader>();
   up->wwwFileUpload(path);
   RunFrames(5);
-  EXPECT_EQ(server.RequestCount(), 0u);  // after a one-second wait
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u);  // after a one-second wait
   ASSERT_TRUE(RunUntil([&] { return offs == 1; }));
   const auto req = server.Requests().at(0);
   ASSERT_EQ(req.parts.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(PhotoUploadTest, ProfilePictureCopiedOnlyWhenChanged) {
 
   run = fb->StartProcess();  // unchanged: HEAD only
   ASSERT_TRUE(RunUntil([&] { return !run->running(); }));
-  EXPECT_EQ(server.RequestCount(), 4u);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 4u);
   ClientConfig::ResetForTests();
 }
 

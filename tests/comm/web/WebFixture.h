@@ -19,6 +19,7 @@
 #include "platform/services/Png.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PeerWaits.h"
 
 namespace webtest {
 

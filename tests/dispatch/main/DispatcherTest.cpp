@@ -276,8 +276,7 @@ TEST_F(DispatcherTest, LoginSuccessSendsTheFirstParkedRequestRenumberedThenTheBo
   EXPECT_TRUE(cGlobalInfos::_g_bLogin);
   EXPECT_TRUE(cSocketProcess::_bProcessPing);
   EXPECT_FALSE(cSocketProcess::_bBookReqShop);
-  ASSERT_TRUE(peer->WaitForMessages(2));
-  const auto got = peer->Received();
+  const auto got = testsupport::SentUpToNow<GameSocket>(*peer);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].id, S_00_REQ_ROOMLIST01::kId);
   EXPECT_EQ(maintest::Int32At(got[0].body), maintest::kFirstSequence) << "the current number replaces the old one";

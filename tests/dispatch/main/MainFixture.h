@@ -36,6 +36,7 @@
 #include "platform/services/Prefs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/support/PeerWaits.h"
 #include "tests/support/TestState.h"
 
 namespace maintest {
@@ -175,12 +176,13 @@ class MainSessionTest : public testsupport::EngineTest {
     }
     return true;
   }
-  // Messages the client sent with this id.
-  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) const {
-    std::vector<testsupport::PeerMessage> out;
-    for (auto& m : peer->Received())
-      if (m.id == id) out.push_back(m);
-    return out;
+  // Messages the client sent with this id, once the peer has everything sent so far.
+  std::vector<testsupport::PeerMessage> Sent(std::int32_t id) {
+    return testsupport::OfId(testsupport::SentUpToNow<GameSocket>(*peer), id);
+  }
+  // Those the peer holds now, for the condition of a bounded wait.
+  std::vector<testsupport::PeerMessage> Seen(std::int32_t id) const {
+    return testsupport::OfId(peer->Received(), id);
   }
   std::vector<PopupCall> PopupsOf(const std::string& op, const std::string& id) const {
     std::vector<PopupCall> out;

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "dispatch/handlers/EventHandlers.h"
 #include "dispatch/handlers/LobbyHandlerLinks.h"
 #include "dispatch/handlers/ShopHandlers.h"
@@ -30,12 +27,7 @@ class HandlerSetsSessionTest : public maintest::MainSessionTest {
     MainSessionTest::TearDown();
   }
   bool WaitReceived(std::int32_t id) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Sent(id).empty()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return peer->WaitUntil([&] { return !Seen(id).empty(); });
   }
 };
 

@@ -137,7 +137,7 @@ class DarezTest : public tabletest::RoomPeerTest {
   }
 
   // The requests of one message id the peer received, in order.
-  std::vector<testsupport::PeerMessage> RequestsOf(std::int32_t id) const {
+  std::vector<testsupport::PeerMessage> RequestsOf(std::int32_t id) {
     std::vector<testsupport::PeerMessage> out;
     for (auto& m : Requests())
       if (m.id == id) out.push_back(m);

@@ -74,21 +74,12 @@ class EventTest : public ChatSceneTest {
     ChatSceneTest::TearDown();
     ClientConfig::ResetForTests();
   }
-  // The messages the client sends from now until a ping that follows them.
+  // The messages the client sends while acting.
   std::vector<testsupport::PeerMessage> SentBy(const std::function<void()>& act) {
-    const std::size_t before = peer->Received().size();
+    const std::size_t before = testsupport::SentUpToNow<GameSocket>(*peer).size();
     act();
-    MainReq::Ping();
-    std::vector<testsupport::PeerMessage> out;
-    EXPECT_TRUE(peer->WaitUntil([&] {
-      auto all = peer->Received();
-      for (std::size_t i = before; i < all.size(); ++i)
-        if (all[i].id == S_00_REQ_PING01::kId) return true;
-      return false;
-    }));
-    auto all = peer->Received();
-    for (std::size_t i = before; i < all.size() && all[i].id != S_00_REQ_PING01::kId; ++i) out.push_back(all[i]);
-    return out;
+    const auto all = testsupport::SentUpToNow<GameSocket>(*peer);
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
   }
   std::string Picture(const std::string& name) { return server.Url("/pic/" + name); }
   static std::string OperatorPage() { return std::string("https://") + kOperatorHost + "/event.html?id=7"; }

@@ -94,7 +94,7 @@ TEST_F(LobbyViewTest, PlaySetFillsNonZeroAntesAndSelectionsStayByPosition) {
   // Four taps on the option selector come back to the first choice, each asking 174.
   for (int i = 0; i < 4; ++i) channel->NextOptionInfo();
   EXPECT_EQ(channel->currentOptionSettingIdx, 1);
-  ASSERT_TRUE(peer->WaitUntil([&] { return CcuRequests().size() == 5; }));
+  ASSERT_TRUE(peer->WaitUntil([&] { return Seen(S_00_REQ_ANTECCUINFO01::kId).size() == 5; }));
   auto requests = CcuRequests();
   EXPECT_EQ(requests[1].nOPTIONIDX, 12);
   EXPECT_EQ(requests[2].nOPTIONIDX, 13);

@@ -137,7 +137,7 @@ class MainSceneTest : public maintest::MainSessionTest {
   }
   // Waits until the peer holds n messages with the id; returns the last.
   testsupport::PeerMessage WaitSent(std::int32_t id, std::size_t n = 1) {
-    EXPECT_TRUE(peer->WaitUntil([&] { return Sent(id).size() >= n; })) << "message " << id;
+    EXPECT_TRUE(peer->WaitUntil([&] { return Seen(id).size() >= n; })) << "message " << id;
     auto sent = Sent(id);
     return sent.empty() ? testsupport::PeerMessage{} : sent.back();
   }

@@ -218,7 +218,7 @@ TEST_F(MainSceneFlowTest, HomeViewAfterLoginThenAGamesBundleAndItsLobby) {
       overlayShown = true;
       EXPECT_FALSE(btn->button->interactable()) << "no taps while downloading";
     }
-    return !Sent(S_00_REQ_BUNDLECHECKDONE01::kId).empty();
+    return !Seen(S_00_REQ_BUNDLECHECKDONE01::kId).empty();
   }));
   EXPECT_TRUE(overlayShown);
   EXPECT_FLOAT_EQ(btn->assetDownProgress->fillAmount(), 0.0f);

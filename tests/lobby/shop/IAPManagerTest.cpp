@@ -79,7 +79,7 @@ TEST_F(IAPManagerTest, APurchaseIsLoggedCheckedConfirmedAndTheGoldRefreshed) {
   EXPECT_EQ(logs[0].szAND_PRODUCTTOKEN, "tok-1");
   EXPECT_EQ(logs[0].nPLATFORM, 5);
 
-  auto checks = Checks();
+  auto checks = ChecksUpToNow();
   ASSERT_EQ(checks.size(), 2u);
   EXPECT_EQ(checks[0].queryValues.at("orderId"), "GPA.1111-2222");
   EXPECT_EQ(checks[0].queryValues.at("package"), "com.example.casino");
@@ -101,7 +101,7 @@ TEST_F(IAPManagerTest, ACheckThatNeverSucceedsLeavesThePurchasePendingUntilTheNe
   Manager()->InitializePurchasing({"gold_100"});
   store->DeliverPurchase("gold_100", Receipt("GPA.3333", "gold_100"), "T3");
   ASSERT_TRUE(RunUntil([&] { return !Boxes().empty(); }));
-  EXPECT_EQ(Checks().size(), 4u) << "at most four requests";
+  EXPECT_EQ(ChecksUpToNow().size(), 4u) << "at most four requests";
   EXPECT_EQ(Boxes(), std::vector<std::string>{"IAP_FAILED_CONFIRM_RECEIPT_4"});
   EXPECT_TRUE(store->confirmed.empty());
   ASSERT_EQ(store->pending().size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(IAPManagerTest, EachPendingPurchaseHandedOverAtInitialisationIsConfirmedB
   EXPECT_TRUE(Confirmed("A"));
   EXPECT_TRUE(Confirmed("B"));
   std::set<std::string> checked;
-  for (auto& c : Checks()) checked.insert(c.queryValues.at("orderId"));
+  for (auto& c : ChecksUpToNow()) checked.insert(c.queryValues.at("orderId"));
   EXPECT_EQ(checked, (std::set<std::string>{"GPA.1001", "GPA.5005"}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(IAPManagerTest, ALogWithoutAnAnswerTimesOutAfterTenSeconds) {
   EXPECT_EQ(Sent(98).size(), 1u);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"IAP_FAILED_CONFIRM_RECEIPT_2"});
   EXPECT_EQ(PaymentEvents(), std::vector<std::string>{"0"});
-  EXPECT_TRUE(Checks().empty());
+  EXPECT_TRUE(ChecksUpToNow().empty());
   EXPECT_TRUE(store->confirmed.empty());
   EXPECT_TRUE(ShopHandlers::_inappResults.empty()) << "the given-up wait is dropped";
 }

@@ -203,7 +203,7 @@ TEST_F(PanelShopTest, TheBalanceShowsLoadingForThreeFailedFetchesThenError) {
   EXPECT_EQ(shop->nGetPlatinumCnt, 4);
   Frames(60);
   std::size_t fetches = 0;
-  for (auto& r : web.Requests()) fetches += r.path == "/silver" ? 1 : 0;
+  for (auto& r : testsupport::RequestsUpToNow(web)) fetches += r.path == "/silver" ? 1 : 0;
   EXPECT_EQ(fetches, 3u);
 
   PopupManager::Instance()->AllClose();

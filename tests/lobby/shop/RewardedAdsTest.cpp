@@ -56,9 +56,12 @@ class RewardedAdsTest : public shoptest::ShopSceneTest {
     std::lock_guard lock(codesMutex);
     adCodes.assign(codes.begin(), codes.end());
   }
-  std::vector<std::string> AdChecks() const {
+  std::vector<std::string> AdChecks() const { return AdChecksIn(web.Requests()); }
+  // Once every request the client made was answered.
+  std::vector<std::string> AdChecksUpToNow() const { return AdChecksIn(testsupport::RequestsUpToNow(web)); }
+  static std::vector<std::string> AdChecksIn(const std::vector<testsupport::RecordedRequest>& requests) {
     std::vector<std::string> out;
-    for (auto& r : web.Requests())
+    for (auto& r : requests)
       if (r.path == "/admob") out.push_back(r.queryValues.at("callkey"));
     return out;
   }
@@ -80,7 +83,7 @@ TEST_F(RewardedAdsTest, AKeyLoadsAnAdWhoseRewardIsCheckedAndCredited) {
   ASSERT_TRUE(RunUntil([&] { return !manager->webCallBackInit; }));
   EXPECT_EQ(ads->loads, std::vector<std::string>{"unit-1"});
   Frames(40);
-  EXPECT_EQ(AdChecks(), std::vector<std::string>{"K1"});
+  EXPECT_EQ(AdChecksUpToNow(), std::vector<std::string>{"K1"});
 
   ads->Emit(platform::AdEvent::Loaded);
   EXPECT_TRUE(manager->isADReady);
@@ -117,7 +120,7 @@ TEST_F(RewardedAdsTest, ARewardCheckAnsweredNotYetStopsAfterFourRequests) {
   ads->Emit(platform::AdEvent::UserEarnedReward);
   ASSERT_TRUE(RunUntil([&] { return AdChecks().size() == before + 4; }));
   Frames(120);
-  EXPECT_EQ(AdChecks().size(), before + 4);
+  EXPECT_EQ(AdChecksUpToNow().size(), before + 4);
   EXPECT_TRUE(Sent(100).empty());
 }
 

@@ -156,7 +156,7 @@ TEST_F(RewardsTest, TheLimitedOfferCountsDownAndIsBoughtThroughTheStore) {
   EXPECT_FALSE(Popups()->IsOpen("LimitedGold"));
 
   banner->Click();
-  EXPECT_TRUE(peer->WaitUntil([&] { return Sent(281).size() == 1; }));
+  EXPECT_TRUE(peer->WaitUntil([&] { return Seen(281).size() == 1; }));
 }
 
 // A game's lobby hides the home view with the banner on it; the offer's time

@@ -22,6 +22,7 @@
 #include "shell/text/StringTables.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PeerWaits.h"
 #include "wire/lobby/ConnectionMessages.h"
 #include "wire/lobby/ProfileMessages.h"
 
@@ -122,9 +123,12 @@ class ShopSceneTest : public lobbytest::MainSceneTest {
     checkCodes.assign(codes.begin(), codes.end());
     lastCode = std::move(last);
   }
-  std::vector<testsupport::RecordedRequest> Checks() const {
+  std::vector<testsupport::RecordedRequest> Checks() const { return ChecksIn(web.Requests()); }
+  // Once every request the client made was answered.
+  std::vector<testsupport::RecordedRequest> ChecksUpToNow() const { return ChecksIn(testsupport::RequestsUpToNow(web)); }
+  static std::vector<testsupport::RecordedRequest> ChecksIn(const std::vector<testsupport::RecordedRequest>& requests) {
     std::vector<testsupport::RecordedRequest> out;
-    for (auto& r : web.Requests())
+    for (auto& r : requests)
       if (r.path == "/purchase_check" || r.path == "/guild_inapp") out.push_back(r);
     return out;
   }

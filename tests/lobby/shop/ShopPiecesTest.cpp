@@ -115,12 +115,12 @@ TEST_F(ShopPiecesTest, BalanceFetchReadsAWholeSixtyFourBitAmountAndKeepsItOnFail
 
   // A second fetch cancels the first: only one result sets the flags.
   shop->platinumEnd = false;
+  const std::size_t before = testsupport::RequestsUpToNow(web).size();
   shop->Get_Platinum();
   shop->Get_Platinum();
-  const std::size_t before = web.RequestCount();
   ASSERT_TRUE(RunUntil([&] { return shop->platinumEnd; }));
   Frames(30);
-  EXPECT_LE(web.RequestCount() - before, 2u);
+  EXPECT_LE(testsupport::RequestsUpToNow(web).size() - before, 2u);
 }
 
 TEST_F(ShopPiecesTest, ProgressPopupUpdatesInPlaceAndClosesOnlyWhenAllowed) {

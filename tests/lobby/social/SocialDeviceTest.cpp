@@ -30,6 +30,7 @@
 #include "tests/lobby/social/SocialFixture.h"
 #include "tests/shell/widgets/WidgetSound.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/PeerWaits.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class SocialWebTest : public SocialPanelTest {
   // The n-th request of the id the main peer received, running frames meanwhile:
   // a request written while an earlier write completes goes out in a later frame.
   testsupport::PeerMessage SentWithFrames(std::int32_t id, std::size_t n = 1) {
-    EXPECT_TRUE(WebUntil([&] { return Sent(id).size() >= n; })) << "message " << id;
+    EXPECT_TRUE(WebUntil([&] { return Seen(id).size() >= n; })) << "message " << id;
     auto sent = Sent(id);
     return sent.size() < n ? testsupport::PeerMessage{} : sent[n - 1];
   }
@@ -100,7 +101,7 @@ TEST_F(VerificationTest, DeviceCheckWaitsForTheConnectionThenOpensByTheFirstValu
   EXPECT_TRUE(Loading::IsShown());
   Frames(30);
   EXPECT_EQ(connectInfoRequests, std::vector<std::string>{cGlobalInfos::_g_strLoginID});
-  EXPECT_EQ(server.RequestCount(), 0u) << "nothing before the connection is up";
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 0u) << "nothing before the connection is up";
   GameSocket::isActive = true;
   ASSERT_TRUE(WebUntil([this] { return pm->IsOpen("WhatsappVerification"); }));
   const RecordedRequest check = server.Requests().at(0);
