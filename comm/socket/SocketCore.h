@@ -8,9 +8,10 @@
 // write completions run on the network thread. Every completion carries the
 // generation of its socket and is ignored once that socket was ended or
 // replaced, so a late completion can neither end nor feed a newer connection.
-// The state lock guards the current generation and the frame cutter; the write
-// lock guards the frame builder; the receive queue has its own locks. The state
-// lock is the only one ever held while another (the queue's) is taken.
+// The state lock guards the current generation and the frame cutter; the frame
+// builder is used inside the socket's write lock and replaced on the main
+// thread at connect; the receive queue has its own locks. The state lock is
+// the only one ever held while another (the queue's) is taken.
 //
 // Received bytes wait in the receive queue until the main thread takes them.
 // When the queue holds more than the unread limit, the connection stops
@@ -111,7 +112,12 @@ class SocketCore {
  protected:
   static platform::TcpClient& Tcp() {
     // Never destroyed: completions may still run while the process exits.
-    static platform::TcpClient* tcp = new platform::TcpClient();
+    static platform::TcpClient* tcp = [] {
+      auto* client = new platform::TcpClient();
+      // A frame that could not be written ends the connection it was written on.
+      client->OnInPlaceWriteFailed([](const platform::TcpWriteResult& w) { Derived::EndGeneration(w.generation); });
+      return client;
+    }();
     return *tcp;
   }
 
@@ -154,10 +160,7 @@ class SocketCore {
         platform::IpAddress literal;
         if (!platform::TcpClient::ParseLiteral(serverIP, literal) && r.address.family == platform::IpFamily::V6)
           m_sServerIp = r.address.text;
-        {
-          std::lock_guard lock(WriteLock());
-          Builder().emplace(CryptAES::rm());
-        }
+        Builder().emplace(CryptAES::rm());
         {
           std::lock_guard lock(StateLock());
           Generation() = r.generation;
@@ -203,30 +206,22 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message into a pooled write buffer and queues it for writing;
-  // an error ends the connection.
+  // Frames one message straight into the socket's write queue, under its
+  // lock (which keeps writes from several threads whole and in order); an
+  // error ends the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
-    std::vector<std::uint8_t> buffer =
-        Tcp().TakeWriteBuffer(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
-    std::size_t length = 0;
     bool failed = false;
-    {
-      std::lock_guard lock(WriteLock());
-      try {
-        if (!Builder()) throw std::logic_error("no frame builder");
-        length = Builder()->Write(nId, body, buffer.data());
-      } catch (const std::exception& e) {
-        platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
-        failed = true;
-      }
+    try {
+      Tcp().WriteInPlace(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))),
+                         [&](std::uint8_t* out) {
+                           if (!Builder()) throw std::logic_error("no frame builder");
+                           return Builder()->Write(nId, body, out);
+                         });
+    } catch (const std::exception& e) {
+      platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
+      failed = true;
     }
-    if (failed) {
-      Derived::End();
-      return;
-    }
-    Tcp().AsyncWrite(std::move(buffer), length, [](const platform::TcpWriteResult& w) {
-      if (w.status != platform::TcpStatus::Ok) Derived::EndGeneration(w.generation);
-    });
+    if (failed) Derived::End();
   }
 
   // The first checks of GetPacket: false when there is nothing to hand out;
@@ -271,10 +266,6 @@ class SocketCore {
 
  private:
   static std::mutex& StateLock() {
-    static std::mutex m;
-    return m;
-  }
-  static std::mutex& WriteLock() {
     static std::mutex m;
     return m;
   }

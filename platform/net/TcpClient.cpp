@@ -1,5 +1,6 @@
 #include "platform/net/TcpClient.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <atomic>
 #include <exception>
@@ -64,6 +65,7 @@ struct PendingWrite {
   std::vector<std::uint8_t> bytes;
   std::size_t length = 0;
   TcpClient::WriteHandler done;
+  bool inPlace = false;  // in-place writes, appended while it is the last one queued
 };
 
 struct TcpConn {
@@ -102,6 +104,11 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::vector<PendingWrite> outgoing;  // guarded by outLock
   bool pumping = false;                // guarded by outLock
   std::vector<PendingWrite> taken;     // network thread only
+
+  // The in-place writes of a connection share buffers of this size (a larger
+  // write gets one of its own size).
+  static constexpr std::size_t kInPlaceBytes = 64 * 1024;
+  TcpClient::WriteHandler inPlaceFailed;  // guarded by callbackMutex
 
   // Written buffers, kept for the next writes up to a bound on their bytes.
   static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
@@ -291,21 +298,33 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
       outgoing.push_back(std::move(w));
       post = !std::exchange(pumping, true);
     }
-    if (post) {
-      auto self = shared_from_this();
-      asio::post(io, [self] { self->Pump(); });
-    }
+    if (post) PostPump();
+  }
+
+  void PostPump() {
+    auto self = shared_from_this();
+    asio::post(io, [self] { self->Pump(); });
   }
 
   static bool Usable(const TcpConn& c) { return !c.failed && !c.connecting && c.socket.is_open(); }
 
   // Tells each write of the list its outcome (`written` its length on
   // success), then keeps their buffers and empties the list.
+  // In-place writes have no handler each: a failure among them is told once
+  // to the in-place handler.
   void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
+    bool inPlace = false;
     for (PendingWrite& w : list) {
+      inPlace |= w.inPlace;
       if (!w.done) continue;
       const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
       Deliver([&] { w.done(r); });
+    }
+    if (inPlace && status != TcpStatus::Ok) {
+      const TcpWriteResult r{gen, status, message, 0};
+      Deliver([&] {
+        if (inPlaceFailed) inPlaceFailed(r);
+      });
     }
     Recycle(list);
     list.clear();
@@ -447,6 +466,47 @@ std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
   // Buffers keep their size in the pool, so only growth is ever filled.
   if (v.size() < size) v.resize(size);
   return v;
+}
+
+std::uint8_t* TcpClient::BeginInPlace(std::size_t size) {
+  Impl& impl = *impl_;
+  impl.outLock.lock();
+  try {
+    if (impl.outgoing.empty() || !impl.outgoing.back().inPlace ||
+        impl.outgoing.back().bytes.size() - impl.outgoing.back().length < size) {
+      std::vector<std::uint8_t> buffer = impl.Reuse();
+      const std::size_t want = std::max(size, Impl::kInPlaceBytes);
+      if (buffer.size() < want) buffer.resize(want);
+      impl.outgoing.push_back(PendingWrite{std::move(buffer), 0, {}, true});
+    }
+  } catch (...) {
+    impl.outLock.unlock();
+    throw;
+  }
+  PendingWrite& w = impl.outgoing.back();
+  return w.bytes.data() + w.length;
+}
+
+void TcpClient::EndInPlace(std::size_t used) {
+  Impl& impl = *impl_;
+  PendingWrite& w = impl.outgoing.back();
+  if (used > w.bytes.size() - w.length) std::abort();  // the fill wrote past its room
+  w.length += used;
+  bool post = false;
+  if (w.length == 0) {
+    // Nothing was written into a fresh buffer: it goes back to the pool.
+    impl.Recycle(std::span(&w, 1));
+    impl.outgoing.pop_back();
+  } else if (used > 0) {
+    post = !std::exchange(impl.pumping, true);
+  }
+  impl.outLock.unlock();
+  if (post) impl.PostPump();
+}
+
+void TcpClient::OnInPlaceWriteFailed(WriteHandler failed) {
+  std::lock_guard lock(impl_->callbackMutex);
+  impl_->inPlaceFailed = std::move(failed);
 }
 
 void TcpClient::Shutdown() {
