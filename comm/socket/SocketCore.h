@@ -8,9 +8,9 @@
 // write completions run on the network thread. Every completion carries the
 // generation of its socket and is ignored once that socket was ended or
 // replaced, so a late completion can neither end nor feed a newer connection.
-// The state lock guards the current generation and the frame cutter; the frame
-// builder is used inside the socket's write lock and replaced on the main
-// thread at connect; the receive queue has its own locks. The state lock is
+// The state lock guards the current generation and the frame cutter; the write
+// lock guards the frame builder and its buffer; the receive queue has its own
+// locks. The state lock is
 // the only one ever held while another (the queue's) is taken.
 //
 // Received bytes wait in the receive queue until the main thread takes them.
@@ -115,7 +115,7 @@ class SocketCore {
     static platform::TcpClient* tcp = [] {
       auto* client = new platform::TcpClient();
       // A frame that could not be written ends the connection it was written on.
-      client->OnInPlaceWriteFailed([](const platform::TcpWriteResult& w) { Derived::EndGeneration(w.generation); });
+      client->OnCopiedWriteFailed([](const platform::TcpWriteResult& w) { Derived::EndGeneration(w.generation); });
       return client;
     }();
     return *tcp;
@@ -160,7 +160,10 @@ class SocketCore {
         platform::IpAddress literal;
         if (!platform::TcpClient::ParseLiteral(serverIP, literal) && r.address.family == platform::IpFamily::V6)
           m_sServerIp = r.address.text;
-        Builder().emplace(CryptAES::rm());
+        {
+          std::lock_guard lock(WriteLock());
+          Builder().emplace(CryptAES::rm());
+        }
         {
           std::lock_guard lock(StateLock());
           Generation() = r.generation;
@@ -206,20 +209,23 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message straight into the socket's write queue, under its
-  // lock (which keeps writes from several threads whole and in order); an
-  // error ends the connection.
+  // Frames one message into the connection's frame buffer and queues a copy
+  // of it on the socket, appended to the writes waiting there; an error ends
+  // the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
     bool failed = false;
-    try {
-      Tcp().WriteInPlace(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))),
-                         [&](std::uint8_t* out) {
-                           if (!Builder()) throw std::logic_error("no frame builder");
-                           return Builder()->Write(nId, body, out);
-                         });
-    } catch (const std::exception& e) {
-      platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
-      failed = true;
+    {
+      std::lock_guard lock(WriteLock());
+      try {
+        if (!Builder()) throw std::logic_error("no frame builder");
+        std::vector<std::uint8_t>& out = FrameBuffer();
+        const auto size = static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size())));
+        if (out.size() < size) out.resize(size);
+        Tcp().Write({out.data(), Builder()->Write(nId, body, out.data())});
+      } catch (const std::exception& e) {
+        platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
+        failed = true;
+      }
     }
     if (failed) Derived::End();
   }
@@ -276,6 +282,15 @@ class SocketCore {
   static std::optional<FrameCutter>& Cutter() {
     static std::optional<FrameCutter>* c = new std::optional<FrameCutter>();
     return *c;
+  }
+  static std::mutex& WriteLock() {
+    static std::mutex m;
+    return m;
+  }
+  // Where each frame is made before it is queued (under the write lock).
+  static std::vector<std::uint8_t>& FrameBuffer() {
+    static std::vector<std::uint8_t> buffer;
+    return buffer;
   }
   static std::optional<FrameBuilder>& Builder() {
     static std::optional<FrameBuilder> b;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -65,7 +66,7 @@ struct PendingWrite {
   std::vector<std::uint8_t> bytes;
   std::size_t length = 0;
   TcpClient::WriteHandler done;
-  bool inPlace = false;  // in-place writes, appended while it is the last one queued
+  bool copied = false;  // copied writes, appended to while it is the last one queued
 };
 
 struct TcpConn {
@@ -105,10 +106,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   bool pumping = false;                // guarded by outLock
   std::vector<PendingWrite> taken;     // network thread only
 
-  // The in-place writes of a connection share buffers of this size (a larger
-  // write gets one of its own size).
-  static constexpr std::size_t kInPlaceBytes = 64 * 1024;
-  TcpClient::WriteHandler inPlaceFailed;  // guarded by callbackMutex
+  // Copied writes share buffers of this size (a larger one gets a buffer of
+  // its own size).
+  static constexpr std::size_t kCopiedBytes = 64 * 1024;
+  TcpClient::WriteHandler copiedFailed;  // guarded by callbackMutex
 
   // Written buffers, kept for the next writes up to a bound on their bytes.
   static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
@@ -310,20 +311,20 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
 
   // Tells each write of the list its outcome (`written` its length on
   // success), then keeps their buffers and empties the list.
-  // In-place writes have no handler each: a failure among them is told once
-  // to the in-place handler.
+  // Copied writes have no handler each: a failure among them is told once to
+  // the handler set for them.
   void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
-    bool inPlace = false;
+    bool copied = false;
     for (PendingWrite& w : list) {
-      inPlace |= w.inPlace;
+      copied |= w.copied;
       if (!w.done) continue;
       const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
       Deliver([&] { w.done(r); });
     }
-    if (inPlace && status != TcpStatus::Ok) {
+    if (copied && status != TcpStatus::Ok) {
       const TcpWriteResult r{gen, status, message, 0};
       Deliver([&] {
-        if (inPlaceFailed) inPlaceFailed(r);
+        if (copiedFailed) copiedFailed(r);
       });
     }
     Recycle(list);
@@ -468,45 +469,30 @@ std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
   return v;
 }
 
-std::uint8_t* TcpClient::BeginInPlace(std::size_t size) {
+void TcpClient::Write(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return;
   Impl& impl = *impl_;
-  impl.outLock.lock();
-  try {
-    if (impl.outgoing.empty() || !impl.outgoing.back().inPlace ||
-        impl.outgoing.back().bytes.size() - impl.outgoing.back().length < size) {
+  bool post = false;
+  {
+    std::lock_guard lock(impl.outLock);
+    if (impl.outgoing.empty() || !impl.outgoing.back().copied ||
+        impl.outgoing.back().bytes.size() - impl.outgoing.back().length < bytes.size()) {
       std::vector<std::uint8_t> buffer = impl.Reuse();
-      const std::size_t want = std::max(size, Impl::kInPlaceBytes);
+      const std::size_t want = std::max(bytes.size(), Impl::kCopiedBytes);
       if (buffer.size() < want) buffer.resize(want);
       impl.outgoing.push_back(PendingWrite{std::move(buffer), 0, {}, true});
     }
-  } catch (...) {
-    impl.outLock.unlock();
-    throw;
-  }
-  PendingWrite& w = impl.outgoing.back();
-  return w.bytes.data() + w.length;
-}
-
-void TcpClient::EndInPlace(std::size_t used) {
-  Impl& impl = *impl_;
-  PendingWrite& w = impl.outgoing.back();
-  if (used > w.bytes.size() - w.length) std::abort();  // the fill wrote past its room
-  w.length += used;
-  bool post = false;
-  if (w.length == 0) {
-    // Nothing was written into a fresh buffer: it goes back to the pool.
-    impl.Recycle(std::span(&w, 1));
-    impl.outgoing.pop_back();
-  } else if (used > 0) {
+    PendingWrite& w = impl.outgoing.back();
+    std::memcpy(w.bytes.data() + w.length, bytes.data(), bytes.size());
+    w.length += bytes.size();
     post = !std::exchange(impl.pumping, true);
   }
-  impl.outLock.unlock();
   if (post) impl.PostPump();
 }
 
-void TcpClient::OnInPlaceWriteFailed(WriteHandler failed) {
+void TcpClient::OnCopiedWriteFailed(WriteHandler failed) {
   std::lock_guard lock(impl_->callbackMutex);
-  impl_->inPlaceFailed = std::move(failed);
+  impl_->copiedFailed = std::move(failed);
 }
 
 void TcpClient::Shutdown() {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,29 +117,16 @@ class TcpClient {
   // write once the pool holds buffers of the sizes written.
   std::vector<std::uint8_t> TakeWriteBuffer(std::size_t size);
 
-  // Queues a write made in place: `fill(out)` writes at most `size` bytes at
-  // `out` and returns how many it wrote, all of which go out after everything
-  // queued before. The bytes are appended to the client's current write
-  // buffer, so that small writes cost no buffer, allocation or post of their
-  // own: the network thread is told only when it is idle, and takes
-  // everything appended meanwhile in one system call. `fill` runs under the
-  // client's write lock (keep it short; it must not write on this client
-  // again); if it throws, nothing is queued. A failure of such a write goes to
-  // the handler set by OnInPlaceWriteFailed.
-  template <class Fill>
-  void WriteInPlace(std::size_t size, Fill&& fill) {
-    std::uint8_t* out = BeginInPlace(size);
-    std::size_t used = 0;
-    struct End {
-      TcpClient& client;
-      const std::size_t& used;
-      ~End() { client.EndInPlace(used); }
-    } end{*this, used};
-    used = fill(out);
-  }
-  // Sets the handler told (on the network thread) when in-place writes could
+  // Queues a copy of the bytes, appended to the client's current write
+  // buffer: small writes cost no buffer, allocation or post of their own (the
+  // network thread is told only when it is idle, and takes everything
+  // appended meanwhile in one system call); the copy is the only work done
+  // under the client's lock. They go out after everything queued before. A
+  // failure of such a write goes to the handler set by OnCopiedWriteFailed.
+  void Write(std::span<const std::uint8_t> bytes);
+  // Sets the handler told (on the network thread) when copied writes could
   // not be written: the socket failed, was closed or was never connected.
-  void OnInPlaceWriteFailed(WriteHandler failed);
+  void OnCopiedWriteFailed(WriteHandler failed);
 
   // Shuts the current socket down in both directions (pending reads end).
   void Shutdown();
@@ -152,11 +140,6 @@ class TcpClient {
   bool connected() const;
 
  private:
-  // Locks the write queue and returns room for `size` bytes at its end.
-  std::uint8_t* BeginInPlace(std::size_t size);
-  // Queues the first `used` bytes of that room and unlocks.
-  void EndInPlace(std::size_t used);
-
   struct Impl;
   std::shared_ptr<Impl> impl_;
 };
