@@ -7,6 +7,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ class Sink {
   std::thread thread_;
 };
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_SendPath(benchmark::State& state) {
   const auto bodySize = static_cast<std::size_t>(state.range(0));
   CryptAES::ResetForTests();
@@ -89,12 +96,15 @@ void BM_SendPath(benchmark::State& state) {
   RawCbc raw(true);
   Bytes out(plain.size() + 16);
   Clock::duration callTime{};
+  double callCpu = 0;
   Measure(
       state, frames,
       [&] {
         const std::uint64_t target = sink.count() + frames * frameBytes;
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
         for (std::size_t i = 0; i < frames; ++i) GameSocket::WritePacket(kId, body, static_cast<std::int32_t>(body.size()));
+        callCpu += ThreadCpuSeconds() - c0;
         callTime += Clock::now() - t0;
         while (sink.count() < target) std::this_thread::yield();
       },
@@ -104,9 +114,12 @@ void BM_SendPath(benchmark::State& state) {
   GameSocket::End();
 
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frames * bodySize));
-  // The main thread's share: the calls alone, without the wait for the bytes.
-  state.counters["call_ns_per_msg"] =
-      1e9 * Seconds(callTime) / (static_cast<double>(state.iterations()) * static_cast<double>(frames));
+  // The main thread's share: the calls alone, without the wait for the bytes,
+  // in wall time and in the main thread's processor time (the difference is
+  // time the thread waited for a processor).
+  const double messages = static_cast<double>(state.iterations()) * static_cast<double>(frames);
+  state.counters["call_ns_per_msg"] = 1e9 * Seconds(callTime) / messages;
+  state.counters["call_cpu_ns_per_msg"] = 1e9 * callCpu / messages;
 }
 BENCHMARK(BM_SendPath)->ArgName("body")->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMicrosecond);
 
