@@ -6,6 +6,12 @@
 // the buffer's positions stay in order; a read gives exactly what the consumed
 // bytes say, or yields 0 and does not move; a read value written and read back
 // gives the same value; a write is whole or nothing, and reports which.
+//
+// The body is held as a received one is, in storage of exactly its size, so
+// that a read past its end is caught by the address sanitizer. A count that
+// passes the body's end or has its top bit set ends the program: the client
+// abandons such a message at once, and under the sanitizers each exception
+// costs more than the rest of an input's reads.
 
 #include <algorithm>
 #include <cstddef>
@@ -84,11 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> ops(data + 1, opCount);
   const std::span<const std::uint8_t> bodyBytes(data + 1 + opCount, size - 1 - opCount);
 
-  ReceiveHolder holder;
+  // Made once: a new holder zero-fills 32 KiB.
+  static ReceiveHolder holder;
   ByteBuffer& body = holder[0];
-  body.allocate(static_cast<std::int32_t>(bodyBytes.size()));
-  body.put(bodyBytes);
-  Check(body.GetDataSize() == static_cast<std::int32_t>(bodyBytes.size()));
+  std::vector<std::uint8_t> storage(bodyBytes.begin(), bodyBytes.end());
+  body.Adopt(storage, static_cast<std::int32_t>(bodyBytes.size()));
+  Check(body.GetDataSize() == static_cast<std::int32_t>(bodyBytes.size()) && body.GetCurrentPos() == 0);
   const std::span<ByteBuffer> h(holder);
 
   for (const std::uint8_t op : ops) {
@@ -133,8 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(got == 0 && body.GetCurrentPos() == before);
           }
         } catch (const MalformedMessage&) {
-          // Only a count with its top bit set or past the body's end is refused.
+          // Only a count with its top bit set or past the body's end is
+          // refused, and the message with it.
           Check(left >= 2 && (count < 0 || count > left - 2));
+          CheckInvariant(body);
+          return 0;
         }
         break;
       }

@@ -6,10 +6,15 @@
 // intact; a log that does not read replays nothing. Nothing may crash, whatever
 // the recorded bodies hold (the profile, hand-over and into-room records are
 // read as messages).
+//
+// Each input starts from a clean process state (what the last one left is
+// dropped first). What is the same for every input is made once: the log's
+// folder, the configuration and the replayer's table of message names.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -30,6 +35,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Deflate.h"
 #include "platform/services/Files.h"
 
 namespace {
@@ -71,6 +77,25 @@ std::vector<TrackedGamePacketInfo> Kept(std::vector<TrackedGamePacketInfo> recor
 
 std::string g_folder;
 
+void ResetState() {
+  platform::Engine::Reset();
+  platform::Log::Clear();
+  SubGameSocket::ResetForTests();
+  PacketTrackerLink::ResetForTests();
+  PacketManager::ResetForTests();
+  PacketTracker::ResetForTests();
+  TimeContainer::ResetForTests();
+  cGlobalInfos::ResetForTests();
+  g_issued.clear();
+}
+
+// The log file the replayer loads: written plainly (the client's atomic,
+// synced write costs a dozen system calls, and a crash leaves nothing to keep).
+void WriteLogFile(const std::vector<std::uint8_t>& bytes) {
+  std::FILE* f = std::fopen((g_folder + "/fuzz.log").c_str(), "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -97,24 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<TrackedGamePacketInfo> records;
     std::string error;
     if (!packetlog::ParseInflated(rest, records, error)) return 0;
-    file = packetlog::WriteLog(records);
+    // The records as a log file, compressed quickly: only what it inflates to matters.
+    std::vector<std::uint8_t> plain;
+    packetlog::AppendHeader(plain);
+    for (const TrackedGamePacketInfo& r : records) packetlog::AppendRecord(r, plain);
+    file = platform::DeflateRaw(plain, 1);
   }
   std::vector<TrackedGamePacketInfo> records;
   std::string error;
   const bool readable = packetlog::ReadLog(file, records, error);
-  if (!platform::Files::WriteAllBytes(g_folder + "/fuzz.log", file)) std::abort();
+  WriteLogFile(file);
 
-  platform::Engine::Reset();
+  ResetState();
   // Long frames below; nothing here needs fixed steps between them.
   platform::Time::SetFixedDeltaTime(100.0f);
-  platform::Log::Clear();
-  SubGameSocket::ResetForTests();
-  PacketTrackerLink::ResetForTests();
-  PacketManager::ResetForTests();
-  PacketTracker::ResetForTests();
-  TimeContainer::ResetForTests();
-  cGlobalInfos::ResetForTests();
-  g_issued.clear();
 
   // The scene: the replayer, then the packet manager with a handler per number.
   platform::GameObject* trackerObject = platform::GameObject::Create("Tracker");

@@ -41,12 +41,11 @@ std::size_t FrameBuilder::Write(std::int32_t nId, std::span<const std::uint8_t> 
 }
 
 FrameCutter::FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength)
-    : cipher_(cipher), maxCipherLength_(maxCipherLength) {}
+    : decryptor_(cipher), maxCipherLength_(maxCipherLength) {}
 
 void FrameCutter::Reset() {
   headerHave_ = 0;
-  decrypted_ = 0;
-  partialHave_ = 0;
+  fed_ = 0;
   state_ = Result::Ok;
 }
 
@@ -60,22 +59,25 @@ FrameCutter::Result FrameCutter::CheckLength(std::int32_t n) const {
 FrameCutter::Result FrameCutter::Stop(Result r) {
   state_ = r;
   headerHave_ = 0;
-  decrypted_ = 0;
-  partialHave_ = 0;
+  fed_ = 0;
   return r;
 }
 
-// Block 0 goes to head_, so that the body can start at the storage's first
-// byte without moving it; block k > 0 goes to storage[12 + 16 (k - 1)].
-void FrameCutter::DecryptRun(const std::uint8_t* in, std::size_t n) {
-  std::uint8_t* storage = record_.storage.data();
-  if (decrypted_ == 0) {
-    cipher_.DecryptBlocks(chain_, {in, n}, head_, storage + 12);
-  } else {
-    cipher_.DecryptBlocks(chain_, {in, n}, {}, storage + 12 + (decrypted_ - 16));
+FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
+  const std::int32_t n = ReadInt32(header_ + 4);
+  if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
+  cipherLength_ = static_cast<std::size_t>(n);
+  record_.firstWord = ReadInt32(header_);
+  // Storage kept from a stopped frame is used again.
+  if (record_.storage.empty()) {
+    record_.storage = queue.Acquire(cipherLength_ - 4);
+  } else if (record_.storage.size() < cipherLength_ - 4) {
+    record_.storage.resize(cipherLength_ - 4);
   }
-  std::memcpy(chain_.data(), in + n - 16, 16);
-  decrypted_ += n;
+  decryptor_.Begin();
+  fed_ = 0;
+  decrypted_ = 0;
+  return Result::Ok;
 }
 
 FrameCutter::Result FrameCutter::Finish(ReceiveQueue& queue) {
@@ -95,7 +97,7 @@ FrameCutter::Result FrameCutter::Finish(ReceiveQueue& queue) {
   queue.Push(std::move(record_));
   record_ = ReceivedFrame{};
   headerHave_ = 0;
-  decrypted_ = 0;
+  fed_ = 0;
   return Result::Ok;
 }
 
@@ -112,48 +114,24 @@ FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, Recei
       p += take;
       left -= take;
       if (headerHave_ < frame::kHeaderSize) break;
-      const std::int32_t n = ReadInt32(header_ + 4);
-      if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
-      cipherLength_ = static_cast<std::size_t>(n);
-      record_.firstWord = ReadInt32(header_);
-      // Storage kept from a stopped frame is used again.
-      if (record_.storage.empty()) {
-        record_.storage = queue.Acquire(cipherLength_ - 4);
-      } else if (record_.storage.size() < cipherLength_ - 4) {
-        record_.storage.resize(cipherLength_ - 4);
-      }
-      std::copy(cipher_.iv().begin(), cipher_.iv().end(), chain_.begin());
-      decrypted_ = 0;
-      partialHave_ = 0;
+      if (const Result r = Begin(queue); r != Result::Ok) return r;
     }
 
-    // A block cut by the last chunk's end, completed from this one.
-    if (partialHave_ > 0) {
-      const std::size_t take = std::min(16 - partialHave_, left);
-      std::memcpy(partial_.data() + partialHave_, p, take);
-      partialHave_ += take;
-      p += take;
-      left -= take;
-      if (partialHave_ < 16) break;
-      partialHave_ = 0;
-      DecryptRun(partial_.data(), 16);
+    // This chunk's part of the frame. Plain block 0 goes to head_; block
+    // k > 0 to storage[12 + 16 (k - 1)], right after the body's first 12 bytes.
+    const std::size_t take = std::min(left, cipherLength_ - fed_);
+    std::size_t first = 0;
+    if (fed_ < 16) {
+      first = std::min(take, 16 - fed_);
+      decrypted_ += decryptor_.Update({p, first}, head_.data());
     }
-
-    // Then every whole block of the frame that this chunk holds.
-    const std::size_t whole = std::min(left, cipherLength_ - decrypted_) & ~std::size_t{15};
-    if (whole > 0) {
-      DecryptRun(p, whole);
-      p += whole;
-      left -= whole;
-    }
-    if (decrypted_ == cipherLength_) {
+    if (take > first) decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4);
+    fed_ += take;
+    p += take;
+    left -= take;
+    if (fed_ == cipherLength_) {
       if (const Result r = Finish(queue); r != Result::Ok) return r;
-      continue;
     }
-    // Less than a block of this frame is left in the chunk.
-    std::memcpy(partial_.data(), p, left);
-    partialHave_ = left;
-    left = 0;
   }
   return Result::Ok;
 }

@@ -48,9 +48,12 @@ class FrameBuilder {
 // Cuts the received stream back into frames, whatever the split of the chunks:
 // a frame across any number of chunks, several frames in one, a chunk ending
 // inside a header. Each frame is decrypted as its blocks arrive, straight from
-// the chunk into storage from the receive queue (only a header or a block cut
-// by a chunk's end is carried), and queued whole, in stream order. Used by one
-// read at a time (the connection's read thread).
+// the chunk into storage from the receive queue, by a decryptor of the
+// cutter's own that continues the frame's chain from one chunk to the next:
+// the IV is reset once per frame, and a chunk costs one cipher call per frame
+// it holds (two for the frame's first block, which is kept apart so that the
+// body starts at the storage's first byte). Frames are queued whole, in
+// stream order. Used by one read at a time (the connection's read thread).
 //
 // A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
 // or whose N passes the configured maximum stops the cutter: frames queued
@@ -67,19 +70,17 @@ class FrameCutter {
   void Reset();
 
   // Bytes of the incomplete frame received so far.
-  std::int32_t CarriedBytes() const { return static_cast<std::int32_t>(headerHave_ + decrypted_ + partialHave_); }
+  std::int32_t CarriedBytes() const { return static_cast<std::int32_t>(headerHave_ + fed_); }
   Result state() const { return state_; }
 
  private:
-  using Block = platform::Aes256Cbc::Block;
-
   Result CheckLength(std::int32_t n) const;
-  // Decrypts whole blocks of the current frame, continuing its chain.
-  void DecryptRun(const std::uint8_t* in, std::size_t n);
+  // Starts the frame whose header is whole.
+  Result Begin(ReceiveQueue& queue);
   Result Finish(ReceiveQueue& queue);
   Result Stop(Result r);
 
-  const platform::Aes256Cbc& cipher_;
+  platform::Aes256Cbc::Decryptor decryptor_;
   std::int32_t maxCipherLength_;
   Result state_ = Result::Ok;
 
@@ -87,10 +88,8 @@ class FrameCutter {
   std::uint8_t header_[frame::kHeaderSize] = {};
   std::size_t headerHave_ = 0;
   std::size_t cipherLength_ = 0;  // N, once the header is whole
-  std::size_t decrypted_ = 0;     // cipher bytes decrypted so far
-  Block chain_{};                 // the IV of its next block
-  Block head_{};                  // its first plain block: the id and 12 body bytes
-  Block partial_{};               // a block cut by a chunk's end
-  std::size_t partialHave_ = 0;
+  std::size_t fed_ = 0;           // cipher bytes given to the decryptor
+  std::size_t decrypted_ = 0;     // plain bytes it gave back
+  platform::Aes256Cbc::Block head_{};  // the first plain block: the id and 12 body bytes
   ReceivedFrame record_;          // the body from its 13th byte on, as decrypted
 };

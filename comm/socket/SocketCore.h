@@ -9,8 +9,9 @@
 // generation of its socket and is ignored once that socket was ended or
 // replaced, so a late completion can neither end nor feed a newer connection.
 // The state lock guards the current generation and the frame cutter; the write
-// lock guards the frame builder; the receive queue has its own locks. The state
-// lock is the only one ever held while another (the queue's) is taken.
+// lock guards the frame builder and its buffer; the receive queue has its own
+// locks. The state lock is
+// the only one ever held while another (the queue's) is taken.
 //
 // Received bytes wait in the receive queue until the main thread takes them.
 // When the queue holds more than the unread limit, the connection stops
@@ -111,7 +112,12 @@ class SocketCore {
  protected:
   static platform::TcpClient& Tcp() {
     // Never destroyed: completions may still run while the process exits.
-    static platform::TcpClient* tcp = new platform::TcpClient();
+    static platform::TcpClient* tcp = [] {
+      auto* client = new platform::TcpClient();
+      // A frame that could not be written ends the connection it was written on.
+      client->OnCopiedWriteFailed([](const platform::TcpWriteResult& w) { Derived::EndGeneration(w.generation); });
+      return client;
+    }();
     return *tcp;
   }
 
@@ -203,30 +209,25 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message into a pooled write buffer and queues it for writing;
-  // an error ends the connection.
+  // Frames one message into the connection's frame buffer and queues a copy
+  // of it on the socket, appended to the writes waiting there; an error ends
+  // the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
-    std::vector<std::uint8_t> buffer =
-        Tcp().TakeWriteBuffer(static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size()))));
-    std::size_t length = 0;
     bool failed = false;
     {
       std::lock_guard lock(WriteLock());
       try {
         if (!Builder()) throw std::logic_error("no frame builder");
-        length = Builder()->Write(nId, body, buffer.data());
+        std::vector<std::uint8_t>& out = FrameBuffer();
+        const auto size = static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size())));
+        if (out.size() < size) out.resize(size);
+        Tcp().Write({out.data(), Builder()->Write(nId, body, out.data())});
       } catch (const std::exception& e) {
         platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
         failed = true;
       }
     }
-    if (failed) {
-      Derived::End();
-      return;
-    }
-    Tcp().AsyncWrite(std::move(buffer), length, [](const platform::TcpWriteResult& w) {
-      if (w.status != platform::TcpStatus::Ok) Derived::EndGeneration(w.generation);
-    });
+    if (failed) Derived::End();
   }
 
   // The first checks of GetPacket: false when there is nothing to hand out;
@@ -274,10 +275,6 @@ class SocketCore {
     static std::mutex m;
     return m;
   }
-  static std::mutex& WriteLock() {
-    static std::mutex m;
-    return m;
-  }
   static std::uint64_t& Generation() {
     static std::uint64_t g = 0;
     return g;
@@ -285,6 +282,15 @@ class SocketCore {
   static std::optional<FrameCutter>& Cutter() {
     static std::optional<FrameCutter>* c = new std::optional<FrameCutter>();
     return *c;
+  }
+  static std::mutex& WriteLock() {
+    static std::mutex m;
+    return m;
+  }
+  // Where each frame is made before it is queued (under the write lock).
+  static std::vector<std::uint8_t>& FrameBuffer() {
+    static std::vector<std::uint8_t> buffer;
+    return buffer;
   }
   static std::optional<FrameBuilder>& Builder() {
     static std::optional<FrameBuilder> b;

@@ -61,10 +61,18 @@ bool PacketTracker::IsExistsAndEnableToIssue(bool) {
          !t->bMiddleOfLoadingFromTracker;
 }
 
+const std::map<std::int32_t, std::string>& PacketTracker::PacketNames() {
+  static const std::map<std::int32_t, std::string> names = [] {
+    std::map<std::int32_t, std::string> n;
+    AddNames<COMMON_ID_PK>(n);
+    AddNames<COMMON_PK>(n);
+    AddNames<GAME_PK>(n);
+    return n;
+  }();
+  return names;
+}
+
 void PacketTracker::Awake() {
-  AddNames<COMMON_ID_PK>(packetNames);
-  AddNames<COMMON_PK>(packetNames);
-  AddNames<GAME_PK>(packetNames);
   PacketTrackerLink::IsExistsAndEnableToIssue = [] { return PacketTracker::IsExistsAndEnableToIssue(); };
   PacketTrackerLink::InitializeBeforeReplayStart = [] {
     if (PacketTracker* t = Instance()) t->InitializeBeforeReplayStart();
@@ -173,7 +181,7 @@ platform::Routine PacketTracker::IssuePackets(EGAMELIST gameCode) {
     SubGameSocket::m_iData[0] = record.packetNumber;
     SubGameSocket::m_bytebuffer[0].clear();
     SubGameSocket::m_bytebuffer[0].put(record.body);
-    if (auto name = packetNames.find(record.packetNumber); name != packetNames.end())
+    if (auto name = PacketNames().find(record.packetNumber); name != PacketNames().end())
       platform::Log::Info("replay step " + std::to_string(i) + ": " + name->second);
     Issue(gameCode, record);
 

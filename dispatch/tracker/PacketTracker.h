@@ -45,8 +45,9 @@ class PacketTracker : public MonoSingleton<PacketTracker> {
   std::int32_t markedFastFowardStep = 0;
   bool bMiddleOfSkipping = false;
   bool bTestFastFowardStarted = false;
-  // Message names by number, for the debug lines of the replay.
-  std::map<std::int32_t, std::string> packetNames;
+  // Message names by number, for the debug lines of the replay: one table
+  // for the process, made on first use.
+  static const std::map<std::int32_t, std::string>& PacketNames();
   // Why the last load failed; empty after a good one.
   std::string lastLoadError;
 

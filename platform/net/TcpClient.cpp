@@ -1,7 +1,9 @@
 #include "platform/net/TcpClient.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -64,6 +66,7 @@ struct PendingWrite {
   std::vector<std::uint8_t> bytes;
   std::size_t length = 0;
   TcpClient::WriteHandler done;
+  bool copied = false;  // copied writes, appended to while it is the last one queued
 };
 
 struct TcpConn {
@@ -102,6 +105,11 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::vector<PendingWrite> outgoing;  // guarded by outLock
   bool pumping = false;                // guarded by outLock
   std::vector<PendingWrite> taken;     // network thread only
+
+  // Copied writes share buffers of this size (a larger one gets a buffer of
+  // its own size).
+  static constexpr std::size_t kCopiedBytes = 64 * 1024;
+  TcpClient::WriteHandler copiedFailed;  // guarded by callbackMutex
 
   // Written buffers, kept for the next writes up to a bound on their bytes.
   static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
@@ -291,21 +299,33 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
       outgoing.push_back(std::move(w));
       post = !std::exchange(pumping, true);
     }
-    if (post) {
-      auto self = shared_from_this();
-      asio::post(io, [self] { self->Pump(); });
-    }
+    if (post) PostPump();
+  }
+
+  void PostPump() {
+    auto self = shared_from_this();
+    asio::post(io, [self] { self->Pump(); });
   }
 
   static bool Usable(const TcpConn& c) { return !c.failed && !c.connecting && c.socket.is_open(); }
 
   // Tells each write of the list its outcome (`written` its length on
   // success), then keeps their buffers and empties the list.
+  // Copied writes have no handler each: a failure among them is told once to
+  // the handler set for them.
   void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
+    bool copied = false;
     for (PendingWrite& w : list) {
+      copied |= w.copied;
       if (!w.done) continue;
       const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
       Deliver([&] { w.done(r); });
+    }
+    if (copied && status != TcpStatus::Ok) {
+      const TcpWriteResult r{gen, status, message, 0};
+      Deliver([&] {
+        if (copiedFailed) copiedFailed(r);
+      });
     }
     Recycle(list);
     list.clear();
@@ -447,6 +467,32 @@ std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
   // Buffers keep their size in the pool, so only growth is ever filled.
   if (v.size() < size) v.resize(size);
   return v;
+}
+
+void TcpClient::Write(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  Impl& impl = *impl_;
+  bool post = false;
+  {
+    std::lock_guard lock(impl.outLock);
+    if (impl.outgoing.empty() || !impl.outgoing.back().copied ||
+        impl.outgoing.back().bytes.size() - impl.outgoing.back().length < bytes.size()) {
+      std::vector<std::uint8_t> buffer = impl.Reuse();
+      const std::size_t want = std::max(bytes.size(), Impl::kCopiedBytes);
+      if (buffer.size() < want) buffer.resize(want);
+      impl.outgoing.push_back(PendingWrite{std::move(buffer), 0, {}, true});
+    }
+    PendingWrite& w = impl.outgoing.back();
+    std::memcpy(w.bytes.data() + w.length, bytes.data(), bytes.size());
+    w.length += bytes.size();
+    post = !std::exchange(impl.pumping, true);
+  }
+  if (post) impl.PostPump();
+}
+
+void TcpClient::OnCopiedWriteFailed(WriteHandler failed) {
+  std::lock_guard lock(impl_->callbackMutex);
+  impl_->copiedFailed = std::move(failed);
 }
 
 void TcpClient::Shutdown() {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,17 @@ class TcpClient {
   // written buffers, for the next AsyncWrite: no allocation or zero fill per
   // write once the pool holds buffers of the sizes written.
   std::vector<std::uint8_t> TakeWriteBuffer(std::size_t size);
+
+  // Queues a copy of the bytes, appended to the client's current write
+  // buffer: small writes cost no buffer, allocation or post of their own (the
+  // network thread is told only when it is idle, and takes everything
+  // appended meanwhile in one system call); the copy is the only work done
+  // under the client's lock. They go out after everything queued before. A
+  // failure of such a write goes to the handler set by OnCopiedWriteFailed.
+  void Write(std::span<const std::uint8_t> bytes);
+  // Sets the handler told (on the network thread) when copied writes could
+  // not be written: the socket failed, was closed or was never connected.
+  void OnCopiedWriteFailed(WriteHandler failed);
 
   // Shuts the current socket down in both directions (pending reads end).
   void Shutdown();

@@ -87,6 +87,35 @@ Aes256Cbc::~Aes256Cbc() {
   OPENSSL_cleanse(key_.data(), key_.size());
 }
 
+namespace {
+
+// A context keyed with the key and IV for one direction. Padding is done here:
+// encryption is given whole padded blocks (which it never holds back), and
+// decryption must not hold back the last block. The provider keeps the
+// setting across IV resets; set through EVP's flag instead, it would be sent
+// again at every reset.
+CtxPtr NewKeyed(const std::uint8_t* key, const std::uint8_t* iv, bool encrypt) {
+  CtxPtr ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), CbcCipher(), nullptr, key, iv, encrypt ? 1 : 0) != 1) std::abort();
+  if (!encrypt) {
+    unsigned int none = 0;
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &none), OSSL_PARAM_construct_end()};
+    if (EVP_CIPHER_CTX_set_params(ctx.get(), params) != 1) std::abort();
+  }
+  return ctx;
+}
+
+// The keyed context back at the start of a message. Given no IV, a CBC
+// context returns to the one it was keyed with; given one, OpenSSL would look
+// its length up by name at every call.
+EVP_CIPHER_CTX* Reset(void* keyed) {
+  auto* ctx = static_cast<EVP_CIPHER_CTX*>(keyed);
+  if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, nullptr, -1) != 1) std::abort();
+  return ctx;
+}
+
+}  // namespace
+
 void* Aes256Cbc::Context(bool encrypt) const {
   const int dir = encrypt ? 1 : 0;
   ThreadCache& cache = t_cache;
@@ -101,38 +130,13 @@ void* Aes256Cbc::Context(bool encrypt) const {
     for (auto& t : contexts_->threads)
       if (t.thread == self) mine = &t;
     if (!mine) mine = &contexts_->threads.emplace_back(Contexts::PerThread{self, {}});
-    if (!mine->ctx[dir]) {
-      CtxPtr fresh(EVP_CIPHER_CTX_new());
-      if (!fresh || EVP_CipherInit_ex(fresh.get(), CbcCipher(), nullptr, key_.data(), iv_.data(), dir) != 1)
-        std::abort();
-      // Padding is done here: encryption is given whole padded blocks (which
-      // it never holds back), and decryption must not hold back the last
-      // block. The provider keeps the setting across IV resets; set through
-      // EVP's flag instead, it would be sent again at every reset.
-      if (!encrypt) {
-        unsigned int none = 0;
-        OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &none), OSSL_PARAM_construct_end()};
-        if (EVP_CIPHER_CTX_set_params(fresh.get(), params) != 1) std::abort();
-      }
-      mine->ctx[dir] = std::move(fresh);
-    }
+    if (!mine->ctx[dir]) mine->ctx[dir] = NewKeyed(key_.data(), iv_.data(), encrypt);
     ctx = mine->ctx[dir].get();
   }
   CachedCtx& slot = cache.ways[dir][cache.next[dir]++ % kCacheWays];
   slot = {id_, ctx};
   return ctx;
 }
-
-namespace {
-
-// The keyed context of this thread, its IV reset to `iv`.
-EVP_CIPHER_CTX* Reset(void* keyed, const std::uint8_t* iv) {
-  auto* ctx = static_cast<EVP_CIPHER_CTX*>(keyed);
-  if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, iv, -1) != 1) std::abort();
-  return ctx;
-}
-
-}  // namespace
 
 std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
   const std::uint8_t pad = lastBlock[kBlockSize - 1];
@@ -145,38 +149,16 @@ std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
 std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
                                  std::uint8_t* out) const {
   if (prefix.size() > kBlockSize) std::abort();
-  EVP_CIPHER_CTX* ctx = Reset(Context(true), iv_.data());
-  std::uint8_t block[kBlockSize];
-  std::size_t inBlock = 0;  // bytes gathered in `block`
-  std::size_t at = 0;       // bytes of `rest` consumed
-  std::size_t written = 0;
-  // The prefix starts the first block, filled up from the rest.
-  if (!prefix.empty()) {
-    std::memcpy(block, prefix.data(), prefix.size());
-    const std::size_t take = std::min(kBlockSize - prefix.size(), rest.size());
-    if (take > 0) std::memcpy(block + prefix.size(), rest.data(), take);
-    inBlock = prefix.size() + take;
-    at = take;
-    if (inBlock == kBlockSize) {
-      Update(ctx, out, block, kBlockSize);
-      written = kBlockSize;
-      inBlock = 0;
-    }
-  }
-  // Then whole blocks straight from the rest, and what is left of it.
-  if (inBlock == 0) {
-    const std::size_t whole = (rest.size() - at) & ~(kBlockSize - 1);
-    Update(ctx, out + written, rest.data() + at, whole);
-    written += whole;
-    at += whole;
-    inBlock = rest.size() - at;
-    if (inBlock > 0) std::memcpy(block, rest.data() + at, inBlock);
-  }
-  // The last block: those bytes and the padding (1 to 16 bytes of its length).
-  const auto pad = static_cast<std::uint8_t>(kBlockSize - inBlock);
-  std::memset(block + inBlock, pad, pad);
-  Update(ctx, out + written, block, kBlockSize);
-  return written + kBlockSize;
+  // Copying costs a few percent of CBC encryption, whose blocks are serial;
+  // one cipher call instead of one per part saves more on small messages.
+  const std::size_t plain = prefix.size() + rest.size();
+  const std::size_t n = CipherLength(plain);
+  if (!prefix.empty()) std::memcpy(out, prefix.data(), prefix.size());
+  if (!rest.empty()) std::memcpy(out + prefix.size(), rest.data(), rest.size());
+  const auto pad = static_cast<std::uint8_t>(n - plain);
+  std::memset(out + plain, pad, pad);
+  Update(Reset(Context(true)), out, out, n);
+  return n;
 }
 
 void Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const {
@@ -191,13 +173,18 @@ std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain
   return out;
 }
 
-void Aes256Cbc::DecryptBlocks(const Block& chain, std::span<const std::uint8_t> in, std::span<std::uint8_t> head,
-                              std::uint8_t* rest) const {
-  if (in.size() % kBlockSize != 0 || head.size() % kBlockSize != 0) std::abort();
-  EVP_CIPHER_CTX* ctx = Reset(Context(false), chain.data());
-  const std::size_t first = std::min(head.size(), in.size());
-  Update(ctx, head.data(), in.data(), first);
-  Update(ctx, rest, in.data() + first, in.size() - first);
+Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key) : ctx_(NewKeyed(key.key_.data(), key.iv_.data(), false).release()) {}
+
+Aes256Cbc::Decryptor::~Decryptor() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+
+void Aes256Cbc::Decryptor::Begin() { Reset(ctx_); }
+
+std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
+  int written = 0;
+  if (!in.empty() &&
+      EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), out, &written, in.data(), static_cast<int>(in.size())) != 1)
+    std::abort();
+  return static_cast<std::size_t>(written);
 }
 
 bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out) const {
@@ -206,7 +193,7 @@ bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::u
   // cut off again, so the caller's bytes are untouched.
   const std::size_t start = out.size();
   out.resize(start + cipher.size());
-  DecryptBlocks(iv_, cipher, {}, out.data() + start);
+  Update(Reset(Context(false)), out.data() + start, cipher.data(), cipher.size());
   const std::size_t pad = PaddingOf(out.data() + out.size() - kBlockSize);
   if (pad == 0) {
     OPENSSL_cleanse(out.data() + start, out.size() - start);

@@ -45,17 +45,36 @@ class Aes256Cbc {
 
   // Encrypts the plain text prefix ‖ rest (the prefix at most 16 bytes, say a
   // message id before its body) with its padding into `out`, which has room
-  // for CipherLength(prefix.size() + rest.size()) bytes. The rest is read in
-  // place, never copied. Returns the cipher length.
+  // for CipherLength(prefix.size() + rest.size()) bytes and must not overlap
+  // `rest`: the plain text is laid out there and encrypted in place, in one
+  // cipher call. Returns the cipher length.
   std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
                         std::uint8_t* out) const;
 
-  // Raw CBC decryption of whole blocks, without padding, chained from `chain`
-  // (the configured IV for a message's first blocks, else the cipher block
-  // before `in`): the first head.size() bytes of plain text (a multiple of 16)
-  // go to `head`, the rest to `rest`. in.size() must be a multiple of 16.
-  void DecryptBlocks(const Block& chain, std::span<const std::uint8_t> in, std::span<std::uint8_t> head,
-                     std::uint8_t* rest) const;
+  // Decrypts messages of this key one after another as their cipher text
+  // arrives in pieces of any length, with an EVP context of its own, keyed
+  // once. Begin starts a message from the configured IV; Update decrypts every
+  // block its piece completes in one cipher call (a block cut by the last
+  // piece's end together with the whole blocks after it) and holds back a
+  // block the piece leaves cut. Padding is left in place (PaddingOf reads it).
+  // One thread at a time; the key must outlive it.
+  class Decryptor {
+   public:
+    explicit Decryptor(const Aes256Cbc& key);
+    ~Decryptor();
+    Decryptor(const Decryptor&) = delete;
+    Decryptor& operator=(const Decryptor&) = delete;
+
+    // Starts a message: the chain goes back to the IV, a held part block is dropped.
+    void Begin();
+    // Writes the plain text of the blocks completed so far and not yet
+    // written to `out` (room for the held bytes plus in.size(), rounded down
+    // to whole blocks) and returns its length.
+    std::size_t Update(std::span<const std::uint8_t> in, std::uint8_t* out);
+
+   private:
+    void* ctx_;
+  };
 
   // The PKCS7 padding length of a decrypted last block, or 0 when it is bad.
   static std::size_t PaddingOf(const std::uint8_t* lastBlock);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <random>
@@ -301,6 +302,85 @@ TEST_F(FrameTest, AFrameBrokenAfterPiecesKeepsNothingOfItAndTheCutterGoesOnAfter
   const auto after = Drain();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].second, Body(5000, 2));
+}
+
+// The read sizes a socket may deliver, each pattern repeated to the stream's
+// end after a first read that shifts where its cuts fall (every offset within
+// a block and a header): every cut yields the messages of one whole read, the
+// carried bytes are always what came since the last frame's end, and a bad
+// frame after them is still refused where it ends, keeping what came before.
+TEST_F(FrameTest, EveryReadSizePatternYieldsTheMessagesOfOneWholeRead) {
+  const std::vector<std::size_t> sizes = {0, 11, 12, 27, 100, 1019, 1500, 16384, 3};
+  Bytes stream;
+  std::vector<std::size_t> ends;  // where each frame ends in the stream
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const Bytes f = Frame(static_cast<std::int32_t>(500 + i), Body(sizes[i], static_cast<int>(i)));
+    stream.insert(stream.end(), f.begin(), f.end());
+    ends.push_back(stream.size());
+  }
+  std::vector<std::size_t> frameSizes;
+  for (std::size_t i = 0; i < ends.size(); ++i) frameSizes.push_back(ends[i] - (i == 0 ? 0 : ends[i - 1]));
+
+  FrameCutter whole(cipher_);
+  ASSERT_EQ(whole.Feed(stream, queue_), FrameCutter::Result::Ok);
+  const auto expected = Drain();
+  ASSERT_EQ(expected.size(), sizes.size());
+
+  Bytes bad = Header(0, 32);
+  bad.resize(8 + 32, 0x3C);
+  Bytes broken = stream;
+  broken.insert(broken.end(), bad.begin(), bad.end());
+  const Bytes after = Frame(9, {});
+  broken.insert(broken.end(), after.begin(), after.end());
+
+  struct Pattern {
+    const char* what;
+    std::vector<std::size_t> reads;  // repeated
+  };
+  const Pattern patterns[] = {
+      {"1-byte reads", {1}},
+      {"reads ending inside the header", {3, 2}},
+      {"the header alone, then the rest", {8, 1000000}},
+      {"reads ending inside a block", {7, 9, 23}},
+      {"whole blocks", {16}},
+      {"a block and one byte", {17}},
+      {"one segment", {1448}},
+      {"one segment and a byte", {1449, 1447}},
+      {"largest reads", {32768}},
+      {"exactly each frame", frameSizes},
+  };
+  for (const Pattern& p : patterns) {
+    for (std::size_t shift : {0u, 1u, 4u, 8u, 9u, 15u, 23u, 24u, 40u}) {
+      if (p.reads.size() == frameSizes.size() && shift != 0) continue;  // frame ends only from the start
+      for (const Bytes* input : {&stream, &broken}) {
+        const bool isBroken = input == &broken;
+        FrameCutter cutter(cipher_);
+        const std::span<const std::uint8_t> s(*input);
+        std::size_t at = 0, k = 0;
+        FrameCutter::Result r = FrameCutter::Result::Ok;
+        bool carriedRight = true;
+        while (at < s.size() && r == FrameCutter::Result::Ok) {
+          const std::size_t n = std::min(at == 0 && shift > 0 ? shift : p.reads[k++ % p.reads.size()], s.size() - at);
+          r = cutter.Feed(s.subspan(at, n), queue_);
+          at += n;
+          if (r != FrameCutter::Result::Ok) break;
+          const auto done = std::upper_bound(ends.begin(), ends.end(), at);
+          const std::size_t lastEnd = done == ends.begin() ? 0 : *(done - 1);
+          if (at <= stream.size()) carriedRight &= cutter.CarriedBytes() == static_cast<std::int32_t>(at - lastEnd);
+        }
+        EXPECT_TRUE(carriedRight) << p.what << ", shifted " << shift;
+        EXPECT_EQ(Drain(), expected) << p.what << ", shifted " << shift;
+        if (isBroken) {
+          EXPECT_EQ(r, FrameCutter::Result::DecryptFailed) << p.what << ", shifted " << shift;
+          EXPECT_GE(at, stream.size() + bad.size()) << "refused only once the bad frame was whole";
+          EXPECT_EQ(cutter.CarriedBytes(), 0);
+        } else {
+          EXPECT_EQ(r, FrameCutter::Result::Ok) << p.what << ", shifted " << shift;
+          EXPECT_EQ(cutter.CarriedBytes(), 0);
+        }
+      }
+    }
+  }
 }
 
 // 100,000 frames of random sizes in random chunks, fed by another thread while

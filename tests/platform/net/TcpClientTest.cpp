@@ -336,4 +336,47 @@ TEST(TcpClient, PooledWritesSendTheirLengthInOrderAndTheirBuffersComeBack) {
   EXPECT_EQ(client.TakeWriteBuffer(1).data(), firstBuffer);
 }
 
+// Copied writes of every size, from one byte to more than a shared buffer
+// holds, mixed with pooled writes: everything arrives once, in the order
+// queued. Once the socket is gone, a copied write is reported to the failure
+// handler with the socket's generation.
+TEST(TcpClient, CopiedWritesArriveInOrderAmongPooledOnesAndTheirFailureIsReported) {
+  std::uint16_t port = 0;
+  Fd listener = Bound(port, 8);
+  TcpClient client;
+  std::mutex fm;
+  std::condition_variable fcv;
+  std::vector<platform::TcpWriteResult> failures;
+  client.OnCopiedWriteFailed([&](const platform::TcpWriteResult& w) {
+    std::lock_guard lock(fm);
+    failures.push_back(w);
+    fcv.notify_all();
+  });
+  const auto connected = client.Connect("127.0.0.1", port, 6000ms);
+  ASSERT_TRUE(connected);
+  Fd peer(::accept(listener.fd, nullptr, nullptr));
+  ASSERT_GE(peer.fd, 0);
+
+  std::vector<std::uint8_t> expected;
+  for (int i = 0; i < 600; ++i) {
+    const std::size_t length = i % 97 == 0 ? 70000 + static_cast<std::size_t>(i) : 1 + static_cast<std::size_t>(i * 53) % 3000;
+    const auto bytes = Pattern(length, static_cast<unsigned>(i));
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+    if (i % 5 == 0) {
+      client.AsyncWrite(bytes, {});
+    } else {
+      client.Write(bytes);
+    }
+  }
+  EXPECT_EQ(RecvExactly(peer.fd, expected.size()), expected);
+  EXPECT_TRUE(failures.empty());
+
+  client.Close();
+  client.Write(Pattern(10, 1));
+  std::unique_lock lock(fm);
+  ASSERT_TRUE(fcv.wait_for(lock, 10s, [&] { return !failures.empty(); }));
+  EXPECT_NE(failures[0].status, TcpStatus::Ok);
+  EXPECT_EQ(failures[0].generation, connected.generation);
+}
+
 }  // namespace

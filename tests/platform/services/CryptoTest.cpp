@@ -124,8 +124,9 @@ TEST(Aes256Cbc, ManyKeysInterleavedOnOneThreadEachKeepTheirOwn) {
   EXPECT_EQ(ToHex(std::span(published).first(64)), kCipher);
 }
 
-TEST(Aes256Cbc, PrefixedAndSplitBlockFormsMatchTheWholeMessage) {
+TEST(Aes256Cbc, PrefixedAndPiecewiseFormsMatchTheWholeMessage) {
   Aes256Cbc aes(kKey, kIv);
+  Aes256Cbc::Decryptor decryptor(aes);
   for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 100u}) {
     std::vector<std::uint8_t> plain(n);
     for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(i * 5 + 1);
@@ -139,21 +140,22 @@ TEST(Aes256Cbc, PrefixedAndSplitBlockFormsMatchTheWholeMessage) {
       EXPECT_EQ(out.back(), 0xCC) << "nothing written past the cipher text";
     }
 
-    // Decrypted in two calls, the second chained from the first's last
-    // cipher block, its first block apart from the rest.
-    const std::size_t blocks = whole.size() / 16;
-    for (std::size_t cut = 1; cut < blocks; ++cut) {
+    // Decrypted in two pieces cut at every byte, by one decryptor used
+    // message after message: each Begin starts from the IV, whatever the
+    // last message left held back.
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
       std::vector<std::uint8_t> out(whole.size());
-      std::array<std::uint8_t, 16> head{};
-      aes.DecryptBlocks(kIv, std::span(whole).first(16 * cut), head, out.data() + 16);
-      Aes256Cbc::Block chain{};
-      std::copy(whole.begin() + static_cast<std::ptrdiff_t>(16 * cut - 16), whole.begin() + static_cast<std::ptrdiff_t>(16 * cut),
-                chain.begin());
-      aes.DecryptBlocks(chain, std::span(whole).subspan(16 * cut), {}, out.data() + 16 * cut);
-      std::copy(head.begin(), head.end(), out.begin());
+      decryptor.Begin();
+      std::size_t got = decryptor.Update(std::span(whole).first(cut), out.data());
+      EXPECT_EQ(got, cut / 16 * 16);
+      got += decryptor.Update(std::span(whole).subspan(cut), out.data() + got);
+      ASSERT_EQ(got, whole.size());
       const std::size_t pad = Aes256Cbc::PaddingOf(out.data() + out.size() - 16);
       ASSERT_EQ(pad, whole.size() - n);
-      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end() - static_cast<std::ptrdiff_t>(pad)), plain);
+      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.end() - static_cast<std::ptrdiff_t>(pad)), plain) << n << " cut at " << cut;
+      // A message abandoned with a part block held back.
+      decryptor.Begin();
+      decryptor.Update(std::span(whole).first(std::min<std::size_t>(cut, 7)), out.data());
     }
   }
 }
