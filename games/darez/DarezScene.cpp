@@ -238,8 +238,6 @@ void BuildExtra(TableScene& scene) {
   // Taps and drags on the table's world objects go through the camera.
   GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
   scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
-  auto* faces = GameObject::Create("GameCardManager")->AddComponent<GameCardManager>();
-  faces->FillDefaultFaces();
 
   GameObject* mainObject = GameObject::Create("DarezMain");
   mainObject->AddComponent<DarezMain>()->id = "DarezMain";

@@ -1,9 +1,28 @@
 #include "lobby/main/VipInfo.h"
 
 #include "platform/engine/Log.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "shell/ui/UiBuild.h"
 #include "shell/widgets/ButtonChildren.h"
+
+const std::vector<VipInfoData>& VipInfo::Frames() {
+  static const std::vector<VipInfoData> frames = {
+      {1, "vip_frame_1", "vip_frame_1_press", {0, 0, 0}, {1, 1, 1}},
+      {2, "vip_frame_2", "vip_frame_2_press", {0, 0, 0}, {1, 1, 1}},
+      {3, "vip_frame_3", "vip_frame_3_press", {0, 2, 0}, {1.05f, 1.05f, 1}},
+      {4, "vip_frame_4", "vip_frame_4_press", {0, 3, 0}, {1.1f, 1.1f, 1}},
+      {5, "vip_frame_5", "vip_frame_5_press", {0, 4, 0}, {1.15f, 1.15f, 1}}};
+  return frames;
+}
+
+VipInfo* VipInfo::Place(platform::GameObject* on) {
+  // The frames' native size, which SetVipImage gives them.
+  for (const VipInfoData& vip : Frames()) platform::SpriteCatalog::Register(vip.normal, {96, 96});
+  auto* vip = on->AddComponent<VipInfo>();
+  vip->vipInfoList = Frames();
+  return vip;
+}
 
 void VipInfo::Awake() {
   m_dic.clear();

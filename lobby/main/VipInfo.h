@@ -31,6 +31,10 @@ class VipInfo : public MonoSingleton<VipInfo> {
   // scene) hides the frame; otherwise the frame shows that level's pictures
   // at their native size, position and scale.
   static void SetVipImage(UGUIButtonChildImageSwap* vipFrame, int vip);
+  // The VIP table the scenes that show players load: the lobby and the tables.
+  static const std::vector<VipInfoData>& Frames();
+  // Adds the scene's VipInfo with that table to an object.
+  static VipInfo* Place(platform::GameObject* on);
   // A hidden VIP frame of the given size centred over a player's picture.
   static UGUIButtonChildImageSwap* BuildFrame(platform::GameObject* picture, float size);
 };
