@@ -352,7 +352,7 @@ platform::Template GamePlayer::MakeTemplate(bool seatHold) {
     view->lbGab->gameObject()->SetActive(false);
     view->lbHave = ui::TextNode("Have", root, At(0.5f, 0, 0, 20, 152, 30), 22, platform::Color(1, 0.85f, 0.2f, 1));
     // The VIP frame around the photo, hidden for a player without VIP.
-    view->vipFrame = VipInfo::BuildFrame(under->gameObject(), 126);
+    view->vipFrame = VipInfo::BuildFrameBehind(under->gameObject(), 130);
     // Holding the seat's frame (not the photo, whose tap switches name and
     // amount) shows the nickname on the own seat.
     if (seatHold) {

@@ -119,7 +119,7 @@ void BuildAutoButtons(const TableSceneParts& parts, TableScene& scene) {
     return;
   }
   for (const bool set : {true, false}) {
-    auto* button = ui::ButtonNode(set ? "AutoSet" : "AutoRelease", scene.canvas, ui::At(1, 0, -90, 60, 130, 64),
+    auto* button = ui::ButtonNode(set ? "AutoSet" : "AutoRelease", scene.canvas, ui::At(0, 0, 170, 40, 130, 64),
                                   set ? "btn_auto_set" : "btn_auto_release");
     auto* item = button->gameObject()->AddComponent<ResourceItemBase>();
     item->id = button->gameObject()->name();
@@ -266,6 +266,9 @@ void TableScene::Build(const TableSceneParts& parts) {
 
   AddTableWidgets(parts, scene);
   if (parts.extra) parts.extra(scene);
+  // The popups over every widget of the table, the game's too; the ticker over the popups.
+  scene.popupManager->transform()->SetAsLastSibling();
+  if (scene.ticker) scene.ticker->transform()->SetAsLastSibling();
 }
 
 bool TableSceneParts::Has(TableWidget widget) const {

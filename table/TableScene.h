@@ -123,4 +123,5 @@ class TableScene {
   platform::GameObject* canvas = nullptr;
   platform::GameObject* world = nullptr;
   GamePopupManager* popupManager = nullptr;
+  platform::GameObject* ticker = nullptr;
 };

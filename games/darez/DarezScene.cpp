@@ -253,6 +253,8 @@ void BuildExtra(TableScene& scene) {
   auto* logoImage = logoObject->AddComponent<platform::Image>();
   logoImage->sprite = "logo_darez";
   logoImage->color = platform::Color(1, 1, 1, 0);
+  // The logo only shows; taps go through it to the table's widgets.
+  logoImage->raycastTarget = false;
   logo->LogoImage = logoImage;
 
   // The chat button opens the table's chat panel; it hides while the cards are

@@ -6,6 +6,11 @@
 #include "shell/ui/UiBuild.h"
 #include "shell/widgets/ButtonChildren.h"
 
+namespace {
+// The frame pictures' size in pixels.
+constexpr float kNativeSize = 96;
+}  // namespace
+
 const std::vector<VipInfoData>& VipInfo::Frames() {
   static const std::vector<VipInfoData> frames = {
       {1, "vip_frame_1", "vip_frame_1_press", {0, 0, 0}, {1, 1, 1}},
@@ -18,7 +23,7 @@ const std::vector<VipInfoData>& VipInfo::Frames() {
 
 VipInfo* VipInfo::Place(platform::GameObject* on) {
   // The frames' native size, which SetVipImage gives them.
-  for (const VipInfoData& vip : Frames()) platform::SpriteCatalog::Register(vip.normal, {96, 96});
+  for (const VipInfoData& vip : Frames()) platform::SpriteCatalog::Register(vip.normal, {kNativeSize, kNativeSize});
   auto* vip = on->AddComponent<VipInfo>();
   vip->vipInfoList = Frames();
   return vip;
@@ -66,4 +71,18 @@ UGUIButtonChildImageSwap* VipInfo::BuildFrame(platform::GameObject* picture, flo
   frame->image->raycastTarget = false;
   vip->SetActive(false);
   return frame;
+}
+
+UGUIButtonChildImageSwap* VipInfo::BuildFrameBehind(platform::GameObject* picture, float size) {
+  auto* at = picture->GetComponent<platform::RectTransform>();
+  platform::GameObject* holder = ui::Node("VipHolder", picture->parent(), ui::At(0.5f, 0.5f, 0, 0, kNativeSize, kNativeSize));
+  auto* rect = holder->GetComponent<platform::RectTransform>();
+  if (at) {
+    rect->SetAnchorMin(at->anchorMin());
+    rect->SetAnchorMax(at->anchorMax());
+    rect->SetAnchoredPosition(at->anchoredPosition());
+  }
+  holder->transform()->SetLocalScale({size / kNativeSize, size / kNativeSize, 1});
+  holder->transform()->SetSiblingIndex(picture->transform()->GetSiblingIndex());
+  return BuildFrame(holder, kNativeSize);
 }

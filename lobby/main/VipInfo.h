@@ -37,4 +37,7 @@ class VipInfo : public MonoSingleton<VipInfo> {
   static VipInfo* Place(platform::GameObject* on);
   // A hidden VIP frame of the given size centred over a player's picture.
   static UGUIButtonChildImageSwap* BuildFrame(platform::GameObject* picture, float size);
+  // A hidden VIP frame behind a player's picture, scaled so that the frame's
+  // native size spans `size`: it shows as a border around a smaller picture.
+  static UGUIButtonChildImageSwap* BuildFrameBehind(platform::GameObject* picture, float size);
 };

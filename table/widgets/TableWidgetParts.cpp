@@ -340,6 +340,5 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
       return burst;
     });
   }
-  // The ticker over every other widget of the table.
-  if (parts.Has(TableWidget::Ticker)) MessageScroll::Build(scene.canvas, 1000, 26);
+  if (parts.Has(TableWidget::Ticker)) scene.ticker = MessageScroll::Build(scene.canvas, 1000, 26)->gameObject();
 }
