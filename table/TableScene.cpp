@@ -38,6 +38,7 @@ constexpr float kHiddenRadius = 60.0f;
 constexpr float kPi = 3.14159265358979f;
 // The input block covers the whole table (the camera shows 80 world units high).
 constexpr float kBlockWidth = 160.0f, kBlockHeight = 90.0f;
+constexpr int kBlockOrder = 100;
 constexpr int kSpecialFaceBase = 100;
 
 // Own seat at the bottom, the others counter-clockwise around the table.
@@ -101,6 +102,10 @@ void BuildInputBlock(const TableSceneParts& parts, TableScene& scene) {
   GameObject* block = GameObject::Create("WorldUIInputBlock", scene.seats);
   auto* rect = block->AddComponent<platform::RectTransform>();
   rect->SetSizeDelta({kBlockWidth, kBlockHeight});
+  // Sorted over the seat views, which the pool places under the seats later.
+  auto* front = block->AddComponent<platform::Canvas>();
+  front->overrideSorting = true;
+  front->sortingOrder = kBlockOrder;
   auto* image = block->AddComponent<platform::Image>();
   image->color = platform::Color(0, 0, 0, 0);
   image->raycastTarget = false;

@@ -42,11 +42,13 @@
 #include "platform/services/MainThread.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Screen.h"
 #include "shell/skeletal/SpineEffect.h"
 #include "shell/text/StringTables.h"
 #include "shell/ticker/MessageScroll.h"
@@ -363,6 +365,19 @@ TEST_F(AssembledTable, EveryServerLineAndTheChatRefusalShowOnTheTicker) {
 // own seat shows the nickname.
 TEST_F(AssembledTable, TheMenuTheChatTheSeatsAndTheUserCardCarryTheirWidgets) {
   EnterTable();
+  // What the player taps lies on the screen.
+  for (const char* path : {"Canvas/MenuManager(Clone)/Menu", "Canvas/AutoSet", "Canvas/ChatPanel/ChatButton",
+                           "Canvas/GamePanelGiftQuest(Clone)/Handle"}) {
+    GameObject* object = GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    platform::Vector3 corners[4];
+    object->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+    for (const platform::Vector3& corner : corners) {
+      const platform::Vector2 at = platform::RectTransformUtility::WorldToScreenPoint(nullptr, corner);
+      EXPECT_TRUE(at.x >= 0 && at.x <= platform::Screen::width() && at.y >= 0 && at.y <= platform::Screen::height())
+          << path << " reaches " << at.x << ", " << at.y;
+    }
+  }
 
   Play(nlohmann::json::array({{{"tap", "Canvas/MenuManager(Clone)/Menu"}},
                               {{"wait", 0.5}},
@@ -527,7 +542,23 @@ TEST_F(AssembledTable, AutoPlayEffectsQuestsAndJackpotFacesActOnTheTable) {
   GameCardManager* faces = GameCardManager::Instance();
   ASSERT_NE(faces, nullptr);
   for (int suit = 1; suit <= 4; ++suit) EXPECT_EQ(faces->GetCardImage(Card(1, suit)), std::to_string(100 + (suit - 1) * 13 + 1));
+  // A tap on ann's photo reaches her seat, until the arranging screen blocks the seats.
+  auto firstHitAtAnn = [] {
+    platform::Vector3 corners[4];
+    GamePlayer::Shown(3)->photoUnder->rectTransform()->GetWorldCorners(corners);
+    platform::PointerEventData probe;
+    probe.position = platform::RectTransformUtility::WorldToScreenPoint(platform::Camera::main(), (corners[0] + corners[2]) * 0.5f);
+    std::vector<platform::RaycastResult> hits;
+    platform::EventSystem::current()->RaycastAll(probe, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+  };
+  GameObject* hit = firstHitAtAnn();
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->GetComponentInParent<GamePlayer>(), GamePlayer::Shown(3)) << hit->name();
   Deal();
+  hit = firstHitAtAnn();
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "WorldUIInputBlock");
   auto* screen = platform::FindObjectOfType<DarezMyCardMod>();
   ASSERT_NE(screen, nullptr);
   const auto ace = std::find_if(screen->_cards.begin(), screen->_cards.end(),
