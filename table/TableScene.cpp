@@ -38,7 +38,6 @@ constexpr float kHiddenRadius = 60.0f;
 constexpr float kPi = 3.14159265358979f;
 // The input block covers the whole table (the camera shows 80 world units high).
 constexpr float kBlockWidth = 160.0f, kBlockHeight = 90.0f;
-constexpr int kBlockOrder = 100;
 constexpr int kSpecialFaceBase = 100;
 
 // Own seat at the bottom, the others counter-clockwise around the table.
@@ -95,17 +94,14 @@ void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
   }
 }
 
-// Over the seats, the world UI's input block: it lets taps through until a
-// screen in front of the table (Capsa Darez arranging) blocks the seats.
+// Over the seat views (after their holder "Views" among the seats' children),
+// the world UI's input block: it lets taps through until a screen in front of
+// the table (Capsa Darez arranging) blocks the seats.
 void BuildInputBlock(const TableSceneParts& parts, TableScene& scene) {
   if (!parts.Has(TableWidget::InputBlock)) return;
   GameObject* block = GameObject::Create("WorldUIInputBlock", scene.seats);
   auto* rect = block->AddComponent<platform::RectTransform>();
   rect->SetSizeDelta({kBlockWidth, kBlockHeight});
-  // Sorted over the seat views, which the pool places under the seats later.
-  auto* front = block->AddComponent<platform::Canvas>();
-  front->overrideSorting = true;
-  front->sortingOrder = kBlockOrder;
   auto* image = block->AddComponent<platform::Image>();
   image->color = platform::Color(0, 0, 0, 0);
   image->raycastTarget = false;
@@ -158,7 +154,7 @@ void BuildPools(const TableSceneParts& parts, TableScene& scene) {
   PrefabInfo players;
   players.initialCount = parts.seatCount * 2;
   players.prefab = parts.seatView ? parts.seatView : GamePlayer::MakeTemplate(parts.Has(TableWidget::SeatHold));
-  players.initialParent = scene.seats->transform();
+  players.initialParent = scene.seatViews->transform();
   pool->prefabList.push_back(players);
   BuildCardFaces(parts);
   if (parts.cardPool > 0) {
@@ -243,6 +239,8 @@ void TableScene::Build(const TableSceneParts& parts) {
   scene.canvas->AddComponent<platform::GraphicRaycaster>();
 
   BuildSeats(parts, scene);
+  scene.seatViews = GameObject::Create("Views", scene.seats);
+  scene.seatViews->AddComponent<platform::RectTransform>();
   BuildInputBlock(parts, scene);
   BuildPools(parts, scene);
   BuildPopups(parts, scene);

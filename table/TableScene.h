@@ -120,6 +120,7 @@ class TableScene {
   platform::GameObject* stepHandler = nullptr;
   platform::GameObject* commonHandlers = nullptr;
   platform::GameObject* seats = nullptr;
+  platform::GameObject* seatViews = nullptr;  // the pooled seat views' parent, below the seats
   platform::GameObject* canvas = nullptr;
   platform::GameObject* world = nullptr;
   GamePopupManager* popupManager = nullptr;

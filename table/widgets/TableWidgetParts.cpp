@@ -104,7 +104,7 @@ void AddChat(const TableSceneParts& parts, TableScene& scene) {
     PrefabInfo balloons;
     balloons.initialCount = parts.seatCount * 2;
     balloons.prefab = GameChatItem::MakeTemplate();
-    balloons.initialParent = scene.seats->transform();
+    balloons.initialParent = scene.seatViews->transform();
     pool->prefabList.push_back(balloons);
   }
   platform::GameObject* panel = platform::Instantiate(GameChattingTab::MakeTemplate(), scene.canvas->transform());
