@@ -4,15 +4,18 @@
 
 #include "comm/web/ImageCaches.h"
 #include "core/DBManager.h"
+#include "lobby/main/VipInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "shell/tween/CC.h"
+#include "shell/widgets/ButtonChildren.h"
 #include "table/Common_SendPk.h"
 #include "table/TableLinks.h"
 #include "table/TableSupport.h"
+#include "table/TableWidgets.h"
 #include "shell/ui/UiBuild.h"
 
 namespace {
@@ -310,12 +313,12 @@ void GamePlayer::SetView(const std::string& nick, std::int64_t gold, const std::
   MoveToActivePosition(TimeContainer(time));
 }
 
-platform::Template GamePlayer::MakeTemplate() {
+platform::Template GamePlayer::MakeTemplate(bool seatHold) {
   // Laid out in canvas pixels and scaled into the world: 160 x 190 pixels
   // make a seat of 16 x 19 world units. From the top: the photo in its
   // frame with the turn-timer ring around it, the nickname (or, on the own
   // seat, the win/lose amount in its place) and the money.
-  return platform::Template("GamePlayer", [](platform::Transform* parent) {
+  return platform::Template("GamePlayer", [seatHold](platform::Transform* parent) {
     using ui::At;
     platform::GameObject* seat = ui::Node("GamePlayer", parent ? parent->gameObject() : nullptr,
                                           At(0.5f, 0.5f, 0, 0, 160 * kSeatUiScale, 190 * kSeatUiScale));
@@ -348,6 +351,15 @@ platform::Template GamePlayer::MakeTemplate() {
     view->lbGab = ui::TextNode("Gab", root, At(0.5f, 0, 0, 52, 152, 30), 22);
     view->lbGab->gameObject()->SetActive(false);
     view->lbHave = ui::TextNode("Have", root, At(0.5f, 0, 0, 20, 152, 30), 22, platform::Color(1, 0.85f, 0.2f, 1));
+    // The VIP frame around the photo, hidden for a player without VIP.
+    view->vipFrame = VipInfo::BuildFrameBehind(under->gameObject(), 130);
+    // Holding the seat's frame (not the photo, whose tap switches name and
+    // amount) shows the nickname on the own seat.
+    if (seatHold) {
+      auto* hold = root->AddComponent<SwitchGapName>();
+      hold->nameText = view->lbNickname;
+      hold->gapText = view->lbGab;
+    }
     platform::Image* mark = ui::ImageNode("Exit", root, At(1, 1, -16, -16, 36, 36), "exit_mark");
     mark->raycastTarget = false;
     mark->gameObject()->SetActive(false);

@@ -112,7 +112,9 @@ class GamePlayer : public PoolItemBase {
   static GamePlayer* OfNick(const std::string& nick);
 
   // The default template: every part above on one object tree.
-  static platform::Template MakeTemplate();
+  // The default seat view; with seatHold, holding the own seat's photo shows
+  // the nickname (SwitchGapName).
+  static platform::Template MakeTemplate(bool seatHold = true);
 
  private:
   void SetPhotoSprite(std::string sprite);

@@ -2,7 +2,9 @@
 
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
@@ -17,10 +19,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "shell/sound/SceneSound.h"
+#include "shell/ui/UiBuild.h"
 #include "table/CommonHandlers.h"
+#include "table/Common_SendPk.h"
 #include "table/GameCard.h"
 #include "table/GamePlayer.h"
 #include "table/GameStepHandler.h"
+#include "table/TableSupport.h"
 #include "table/widgets/TableWidgetParts.h"
 
 namespace {
@@ -31,6 +36,9 @@ using platform::Vector3;
 constexpr float kSeatRadius = 30.0f;
 constexpr float kHiddenRadius = 60.0f;
 constexpr float kPi = 3.14159265358979f;
+// The input block covers the whole table (the camera shows 80 world units high).
+constexpr float kBlockWidth = 160.0f, kBlockHeight = 90.0f;
+constexpr int kSpecialFaceBase = 100;
 
 // Own seat at the bottom, the others counter-clockwise around the table.
 Vector3 Ring(int position, int count, float radius) {
@@ -57,6 +65,8 @@ void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
   auto* seatCanvas = scene.seats->AddComponent<platform::Canvas>();
   seatCanvas->renderMode = platform::RenderMode::WorldSpace;
   seatCanvas->worldCamera = scene.camera;
+  // A tap on a seat asks for the profile; holding the own seat shows the name.
+  scene.seats->AddComponent<platform::GraphicRaycaster>();
   for (int p = 0; p < anchors; ++p) {
     const std::string id = "Player" + std::to_string(p);
     GameObject* seat = GameObject::Create(id, scene.seats);
@@ -84,17 +94,71 @@ void BuildSeats(const TableSceneParts& parts, TableScene& scene) {
   }
 }
 
+// Over the seat views (after their holder "Views" among the seats' children),
+// the world UI's input block: it lets taps through until a screen in front of
+// the table (Capsa Darez arranging) blocks the seats.
+void BuildInputBlock(const TableSceneParts& parts, TableScene& scene) {
+  if (!parts.Has(TableWidget::InputBlock)) return;
+  GameObject* block = GameObject::Create("WorldUIInputBlock", scene.seats);
+  auto* rect = block->AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta({kBlockWidth, kBlockHeight});
+  auto* image = block->AddComponent<platform::Image>();
+  image->color = platform::Color(0, 0, 0, 0);
+  image->raycastTarget = false;
+  auto* tag = block->AddComponent<ResourceTag>();
+  tag->id = "WorldUIInputBlock";
+  tag->childs = {image};
+}
+
+// The auto-mode buttons: "AutoSet" (shown while auto play is off) asks for
+// auto play, "AutoRelease" (shown while it is on) asks to end it; the room's
+// answer (117) switches which one shows.
+void BuildAutoButtons(const TableSceneParts& parts, TableScene& scene) {
+  if (!parts.Has(TableWidget::AutoButtons)) {
+    Registered("AutoSet", "AutoSet", scene.canvas);
+    Registered("AutoRelease", "AutoRelease", scene.canvas, true);
+    return;
+  }
+  for (const bool set : {true, false}) {
+    auto* button = ui::ButtonNode(set ? "AutoSet" : "AutoRelease", scene.canvas, ui::At(0, 0, 170, 40, 130, 64),
+                                  set ? "btn_auto_set" : "btn_auto_release");
+    auto* item = button->gameObject()->AddComponent<ResourceItemBase>();
+    item->id = button->gameObject()->name();
+    item->disableAtStart = !set;
+    button->onClick.Add([set] {
+      table::PlayEffect("E_CLICK", 1.0f);
+      Common_SendPk::Req_ID_REQ_AUTOSET(set);
+    });
+  }
+}
+
+// The card faces: card games and every scene that shows the jackpot's ace
+// faces (the preview switches them on as the jackpot fills).
+void BuildCardFaces(const TableSceneParts& parts) {
+  if (parts.cardPool <= 0 && !parts.Has(TableWidget::JackpotFaces)) return;
+  auto* faces = GameObject::Create("GameCardManager")->AddComponent<GameCardManager>();
+  faces->FillDefaultFaces();
+  if (!parts.Has(TableWidget::JackpotFaces)) return;
+  // The four aces' jackpot faces, named above the 52 plain faces so that a
+  // card's face name tells a special face from a plain one.
+  for (const int ace : {1, 14, 27, 40}) {
+    auto info = std::make_shared<CardInfo>();
+    info->imageNumber = ace;
+    info->sprite = std::to_string(kSpecialFaceBase + ace);
+    faces->specialCardImage.push_back(info);
+  }
+}
+
 void BuildPools(const TableSceneParts& parts, TableScene& scene) {
   auto* pool = GameObject::Create("ResourcePool")->AddComponent<ResourcePool>();
   PrefabInfo players;
   players.initialCount = parts.seatCount * 2;
-  players.prefab = parts.seatView ? parts.seatView : GamePlayer::MakeTemplate();
-  players.initialParent = scene.seats->transform();
+  players.prefab = parts.seatView ? parts.seatView : GamePlayer::MakeTemplate(parts.Has(TableWidget::SeatHold));
+  players.initialParent = scene.seatViews->transform();
   pool->prefabList.push_back(players);
+  BuildCardFaces(parts);
   if (parts.cardPool > 0) {
     GameObject* cards = GameObject::Create("Cards", scene.world);
-    auto* faces = GameObject::Create("GameCardManager")->AddComponent<GameCardManager>();
-    faces->FillDefaultFaces();
     PrefabInfo card;
     card.initialCount = parts.cardPool;
     card.prefab = GameCard::MakeTemplate();
@@ -175,11 +239,13 @@ void TableScene::Build(const TableSceneParts& parts) {
   scene.canvas->AddComponent<platform::GraphicRaycaster>();
 
   BuildSeats(parts, scene);
+  scene.seatViews = GameObject::Create("Views", scene.seats);
+  scene.seatViews->AddComponent<platform::RectTransform>();
+  BuildInputBlock(parts, scene);
   BuildPools(parts, scene);
   BuildPopups(parts, scene);
 
-  Registered("AutoSet", "AutoSet", scene.canvas);
-  Registered("AutoRelease", "AutoRelease", scene.canvas, true);
+  BuildAutoButtons(parts, scene);
   GameObject* npc = Registered("NPCTip", "NPCTip", scene.world);
   auto* dealer = npc->AddComponent<platform::SpriteRenderer>();
   dealer->sortingLayerName = "WorldForward";
@@ -203,6 +269,13 @@ void TableScene::Build(const TableSceneParts& parts) {
 
   AddTableWidgets(parts, scene);
   if (parts.extra) parts.extra(scene);
+  // The popups over every widget of the table, the game's too; the ticker over the popups.
+  scene.popupManager->transform()->SetAsLastSibling();
+  if (scene.ticker) scene.ticker->transform()->SetAsLastSibling();
+}
+
+bool TableSceneParts::Has(TableWidget widget) const {
+  return std::find(without.begin(), without.end(), widget) == without.end();
 }
 
 void TableScene::Register(TableSceneParts parts) {

@@ -22,9 +22,11 @@
 // every room-common handler (with the generic chair handlers unless the game
 // placed its own); the action player, the pool, the registry, the seat
 // anchors "Player0".."PlayerN-1" with their host marks, the table popup
-// manager with the message box, the objects "AutoSet", "AutoRelease" and
-// "NPCTip", a main camera and the sorting layers "World", "WorldForward" and
-// "GameUI". The table widgets built later reach the framework's handlers
+// manager with the message box, the auto-mode buttons "AutoSet" and
+// "AutoRelease", the dealer "NPCTip", the world UI's input block
+// "WorldUIInputBlock", a main camera and the sorting layers "World",
+// "WorldForward" and "GameUI"; then every table widget (AddTableWidgets). A
+// game without one of them lists it: parts.without = {TableWidget::Macros}. The table widgets built later reach the framework's handlers
 // through TableLinks; TableWiring::Install connects the dispatchers to it.
 
 #include <functional>
@@ -42,6 +44,22 @@ namespace platform {
 class Camera;
 class Scene;
 }  // namespace platform
+
+// The widgets of the framework that every table scene carries unless its game
+// has no such piece; a game without one names it in TableSceneParts::without.
+enum class TableWidget {
+  Ticker,         // the top ticker of server lines
+  TutorialPanel,  // the tutorial pages in the menu's tutorial popup
+  Macros,         // the chat's macro tab
+  SeatHold,       // holding the own seat shows the nickname
+  AutoGuide,      // the auto-play guide
+  EffectList,     // the skeletal effects of bonus money and collects
+  VipFrames,      // VIP frames on the seats and the user card
+  TimeQuestNames, // time quests counted in minutes in the quest list
+  JackpotFaces,   // the special ace faces of the jackpot preview
+  AutoButtons,    // "AutoSet" and "AutoRelease", which ask for auto play
+  InputBlock,     // "WorldUIInputBlock", the world UI's input block
+};
 
 struct TableSceneParts {
   struct PopupTemplate {
@@ -78,6 +96,9 @@ struct TableSceneParts {
   bool chatButton = true;
   // The jackpot mark's centre anchor "Jackpot"; without it the mark sits on the seats.
   bool jackpotCentre = true;
+  // The framework widgets this game has no piece for.
+  std::vector<TableWidget> without;
+  bool Has(TableWidget widget) const;
   // The game's own scene parts, built last.
   std::function<void(class TableScene& scene)> extra;
 };
@@ -99,7 +120,9 @@ class TableScene {
   platform::GameObject* stepHandler = nullptr;
   platform::GameObject* commonHandlers = nullptr;
   platform::GameObject* seats = nullptr;
+  platform::GameObject* seatViews = nullptr;  // the pooled seat views' parent, below the seats
   platform::GameObject* canvas = nullptr;
   platform::GameObject* world = nullptr;
   GamePopupManager* popupManager = nullptr;
+  platform::GameObject* ticker = nullptr;
 };

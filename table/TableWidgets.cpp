@@ -162,7 +162,7 @@ void GameMacro::SEt() {
 }
 
 bool SwitchGapName::OwnSeat() const {
-  const GamePlayer* view = gameObject()->GetComponent<GamePlayer>();
+  const GamePlayer* view = gameObject()->GetComponentInParent<GamePlayer>();
   return view && view->roomIdx == 0;
 }
 

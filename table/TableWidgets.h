@@ -12,6 +12,7 @@
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/EventSystem.h"
 #include "table/GamePopupManager.h"
 #include "table/GameUtils.h"
 
@@ -117,12 +118,15 @@ class GameMacro : public platform::Behaviour {
 };
 
 // Holding the own seat shows the nickname; releasing shows the amount again.
-class SwitchGapName : public platform::Behaviour {
+// It sits on the seat view or on the part of it that takes the press.
+class SwitchGapName : public platform::Behaviour, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
  public:
   platform::Ref<platform::Text> nameText;
   platform::Ref<platform::Text> gapText;
   void OnPointer();
   void UpPotiner();
+  void OnPointerDown(platform::PointerEventData&) override { OnPointer(); }
+  void OnPointerUp(platform::PointerEventData&) override { UpPotiner(); }
 
  private:
   bool OwnSeat() const;

@@ -238,8 +238,6 @@ void BuildExtra(TableScene& scene) {
   // Taps and drags on the table's world objects go through the camera.
   GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
   scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
-  auto* faces = GameObject::Create("GameCardManager")->AddComponent<GameCardManager>();
-  faces->FillDefaultFaces();
 
   GameObject* mainObject = GameObject::Create("DarezMain");
   mainObject->AddComponent<DarezMain>()->id = "DarezMain";
@@ -255,6 +253,8 @@ void BuildExtra(TableScene& scene) {
   auto* logoImage = logoObject->AddComponent<platform::Image>();
   logoImage->sprite = "logo_darez";
   logoImage->color = platform::Color(1, 1, 1, 0);
+  // The logo only shows; taps go through it to the table's widgets.
+  logoImage->raycastTarget = false;
   logo->LogoImage = logoImage;
 
   // The chat button opens the table's chat panel; it hides while the cards are

@@ -55,19 +55,11 @@ const std::vector<LobbyBgSprites> kLobbyBackgrounds = {
     {"41", "bg_lobby_banting", "title_banting"},   {"42", "bg_lobby_animaldice", "title_animaldice"},
     {"43", "bg_lobby_gin", "title_gin"},           {"44", "bg_lobby_darez1", "title_darez1"}};
 
-const std::vector<VipInfoData> kVipFrames = {
-    {1, "vip_frame_1", "vip_frame_1_press", {0, 0, 0}, {1, 1, 1}},
-    {2, "vip_frame_2", "vip_frame_2_press", {0, 0, 0}, {1, 1, 1}},
-    {3, "vip_frame_3", "vip_frame_3_press", {0, 2, 0}, {1.05f, 1.05f, 1}},
-    {4, "vip_frame_4", "vip_frame_4_press", {0, 3, 0}, {1.1f, 1.1f, 1}},
-    {5, "vip_frame_5", "vip_frame_5_press", {0, 4, 0}, {1.15f, 1.15f, 1}}};
-
 // The badge keys of the scene's new-item badges.
 const std::vector<std::string> kBadgeKeys = {"Message", "Gift", "Event", "Quest", "Friend", "Guild"};
 
 void RegisterSpriteSizes() {
   for (const auto& bg : kLobbyBackgrounds) SpriteCatalog::Register(bg.title, {520, 120});
-  for (const auto& vip : kVipFrames) SpriteCatalog::Register(vip.normal, {96, 96});
 }
 
 template <class B = ButtonOpenState, class F>
@@ -497,8 +489,7 @@ void MainScene::Build(Scene&) {
   GameObject* managers = GameObject::Create("MainManagers");
   auto* views = managers->AddComponent<TavriSceneManager>();
   auto* buttons = managers->AddComponent<ButtonManager>();
-  auto* vip = managers->AddComponent<VipInfo>();
-  vip->vipInfoList = kVipFrames;
+  VipInfo::Place(managers);
   auto* badges = managers->AddComponent<NewManager>();
   badges->keyList = kBadgeKeys;
   auto* channel = managers->AddComponent<ChannelManager_New>();

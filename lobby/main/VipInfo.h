@@ -31,6 +31,13 @@ class VipInfo : public MonoSingleton<VipInfo> {
   // scene) hides the frame; otherwise the frame shows that level's pictures
   // at their native size, position and scale.
   static void SetVipImage(UGUIButtonChildImageSwap* vipFrame, int vip);
+  // The VIP table the scenes that show players load: the lobby and the tables.
+  static const std::vector<VipInfoData>& Frames();
+  // Adds the scene's VipInfo with that table to an object.
+  static VipInfo* Place(platform::GameObject* on);
   // A hidden VIP frame of the given size centred over a player's picture.
   static UGUIButtonChildImageSwap* BuildFrame(platform::GameObject* picture, float size);
+  // A hidden VIP frame behind a player's picture, scaled so that the frame's
+  // native size spans `size`: it shows as a border around a smaller picture.
+  static UGUIButtonChildImageSwap* BuildFrameBehind(platform::GameObject* picture, float size);
 };

@@ -8,6 +8,7 @@
 #include "dispatch/handlers/EventHandlers.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
+#include "lobby/quest/TimeQuestCodes.h"
 #include "shell/ui/UiBuild.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
@@ -177,7 +178,7 @@ constexpr int kTabs = 4;
 const std::vector<QuestKind> kQuestKinds = {
     {"PLAY", "quest_icon_play"}, {"WIN", "quest_icon_win"}, {"GOLD", "quest_icon_gold"},
     {"TIME", "quest_icon_time"}, {"FRIEND", "quest_icon_friend"}, {"EVENT", "quest_icon_event"}};
-const TimeQuestData kTimeQuests = {{"QT_PLAYTIME_DAY", "QT_PLAYTIME_WEEK", "QT_PLAYTIME_MONTH"}};
+const TimeQuestData kTimeQuests = {kTimeQuestCodes};
 
 GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   GameObject* row = GameObject::Create("ItemQuest", parent);

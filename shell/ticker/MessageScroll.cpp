@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RichUtil.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Png.h"
 #include "platform/ui/Layout.h"
@@ -16,7 +17,11 @@ RectTransform* MessageScroll::rect() const { return dynamic_cast<RectTransform*>
 void MessageScroll::PushMessage(const std::string& msg, float time, bool isSkip, int isJackpotMsg,
                                 const std::string& photo) {
   MessageScroll* self = Instance();
-  if (!self) return;
+  if (!self) {
+    // A scene that shows server lines carries a ticker; a line without one is a build fault.
+    platform::Log::DeveloperError("ticker line with no ticker in the scene: " + msg);
+    return;
+  }
   if (isSkip && self->m_isPlaying) return;
   self->m_msgQueue.push_back(MessageData{isJackpotMsg, msg, photo, time});
   if (!self->m_isPlaying) self->Play();
@@ -150,3 +155,32 @@ ScrollMessagePlayer::ScrollMessagePlayer() {
 }
 
 void ScrollMessagePlayer::Play() { MessageScroll::PushMessage(STM::Get(stringKey), time, isSkip, 0); }
+
+MessageScroll* MessageScroll::Build(GameObject* canvas, float width, int fontSize) {
+  // Pivot at its bottom edge and anchored at the top: at rest (upPos) the
+  // banner waits just above the screen and slides down over its own height.
+  GameObject* go = GameObject::Create("MessageScroll", canvas);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetAnchorMin({0.5f, 1.0f});
+  rt->SetAnchorMax({0.5f, 1.0f});
+  rt->SetPivot({0.5f, 0.0f});
+  rt->SetSizeDelta({width, 60});
+  rt->SetAnchoredPosition({0, 10});
+  auto* ticker = go->AddComponent<MessageScroll>();
+  ticker->back = go->AddComponent<Image>();
+  ticker->back->sprite = ticker->spNormal;
+  ticker->back->raycastTarget = false;
+  GameObject* label = GameObject::Create("Text", go);
+  auto* labelRect = label->AddComponent<RectTransform>();
+  labelRect->SetSizeDelta({width - 60, 50});
+  ticker->l_Text = label->AddComponent<RichTextLabel>();
+  ticker->l_Text->fontSize = fontSize;
+  ticker->l_Text->raycastTarget = false;
+  ticker->userPicture = GameObject::Create("Photo", go);
+  auto* photoRect = ticker->userPicture->AddComponent<RectTransform>();
+  photoRect->SetSizeDelta({50, 50});
+  photoRect->SetAnchoredPosition({-(width / 2 - 30), 0});
+  ticker->userPic = ticker->userPicture->AddComponent<RawImage>();
+  ticker->userPicture->SetActive(false);
+  return ticker;
+}

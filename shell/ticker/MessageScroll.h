@@ -52,9 +52,12 @@ class MessageScroll : public MonoSingleton<MessageScroll>, public platform::IPoi
   std::string userPicSprite;
 
   // Queues a line; with isSkip it is dropped while the ticker is playing.
-  // Without a ticker in the loaded scenes the line is dropped.
+  // Without a ticker in the loaded scenes the line is dropped and logged as a
+  // developer error naming it.
   static void PushMessage(const std::string& msg, float time, bool isSkip, int isJackpotMsg,
                           const std::string& photo = "");
+  // A ticker banner of the given width at the top edge of canvas.
+  static MessageScroll* Build(platform::GameObject* canvas, float width, int fontSize);
   void OnPointerClick(platform::PointerEventData& eventData) override;
   void SetDefaultPos(platform::Vector2 setPos) { textDefaultPos = setPos; }
   void SetDefaultPosFromCurrent();

@@ -284,7 +284,7 @@ platform::Template GameChattingTab::MakeTemplate() {
     });
     tabs->emoticon = ui::Node("Emoticon", root, At(0.5f, 0.5f, 0, -30, 480, 340));
     tabs->tab = ui::Node("EmoticonTabs", root, At(0.5f, 0, 0, 24, 300, 40));
-    tabs->macro = ui::Node("Macro", root, At(0.5f, 0.5f, 0, -30, 480, 340));
+    tabs->macro = ui::Node("MacroPage", root, At(0.5f, 0.5f, 0, -30, 480, 340));
     GameObject* chatting = ui::Node("Chatting", root, At(0.5f, 0.5f, 0, -30, 480, 340));
     tabs->chatting = chatting;
     auto* chat = chatting->AddComponent<GameChat>();

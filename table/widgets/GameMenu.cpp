@@ -369,7 +369,8 @@ platform::Routine MenuManager::Slide() {
 
 platform::Template MenuManager::MakeTemplate() {
   return platform::Template("MenuManager", [](platform::Transform* parent) {
-    GameObject* root = ui::Node("MenuManager", table::ParentObject(parent), At(1, 1, -60, -50, 400, 80));
+    // Its right edge on the screen's: the menu button at the top right corner.
+    GameObject* root = ui::Node("MenuManager", table::ParentObject(parent), At(1, 1, -200, -50, 400, 80));
     auto* menu = root->AddComponent<MenuManager>();
     menu->MenuBtn = ui::ButtonNode("Menu", root, At(1, 0.5f, -40, 0, 72, 72), "btn_menu");
     menu->MenuBtn->gameObject()->AddComponent<MenuButtonState>();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "lobby/main/VipInfo.h"
 #include "comm/web/ImageCaches.h"
 #include "core/Config.h"
 #include "core/NumberUtil.h"
@@ -224,7 +225,7 @@ platform::Template GameUserInfo::MakeTemplate() {
     ui::ImageNode("Back", root, Fill(), "popup_bg");
     info->photo = ui::Node("Photo", root, At(0, 1, 100, -110, 140, 140))->AddComponent<platform::RawImage>();
     bind(info->photo->gameObject()->AddComponent<platform::Button>(), &GameUserInfo::OnBigPhoto);
-    info->vipFrame = ui::Node("VipFrame", root, At(0, 1, 100, -110, 160, 160))->AddComponent<UGUIButtonChildImageSwap>();
+    info->vipFrame = VipInfo::BuildFrameBehind(info->photo->gameObject(), 170);
     info->verifyIcon = ui::ImageNode("Verify", root, At(0, 1, 160, -50, 32, 32), "icon_verified")->gameObject();
     info->lbNick = ui::TextNode("Nick", root, At(0, 1, 360, -50, 300, 36), 26, platform::Color::white(), platform::TextAnchor::MiddleLeft);
     info->lbLv = ui::TextNode("Level", root, At(0, 1, 250, -90, 60, 30), 20);

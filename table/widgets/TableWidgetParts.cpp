@@ -21,6 +21,11 @@
 #include "shell/ui/UiBuild.h"
 #include "platform/media/Skeleton.h"
 #include "table/widgets/GamePanelGiftQuest.h"
+#include "lobby/main/VipInfo.h"
+#include "lobby/quest/TimeQuestCodes.h"
+#include "lobby/tutorial/PanelTutorial.h"
+#include "platform/ui/InputField.h"
+#include "shell/ticker/MessageScroll.h"
 
 void AddWidgetHandlers(platform::GameObject* on) {
   on->AddComponent<Common_JackpotPreview>();
@@ -99,7 +104,7 @@ void AddChat(const TableSceneParts& parts, TableScene& scene) {
     PrefabInfo balloons;
     balloons.initialCount = parts.seatCount * 2;
     balloons.prefab = GameChatItem::MakeTemplate();
-    balloons.initialParent = scene.seats->transform();
+    balloons.initialParent = scene.seatViews->transform();
     pool->prefabList.push_back(balloons);
   }
   platform::GameObject* panel = platform::Instantiate(GameChattingTab::MakeTemplate(), scene.canvas->transform());
@@ -214,27 +219,99 @@ void AddUserInfoAndTips(TableScene& scene) {
   });
 }
 
+namespace {
+
+// The tutorial popup of the menus: the lobby's tutorial panel, closed through
+// the table's popup stack.
+platform::Template TutorialTemplate(bool withPanel) {
+  return platform::Template("GameTutorial", [withPanel](platform::Transform* parent) {
+    if (!withPanel) {
+      auto* root = platform::GameObject::Create("GameTutorial", parent->gameObject());
+      root->AddComponent<GameTutorial>();
+      return root;
+    }
+    platform::GameObject* root = BuildTutorialPopup(parent);
+    platform::Ref<GameTutorial> popup(root->AddComponent<GameTutorial>());
+    if (platform::Transform* close = root->transform()->Find("Close"))
+      if (auto* button = close->gameObject()->GetComponent<platform::Button>()) {
+        button->onClick.Clear();
+        button->onClick.Add([popup] {
+          if (GameTutorial* p = popup.get()) p->Close();
+        });
+      }
+    return root;
+  });
+}
+
+// The macro tab: ten phrases in two columns, each typed in and sent with its button.
+void AddMacros() {
+  constexpr int kMacros = 10, kRows = 5;
+  auto* tabs = platform::FindObjectOfType<GameChattingTab>(true);
+  if (!tabs || !tabs->macro) return;
+  platform::GameObject* page = tabs->macro.get();
+  auto* macro = page->AddComponent<GameMacro>();
+  platform::Ref<GameMacro> self(macro);
+  for (int i = 0; i < kMacros; ++i) {
+    const float x = i < kRows ? -120.0f : 120.0f;
+    const float y = 136.0f - 68.0f * static_cast<float>(i % kRows);
+    platform::InputField* input = ui::InputNode("Macro" + std::to_string(i + 1), page,
+                                                ui::At(0.5f, 0.5f, x - 30, y, 170, 54), "chat_input", 18,
+                                                platform::Color::black());
+    input->onEndEdit.Add([self, i](const std::string&) {
+      if (GameMacro* m = self.get()) m->OnEdit(i);
+    });
+    macro->inputField.emplace_back(input);
+    auto* send = ui::ButtonNode("Send" + std::to_string(i + 1), page, ui::At(0.5f, 0.5f, x + 85, y, 54, 54),
+                                "btn_chat_send");
+    send->onClick.Add([self, i] {
+      if (GameMacro* m = self.get()) m->OnMacroEnter(i);
+    });
+  }
+}
+
+// The auto-play guide over the own seat's side of the table, shown while auto play is on.
+void AddAutoGuide(TableScene& scene) {
+  platform::GameObject* holder = ui::Node("GameAutoGuide", scene.canvas, ui::At(0.5f, 0, 0, 200, 260, 56));
+  auto* guide = holder->AddComponent<GameAutoGuide>();
+  guide->guide = ui::ImageNode("Guide", holder, ui::Fill(), "auto_guide")->gameObject();
+  guide->guide->GetComponent<platform::Image>()->raycastTarget = false;
+}
+
+// The table's skeletal effect list. Entry 2 plays where a gift or a quest
+// reward is collected, entry 5 where another player is paid bonus money; the
+// other entries are not played at the table.
+void AddEffectList(TableScene& scene) {
+  auto* effects = platform::GameObject::Create("SpineEffect", scene.world)->AddComponent<SpineEffect>();
+  effects->spineList.resize(6);
+  effects->spineList[2] = EffectData(platform::SkeletonDataAsset::Load("GET_POINT"), "animation", 1, "collect");
+  effects->spineList[5] = EffectData(platform::SkeletonDataAsset::Load("GET_GOLD"), "animation", 1, "bonus");
+}
+
+}  // namespace
+
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   GamePopupManager* popups = scene.popupManager;
   popups->AddTemplate<GameOption>(GameOption::MakeTemplate());
   if (popups->templates.end() == std::find_if(popups->templates.begin(), popups->templates.end(), [](const auto& t) {
         return t.type == std::type_index(typeid(GameTutorial));
       }))
-    popups->AddTemplate<GameTutorial>(platform::Template("GameTutorial", [](platform::Transform* parent) {
-      auto* root = platform::GameObject::Create("GameTutorial", parent->gameObject());
-      root->AddComponent<GameTutorial>();
-      return root;
-    }));
+    popups->AddTemplate<GameTutorial>(TutorialTemplate(parts.Has(TableWidget::TutorialPanel)));
+  if (parts.Has(TableWidget::VipFrames)) VipInfo::Place(scene.world);
+  if (parts.Has(TableWidget::EffectList)) AddEffectList(scene);
   switch (parts.menu) {
     case TableSceneParts::Menu::Plain: platform::Instantiate(GameMenu::MakeTemplate(), scene.canvas->transform()); break;
     case TableSceneParts::Menu::Folding: platform::Instantiate(GameMenuFolding::MakeTemplate(), scene.canvas->transform()); break;
     case TableSceneParts::Menu::Sliding: platform::Instantiate(MenuManager::MakeTemplate(), scene.canvas->transform()); break;
   }
-  platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
+  platform::GameObject* giftQuest = platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
+  if (parts.Has(TableWidget::TimeQuestNames))
+    giftQuest->GetComponent<GamePanelGiftQuest>()->timeQuestData.timeKeyList = kTimeQuestCodes;
 
   AddJackpot(parts, scene);
   AddChat(parts, scene);
   AddEmoticons(scene);
+  if (parts.Has(TableWidget::Macros)) AddMacros();
+  if (parts.Has(TableWidget::AutoGuide)) AddAutoGuide(scene);
   AddUserInfoAndTips(scene);
 
   // The bonus boxes, the point their coins start from and the coin flights.
@@ -263,4 +340,5 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
       return burst;
     });
   }
+  if (parts.Has(TableWidget::Ticker)) scene.ticker = MessageScroll::Build(scene.canvas, 1000, 26)->gameObject();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The widgets every table scene carries, added by the table scene builder:
 // the in-game menu of the game's layout with the sound options and tutorial
-// popups, the gift and quest panel, the bonus boxes, the jackpot mark pool and
-// win show, the chat log and balloons, the emoticons, the user card and the
-// tip and level-up items.
+// popups (the tutorial with its pages), the gift and quest panel (time quests
+// in minutes), the bonus boxes, the jackpot mark pool and win show, the chat
+// log and balloons with the macro tab, the emoticons, the user card, the tip
+// and level-up items, the auto-play guide, the VIP table, the effect list and
+// the ticker. A widget the game names in TableSceneParts::without is left out.
 
 namespace platform {
 class GameObject;
