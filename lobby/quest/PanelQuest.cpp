@@ -177,7 +177,6 @@ constexpr int kTabs = 4;
 const std::vector<QuestKind> kQuestKinds = {
     {"PLAY", "quest_icon_play"}, {"WIN", "quest_icon_win"}, {"GOLD", "quest_icon_gold"},
     {"TIME", "quest_icon_time"}, {"FRIEND", "quest_icon_friend"}, {"EVENT", "quest_icon_event"}};
-const TimeQuestData kTimeQuests = {{"QT_PLAYTIME_DAY", "QT_PLAYTIME_WEEK", "QT_PLAYTIME_MONTH"}};
 
 GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   GameObject* row = GameObject::Create("ItemQuest", parent);
@@ -188,7 +187,7 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   item->back->sprite = "quest_row_progress";
   item->panel = panel;
   item->questKindList = kQuestKinds;
-  item->timeQuestData = kTimeQuests;
+  item->timeQuestData = ShippedTimeQuests();
   item->sprLabelList = {"quest_label_week", "quest_label_month"};
   item->sprQuestBGList = {"quest_row_progress", "quest_row_done"};
   item->sprSuccessList = {"quest_done_en", "quest_done_id"};
