@@ -1,15 +1,18 @@
 // The table's message boxes as the player meets them over the Capsa Darez
 // arranging screen: a panel with the title, the text and OK, drawn and hit
 // above the cards, the room-loss notice whose OK leads back to the lobby, and
-// the scripted player's timeline naming them as it names the shell's popups.
+// the scripted player's timeline and the pictures naming them as they name
+// the shell's popups.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/lib/OpenPopups.h"
+#include "app/lib/ScreenOutput.h"
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Files.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/games/darez/DarezFixture.h"
 #include "wire/room/CommonIdMessages.h"
@@ -83,9 +86,22 @@ TEST_F(TablePopupsTest, AServerMessageBoxDrawsItsPanelTitleTextAndOkAboveTheArra
   R_ID_MESSAGE message;
   message.nTYPE = 0;
   message.szMSG = "The table closes soon";
+  // The pictures of --screenshots: one when the box has finished opening.
+  app::AppOptions options;
+  options.screenshotsDir = ::testing::TempDir() + "/table-popups-shots";
+  platform::Files::Delete(options.screenshotsDir);
+  app::ScreenOutput out(options);
+  ASSERT_TRUE(out.Start());
   Deliver(R_ID_MESSAGE::kId, message);
-  Drain();
-  Frames(30);  // the 0.3 s opening
+  for (int i = 0; i < 40; ++i) {  // the 0.3 s opening and a little more
+    Frames(1);
+    out.EndFrame();
+  }
+  std::vector<std::string> popups;
+  for (const std::string& path : out.written())
+    if (path.find("-popup-") != std::string::npos) popups.push_back(path.substr(path.rfind('/') + 1));
+  EXPECT_EQ(popups, std::vector<std::string>{"0002-popup-GameMessagePopup.png"}) << ::testing::PrintToString(out.written());
+  platform::Files::Delete(options.screenshotsDir);
 
   auto* box = platform::FindObjectOfType<GameMessagePopup>();
   ASSERT_NE(box, nullptr);
