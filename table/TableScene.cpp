@@ -164,14 +164,14 @@ void TableScene::Build(const TableSceneParts& parts) {
   scenesound::Place();
 
   scene.world = GameObject::Create("World");
-  // The table the seats sit at, behind everything on the world layers and
-  // filling the camera's view.
+  // The table the seats sit at, behind everything the camera draws (the seat
+  // views' canvas is on the first sorting layer too) and filling its view.
   GameObject* table = GameObject::Create("TableBackground", scene.world);
   auto* felt = table->AddComponent<platform::SpriteRenderer>();
   felt->sprite = "table_felt";
   felt->drawMode = platform::SpriteDrawMode::Sliced;
   felt->size = {kViewWidth, 2 * kViewHalfHeight};
-  felt->sortingLayerName = "World";
+  felt->sortingLayerName = "Default";
   felt->sortingOrder = -1000;
   scene.canvas = GameObject::Create("Canvas");
   scene.canvas->AddComponent<platform::RectTransform>();
