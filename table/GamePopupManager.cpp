@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "shell/tween/CC.h"
+#include "shell/ui/UiBuild.h"
 #include "table/TableSupport.h"
 
 namespace {
 
 constexpr float kDimAlpha = 0.4f;
 constexpr float kStartScale = 0.4f;
+// The message box's layout, the shell's message box's.
+constexpr platform::Vector2 kBoxSize{720, 400};
+constexpr float kButtonX = 150;
 
 std::string WithLineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -138,6 +143,32 @@ GamePopupBase* GamePopupManager::Top() {
   return nullptr;
 }
 
+std::vector<std::string> GamePopupManager::StackIds() {
+  std::vector<std::string> ids;
+  if (GamePopupManager* m = s_instance.get())
+    for (const auto& p : m->m_mem)
+      if (GamePopupBase* popup = p.get()) ids.push_back(popup->TypeName());
+  return ids;
+}
+
+bool GamePopupManager::Opening() {
+  GamePopupBase* top = Top();
+  return top && top->transform()->localScale().x < 0.999f;
+}
+
+GamePopupManager* GamePopupManager::Place(platform::GameObject* canvas) {
+  platform::GameObject* layer = ui::Node("GamePopupManager", canvas, ui::Fill());
+  auto* own = layer->AddComponent<platform::Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = kSortingOrder;
+  auto* manager = layer->AddComponent<GamePopupManager>();
+  platform::Image* dim = ui::ImageNode("Fade", layer, ui::Fill(), "white", platform::Color::black());
+  manager->fade = dim;
+  manager->fadeClose = dim->gameObject()->AddComponent<platform::Button>();
+  manager->AddTemplate<GameMessagePopup>(GameMessagePopup::MakeTemplate());
+  return manager;
+}
+
 void GamePopupManager::CloseLocal() {
   if (!m_backClose) return;
   // A message box that forbids closing from outside blocks the dim layer.
@@ -155,6 +186,9 @@ void GameMessagePopup::Init(const GameMessagePopupData& data) {
   if (!data.isYN) {
     if (platform::Text* t = okText.get()) t->text = "Ok";
     if (platform::GameObject* no = noObject.get()) no->SetActive(false);
+    // The single button sits in the middle of the bottom edge.
+    if (platform::GameObject* ok = okObject.get())
+      if (auto* rt = ok->GetComponent<platform::RectTransform>()) rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
   }
 }
 
@@ -171,29 +205,33 @@ void GameMessagePopup::OnNo() {
 platform::Template GameMessagePopup::MakeTemplate() {
   return platform::Template("GameMessagePopup", [](platform::Transform* parent) {
     auto* root = platform::GameObject::Create("GameMessagePopup", parent);
+    ui::PopupFrame(root, kBoxSize);
     auto* box = root->AddComponent<GameMessagePopup>();
-    auto* block = platform::GameObject::Create("BackInputBlock", root)->AddComponent<platform::Image>();
-    block->color = platform::Color::clear();
+    // Reaches well past the box on every side, over the dim layer.
+    ui::Rect around = ui::Fill();
+    around.size = {4096, 4096};
+    platform::Image* block = ui::ImageNode("BackInputBlock", root, around, "", platform::Color::clear());
     block->raycastTarget = false;
     box->backInputBlock = block;
-    box->title = platform::GameObject::Create("Title", root)->AddComponent<platform::Text>();
-    box->text = platform::GameObject::Create("Text", root)->AddComponent<platform::Text>();
-    auto* ok = platform::GameObject::Create("Ok", root);
-    ok->AddComponent<platform::Image>();
+    // The texts show rich text as written by their callers.
+    box->title = ui::TextNode("Title", root, ui::At(0.5f, 1, 0, -50, 640, 60), 34, platform::Color::white(),
+                              platform::TextAnchor::MiddleCenter, true);
+    box->text = ui::TextNode("Text", root, ui::At(0.5f, 0.5f, 0, 20, 640, 180), 30, platform::Color::white(),
+                             platform::TextAnchor::MiddleCenter, true);
     platform::Ref<GameMessagePopup> self(box);
-    ok->AddComponent<platform::Button>()->onClick.Add([self] {
+    platform::Button* ok = ui::ButtonNode("Ok", root, ui::At(0.5f, 0, -kButtonX, 70, 240, 80), "btn_green");
+    ok->onClick.Add([self] {
       if (GameMessagePopup* b = self.get()) b->OnOk();
     });
-    auto* okText = platform::GameObject::Create("Label", ok)->AddComponent<platform::Text>();
-    okText->text = "Ok";
-    box->okText = okText;
-    auto* no = platform::GameObject::Create("No", root);
-    no->AddComponent<platform::Image>();
-    no->AddComponent<platform::Button>()->onClick.Add([self] {
+    box->okObject = ok->gameObject();
+    box->okText = ui::TextNode("Label", ok->gameObject(), ui::Fill(), 30);
+    box->okText->text = "Ok";
+    platform::Button* no = ui::ButtonNode("No", root, ui::At(0.5f, 0, kButtonX, 70, 240, 80), "btn_gray");
+    no->onClick.Add([self] {
       if (GameMessagePopup* b = self.get()) b->OnNo();
     });
-    platform::GameObject::Create("Label", no)->AddComponent<platform::Text>()->text = "No";
-    box->noObject = no;
+    ui::TextNode("Label", no->gameObject(), ui::Fill(), 30)->text = "No";
+    box->noObject = no->gameObject();
     return root;
   });
 }

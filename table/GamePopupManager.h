@@ -92,6 +92,17 @@ class GamePopupManager : public platform::Behaviour {
   static void SetBackClose(bool enable);
   static int OpenCount();
   static GamePopupBase* Top();
+  // The class names of the open popups, bottom first ("GameMessagePopup").
+  static std::vector<std::string> StackIds();
+  // Whether the top popup is still scaling up into place.
+  static bool Opening();
+
+  // The popup layer of a table scene under its canvas: the manager on a
+  // full-screen canvas of its own, drawn and hit above the rest of the table
+  // (widgets, arranging screens), its full-screen dim layer with the close
+  // button, and the message box's template.
+  static GamePopupManager* Place(platform::GameObject* canvas);
+  static constexpr int kSortingOrder = 100;
 
   // The dim layer's button.
   void CloseLocal();
@@ -140,6 +151,7 @@ class GameMessagePopup : public GamePopupBase {
   platform::Ref<platform::Text> title;
   platform::Ref<platform::Text> text;
   platform::Ref<platform::Text> okText;
+  platform::Ref<platform::GameObject> okObject;
   platform::Ref<platform::GameObject> noObject;
   platform::Ref<platform::Image> backInputBlock;
 
@@ -147,7 +159,9 @@ class GameMessagePopup : public GamePopupBase {
   void OnOk();
   void OnNo();
 
-  // The default template: title, text, OK and No buttons, the input block.
+  // The default template, drawn as the shell's message boxes are: a panel
+  // with the title on top, the text in the middle, OK and No along the
+  // bottom edge, and the input block around it.
   static platform::Template MakeTemplate();
 
  private:

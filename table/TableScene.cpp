@@ -34,6 +34,9 @@ using platform::GameObject;
 using platform::Vector3;
 
 constexpr float kSeatRadius = 30.0f;
+// The camera's view: 80 world units high, 142 wide on a 16:9 screen.
+constexpr float kViewHalfHeight = 40.0f;
+constexpr float kViewWidth = 142.0f;
 constexpr float kHiddenRadius = 60.0f;
 constexpr float kPi = 3.14159265358979f;
 // The input block covers the whole table (the camera shows 80 world units high).
@@ -169,14 +172,7 @@ void BuildPools(const TableSceneParts& parts, TableScene& scene) {
 }
 
 void BuildPopups(const TableSceneParts& parts, TableScene& scene) {
-  GameObject* managerObject = GameObject::Create("GamePopupManager", scene.canvas);
-  auto* manager = managerObject->AddComponent<GamePopupManager>();
-  GameObject* fadeObject = GameObject::Create("Fade", managerObject);
-  auto* fade = fadeObject->AddComponent<platform::Image>();
-  fade->color = platform::Color::black();
-  manager->fade = fade;
-  manager->fadeClose = fadeObject->AddComponent<platform::Button>();
-  manager->AddTemplate<GameMessagePopup>(GameMessagePopup::MakeTemplate());
+  GamePopupManager* manager = GamePopupManager::Place(scene.canvas);
   for (const auto& popup : parts.popups) manager->templates.push_back({popup.type, popup.prefab});
   scene.popupManager = manager;
 }
@@ -224,7 +220,7 @@ void TableScene::Build(const TableSceneParts& parts) {
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   scene.camera = camera;
   camera->orthographic = true;
-  camera->orthographicSize = 40;
+  camera->orthographicSize = kViewHalfHeight;
   cameraObject->transform()->SetPosition({0, 0, -10});
 
   GameObject::Create("ResourceContainer")->AddComponent<ResourceContainer>();
@@ -232,6 +228,15 @@ void TableScene::Build(const TableSceneParts& parts) {
   scenesound::Place();
 
   scene.world = GameObject::Create("World");
+  // The table the seats sit at, behind everything the camera draws (the seat
+  // views' canvas is on the first sorting layer too) and filling its view.
+  GameObject* table = GameObject::Create("TableBackground", scene.world);
+  auto* felt = table->AddComponent<platform::SpriteRenderer>();
+  felt->sprite = "table_felt";
+  felt->drawMode = platform::SpriteDrawMode::Sliced;
+  felt->size = {kViewWidth, 2 * kViewHalfHeight};
+  felt->sortingLayerName = "Default";
+  felt->sortingOrder = -1000;
   scene.canvas = GameObject::Create("Canvas");
   scene.canvas->AddComponent<platform::RectTransform>();
   scene.canvas->AddComponent<platform::Canvas>();

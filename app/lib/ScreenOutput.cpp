@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/lib/OpenPopups.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Art.h"
 #include "platform/ui/Screen.h"
-#include "shell/popup/PopupManager.h"
 #include "shell/scene/cSceneManager.h"
 
 namespace app {
@@ -106,9 +106,8 @@ void ScreenOutput::WriteFile(const std::string& path, const platform::render::Su
 // A popup has finished opening when no opening is under way and the stack
 // shows a popup on top that was not there before.
 void ScreenOutput::WatchPopups() {
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups || popups->busy()) return;
-  std::vector<std::string> stack = popups->StackIds();
+  if (PopupOpening()) return;
+  std::vector<std::string> stack = OpenPopupIds();
   // Grown, or a new top in place of another (an opening that closed the one before).
   bool opened = !stack.empty() && (stack.size() > lastPopups_.size() ||
                                    std::find(lastPopups_.begin(), lastPopups_.end(), stack.back()) == lastPopups_.end());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/lib/OpenPopups.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
-#include "shell/popup/PopupManager.h"
 
 namespace app {
 
@@ -121,9 +121,7 @@ void ScriptedPlayer::Say(const std::string& line) {
 }
 
 void ScriptedPlayer::NotePopups() {
-  std::vector<std::string> now;
-  if (PopupManager::IsExist())
-    if (auto* manager = PopupManager::Instance()) now = manager->StackIds();
+  std::vector<std::string> now = OpenPopupIds();
   for (const auto& id : now)
     if (std::find(popups_.begin(), popups_.end(), id) == popups_.end()) Say("popup opened: " + id);
   for (const auto& id : popups_)

@@ -12,6 +12,8 @@
 //                                           through the main camera)
 //   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
 //   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
+//                                           a table's popup goes by its class
+//                                           name ("GameMessagePopup")
 //   {"waitText": "LoginCanvas/MessageScroll", "text": "wrong"}  an active label
 //                                           at or under the path shows a text
 //                                           containing this one (a ticker line)

@@ -619,6 +619,8 @@ Coroutine DarezResultObj::SetOffEffectBG(TimeContainer effectTime) {
 }
 
 void DarezResultObj::PlayJokboSound(bool, bool bIsWin, int level) {
+  // The special grades 11 to 15 and plain high card have no grade voice.
+  if (level % 100 < 1 || level % 100 > 10) return;
   table::PlayVoice(SoundKey::GetJokboKey(level % 100, bIsWin), 1.0f);
 }
 

@@ -8,7 +8,6 @@
 #include "dispatch/handlers/EventHandlers.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/HomeFrame.h"
-#include "lobby/quest/TimeQuestCodes.h"
 #include "shell/ui/UiBuild.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
@@ -178,7 +177,6 @@ constexpr int kTabs = 4;
 const std::vector<QuestKind> kQuestKinds = {
     {"PLAY", "quest_icon_play"}, {"WIN", "quest_icon_win"}, {"GOLD", "quest_icon_gold"},
     {"TIME", "quest_icon_time"}, {"FRIEND", "quest_icon_friend"}, {"EVENT", "quest_icon_event"}};
-const TimeQuestData kTimeQuests = {kTimeQuestCodes};
 
 GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   GameObject* row = GameObject::Create("ItemQuest", parent);
@@ -189,7 +187,7 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   item->back->sprite = "quest_row_progress";
   item->panel = panel;
   item->questKindList = kQuestKinds;
-  item->timeQuestData = kTimeQuests;
+  item->timeQuestData = ShippedTimeQuests();
   item->sprLabelList = {"quest_label_week", "quest_label_month"};
   item->sprQuestBGList = {"quest_row_progress", "quest_row_done"};
   item->sprSuccessList = {"quest_done_en", "quest_done_id"};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/quest/TimeQuestData.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
@@ -20,11 +21,6 @@ class PanelQuest;
 struct QuestKind {
   std::string code;
   std::string sprite;
-};
-
-// The quest codes whose values are seconds.
-struct TimeQuestData {
-  std::vector<std::string> timeKeyList;
 };
 
 class QuestListController : public ReuseScroller::BaseController<st00_QUEST01> {

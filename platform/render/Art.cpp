@@ -221,6 +221,23 @@ void DrawCardBack(Surface& s) {
   s.SetClip(old);
 }
 
+// A card table seen from above: a wooden rim round a green felt, on the dark room.
+void DrawTable(Surface& s) {
+  float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  s.FillRoundedRect({0, 0, w, h}, 0, {0.1f, 0.09f, 0.12f}, {0.05f, 0.05f, 0.07f});
+  float m = std::min(w, h) * 0.06f;
+  Rect rim{m, m, w - 2 * m, h - 2 * m};
+  s.FillRoundedRect(rim, rim.height * 0.45f, {0.45f, 0.27f, 0.13f}, {0.3f, 0.17f, 0.08f});
+  float b = std::min(w, h) * 0.045f;
+  Rect felt{rim.x + b, rim.y + b, rim.width - 2 * b, rim.height - 2 * b};
+  s.FillRoundedRect(felt, felt.height * 0.45f, {0.1f, 0.46f, 0.24f}, {0.05f, 0.32f, 0.16f});
+  float l = std::max(1.0f, b * 0.15f);
+  Rect line{felt.x + b, felt.y + b, felt.width - 2 * b, felt.height - 2 * b};
+  s.FillRoundedRect(line, line.height * 0.45f, {0.2f, 0.58f, 0.33f, 0.5f}, {0.2f, 0.58f, 0.33f, 0.5f});
+  Rect inner{line.x + l, line.y + l, line.width - 2 * l, line.height - 2 * l};
+  s.FillRoundedRect(inner, inner.height * 0.45f, {0.1f, 0.44f, 0.23f}, {0.06f, 0.34f, 0.17f});
+}
+
 void DrawDomino(Surface& s, std::optional<std::pair<int, int>> pips) {
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   float r = std::min(w, h) * 0.12f;
@@ -364,6 +381,7 @@ ArtKind Art::KindOf(std::string_view sprite) {
   for (std::string_view key : {"avatar", "photo", "profile"})
     if (Contains(n, key)) return ArtKind::Avatar;
   if (n.starts_with("btn") || Contains(n, "button")) return ArtKind::Button;
+  if (n == "table" || n.starts_with("table_")) return ArtKind::Table;
   for (std::string_view key : {"panel", "popup", "bg", "back", "frame", "window", "box", "board", "bar", "base"})
     if (Contains(n, key)) return ArtKind::Panel;
   return ArtKind::Other;
@@ -401,6 +419,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
     case ArtKind::Button: DrawRounded(*s, NameColor(sprite), true); break;
     case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
+    case ArtKind::Table: DrawTable(*s); break;
     default: DrawOther(*s, sprite); break;
   }
   return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();

@@ -30,7 +30,7 @@
 
 namespace platform::render {
 
-enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Other };
+enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Other };
 
 class Art {
  public:

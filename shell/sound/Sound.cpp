@@ -37,9 +37,17 @@ void Sound::InitDic() {
   }
 }
 
+const AudioClipRef* Sound::FindClip(const std::string& key) {
+  // A sound played before the manager started still finds its tables.
+  if (dicClips.Count() == 0) InitDic();
+  const AudioClipRef* clip = dicClips.Find(key);
+  if (!clip) Log::DeveloperError("Sound: no clip \"" + key + "\" in the sound tables");
+  return clip;
+}
+
 void Sound::PlayFromPool(std::vector<Ref<AudioSource>>& pool, const char* copyName, const std::string& key,
                          float vol) {
-  const AudioClipRef* clip = dicClips.Find(key);
+  const AudioClipRef* clip = FindClip(key);
   if (!clip) return;
   for (auto& source : pool) {
     AudioSource* s = source.get();
@@ -61,21 +69,28 @@ void Sound::PlayFromPool(std::vector<Ref<AudioSource>>& pool, const char* copyNa
 }
 
 void Sound::EffPlay(const std::string& key, float vol) {
-  if (!bEff) return;
+  if (!bEff) {
+    FindClip(key);
+    return;
+  }
   PlayFromPool(asEff, "AudioSourceEff", key, vol);
 }
 
 void Sound::VoicePlay(const std::string& key, float vol) {
-  if (!bVoice) return;
+  if (!bVoice) {
+    FindClip(key);
+    return;
+  }
   PlayFromPool(asVoice, "AudioSourceVoice", key, vol);
 }
 
 bool Sound::EffPlayWithFlag(const std::string& key, float vol) {
+  const AudioClipRef* clip = FindClip(key);
   for (auto& source : asEff) {
     AudioSource* s = source.get();
     if (!s || s->isPlaying()) continue;
     s->volume = vol;
-    if (const AudioClipRef* clip = dicClips.Find(key)) {
+    if (clip) {
       s->PlayOneShot(*clip, 1.0f);
       return true;
     }
@@ -92,15 +107,14 @@ void Sound::EffPlayWithForce(const std::string& key, int index, float vol) {
   if (!s) return;
   s->Stop();
   s->volume = vol;
-  if (const AudioClipRef* clip = dicClips.Find(key)) s->PlayOneShot(*clip, 1.0f);
-  else Log::DeveloperError("Sound: no clip \"" + key + "\" to force onto an effect channel");
+  if (const AudioClipRef* clip = FindClip(key)) s->PlayOneShot(*clip, 1.0f);
 }
 
 void Sound::BGMPlay(const std::string& key) {
   if (!bBgm) return;
   AudioSource* bg = asBG.get();
   if (!bg) return;
-  if (const AudioClipRef* clip = dicClips.Find(key)) bg->clip = *clip;
+  if (const AudioClipRef* clip = FindClip(key)) bg->clip = *clip;
   bg->loop = true;
   bg->Play();
 }

@@ -48,7 +48,8 @@ class Sound : public MonoSingleton<Sound> {
   void Start() override;
 
   // Plays once on the first idle effect source, growing the pool when all
-  // are busy; nothing while effects are off or for an unknown key.
+  // are busy; nothing while effects are off. A key the tables lack plays
+  // nothing and is logged as a developer error, by every play operation.
   void EffPlay(const std::string& key, float vol);
   void VoicePlay(const std::string& key, float vol);
   // Plays on an idle source only, without growing or looking at the switch
@@ -70,6 +71,8 @@ class Sound : public MonoSingleton<Sound> {
   void InitDic();
 
  private:
+  // The clip of key; none, logged as a developer error, when the tables lack it.
+  const platform::AudioClipRef* FindClip(const std::string& key);
   void PlayFromPool(std::vector<platform::Ref<platform::AudioSource>>& pool, const char* copyName,
                     const std::string& key, float vol);
 };

@@ -180,14 +180,21 @@ void GameChatItem::Back() { ResourcePool::Push(this); }
 
 platform::Template GameChatItem::MakeTemplate() {
   return platform::Template("GameChatItem", [](platform::Transform* parent) {
-    // Placed by world position over a seat, like the seat views.
+    // Placed by world position over a seat; laid out in canvas pixels and
+    // scaled into the world like the seat views, so that the background's
+    // height (the text's height + offset) is in the pixels the offset means.
+    constexpr float kPixelScale = 0.1f;
     GameObject* root = GameObject::Create("GameChatItem", parent);
     auto* item = root->AddComponent<GameChatItem>();
     item->chatCG = root->AddComponent<platform::CanvasGroup>();
-    // In the units of the seats' world canvas, like the seat views.
-    item->back = ui::ImageNode("Back", root, At(0.5f, 0, 0, 0, 16, 6), "chat_balloon");
-    item->lbText = ui::TextNode("Text", item->back->gameObject(), At(0.5f, 0.5f, 0, 0, 15, 5), 2,
-                                     platform::Color::black());
+    GameObject* view = ui::Node("View", root, At(0.5f, 0, 0, 0, 240, 60));
+    view->transform()->SetLocalScale({kPixelScale, kPixelScale, 1});
+    // The background grows upwards from the seat as its text gets taller.
+    item->back = ui::ImageNode("Back", view, At(0.5f, 0, 0, 0, 240, 60), "chat_balloon");
+    item->back->rectTransform()->SetPivot({0.5f, 0});
+    ui::Rect inset = ui::Fill();
+    inset.size = {-24, -20};
+    item->lbText = ui::TextNode("Text", item->back->gameObject(), inset, 20, platform::Color::black());
     item->lbText->horizontalOverflow = platform::HorizontalWrapMode::Wrap;
     return root;
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ResourceItemBase.h"
+#include "lobby/quest/TimeQuestData.h"
 #include "shell/list/ReuseScroller.h"
 #include "wire/room/RoomRecords.h"
 
@@ -20,11 +21,6 @@ class Text;
 struct R_ID_RECLIST_GIFT;
 struct R_ID_RECLIST_QUEST;
 struct R_ID_REWORD_COUNT;
-
-// The codes of the quests whose progress counts seconds.
-struct TimeQuestData {
-  std::vector<std::string> timeKeyList;
-};
 
 class GameGiftItem : public ReuseScroller::BaseCell<stID_GIFTDATA> {
  public:

@@ -22,7 +22,7 @@
 #include "platform/media/Skeleton.h"
 #include "table/widgets/GamePanelGiftQuest.h"
 #include "lobby/main/VipInfo.h"
-#include "lobby/quest/TimeQuestCodes.h"
+#include "lobby/quest/TimeQuestData.h"
 #include "lobby/tutorial/PanelTutorial.h"
 #include "platform/ui/InputField.h"
 #include "shell/ticker/MessageScroll.h"
@@ -305,7 +305,7 @@ void AddTableWidgets(const TableSceneParts& parts, TableScene& scene) {
   }
   platform::GameObject* giftQuest = platform::Instantiate(GamePanelGiftQuest::MakeTemplate(), scene.canvas->transform());
   if (parts.Has(TableWidget::TimeQuestNames))
-    giftQuest->GetComponent<GamePanelGiftQuest>()->timeQuestData.timeKeyList = kTimeQuestCodes;
+    giftQuest->GetComponent<GamePanelGiftQuest>()->timeQuestData = ShippedTimeQuests();
 
   AddJackpot(parts, scene);
   AddChat(parts, scene);

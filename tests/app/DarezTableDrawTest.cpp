@@ -85,16 +85,7 @@ TEST_F(DarezTableDrawTest, TheCompleteButtonShowsItsText) {
   strings->SetData(StringTableFiles::LoadDefaultTables());
   strings->ChangeLanguage(ELANGUAGE::ENGLISH);
   Enter();
-  R_36_DIVIDE deal;
-  deal.nDIVIDETIME = 3500;
-  st36_DIVIDEDATA user;
-  user.stUSER.nSERIAL = 1;
-  user.lCARDS = Cards(ValidHand());
-  deal.lUSERS.push_back(user);
-  Deliver(R_36_DIVIDE::kId, deal);
-  Drain();
-  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
-  Frames(10);
+  DealOwnHand(ValidHand());
   auto* screen = platform::FindObjectOfType<DarezMyCardMod>(true);
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->completeButton->text->gameObject()->activeInHierarchy());

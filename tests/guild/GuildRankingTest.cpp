@@ -15,6 +15,7 @@
 #include "lobby/ranking/PanelRank.h"
 #include "lobby/ranking/RankingWiring.h"
 #include "platform/services/Device.h"
+#include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
 #include "tests/lobby/chat/ChatSceneFixture.h"
 
@@ -60,14 +61,8 @@ class GuildRankingTest : public ChatSceneTest {
     StringTableManager::ResetForTests();
     {
       platform::BuildScope scope;
-      auto table = std::make_shared<StringData>();
-      table->name = "Strings_English";
-      table->list = {{"T_GUILD_MAIN_SCOREGUIDE_3", "Weekly points."},
-                     {"T_GUILD_MAIN_SCOREGUIDE_4", "Top guilds win."},
-                     {"T_RANK_USER_GAMECOUNT", "Games played"}};
-      table->OnAfterDeserialize();
       auto* tables = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
-      tables->m_strDatas = {table};
+      tables->m_strDatas = StringTableFiles::LoadDefaultTables();
       tables->ChangeLanguage(ELANGUAGE::ENGLISH);
     }
     RankingWiring::Install();
@@ -114,7 +109,7 @@ TEST_F(GuildRankingTest, PlayerRankingOpensTheWindowOnItsTabWithFillerRows) {
   EXPECT_FALSE(panel->guildController->gameObject()->activeSelf());
   EXPECT_FALSE(panel->myGuild->gameObject()->activeSelf()) << "the own-guild row belongs to the guild tab";
   EXPECT_FALSE(panel->nolist->activeSelf());
-  EXPECT_EQ(panel->guide->text, "Weekly points.\nTop guilds win.");
+  EXPECT_EQ(panel->guide->text, "Guild points are counted every week.\nTop guilds receive rewards.");
 
   const auto& data = panel->haveMoneyController->CellData();
   ASSERT_EQ(data.size(), 6u) << "3 players and 3 filler rows";

@@ -128,6 +128,31 @@ TEST_F(ChatTest, BalloonsCutLongTextsAndANewLineOfTheSameSeatReplacesTheOld) {
   EXPECT_EQ(BalloonOf(1), nullptr);
 }
 
+TEST_F(ChatTest, ABalloonIsAsTallAsItsTextPlusItsOffsetInCanvasPixels) {
+  Build();
+  const struct {
+    const char* text;
+    int lines;
+  } cases[] = {{"one", 1}, {"one\ntwo", 2}, {"one\ntwo\nthree", 3}, {"one\ntwo\nthree\nfour", 4}};
+  for (const auto& c : cases) {
+    Receive(Line("ann", c.text));
+    Frames(10);
+    GameChatItem* balloon = BalloonOf(1);
+    ASSERT_NE(balloon, nullptr) << c.text;
+    platform::Text* text = balloon->lbText.get();
+    platform::RectTransform* back = balloon->back->rectTransform();
+    const float lineHeight = static_cast<float>(text->fontSize);
+    EXPECT_NEAR(text->preferredHeight(), c.lines * lineHeight, 1e-3f) << c.text;
+    EXPECT_NEAR(back->sizeDelta().y, text->preferredHeight() + balloon->offset, 1e-3f) << c.text;
+    // On the table the balloon stays the size of a seat view or two (a seat
+    // is 19 world units tall), never reaching down the frame.
+    const float worldHeight = back->sizeDelta().y * back->lossyScale().y;
+    EXPECT_LT(worldHeight, 20.0f) << c.text;
+    // It grows upwards from the seat.
+    EXPECT_NEAR(back->pivot().y, 0.0f, 1e-6f);
+  }
+}
+
 TEST_F(ChatTest, CapsaDarezPlacesTheOwnBalloonBelowAndTheOthersLower) {
   Build(true);
   Receive(Line("me", "a"));

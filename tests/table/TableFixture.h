@@ -1,6 +1,6 @@
 #pragma once
 // A table-scene fixture: a clean engine, settings in a temporary folder, a
-// sound manager that knows the table's sound keys, the own profile, recorded
+// sound manager playing the shipped sound tables, the own profile, recorded
 // scene loads, and helpers to build a table scene and hand one message body
 // to a handler the way the room dispatcher does.
 
@@ -35,6 +35,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/SecurePrefs.h"
 #include "shell/sound/Sound.h"
+#include "shell/sound/SoundTableFiles.h"
 #include "shell/ticker/MessageScroll.h"
 #include "table/CommonHandlers.h"
 #include "table/GameCard.h"
@@ -53,9 +54,6 @@
 #include "wire/lobby/ProfileMessages.h"
 
 namespace tabletest {
-
-inline const std::vector<std::string> kSoundKeys = {"E_CLICK",  "E_TIMERCOUNTDOWN", "E_AUTO_ON", "E_AUTO_OFF",
-                                                    "GOLD_MOVE", "M_GAMEIN",         "F_GAMEIN"};
 
 // A step list that records every call.
 class RecordingSteps : public StepListOf<RecordingSteps> {
@@ -99,7 +97,6 @@ class TableTest : public testsupport::EngineTest {
       if (done) done();
     };
     SceneLinks::GetText = [](const std::string& key) { return key; };
-    for (const std::string& key : kSoundKeys) platform::MediaCatalogue::AddSound({key, 0.05f});
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -136,9 +133,9 @@ class TableTest : public testsupport::EngineTest {
     cSocketProcess::_bBookReqShop = false;
   }
 
-  // A sound manager that plays every given key (by default the table's).
-  // The test's own sound manager, with `keys`, in place of the scene's.
-  static Sound* MakeSound(const std::vector<std::string>& keys = kSoundKeys) {
+  // The test's own sound manager, with one source of each kind and the
+  // shipped sound tables, in place of the scene's.
+  static Sound* MakeSound() {
     if (Sound* placed = Sound::Instance()) platform::DestroyImmediate(placed->gameObject());
     Sound::ResetForTests();
     platform::BuildScope scope;
@@ -147,10 +144,7 @@ class TableTest : public testsupport::EngineTest {
     sound->asEff.emplace_back(platform::GameObject::Create("Eff0", go)->AddComponent<platform::AudioSource>());
     sound->asVoice.emplace_back(platform::GameObject::Create("Voice0", go)->AddComponent<platform::AudioSource>());
     sound->asBG = platform::GameObject::Create("BGM", go)->AddComponent<platform::AudioSource>();
-    auto table = std::make_shared<AudioClipItemObj>();
-    for (const std::string& key : keys) table->list.push_back({key, platform::AudioClip::Load(key)});
-    table->OnAfterDeserialize();
-    sound->audioClipDatas = {table};
+    sound->audioClipDatas = SoundTableFiles::LoadDefaultTables();
     return sound;
   }
   // How often a clip started playing.

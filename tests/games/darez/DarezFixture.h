@@ -1,7 +1,7 @@
 #pragma once
 // The Capsa Darez table with a live room connection to a loopback room
 // server: the table scene built from the Darez parts, a sound manager with
-// the table's keys, and helpers to deal the own cards onto the arranging
+// the shipped sound tables, and helpers to deal the own cards onto the arranging
 // screen and to press and drag with the mouse in world coordinates.
 
 #include <string>
@@ -27,20 +27,6 @@
 
 namespace dareztest {
 
-// The table's effect keys and the own player's voices in both languages.
-inline std::vector<std::string> DarezSounds() {
-  std::vector<std::string> keys = {"E_CLICK", "E_TIMERCOUNTDOWN", "E_START",   "GS_TIME",
-                                   "e_card",  "E_AUTO_ON",        "E_AUTO_OFF", "M_GAMEIN", "F_GAMEIN",
-                                   "e_card_low", "Time", "Enrollment"};
-  for (const char* sex : {"M_", "F_"})
-    for (const char* language : {"EN_", "IN_"})
-      for (const char* voice : {"DRAGONSTRAIGH", "DRAGONSTRAIGH1", "DRAGONSTRAIGH2", "2LINE_FULLHOUSE",
-                                "3LINE_TRIPLE", "TWO_FOURCARD", "TWO_ROTAL_FLUSH"})
-        keys.push_back(std::string("I_S2_") + sex + language + voice);
-  return keys;
-}
-inline const std::vector<std::string> kDarezSounds = DarezSounds();
-
 // A card by number (1 ace .. 13 king) and suit (1 diamonds .. 4 spades).
 inline stCARD Card(int number, int suit) { return GameCardUtils::Make(number, suit); }
 
@@ -64,7 +50,6 @@ class DarezTest : public tabletest::RoomPeerTest {
     RoomPeerTest::SetUp();
     DarezGameState::ResetForTests();
     DarezChairState::st_winLose.clear();
-    for (const std::string& key : kDarezSounds) platform::MediaCatalogue::AddSound({key, 0.05f});
   }
   void TearDown() override {
     DarezGameState::ResetForTests();
@@ -77,7 +62,7 @@ class DarezTest : public tabletest::RoomPeerTest {
       platform::BuildScope scope;
       TableScene::Build(DarezWiring::Parts());
     }
-    MakeSound(kDarezSounds);
+    MakeSound();
     Frames(2);
   }
 
@@ -187,7 +172,7 @@ class DarezRoomTest : public DarezTest {
     ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() >= queued + 3; }));
     ASSERT_GT(FramesUntil([] { return platform::SceneManager::GetSceneByName("Game36") != nullptr; }, 60), 0);
     Drain();
-    MakeSound(kDarezSounds);
+    MakeSound();
     Frames(1);
   }
   static bool InviteShown(int position) { return DarezPlayerPos::At(position)->inviteButton->activeSelf(); }
@@ -211,6 +196,26 @@ class DarezRoomTest : public DarezTest {
     Drain();
     FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
   }
+  // The deal of the own hand alone, played to its end, which opens the
+  // arranging screen.
+  void DealOwnHand(const std::vector<stCARD>& hand);
 };
+
+inline void DarezRoomTest::DealOwnHand(const std::vector<stCARD>& hand) {
+  R_36_DIVIDE deal;
+  deal.nDIVIDETIME = 3500;
+  st36_DIVIDEDATA user;
+  user.stUSER.nSERIAL = 1;
+  for (const stCARD& c : hand) {
+    st36_BCARD b;
+    b.stINFO = c;
+    user.lCARDS.push_back(b);
+  }
+  deal.lUSERS.push_back(user);
+  Deliver(R_36_DIVIDE::kId, deal);
+  Drain();
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  Frames(10);
+}
 
 }  // namespace dareztest

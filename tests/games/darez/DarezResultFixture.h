@@ -1,6 +1,6 @@
 #pragma once
-// The Capsa Darez table for the result tests: the table with the result
-// sounds and the own player's grade voices, four seated players (own serial 1
+// The Capsa Darez table for the result tests: the table with the shipped
+// sound tables, four seated players (own serial 1
 // at screen position 0), thirteen cards on every seat, and a builder of
 // result stage messages as the room server sends them.
 
@@ -14,25 +14,6 @@
 #include "tests/games/darez/DarezFixture.h"
 
 namespace dareztest {
-
-// The result effects and the grade and high-card voices, for both sexes and languages.
-inline std::vector<std::string> ResultSounds() {
-  std::vector<std::string> keys = kDarezSounds;
-  for (const char* k : {"SpecialGold", "SpecialGoldEff", "AllKill_2", "RollingShot_Money", "Round", "Defeat_display",
-                        "BinhLung", "I_Maubin_1", "Rolling Money", "RollingLong_Money"})
-    keys.push_back(k);
-  for (const char* sex : {"M_", "F_"})
-    for (const char* language : {"EN_", "IN_"}) {
-      const std::string prefix = std::string("I_S2_") + sex + language;
-      for (const char* outcome : {"WIN_", "LOSE_"})
-        for (const char* grade : {"ONEPAIR", "TWOPAIR", "TRIPLE", "STRAIGH", "PLUSH", "FULLHOUSE", "FOURCARD"})
-          keys.push_back(prefix + outcome + grade);
-      for (const char* card : {"SIX", "SEVEN", "EIGHT", "NINE", "TEN", "J", "Q", "K", "A"})
-        for (const char* won : {"", "WIN"})
-          for (const char* variant : {"", "1"}) keys.push_back(prefix + "HIGH" + card + won + variant);
-    }
-  return keys;
-}
 
 // One player's result in a stage.
 struct StagePlayer {
@@ -101,13 +82,11 @@ class DarezResultTable : public DarezTest {
  protected:
   void SetUp() override {
     DarezTest::SetUp();
-    sounds = ResultSounds();
-    for (const std::string& key : sounds) platform::MediaCatalogue::AddSound({key, 0.05f});
     {
       platform::BuildScope scope;
       TableScene::Build(DarezWiring::Parts());
     }
-    MakeSound(sounds);
+    MakeSound();
     Frames(2);
   }
 
@@ -139,7 +118,6 @@ class DarezResultTable : public DarezTest {
     return FramesUntil([] { return !CardPlaying(); }, maxFrames);
   }
 
-  std::vector<std::string> sounds;
 };
 
 }  // namespace dareztest

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezRound.h"
+#include "platform/engine/Log.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
@@ -24,8 +26,8 @@ class DarezResultTest : public DarezResultTable {
   // Plays of every variant of a high-card voice.
   static int HighCardPlays() {
     int n = 0;
-    for (const std::string& key : ResultSounds())
-      if (key.find("HIGH") != std::string::npos) n += Plays(key);
+    for (const auto& played : platform::AudioRecorder::Played())
+      if (played.clip.find("HIGH") != std::string::npos) ++n;
     return n;
   }
 };
@@ -254,6 +256,14 @@ TEST_F(DarezResultTest, GradeVoicesOfTheOwnSeat) {
   EXPECT_EQ(Plays(SoundKey::Prefix() + "WIN_TWOPAIR"), 0);
   D(0)->WinLoseSound(2, 2, false, 1);
   EXPECT_EQ(Plays(SoundKey::Prefix() + "WIN_TWOPAIR"), 1);
+  // The special grades (11 to 15, and 100 and up as codes of 0) have no grade
+  // voice: nothing plays and no missing voice is reported.
+  platform::Log::Clear();
+  const std::size_t played = platform::AudioRecorder::Played().size();
+  for (auto [code, special] : {std::pair{11, true}, {13, true}, {15, true}, {100, false}})
+    D(0)->WinLoseSound(2, code, special, 1);
+  EXPECT_EQ(platform::AudioRecorder::Played().size(), played);
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty()) << ::testing::PrintToString(platform::Log::DeveloperErrors());
 
   // High card: the own line's highest card, an ace as 14; 6 or lower is silent.
   struct Case {

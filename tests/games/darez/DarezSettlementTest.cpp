@@ -26,23 +26,6 @@ using namespace dareztest;
 constexpr int kAnn = 0, kMe = 1, kBob = 2, kCid = 3;
 constexpr int kAnnAt = 3, kBobAt = 1, kCidAt = 2;
 
-std::vector<std::string> SettlementSounds() {
-  std::vector<std::string> keys = kDarezSounds;
-  for (const char* key : {"AllKill_1", "AllKill_2", "RollingShot_Money", "Win", "Lose", "E_ROLLINGMONEY_SHORT",
-                          "E_LV1BET"})
-    keys.emplace_back(key);
-  for (const char* sex : {"M_", "F_"})
-    for (const char* language : {"EN_", "IN_"}) {
-      const std::string prefix = std::string("I_S2_") + sex + language;
-      keys.push_back(prefix + "ALLKILL");
-      for (const char* word : {"WIN", "LOSE"}) {
-        keys.push_back(prefix + word);
-        for (int variant = 1; variant < 5; ++variant) keys.push_back(prefix + word + std::to_string(variant));
-      }
-    }
-  return keys;
-}
-
 stUSER_BASE User(int serial) {
   static const char* const nicks[] = {"ann", "me", "bob", "cid"};
   stUSER_BASE u;
@@ -84,7 +67,6 @@ class DarezSettlementTest : public DarezTest {
  protected:
   void SetUp() override {
     DarezTest::SetUp();
-    for (const std::string& key : SettlementSounds()) platform::MediaCatalogue::AddSound({key, 0.05f});
     auto ok = std::make_shared<R_ID_INTOROOMOK>();
     ok->stANTE = stINT64::FromInt64(100);
     cGlobalInfos::SetIntoRoomInfo(ok);
@@ -92,7 +74,7 @@ class DarezSettlementTest : public DarezTest {
       platform::BuildScope scope;
       TableScene::Build(DarezWiring::Parts());
     }
-    MakeSound(SettlementSounds());
+    MakeSound();
     Frames(2);
     R_ID_CHAIRSTATE chairs;
     chairs.lCHAIRS = {Chair(kAnn, "ann"), Chair(kMe, "me"), Chair(kBob, "bob"), Chair(kCid, "cid")};

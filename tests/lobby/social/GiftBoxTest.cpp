@@ -111,7 +111,7 @@ TEST_F(GiftBoxTest, TabButtonsPickTheListCaptionsCountsAndBadge) {
   EXPECT_TRUE(gift->bPointTab->gameObject()->activeSelf());
   EXPECT_EQ(gift->lbHave->text, "100,000,250") << "the player's gold";
   EXPECT_EQ(gift->valueImage->sprite, gift->goldSprite);
-  EXPECT_EQ(gift->guide->text, "gold guide");
+  EXPECT_EQ(gift->guide->text, "Hadiah Gold disimpan selama 7 hari.");
   EXPECT_TRUE(gift->pointNew->activeSelf());
   EXPECT_FALSE(gift->goldNew->activeSelf());
   EXPECT_EQ(cSocketProcess::_goldCount, 0);
@@ -149,7 +149,7 @@ TEST_F(GiftBoxTest, TabButtonsPickTheListCaptionsCountsAndBadge) {
 }
 
 TEST_F(GiftBoxTest, ReceivingOneThenAllUpdatesListGoldSoundAndEffect) {
-  widgettest::MakeSound({"GetGold"});
+  widgettest::MakeSound();
   EffectManager* effects = EffectManager::Instance();  // the scene's own
   ASSERT_NE(effects, nullptr);
   PanelGiftGuild* gift = OpenBox(GoldBox({Gift(11, "GOLD", "a", 500), Gift(12, "GOLD", "b", 700)}));

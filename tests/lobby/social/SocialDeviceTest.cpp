@@ -197,11 +197,11 @@ TEST_F(FriendInviteTest, InviteLogsInFirstAndTellsOnlyASentRequest) {
   sns->appRequestResult = R"({"request":"77","to":["a","b"]})";
   p->OnFaceBookFriend();
   EXPECT_EQ(sns->appRequests.size(), 4u);
-  EXPECT_EQ(TickerLine(), "Invited");
+  EXPECT_EQ(TickerLine(), "Undangan Anda telah dikirim.");
 }
 
 TEST_F(FriendInviteTest, RowPicturesClickThenAskForTheProfile) {
-  widgettest::MakeSound({"Click"});
+  widgettest::MakeSound();
   PopupFriend* p = OpenFriends();
   ASSERT_NE(p, nullptr);
   R_00_REF_FRIENDLIST01 friends;
@@ -298,7 +298,7 @@ TEST_F(PhotoUploadFlowTest, GalleryPictureIsPostedAsTheExactMultipartFormThenThe
   R_00_REF_PHOTOSTATE01 state;
   state.nCURRENTSTATE = 2;
   Push(state);
-  EXPECT_EQ(own->pSetPhoto->T_RegistPhotoState->text, "Rejected");
+  EXPECT_EQ(own->pSetPhoto->T_RegistPhotoState->text, "Foto Anda ditolak.");
 }
 
 }  // namespace

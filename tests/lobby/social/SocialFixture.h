@@ -9,6 +9,7 @@
 
 #include "lobby/social/SocialLinks.h"
 #include "lobby/social/SocialWiring.h"
+#include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 #include "lobby/social/PanelUserInfo.h"
@@ -22,22 +23,18 @@ class SocialPanelTest : public MainSceneTest {
     StringTableManager::ResetForTests();
     {
       platform::BuildScope scope;
-      // Both languages: the scene load picks the stored one.
+      // The shipped tables, both languages (the scene load picks the stored
+      // one, Indonesian by default), under a text of the empty gift list that names "Gold" twice, so
+      // that the point tab's guide shows every one replaced.
       std::vector<StringDataRef> both;
       for (const char* name : {"Strings_English", "Strings_India"}) {
         auto table = std::make_shared<StringData>();
         table->name = name;
-        table->list = {{"M_USERINFO_COMMISSION_GOLD", "Fee @count%"},
-                       {"M_GOLD_SEND_LIMIT_COUNT", "Up to @maxMoney, @count1/@count2"},
-                       {"M_BLOCKFRIEND", "Unblock @nickname?"},
-                       {"M_PHOTO_REJECT", "Rejected"},
-                       {"M_NO_LIST_GIFT", "No Gold gifts. Gold gifts come here."},
-                       {"T_GUILD_GIFTBOX_BOTTOM_GOLD_GUIDE", "gold guide"},
-                       {"T_GUILD_GIFTBOX_BOTTOM_POINT_GUIDE", "point guide"},
-                       {"FB_INVITE_SUCCESS", "Invited"}};
+        table->list = {{"M_NO_LIST_GIFT", "No Gold gifts. Gold gifts come here."}};
         table->OnAfterDeserialize();
         both.push_back(table);
       }
+      for (StringDataRef& shipped : StringTableFiles::LoadDefaultTables()) both.push_back(std::move(shipped));
       auto* tables = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
       tables->m_strDatas = both;
       platform::DontDestroyOnLoad(tables->gameObject());

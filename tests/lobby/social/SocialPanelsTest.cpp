@@ -216,7 +216,7 @@ TEST_F(SocialPanelTest, GoldSendFormFillsCapsAndRefreshesAfterASend) {
   ASSERT_TRUE(other->rightGift->activeSelf());
   EXPECT_EQ(send->l_GoldList[0]->text, "1M");
   EXPECT_NE(send->l_FeeStatic->text.find("<color=yellow>5.5</color>"), std::string::npos) << send->l_FeeStatic->text;
-  EXPECT_EQ(send->l_RemainCountTMP->text, "Up to 50M, 1/5");
+  EXPECT_EQ(send->l_RemainCountTMP->text, "Maksimal 50M per kiriman. Terkirim hari ini: 1/5");
   EXPECT_FALSE(send->btnSend->interactable());
 
   send->OnSetClick(0);

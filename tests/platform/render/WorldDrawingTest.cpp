@@ -236,7 +236,7 @@ TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
       {"domino_28", ArtKind::Domino},  {"domino_back", ArtKind::DominoBack}, {"dice_6", ArtKind::Dice},
       {"chip_1000", ArtKind::Chip},    {"avatar_jane_doe", ArtKind::Avatar}, {"btn_up", ArtKind::Button},
       {"popup_bg", ArtKind::Panel},    {"white", ArtKind::Plain},           {"logo_en", ArtKind::Other},
-      {"card_99", ArtKind::Other},     {"", ArtKind::None},
+      {"card_99", ArtKind::Other},     {"table_felt", ArtKind::Table},     {"", ArtKind::None},
   };
   for (auto& [name, kind] : cases) EXPECT_EQ(Art::KindOf(name), kind) << name;
   // Every kind draws something at the size asked.

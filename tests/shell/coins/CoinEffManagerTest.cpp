@@ -23,7 +23,7 @@ class CoinTest : public shelltest::SettingsTest {
     Sound::ResetForTests();
     TimeContainer::ResetForTests();
     ResourceContainer::ResetForTests();
-    widgettest::MakeSound({"E_ROLLINGMONEY_SHORT", "E_LV1BET"});
+    widgettest::MakeSound();
     GameObject::Create("ResourceContainer")->AddComponent<ResourceContainer>();
     GameObject* go = GameObject::Create("CoinEffManager");
     BuildScope scope;

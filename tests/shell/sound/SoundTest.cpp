@@ -2,6 +2,7 @@
 // flagged and forced plays, the shipped sound tables and voice keys.
 
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,36 @@ TEST_F(SoundTest, WithEffectsOffTheFlaggedAndForcedPlaysStillPlayMuted) {
   Log::Clear();
   sound->EffPlayWithForce("E_SHORT", 9, 1);
   EXPECT_FALSE(Log::DeveloperErrors().empty());
+}
+
+TEST_F(SoundTest, AKeyTheTablesLackIsADeveloperErrorNamingItWhateverTheSwitches) {
+  Sound* sound = MakeSound(1, Common());
+  Frames(1);
+  const std::vector<std::pair<const char*, std::function<void()>>> plays = {
+      {"EffPlay", [&] { sound->EffPlay("E_NONE", 1); }},
+      {"VoicePlay", [&] { sound->VoicePlay("E_NONE", 1); }},
+      {"EffPlayWithFlag", [&] { sound->EffPlayWithFlag("E_NONE", 1); }},
+      {"EffPlayWithForce", [&] { sound->EffPlayWithForce("E_NONE", 1); }},
+      {"BGMPlay", [&] { sound->BGMPlay("E_NONE"); }},
+  };
+  for (bool on : {true, false}) {
+    sound->AllSet(on);
+    for (const auto& [name, play] : plays) {
+      Log::Clear();
+      play();
+      const auto errors = Log::DeveloperErrors();
+      ASSERT_EQ(errors.size(), 1u) << name << (on ? " on" : " off");
+      EXPECT_NE(errors[0].find("\"E_NONE\""), std::string::npos) << errors[0];
+    }
+  }
+  // A known key logs nothing.
+  Log::Clear();
+  sound->AllSet(true);
+  const std::size_t played = AudioRecorder::Played().size();
+  sound->EffPlay("E_SHORT", 1);
+  sound->VoicePlay("V_HI", 1);
+  EXPECT_TRUE(Log::DeveloperErrors().empty());
+  EXPECT_EQ(AudioRecorder::Played().size(), played + 2);
 }
 
 TEST_F(SoundTest, MutingKeepsARunningEffectGoingSilently) {

@@ -1,6 +1,6 @@
 #pragma once
-// A scene sound manager with two effect sources and the given effect clips,
-// for widget and effect tests; it takes the place of the scene's own.
+// A scene sound manager with two effect sources and the shipped sound
+// tables, for widget and effect tests; it takes the place of the scene's own.
 
 #include <string>
 #include <vector>
@@ -8,17 +8,12 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Catalogue.h"
 #include "shell/sound/Sound.h"
+#include "shell/sound/SoundTableFiles.h"
 
 namespace widgettest {
 
-inline Sound* MakeSound(const std::vector<std::string>& keys) {
+inline Sound* MakeSound() {
   using namespace platform;
-  auto table = std::make_shared<AudioClipItemObj>();
-  for (const std::string& k : keys) {
-    MediaCatalogue::AddSound({k, 0.2f});
-    table->list.push_back({k, AudioClip::Load(k)});
-  }
-  table->OnAfterDeserialize();
   if (Sound* placed = Sound::Instance()) DestroyImmediate(placed->gameObject());
   Sound::ResetForTests();
   BuildScope scope;
@@ -27,7 +22,7 @@ inline Sound* MakeSound(const std::vector<std::string>& keys) {
   for (int i = 0; i < 2; ++i)
     sound->asEff.emplace_back(GameObject::Create("Eff" + std::to_string(i), go)->AddComponent<AudioSource>());
   sound->asVoice.emplace_back(GameObject::Create("Voice0", go)->AddComponent<AudioSource>());
-  sound->audioClipDatas = {table};
+  sound->audioClipDatas = SoundTableFiles::LoadDefaultTables();
   return sound;
 }
 

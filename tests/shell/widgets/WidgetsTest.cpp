@@ -43,20 +43,20 @@ class WidgetsTest : public shelltest::SettingsTest {
 };
 
 TEST_F(WidgetsTest, ButtonsAndTogglesClickWithTheirSoundOnlyWhenInUse) {
-  widgettest::MakeSound({"Click", "Tick"});
+  widgettest::MakeSound();
   Canvas* canvas = MakeCanvas();
   MakeEventSystem();
   auto* loud = MakeSelectable<ButtonOpenState>(canvas->gameObject(), "Loud", {-300, 0}, true);
   auto* quiet = MakeSelectable<ButtonOpenState>(canvas->gameObject(), "Quiet", {-100, 0}, false);
   auto* toggle = MakeSelectable<ToggleOpenState>(canvas->gameObject(), "Toggle", {100, 0}, true);
-  toggle->id = "Tick";
+  toggle->id = "E_TAP";
   auto* silentToggle = MakeSelectable<ToggleOpenState>(canvas->gameObject(), "Silent", {300, 0}, false);
   Frames(1);
   Tap({640 - 300, 360});
   Tap({640 - 100, 360});
   Tap({640 + 100, 360});
   Tap({640 + 300, 360});
-  EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"Click", "Tick"}));
+  EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"Click", "E_TAP"}));
   EXPECT_TRUE(toggle->isOn());
   EXPECT_TRUE(silentToggle->isOn());
 
