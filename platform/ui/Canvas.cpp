@@ -91,8 +91,10 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshAll() {
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->enabled()) c->Refresh();
+  // Only root canvases change; a refresh touches nothing but its own canvas.
+  std::vector<Behaviour*> canvases = EnabledSetOf<Canvas>().items();
+  for (Behaviour* b : canvases)
+    if (b->isActiveAndEnabled()) static_cast<Canvas*>(b)->Refresh();
 }
 
 namespace CanvasGroups {

@@ -20,6 +20,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
  public:
+  Canvas() { TrackEnabled(EnabledSetOf<Canvas>()); }
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
