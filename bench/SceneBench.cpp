@@ -23,12 +23,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/lib/Client.h"
 #include "app/lib/ScriptedPlayer.h"
+#include "games/darez/DarezMyCardMod.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Renderer.h"
@@ -85,7 +90,10 @@ double ClearMicros() {
 // The view a frame runs in, from the player's timeline and the table's state.
 class Views {
  public:
-  void Hear(const std::string& line) {
+  void Hear(std::string line) {
+    // Lines come stamped with the session clock: "[   1.23s] scene loaded: Main".
+    if (auto stamp = line.find("] "); !line.empty() && line[0] == '[' && stamp != std::string::npos)
+      line.erase(0, stamp + 2);
     if (line == "scene loaded: Main") main_ = true, lobby_ = false;
     if (line.find("GameBtn36") != std::string::npos) lobby_ = true;
     if (line == "scene loaded: Game36") table_ = true, main_ = false, arranged_ = false;
@@ -93,9 +101,11 @@ class Views {
   }
   std::string Now() {
     if (table_) {
-      auto* complete = platform::GameObject::Find("World/DarezMyCardMod/ChangeCanvas/CompleteButton");
-      if (complete) arranged_ = true;
-      if (complete) return "table arranging";
+      auto* arranging = platform::FindObjectOfType<DarezMyCardMod>();
+      if (arranging && arranging->isOpen) {
+        arranged_ = true;
+        return "table arranging";
+      }
       return arranged_ ? "table results" : "table deal";
     }
     if (main_) return lobby_ ? "lobby 36" : "home";
@@ -207,8 +217,10 @@ SessionTimes PlaySession(const platform::Json& json) {
     ViewTimes& v = out.views[view];
     v.steps.push_back(step);
     ++v.frames;
-    // Each view drawn once settled.
-    if (v.frames == 45) {
+    // Each view drawn once settled (a second after it came, or early for a
+    // view that lasts less).
+    if (v.frames == 15 || v.frames == 60) {
+      v.draws.clear();
       for (int i = 0; i < 7; ++i) {
         auto d0 = Clock::now();
         renderer.Render(target);
@@ -248,9 +260,12 @@ SessionTimes PlaySession(const platform::Json& json) {
   return out;
 }
 
-void Report(benchmark::State& state, const SessionTimes& times, double emptyStep, double clear) {
+// The table of one session, and its figures as "name value" lines.
+std::string Report(const SessionTimes& times, double emptyStep, double clear) {
   std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s\n", "view", "frames", "step med", "step p90", "step max",
               "/empty", "draw med", "/clear");
+  std::string figures;
+  auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
   for (auto& [name, v] : times.views) {
     const double med = Quantile(v.steps, 0.5), p90 = Quantile(v.steps, 0.9), max = Quantile(v.steps, 1.0);
     const double draw = Quantile(v.draws, 0.5);
@@ -258,30 +273,63 @@ void Report(benchmark::State& state, const SessionTimes& times, double emptyStep
                 med / emptyStep, draw / 1000.0, draw / clear);
     std::string key = name;
     std::replace(key.begin(), key.end(), ' ', '_');
-    state.counters[key + "_step_med_us"] = med;
-    state.counters[key + "_step_p90_us"] = p90;
-    state.counters[key + "_draw_ms"] = draw / 1000.0;
+    figure(key + "_step_med_us", med);
+    figure(key + "_step_p90_us", p90);
+    figure(key + "_draw_ms", draw / 1000.0);
   }
   const double update = Quantile(times.perBehaviour, 0.5);
   std::printf("empty scene step %.2fus, bare clear %.3fms, empty Update per behaviour in the home view %.1fns\n",
               emptyStep, clear / 1000.0, update);
-  state.counters["empty_update_ns"] = update;
-  state.counters["empty_scene_step_us"] = emptyStep;
-  state.counters["clear_ms"] = clear / 1000.0;
+  std::fflush(stdout);
+  figure("empty_update_ns", update);
+  return figures;
 }
 
+// Each session runs in a process of its own: the client's static state
+// (connections, settings, caches) is that of a fresh start, as on a device.
 void RunSession(benchmark::State& state, bool fourSeats) {
   const double emptyStep = EmptySceneStepMicros();
   const double clear = ClearMicros();
   std::ifstream file(kSource + "/data/scenarios/demo.json");
   platform::Json demo = platform::Json::parse(file);
-  SessionTimes times;
-  for (auto _ : state) times = PlaySession(fourSeats ? FourSeats(demo) : demo);
-  if (!times.failure.empty()) {
-    state.SkipWithError(times.failure.c_str());
-    return;
+  for (auto _ : state) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      SessionTimes times = PlaySession(fourSeats ? FourSeats(demo) : demo);
+      std::string out = times.failure.empty() ? Report(times, emptyStep, clear) : "failure " + times.failure + "\n";
+      for (std::size_t done = 0; done < out.size();) {
+        ssize_t n = ::write(pipeEnds[1], out.data() + done, out.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string in;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) in.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (in.rfind("failure ", 0) == 0 || in.empty()) {
+      const std::string why = in.empty() ? "the session's process ended without figures" : in.substr(8);
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    std::istringstream lines(in);
+    std::string name;
+    double value = 0;
+    while (lines >> name >> value) state.counters[name] = value;
   }
-  Report(state, times, emptyStep, clear);
+  state.counters["empty_scene_step_us"] = emptyStep;
+  state.counters["clear_ms"] = clear / 1000.0;
 }
 
 void BM_DemoSession(benchmark::State& state) { RunSession(state, false); }

@@ -90,27 +90,39 @@ template <bool kTint>
   }
 }
 
-// One pixel written n times: a texel covering several pixels of a row.
-[[gnu::always_inline]] inline void PutRun(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain,
-                                          const Lut& lut) {
-  // The colour the texel lands as when it covers whatever is below.
-  std::uint8_t px[4];
-  if (plain) {
-    std::memcpy(px, t, 4);
-  } else if (t[3] == 255 && k.a == 255) {
-    px[0] = static_cast<std::uint8_t>(Div255(t[0] * k.r));
-    px[1] = static_cast<std::uint8_t>(Div255(t[1] * k.g));
-    px[2] = static_cast<std::uint8_t>(Div255(t[2] * k.b));
-    px[3] = 255;
-  } else {
-    for (int i = 0; i < n; ++i) Put<true>(d + i * 4, t, k, lut);
+// One colour over n pixels, as BlendPixel on each: over opaque pixels (most
+// of a picture) with the source's share worked out once.
+[[gnu::always_inline]] inline void BlendRun(std::uint8_t* d, int n, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
     return;
   }
-  if (px[3] == 255) {
-    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
-  } else {
-    for (int i = 0; i < n; ++i) BlendPixel(d + i * 4, px[0], px[1], px[2], px[3]);
+  const int inv = 255 - a, sr = r * a, sg = g * a, sb = b * a;
+  for (int i = 0; i < n; ++i, d += 4) {
+    if (d[3] == 255) {
+      d[0] = static_cast<std::uint8_t>(Div255(sr + d[0] * inv));
+      d[1] = static_cast<std::uint8_t>(Div255(sg + d[1] * inv));
+      d[2] = static_cast<std::uint8_t>(Div255(sb + d[2] * inv));
+    } else {
+      BlendPixel(d, r, g, b, a);
+    }
   }
+}
+
+// One texel written over the n pixels of a row that show it.
+[[gnu::always_inline]] inline void PutRun(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain) {
+  // The colour the texel lands as, as Put gives it.
+  if (plain) {
+    if (t[3] == 255) {
+      for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, t, 4);
+    } else {
+      BlendRun(d, n, t[0], t[1], t[2], t[3]);
+    }
+    return;
+  }
+  BlendRun(d, n, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), t[3] == 255 ? k.a : Div255(t[3] * k.a));
 }
 
 // A row of an upright quad: source texel sx = (fx + i·dfx) >> 16 (held to
@@ -137,7 +149,7 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     int end = i + 1;
     while (end < n && ((fx + dfx * end) >> 16) == raw) ++end;
     const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
-    if (sx >= lo && sx < hi) PutRun(d + i * 4, end - i, row + sx * 4, k, plain, lut);
+    if (sx >= lo && sx < hi) PutRun(d + i * 4, end - i, row + sx * 4, k, plain);
     i = end;
   }
 }
@@ -151,17 +163,6 @@ void CopySpan(std::uint8_t* d, int n, const std::uint8_t* row, int sx0, int runB
   for (int i = 0; i < a; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
   std::memcpy(d + a * 4, row + (sx0 + a) * 4, static_cast<std::size_t>(b - a) * 4);
   for (int i = b; i < n; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
-}
-
-// A solid colour over a row.
-void FillSpan(std::uint8_t* d, int n, const Tint& k) {
-  if (k.a >= 255) {
-    const std::uint8_t px[4] = {static_cast<std::uint8_t>(k.r), static_cast<std::uint8_t>(k.g),
-                                static_cast<std::uint8_t>(k.b), 255};
-    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
-    return;
-  }
-  for (int i = 0; i < n; ++i) BlendPixel(d + i * 4, k.r, k.g, k.b, k.a);
 }
 
 }  // namespace
@@ -315,7 +316,7 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
     pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
     if (!src) {
       if (rowPaths_) {
-        FillSpan(d, x1 - x0, Tint{tr, tg, tb, ta});
+        BlendRun(d, x1 - x0, tr, tg, tb, ta);
       } else {
         for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
       }

@@ -57,6 +57,7 @@ class Canvas : public Behaviour {
 // combine their flags up the hierarchy, up to a group that ignores its parents.
 class CanvasGroup : public Behaviour {
  public:
+  CanvasGroup() { TrackEnabled(EnabledSetOf<CanvasGroup>()); }
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

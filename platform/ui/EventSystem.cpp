@@ -56,10 +56,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     }
     return o == root;
   };
+  auto under = [root](const GameObject* o) {
+    while (o && o != root) o = o->parent();
+    return o == root;
+  };
   std::vector<Graphic*> hitGraphics;
   for (Behaviour* b : EnabledSetOf<Graphic>().items()) {
     auto* g = static_cast<Graphic*>(b);
-    if (!g->raycastTarget || !g->isActiveAndEnabled() || !g->Raycast(sp, cam) || !owned(g->gameObject())) continue;
+    if (!g->raycastTarget || !g->isActiveAndEnabled() || !under(g->gameObject()) || !g->Raycast(sp, cam) ||
+        !owned(g->gameObject()))
+      continue;
     hitGraphics.push_back(g);
   }
   // Draw order: the order a walk of the canvas meets them.
