@@ -8,22 +8,32 @@
 template <class T>
 class MonoSingleton : public platform::Behaviour {
  public:
+  // A new object of the type may be the one a remembered miss lacked.
+  MonoSingleton() { missed_ = false; }
+
   // The cached instance while it is alive; otherwise the first object of type
   // T in the loaded scenes (inactive ones included), cached. None when there
-  // is none, in which case nothing is cached and the next call searches again.
+  // is none; that miss is remembered until an object of type T is made, so
+  // callers polling for an absent manager do not search the scenes each time.
   static T* Instance() {
     if (T* cached = cache_.get()) return cached;
+    if (missed_) return nullptr;
     T* found = platform::FindObjectOfType<T>(true);
     if (found) {
       cache_ = found;
       RegisterQuitReset();
+    } else {
+      missed_ = true;
     }
     return found;
   }
 
-  static bool IsExist() { return cache_.get() != nullptr || platform::FindObjectOfType<T>(true) != nullptr; }
+  static bool IsExist() { return Instance() != nullptr; }
 
-  static void ResetForTests() { cache_.reset(); }
+  static void ResetForTests() {
+    cache_.reset();
+    missed_ = false;
+  }
 
  private:
   static void RegisterQuitReset() {
@@ -35,4 +45,5 @@ class MonoSingleton : public platform::Behaviour {
   }
 
   static inline platform::Ref<T> cache_;
+  static inline bool missed_ = false;
 };

@@ -98,7 +98,8 @@ struct EngineAccess {
   static Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
   static bool& awoken(Behaviour& b) { return b.awoken_; }
   static bool& started(Behaviour& b) { return b.started_; }
-  static bool& enableDelivered(Behaviour& b) { return b.enableDelivered_; }
+  static bool enableDelivered(const Behaviour& b) { return b.enableDelivered_; }
+  static void SetEnableDelivered(Behaviour& b, bool delivered) { b.SetEnableDelivered(delivered); }
   static bool& startQueued(Behaviour& b) { return b.startQueued_; }
   static std::size_t& registryIndex(Behaviour& b) { return b.registryIndex_; }
   static std::vector<std::shared_ptr<detail::Task>>& tasks(Behaviour& b) { return b.tasks_; }

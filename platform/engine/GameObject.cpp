@@ -76,7 +76,30 @@ bool Component::CallMessage(std::string_view name, const Value& arg) {
 
 // ---------------------------------------------------------------- Behaviour
 
+void detail::EnabledSet::Add(Behaviour* b) {
+  if (b->trackedIndex_ != SIZE_MAX) return;
+  b->trackedIndex_ = items_.size();
+  items_.push_back(b);
+}
+
+void detail::EnabledSet::Remove(Behaviour* b) {
+  std::size_t i = b->trackedIndex_;
+  if (i >= items_.size() || items_[i] != b) return;
+  items_[i] = items_.back();
+  items_[i]->trackedIndex_ = i;
+  items_.pop_back();
+  b->trackedIndex_ = SIZE_MAX;
+}
+
+void Behaviour::SetEnableDelivered(bool delivered) {
+  enableDelivered_ = delivered;
+  if (!tracked_) return;
+  if (delivered) tracked_->Add(this);
+  else tracked_->Remove(this);
+}
+
 Behaviour::~Behaviour() {
+  if (tracked_) tracked_->Remove(this);
   auto& s = State();
   if (registryIndex_ < s.behaviours.size() && s.behaviours[registryIndex_] == this) {
     s.behaviours[registryIndex_] = nullptr;
@@ -95,7 +118,7 @@ void Behaviour::SetEnabled(bool enabled) {
       if (State().buildDepth > 0) State().pendingAwake.emplace_back(this);
       else detail::AwakeBehaviour(this);
     } else if (!enableDelivered_) {
-      enableDelivered_ = true;
+      SetEnableDelivered(true);
       detail::GuardCall("OnEnable", this, [&] { OnEnable(); });
       if (!started_ && !startQueued_) {
         startQueued_ = true;
@@ -103,7 +126,7 @@ void Behaviour::SetEnabled(bool enabled) {
       }
     }
   } else if (enableDelivered_) {
-    enableDelivered_ = false;
+    SetEnableDelivered(false);
     detail::GuardCall("OnDisable", this, [&] { OnDisable(); });
   }
 }
@@ -503,6 +526,35 @@ BuildScope::~BuildScope() {
   }
 }
 
+std::vector<std::uint32_t> SceneOrderKey(const Component* component) {
+  // Read backwards: the scene, each sibling index + 1 from the root down,
+  // then 0 and the component's index (an object's own components come before
+  // its children).
+  std::vector<std::uint32_t> key;
+  const GameObject* go = component->gameObject();
+  if (!go) return {UINT32_MAX};
+  const auto& comps = go->components();
+  std::uint32_t own = 0;
+  while (own < comps.size() && comps[own].get() != component) ++own;
+  key.push_back(own);
+  key.push_back(0);
+  static const std::vector<std::unique_ptr<GameObject>> none;
+  for (const GameObject* o = go; o; o = o->parent()) {
+    const auto& siblings = o->parent() ? o->parent()->children() : o->scene() ? EngineAccess::roots(*o->scene()) : none;
+    std::uint32_t i = 0;
+    while (i < siblings.size() && siblings[i].get() != o) ++i;
+    key.push_back(i + 1);
+  }
+  auto& s = State();
+  std::uint32_t scene = UINT32_MAX;
+  for (std::uint32_t i = 0; i < s.scenes.size(); ++i)
+    if (s.scenes[i].get() == go->scene()) scene = i;
+  if (s.persistent && go->scene() == s.persistent.get()) scene = static_cast<std::uint32_t>(s.scenes.size());
+  key.push_back(scene);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
 void SendMessageToAll(std::string_view name, const Value& arg) {
   std::vector<Ref<GameObject>> objects;
   detail::ForEachLoadedObject([&](GameObject* o) {
@@ -541,7 +593,7 @@ void AwakeBehaviour(Behaviour* b) {
   EngineAccess::awoken(*b) = true;
   GuardCall("Awake", b, [&] { b->Awake(); });
   if (!ref || !b->isActiveAndEnabled() || EngineAccess::enableDelivered(*b)) return;
-  EngineAccess::enableDelivered(*b) = true;
+  EngineAccess::SetEnableDelivered(*b, true);
   GuardCall("OnEnable", b, [&] { b->OnEnable(); });
   if (ref && !EngineAccess::started(*b) && !EngineAccess::startQueued(*b)) {
     EngineAccess::startQueued(*b) = true;
@@ -574,7 +626,7 @@ void Propagate(GameObject* go, bool active) {
         if (State().buildDepth > 0) State().pendingAwake.emplace_back(b);
         else AwakeBehaviour(b);
       } else if (b->enabled() && !EngineAccess::enableDelivered(*b)) {
-        EngineAccess::enableDelivered(*b) = true;
+        EngineAccess::SetEnableDelivered(*b, true);
         GuardCall("OnEnable", b, [&] { b->OnEnable(); });
         if (r && !EngineAccess::started(*b) && !EngineAccess::startQueued(*b)) {
           EngineAccess::startQueued(*b) = true;
@@ -583,7 +635,7 @@ void Propagate(GameObject* go, bool active) {
       }
     } else {
       if (EngineAccess::enableDelivered(*b)) {
-        EngineAccess::enableDelivered(*b) = false;
+        EngineAccess::SetEnableDelivered(*b, false);
         GuardCall("OnDisable", b, [&] { b->OnDisable(); });
       }
       if (r) StopTasks(b);
@@ -623,7 +675,7 @@ void TearDownComponent(Component* c) {
   if (!b) return;
   Ref<Behaviour> ref(b);
   if (EngineAccess::enableDelivered(*b)) {
-    EngineAccess::enableDelivered(*b) = false;
+    EngineAccess::SetEnableDelivered(*b, false);
     GuardCall("OnDisable", b, [&] { b->OnDisable(); });
   }
   if (!ref) return;
@@ -651,7 +703,7 @@ void TearDown(GameObject* object) {
       if (auto* b = EngineAccess::AsBehaviour(c.get())) behaviours.emplace_back(b);
     for (auto& r : behaviours)
       if (Behaviour* b = r.get(); b && EngineAccess::enableDelivered(*b)) {
-        EngineAccess::enableDelivered(*b) = false;
+        EngineAccess::SetEnableDelivered(*b, false);
         GuardCall("OnDisable", b, [&] { b->OnDisable(); });
       }
   }

@@ -13,6 +13,7 @@
 // Update; Update and LateUpdate every frame while active and enabled;
 // OnDestroy when it goes, if Awake ran.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,34 @@ class Transform;
 class Scene;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+class Behaviour;
+
+namespace detail {
+// The behaviours of one kind (canvases, raycasters, colliders, graphics) that
+// are active and enabled: a behaviour joins when its OnEnable is delivered and
+// leaves with its OnDisable or its destruction, so per-frame queries touch
+// only what exists instead of walking the scenes. Order is not kept.
+class EnabledSet {
+ public:
+  const std::vector<Behaviour*>& items() const { return items_; }
+  std::size_t size() const { return items_.size(); }
+
+ private:
+  friend class platform::Behaviour;
+  void Add(Behaviour* b);
+  void Remove(Behaviour* b);
+  std::vector<Behaviour*> items_;
+};
+}  // namespace detail
+
+// The set of the active, enabled behaviours of type T (T's constructor joins
+// its instances with TrackEnabled).
+template <class T>
+detail::EnabledSet& EnabledSetOf() {
+  static auto* set = new detail::EnabledSet();  // outlives every behaviour that may leave it
+  return *set;
+}
 
 class Component : public Object {
  public:
@@ -99,14 +128,24 @@ class Behaviour : public Component {
   void CancelInvoke(std::string_view name);
   bool IsInvoking(std::string_view name) const;
 
+ protected:
+  // Lists this behaviour in set while it is active and enabled (called from
+  // the constructor of a tracked kind).
+  void TrackEnabled(detail::EnabledSet& set) { tracked_ = &set; }
+
  private:
   friend struct EngineAccess;
+  friend class detail::EnabledSet;
+  // Records whether OnEnable was delivered, and keeps the tracked set in step.
+  void SetEnableDelivered(bool delivered);
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran without a matching OnDisable
   bool startQueued_ = false;
   std::size_t registryIndex_ = 0;
+  detail::EnabledSet* tracked_ = nullptr;
+  std::size_t trackedIndex_ = SIZE_MAX;  // SIZE_MAX: not in the set
   std::vector<std::shared_ptr<detail::Task>> tasks_;
 };
 
@@ -287,6 +326,30 @@ class BuildScope {
 // Every component of type T (or derived from it) in the loaded scenes.
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <class T> T* FindObjectOfType(bool includeInactive = false);
+
+// The position of a component in a walk of the loaded scenes (scenes in load
+// order, then the persistent one; parents before children; siblings and
+// components in order), as a key that compares in that order.
+std::vector<std::uint32_t> SceneOrderKey(const Component* component);
+// Puts components of the enabled sets in the order find-by-type meets them.
+template <class T>
+void SortInSceneOrder(std::vector<T*>& items) {
+  if (items.size() < 2) return;
+  std::vector<std::pair<std::vector<std::uint32_t>, T*>> keyed;
+  keyed.reserve(items.size());
+  for (T* t : items) keyed.emplace_back(SceneOrderKey(t), t);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+// The active, enabled members of T's set, in scene order.
+template <class T>
+std::vector<T*> EnabledInSceneOrder() {
+  std::vector<T*> out;
+  for (Behaviour* b : EnabledSetOf<T>().items())
+    if (b->isActiveAndEnabled()) out.push_back(static_cast<T*>(b));
+  SortInSceneOrder(out);
+  return out;
+}
 
 // Calls the method on every object in the loaded scenes that answers it.
 void SendMessageToAll(std::string_view name, const Value& arg = {});

@@ -90,30 +90,72 @@ template <bool kTint>
   }
 }
 
-template <bool kTint>
-void CopyRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
-             const Tint& k, const Lut& lut) {
-  for (int i = 0; i < n; ++i, d += 4, fx += dfx) {
-    std::int64_t sx = fx >> 16;
-    sx = sx < 0 ? 0 : sx > maxX ? maxX : sx;
-    Put<kTint>(d, row + sx * 4, k, lut);
+// One colour over n pixels, as BlendPixel on each: over opaque pixels (most
+// of a picture) with the source's share worked out once.
+[[gnu::always_inline]] inline void BlendRun(std::uint8_t* d, int n, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255) {
+    const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
+    return;
   }
-}
-
-// Source pixels at their own size, tinted by table where opaque.
-void TintSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, const Lut& lut) {
-  for (int i = 0; i < n; ++i, d += 4, t += 4) {
-    if (t[3] == 255) {
-      const std::uint8_t px[4] = {lut.c[0][t[0]], lut.c[1][t[1]], lut.c[2][t[2]], 255};
-      std::memcpy(d, px, 4);
-    } else if (t[3]) {
-      BlendPixel(d, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), Div255(t[3] * k.a));
+  const int inv = 255 - a, sr = r * a, sg = g * a, sb = b * a;
+  for (int i = 0; i < n; ++i, d += 4) {
+    if (d[3] == 255) {
+      d[0] = static_cast<std::uint8_t>(Div255(sr + d[0] * inv));
+      d[1] = static_cast<std::uint8_t>(Div255(sg + d[1] * inv));
+      d[2] = static_cast<std::uint8_t>(Div255(sb + d[2] * inv));
+    } else {
+      BlendPixel(d, r, g, b, a);
     }
   }
 }
 
-// Source pixels sx0 … sx0 + n − 1 at their own size: the opaque run
-// [runBegin, runEnd) is copied whole.
+// One texel written over the n pixels of a row that show it.
+[[gnu::always_inline]] inline void PutRun(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain) {
+  // The colour the texel lands as, as Put gives it.
+  if (plain) {
+    if (t[3] == 255) {
+      for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, t, 4);
+    } else {
+      BlendRun(d, n, t[0], t[1], t[2], t[3]);
+    }
+    return;
+  }
+  BlendRun(d, n, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), t[3] == 255 ? k.a : Div255(t[3] * k.a));
+}
+
+// A row of an upright quad: source texel sx = (fx + i·dfx) >> 16 (held to
+// [0, maxX]) for pixel i, as the per-pixel path picks it, written as runs of
+// the pixels that show the same texel. The visible span [lo, hi) of the source
+// row (its texels with alpha) bounds what is read; the rest draws nothing.
+void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
+                const Tint& k, bool plain, const Lut& lut, int lo, int hi) {
+  const std::int64_t first = fx >> 16;
+  if (dfx == 65536 && first >= 0 && first + n - 1 <= maxX) {
+    // At its own size: one texel a pixel, the visible ones only.
+    const int s0 = static_cast<int>(first);
+    const int a = std::clamp(lo - s0, 0, n), b = std::clamp(hi - s0, a, n);
+    if (plain) {
+      for (int i = a; i < b; ++i) Put<false>(d + i * 4, row + (s0 + i) * 4, k, lut);
+    } else {
+      for (int i = a; i < b; ++i) Put<true>(d + i * 4, row + (s0 + i) * 4, k, lut);
+    }
+    return;
+  }
+  int i = 0;
+  while (i < n) {
+    const std::int64_t raw = (fx + dfx * i) >> 16;
+    int end = i + 1;
+    while (end < n && ((fx + dfx * end) >> 16) == raw) ++end;
+    const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+    if (sx >= lo && sx < hi) PutRun(d + i * 4, end - i, row + sx * 4, k, plain);
+    i = end;
+  }
+}
+
+// A row of pixels at the source's own size: the opaque run [runBegin, runEnd)
+// is copied whole, the texels around it blended.
 void CopySpan(std::uint8_t* d, int n, const std::uint8_t* row, int sx0, int runBegin, int runEnd) {
   int a = std::clamp(runBegin - sx0, 0, n), b = std::clamp(runEnd - sx0, a, n);
   const Tint none{255, 255, 255, 255};
@@ -189,15 +231,28 @@ const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
     Run best;
+    int first = width_, last = -1;
     for (int x = 0; x < width_;) {
+      if (row[x * 4 + 3] == 0) {
+        ++x;
+        continue;
+      }
+      first = std::min(first, x);
+      last = x;
       if (row[x * 4 + 3] != 255) {
         ++x;
         continue;
       }
       int begin = x;
       while (x < width_ && row[x * 4 + 3] == 255) ++x;
-      if (x - begin > best.end - best.begin) best = {begin, x};
+      last = x - 1;
+      if (x - begin > best.end - best.begin) {
+        best.begin = begin;
+        best.end = x;
+      }
     }
+    best.visibleBegin = first;
+    best.visibleEnd = last + 1;
     runs_[static_cast<std::size_t>(y)] = best;
   }
   runsValid_ = true;
@@ -260,7 +315,11 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
     std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
     pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
     if (!src) {
-      for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
+      if (rowPaths_) {
+        BlendRun(d, x1 - x0, tr, tg, tb, ta);
+      } else {
+        for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
+      }
       continue;
     }
     // Source position of the first pixel centre and its step along the row.
@@ -273,21 +332,21 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
     // 16.16 fixed point along the row.
     std::int64_t fxi = Fixed(fx), dfxi = Fixed(dfx);
     const Tint tint{tr, tg, tb, ta};
-    if (std::abs(dfy) < 1e-12) {
+    if (rowPaths_ && std::abs(dfy) < 1e-12) {
       // An upright quad: the row reads one row of the source.
       const int sy = std::clamp(FloorPixel(fy), 0, maxY);
       const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
       const int n = x1 - x0;
       const int sx0 = static_cast<int>(fxi >> 16);
-      const bool ownSize = dfxi == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX;
-      if (ownSize && plainTint && runs) {
-        CopySpan(d, n, row, sx0, (*runs)[static_cast<std::size_t>(sy)].begin, (*runs)[static_cast<std::size_t>(sy)].end);
-      } else if (ownSize && lut.on) {
-        TintSpan(d, n, row + static_cast<std::size_t>(sx0) * 4, tint, lut);
-      } else if (plainTint) {
-        CopyRow<false>(d, n, row, fxi, dfxi, maxX, tint, lut);
+      const Run* run = runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr;
+      if (run && run->visibleBegin >= run->visibleEnd) continue;  // nothing shows on this row
+      if (dfxi == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX && plainTint && run) {
+        // At its own size: only the texels with alpha are read.
+        const int a = std::clamp(run->visibleBegin - sx0, 0, n), b = std::clamp(run->visibleEnd - sx0, a, n);
+        CopySpan(d + a * 4, b - a, row, sx0 + a, run->begin, run->end);
       } else {
-        CopyRow<true>(d, n, row, fxi, dfxi, maxX, tint, lut);
+        UprightRow(d, n, row, fxi, dfxi, maxX, tint, plainTint, lut, run ? run->visibleBegin : 0,
+                   run ? run->visibleEnd : sw);
       }
       continue;
     }

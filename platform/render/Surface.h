@@ -99,6 +99,11 @@ class Surface {
   void FillDisc(Vector2 centre, float radius, Color color);
   void FillRing(Vector2 centre, float outer, float inner, Color color);
 
+  // Upright quads and solid fills go row by row, as runs of pixels showing
+  // one texel (the default); off, every quad takes the per-pixel path, which
+  // must give the same picture (tests compare the two).
+  void SetRowPaths(bool on) { rowPaths_ = on; }
+
   // Pixels covered by quads so far (the work a frame did).
   std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
   void ResetPixelsDrawn() { pixelsDrawn_ = 0; }
@@ -108,10 +113,12 @@ class Surface {
   static Surface FromTexture(const Texture& texture);
 
  private:
-  // Per row, the longest run of fully opaque pixels (found on first use as
-  // a source): such runs are copied whole when drawn at their own size.
+  // Per row, found on first use as a source: the longest run of fully opaque
+  // pixels (copied whole when drawn at its own size) and the span outside of
+  // which every pixel is transparent (never read).
   struct Run {
     int begin = 0, end = 0;
+    int visibleBegin = 0, visibleEnd = 0;
   };
   const std::vector<Run>& OpaqueRuns() const;
   void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
@@ -126,6 +133,7 @@ class Surface {
   std::uint64_t pixelsDrawn_ = 0;
   mutable std::vector<Run> runs_;
   mutable bool runsValid_ = false;
+  bool rowPaths_ = true;
 };
 
 // Writes the picture as a PNG file (parent folders made); false with a reason.

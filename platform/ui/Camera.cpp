@@ -8,15 +8,15 @@
 namespace platform {
 
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
-  return nullptr;
+  std::vector<Camera*> tagged;
+  for (Behaviour* b : EnabledSetOf<Camera>().items())
+    if (b->isActiveAndEnabled() && b->gameObject()->CompareTag("MainCamera")) tagged.push_back(static_cast<Camera*>(b));
+  SortInSceneOrder(tagged);
+  return tagged.empty() ? nullptr : tagged.front();
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) out.push_back(c);
+  std::vector<Camera*> out = EnabledInSceneOrder<Camera>();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

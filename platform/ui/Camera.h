@@ -24,6 +24,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
  public:
+  Camera() { TrackEnabled(EnabledSetOf<Camera>()); }
   bool orthographic = true;
   float orthographicSize = 5.0f;
   float fieldOfView = 60.0f;  // vertical, degrees

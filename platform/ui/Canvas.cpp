@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Camera.h"
@@ -91,15 +92,25 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshAll() {
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->enabled()) c->Refresh();
+  // Only root canvases change; a refresh touches nothing but its own canvas.
+  std::vector<Behaviour*> canvases = EnabledSetOf<Canvas>().items();
+  for (Behaviour* b : canvases)
+    if (b->isActiveAndEnabled()) static_cast<Canvas*>(b)->Refresh();
 }
 
 namespace CanvasGroups {
 
 template <class F>
 void ForEachGroup(const GameObject* object, F f) {
+  // On an active object every group that counts is listed as live: while
+  // there are few, objects that hold none are passed over without looking at
+  // their components.
+  const auto& live = EnabledSetOf<CanvasGroup>().items();
+  const bool skip = object && object->activeInHierarchy() && live.size() <= 16;
+  if (skip && live.empty()) return;
   for (const GameObject* o = object; o; o = o->parent()) {
+    if (skip && std::none_of(live.begin(), live.end(), [o](const Behaviour* g) { return g->gameObject() == o; }))
+      continue;
     bool stop = false;
     for (auto* g : o->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;

@@ -20,6 +20,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
  public:
+  Canvas() { TrackEnabled(EnabledSetOf<Canvas>()); }
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
@@ -56,6 +57,7 @@ class Canvas : public Behaviour {
 // combine their flags up the hierarchy, up to a group that ignores its parents.
 class CanvasGroup : public Behaviour {
  public:
+  CanvasGroup() { TrackEnabled(EnabledSetOf<CanvasGroup>()); }
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -1,7 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -46,36 +45,49 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
   Camera* cam = eventCamera();
   Vector2 sp = data.position;
   if (cam && !cam->pixelRect().Contains(sp)) return;
-  std::vector<RaycastResult> hits;
-  int drawIndex = 0;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    if (o != gameObject()) {
+  GameObject* root = gameObject();
+  if (!root->activeInHierarchy()) return;
+  // The graphics this raycaster answers for: under its object, not inside a
+  // nested canvas that is off or has a raycaster of its own.
+  auto owned = [root](GameObject* o) {
+    for (; o && o != root; o = o->parent()) {
       auto* nested = o->GetComponent<Canvas>();
-      if (nested && !nested->enabled()) return;
-      if (nested && o->GetComponent<GraphicRaycaster>()) return;  // hit by its own raycaster
+      if (nested && (!nested->enabled() || o->GetComponent<GraphicRaycaster>())) return false;
     }
-    for (auto* g : o->GetComponents<Graphic>()) {
-      int depth = drawIndex++;
-      if (!g->enabled() || !g->raycastTarget) continue;
-      if (!g->Raycast(sp, cam)) continue;
-      RaycastResult r;
-      r.gameObject = o;
-      r.module = this;
-      r.depth = depth;
-      Canvas* own = g->canvas();
-      r.sortingOrder = own ? own->effectiveSortingOrder() : 0;
-      r.sortingLayer = SortingLayer::GetLayerValueFromName(own ? own->sortingLayerName : "Default");
-      r.screenPosition = sp;
-      Vector3 world;
-      if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*g->rectTransform(), sp, cam, world))
-        r.worldPosition = world;
-      r.distance = cam ? Vector3::Distance(cam->transform()->position(), r.worldPosition) : 0.0f;
-      hits.push_back(r);
-    }
-    for (auto& child : o->children()) walk(child.get());
+    return o == root;
   };
-  walk(gameObject());
+  auto under = [root](const GameObject* o) {
+    while (o && o != root) o = o->parent();
+    return o == root;
+  };
+  std::vector<Graphic*> hitGraphics;
+  for (Behaviour* b : EnabledSetOf<Graphic>().items()) {
+    auto* g = static_cast<Graphic*>(b);
+    if (!g->raycastTarget || !g->isActiveAndEnabled() || !under(g->gameObject()) || !g->Raycast(sp, cam) ||
+        !owned(g->gameObject()))
+      continue;
+    hitGraphics.push_back(g);
+  }
+  // Draw order: the order a walk of the canvas meets them.
+  SortInSceneOrder(hitGraphics);
+  std::vector<RaycastResult> hits;
+  int depth = 0;
+  for (Graphic* g : hitGraphics) {
+    GameObject* o = g->gameObject();
+    RaycastResult r;
+    r.gameObject = o;
+    r.module = this;
+    r.depth = depth++;
+    Canvas* own = g->canvas();
+    r.sortingOrder = own ? own->effectiveSortingOrder() : 0;
+    r.sortingLayer = SortingLayer::GetLayerValueFromName(own ? own->sortingLayerName : "Default");
+    r.screenPosition = sp;
+    Vector3 world;
+    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(*g->rectTransform(), sp, cam, world))
+      r.worldPosition = world;
+    r.distance = cam ? Vector3::Distance(cam->transform()->position(), r.worldPosition) : 0.0f;
+    hits.push_back(r);
+  }
   // Front-most (drawn last) first.
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -218,8 +230,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
   results.clear();
-  for (BaseRaycaster* r : FindObjectsOfType<BaseRaycaster>())
-    if (r->enabled()) r->Raycast(data, results);
+  for (BaseRaycaster* r : EnabledInSceneOrder<BaseRaycaster>()) r->Raycast(data, results);
   std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
 

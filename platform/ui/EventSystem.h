@@ -139,6 +139,7 @@ GameObject* ExecuteHierarchy(GameObject* root, Data& data, void (H::*fn)(Data&))
 
 class BaseRaycaster : public Behaviour {
  public:
+  BaseRaycaster() { TrackEnabled(EnabledSetOf<BaseRaycaster>()); }
   virtual void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) = 0;
   virtual Camera* eventCamera() const = 0;
   virtual int sortOrderPriority() const { return INT_MIN; }

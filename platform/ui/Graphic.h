@@ -50,6 +50,7 @@ class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 
 class Graphic : public Behaviour {
  public:
+  Graphic() { TrackEnabled(EnabledSetOf<Graphic>()); }
   Color color = Color::white();
   // The tint a selectable's state puts over the colour (colour transitions);
   // a toggle's check mark shows through its alpha.

@@ -73,35 +73,50 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return true;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  std::vector<RaycastHit> out;
-  Ray r{ray.origin, ray.direction.normalized()};
-  for (Collider* c : FindObjectsOfType<Collider>()) {
-    if (!c->enabled() || !InMask(c->gameObject(), layerMask)) continue;
-    RaycastHit h;
-    if (c->Raycast(r, h, maxDistance)) out.push_back(h);
+namespace {
+// Hits of the tracked colliders of kind C, in the order a walk of the scenes
+// meets their colliders (the order ties keep when sorted by distance).
+template <class C, class Hit, class Test>
+std::vector<Hit> HitsInSceneOrder(int layerMask, Test test) {
+  std::vector<std::pair<std::vector<std::uint32_t>, Hit>> keyed;
+  for (Behaviour* b : EnabledSetOf<C>().items()) {
+    auto* c = static_cast<C*>(b);
+    if (!c->isActiveAndEnabled() || !InMask(c->gameObject(), layerMask)) continue;
+    Hit h;
+    if (test(*c, h)) keyed.emplace_back(SceneOrderKey(c), h);
   }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Hit> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(k.second);
+  return out;
+}
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  Ray r{ray.origin, ray.direction.normalized()};
+  auto out = HitsInSceneOrder<Collider, RaycastHit>(
+      layerMask, [&](const Collider& c, RaycastHit& h) { return c.Raycast(r, h, maxDistance); });
   std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
 
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
-  std::vector<RaycastHit2D> out;
   Ray r{ray.origin, ray.direction.normalized()};
-  for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
-    if (!c->enabled() || !InMask(c->gameObject(), layerMask)) continue;
-    RaycastHit2D h;
-    if (c->IntersectRay(r, h) && h.distance <= distance) out.push_back(h);
-  }
+  auto out = HitsInSceneOrder<Collider2D, RaycastHit2D>(layerMask, [&](const Collider2D& c, RaycastHit2D& h) {
+    return c.IntersectRay(r, h) && h.distance <= distance;
+  });
   std::stable_sort(out.begin(), out.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
   return out;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-  for (Collider2D* c : FindObjectsOfType<Collider2D>())
-    if (c->enabled() && InMask(c->gameObject(), layerMask) && c->OverlapPoint(point)) return c;
-  return nullptr;
+  auto hits = HitsInSceneOrder<Collider2D, RaycastHit2D>(layerMask, [&](const Collider2D& c, RaycastHit2D& h) {
+    h.collider = const_cast<Collider2D*>(&c);
+    return c.OverlapPoint(point);
+  });
+  return hits.empty() ? nullptr : hits.front().collider;
 }
 
 }  // namespace platform

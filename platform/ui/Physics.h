@@ -29,6 +29,7 @@ struct RaycastHit2D {
 
 class Collider : public Behaviour {
  public:
+  Collider() { TrackEnabled(EnabledSetOf<Collider>()); }
   bool isTrigger = false;
   // The nearest hit of the ray within maxDistance.
   virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
@@ -43,6 +44,7 @@ class BoxCollider : public Collider {
 
 class Collider2D : public Behaviour {
  public:
+  Collider2D() { TrackEnabled(EnabledSetOf<Collider2D>()); }
   Vector2 offset;
   bool isTrigger = false;
   virtual bool OverlapPoint(Vector2 worldPoint) const = 0;

@@ -56,9 +56,8 @@ void WidgetButtonMessage::Send() {
 }
 
 WidgetCamera* WidgetCamera::main() {
-  for (auto* w : FindObjectsOfType<WidgetCamera>())
-    if (w->enabled()) return w;
-  return nullptr;
+  auto cameras = EnabledInSceneOrder<WidgetCamera>();
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 bool WidgetCamera::Raycast(Vector2 screen, float reach, RaycastHit& hit) const {

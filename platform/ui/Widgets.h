@@ -96,6 +96,7 @@ class WidgetButtonMessage : public Behaviour {
 
 class WidgetCamera : public Behaviour {
  public:
+  WidgetCamera() { TrackEnabled(EnabledSetOf<WidgetCamera>()); }
   // Moves under this many pixels keep a press a tap.
   float dragThreshold = 10.0f;
   // The first enabled UI camera.

@@ -76,6 +76,39 @@ TEST_F(Registry, InstanceRenewsAfterASceneChange) {
   EXPECT_EQ(inB->gameObject()->scene()->name(), "B");
 }
 
+// A miss is remembered (the scenes are not searched again) until an object
+// of the type is made: built by a scene, by a template or under a build scope
+// before it wakes.
+TEST_F(Registry, AMissLastsUntilAnObjectOfTheTypeIsMade) {
+  SceneRegistry::Register("Later", [](Scene&) { GameObject::Create("m")->AddComponent<Manager>(); });
+  SceneRegistry::Register("Empty", [](Scene&) {});
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  SceneManager::LoadSceneAsync("Later");
+  Frames(2);
+  Manager* fromScene = Manager::Instance();
+  ASSERT_NE(fromScene, nullptr);
+  SceneManager::LoadSceneAsync("Empty");
+  Frames(2);
+  EXPECT_EQ(Manager::Instance(), nullptr) << "its scene went";
+  Template tpl("M", [](Transform* p) {
+    auto* go = GameObject::Create("m", p);
+    go->AddComponent<Manager>();
+    return go;
+  });
+  {
+    BuildScope scope;
+    GameObject* made = Instantiate(tpl);
+    EXPECT_EQ(Manager::Instance(), made->GetComponent<Manager>()) << "found before it wakes";
+  }
+  Destroy(Manager::Instance()->gameObject());
+  Frames(1);
+  EXPECT_FALSE(Manager::IsExist());
+  auto* again = GameObject::Create("again")->AddComponent<Manager>();
+  EXPECT_TRUE(Manager::IsExist());
+  EXPECT_EQ(Manager::Instance(), again);
+}
+
 TEST_F(Registry, FirstRegistrationOfAnIdAndTypeWins) {
   auto* a = GameObject::Create("a")->AddComponent<SeatPart>();
   auto* b = GameObject::Create("b")->AddComponent<SeatPart>();

@@ -1,0 +1,340 @@
+// The client's own scenes as it runs them: the demo session (login, the home
+// view of "Main", the Capsa Darez lobby, the table "Game36" with the deal, the
+// arranging screen and the line results) played in this process against the
+// operator peer on loopback, the client started as app/main.cpp starts it, at
+// 60 frames a second of wall time. Every frame step is timed and filed under
+// the view it ran in; each view is drawn at 1280 × 720 a few times once it has
+// settled (drawing changes no state); in the home view the frame is timed with
+// a block of empty behaviours added, for the cost of one empty Update in a
+// scene with its event system and canvases. A second run seats all four
+// chairs (two more players dealt 13 cards each), the busiest table.
+//
+// Limits printed beside them: an empty scene's step (for the frame step) and
+// a bare clear of the 1280 × 720 surface (for drawing).
+// Targets: empty Update ≤ 20 ns; busiest table frame ≤ 0.25 ms median and
+// ≤ 0.5 ms at the 90th percentile; every view drawn in ≤ 4 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/lib/Client.h"
+#include "app/lib/ScriptedPlayer.h"
+#include "games/darez/DarezMyCardMod.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Surface.h"
+#include "platform/services/Json.h"
+#include "tools/operator-peer/lib/OperatorPeer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60;
+const std::string kSource = CASINO_SOURCE_DIR;
+
+double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+class EmptyBehaviour final : public platform::Behaviour {
+ public:
+  void Update() override {}
+};
+
+// The step of a scene with nothing but a camera-less empty object: the frame's
+// own floor.
+double EmptySceneStepMicros() {
+  platform::Engine::Reset();
+  platform::GameObject::Create("Empty");
+  std::vector<double> steps;
+  for (int i = 0; i < 3000; ++i) {
+    auto t0 = Clock::now();
+    platform::Engine::Step(kFrame);
+    steps.push_back(Micros(t0, Clock::now()));
+  }
+  platform::Engine::Reset();
+  return Quantile(steps, 0.5);
+}
+
+double ClearMicros() {
+  platform::render::Surface surface(1280, 720);
+  std::vector<double> clears;
+  for (int i = 0; i < 200; ++i) {
+    auto t0 = Clock::now();
+    surface.Clear({20, 30, 40, 255});
+    benchmark::DoNotOptimize(surface.data());
+    clears.push_back(Micros(t0, Clock::now()));
+  }
+  return Quantile(clears, 0.5);
+}
+
+// The view a frame runs in, from the player's timeline and the table's state.
+class Views {
+ public:
+  void Hear(std::string line) {
+    // Lines come stamped with the session clock: "[   1.23s] scene loaded: Main".
+    if (auto stamp = line.find("] "); !line.empty() && line[0] == '[' && stamp != std::string::npos)
+      line.erase(0, stamp + 2);
+    if (line == "scene loaded: Main") main_ = true, lobby_ = false;
+    if (line.find("GameBtn36") != std::string::npos) lobby_ = true;
+    if (line == "scene loaded: Game36") table_ = true, main_ = false, arranged_ = false;
+    if (line.find("MenuManager(Clone)/Menu") != std::string::npos) table_ = false;
+  }
+  std::string Now() {
+    if (table_) {
+      auto* arranging = platform::FindObjectOfType<DarezMyCardMod>();
+      if (arranging && arranging->isOpen) {
+        arranged_ = true;
+        return "table arranging";
+      }
+      return arranged_ ? "table results" : "table deal";
+    }
+    if (main_) return lobby_ ? "lobby 36" : "home";
+    return "";
+  }
+
+ private:
+  bool main_ = false, lobby_ = false, table_ = false, arranged_ = false;
+};
+
+struct ViewTimes {
+  std::vector<double> steps;
+  std::vector<double> draws;
+  int frames = 0;
+};
+
+// The demo with all four chairs taken: the chair state seats two more players
+// (the second player's record with their own chair and nick), the deal gives
+// each of them 13 hidden cards and the room reports their submissions. The
+// line results stay those of the first two seats.
+platform::Json FourSeats(platform::Json demo) {
+  constexpr int kChair = 17, kDealt = 69;  // fields of a chair record, of a dealt hand
+  for (auto& answer : demo["room"]["answers"]) {
+    auto& send = answer["send"];
+    for (std::size_t i = 0; i < send.size(); ++i) {
+      auto& fields = send[i]["fields"];
+      const int id = send[i].value("id", 0);
+      if (id == 107) {
+        for (int chair = 2; chair < 4; ++chair) {
+          for (int k = 0; k < kChair; ++k) fields[1 + chair * kChair + k] = fields[1 + kChair + k];
+          fields[1 + chair * kChair][1] = chair;
+          fields[1 + chair * kChair + 1][1] = "player" + std::to_string(chair + 1);
+        }
+      } else if (id == 360201) {
+        fields[2][1] = 4;
+        for (int user = 2; user < 4; ++user) {
+          for (int k = 0; k < kDealt; ++k) fields.push_back(fields[3 + kDealt + k]);
+          fields[3 + user * kDealt][1] = user;
+          fields[3 + user * kDealt + 1][1] = "player" + std::to_string(user + 1);
+        }
+      } else if (id == 360204 && fields[1][1] == "player2") {
+        platform::Json more = send[i];
+        const double after = send[i].value("after", 0.0);
+        for (int user = 2; user < 4; ++user) {
+          more["fields"][0][1] = user;
+          more["fields"][1][1] = "player" + std::to_string(user + 1);
+          more["after"] = after + 0.02 * (user - 1);
+          send.insert(send.begin() + static_cast<std::ptrdiff_t>(++i), more);
+        }
+      }
+    }
+  }
+  return demo;
+}
+
+struct SessionTimes {
+  std::map<std::string, ViewTimes> views;
+  std::vector<double> perBehaviour;
+  std::string failure;
+};
+
+// Plays the scenario's session through the client against the operator peer.
+SessionTimes PlaySession(const platform::Json& json) {
+  SessionTimes out;
+  std::string error;
+  auto scenario = operatorpeer::ParseScenario(json, error);
+  std::array<std::uint8_t, 32> key{};
+  std::array<std::uint8_t, 16> iv{};
+  if (!scenario || !operatorpeer::ReadWireKey(kSource + "/data/config.dev.json", key, iv, error)) {
+    out.failure = error;
+    return out;
+  }
+  operatorpeer::OperatorPeer peer(*scenario, key, iv, nullptr);
+  peer.Start();
+  // The client keeps its data in the user's folders: a fresh one for the run.
+  const auto dir = std::filesystem::temp_directory_path() / ("casino-scene-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(var, dir.c_str(), 1);
+  std::ifstream base(kSource + "/data/config.dev.json");
+  platform::Json config = platform::Json::parse(base);
+  config["build"]["configUrl"] = peer.ConfigUrl();
+  std::ofstream(dir / "config.json") << config.dump(2);
+
+  platform::Engine::Reset();
+  app::AppOptions options;
+  options.configPath = (dir / "config.json").string();
+  app::Client client(options);
+  if (!client.Start()) {
+    out.failure = "the client did not start";
+    return out;
+  }
+  Views now;
+  app::ScriptedPlayer player;
+  player.Load(scenario->name, json.value("player", platform::Json::array()));
+  player.Begin([&](const std::string& line) { now.Hear(line); });
+  platform::render::SceneRenderer renderer;
+  platform::render::Surface target;
+  auto next = Clock::now();
+  for (long frame = 0; frame < 6000 && !player.finished(); ++frame) {
+    std::this_thread::sleep_until(next);
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    const std::string view = now.Now();
+    auto t0 = Clock::now();
+    platform::Engine::Step(kFrame);
+    const double step = Micros(t0, Clock::now());
+    player.AfterFrame(kFrame);
+    if (view.empty()) continue;
+    ViewTimes& v = out.views[view];
+    v.steps.push_back(step);
+    ++v.frames;
+    // Each view drawn once settled (a second after it came, or early for a
+    // view that lasts less).
+    if (v.frames == 15 || v.frames == 60) {
+      v.draws.clear();
+      for (int i = 0; i < 7; ++i) {
+        auto d0 = Clock::now();
+        renderer.Render(target);
+        v.draws.push_back(Micros(d0, Clock::now()));
+      }
+      next = Clock::now();
+    }
+    // An empty Update in the home view: frames with a block of empty
+    // behaviours beside the frames right after it goes.
+    if (view == "home" && v.frames == 60) {
+      constexpr int kBlock = 5000;
+      auto* holder = platform::GameObject::Create("EmptyBehaviours");
+      for (int i = 0; i < kBlock; ++i) holder->AddComponent<EmptyBehaviour>();
+      platform::Engine::Step(kFrame);
+      std::vector<double> with, without;
+      for (int i = 0; i < 30; ++i) {
+        auto w0 = Clock::now();
+        platform::Engine::Step(kFrame);
+        with.push_back(Micros(w0, Clock::now()));
+      }
+      platform::DestroyImmediate(holder);
+      for (int i = 0; i < 30; ++i) {
+        auto w0 = Clock::now();
+        platform::Engine::Step(kFrame);
+        without.push_back(Micros(w0, Clock::now()));
+      }
+      out.perBehaviour.push_back((Quantile(with, 0.5) - Quantile(without, 0.5)) * 1000.0 / kBlock);
+      next = Clock::now();
+    }
+  }
+  if (!player.succeeded())
+    out.failure = player.finished() ? player.failure() : "the session did not reach its end in 6000 frames";
+  platform::Engine::Quit();
+  platform::Engine::Reset();
+  peer.Stop();
+  std::filesystem::remove_all(dir);
+  return out;
+}
+
+// The table of one session, and its figures as "name value" lines.
+std::string Report(const SessionTimes& times, double emptyStep, double clear) {
+  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s\n", "view", "frames", "step med", "step p90", "step max",
+              "/empty", "draw med", "/clear");
+  std::string figures;
+  auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
+  for (auto& [name, v] : times.views) {
+    const double med = Quantile(v.steps, 0.5), p90 = Quantile(v.steps, 0.9), max = Quantile(v.steps, 1.0);
+    const double draw = Quantile(v.draws, 0.5);
+    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f\n", name.c_str(), v.frames, med, p90, max,
+                med / emptyStep, draw / 1000.0, draw / clear);
+    std::string key = name;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    figure(key + "_step_med_us", med);
+    figure(key + "_step_p90_us", p90);
+    figure(key + "_draw_ms", draw / 1000.0);
+  }
+  const double update = Quantile(times.perBehaviour, 0.5);
+  std::printf("empty scene step %.2fus, bare clear %.3fms, empty Update per behaviour in the home view %.1fns\n",
+              emptyStep, clear / 1000.0, update);
+  std::fflush(stdout);
+  figure("empty_update_ns", update);
+  return figures;
+}
+
+// Each session runs in a process of its own: the client's static state
+// (connections, settings, caches) is that of a fresh start, as on a device.
+void RunSession(benchmark::State& state, bool fourSeats) {
+  const double emptyStep = EmptySceneStepMicros();
+  const double clear = ClearMicros();
+  std::ifstream file(kSource + "/data/scenarios/demo.json");
+  platform::Json demo = platform::Json::parse(file);
+  for (auto _ : state) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      SessionTimes times = PlaySession(fourSeats ? FourSeats(demo) : demo);
+      std::string out = times.failure.empty() ? Report(times, emptyStep, clear) : "failure " + times.failure + "\n";
+      for (std::size_t done = 0; done < out.size();) {
+        ssize_t n = ::write(pipeEnds[1], out.data() + done, out.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string in;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) in.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (in.rfind("failure ", 0) == 0 || in.empty()) {
+      const std::string why = in.empty() ? "the session's process ended without figures" : in.substr(8);
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    std::istringstream lines(in);
+    std::string name;
+    double value = 0;
+    while (lines >> name >> value) state.counters[name] = value;
+  }
+  state.counters["empty_scene_step_us"] = emptyStep;
+  state.counters["clear_ms"] = clear / 1000.0;
+}
+
+void BM_DemoSession(benchmark::State& state) { RunSession(state, false); }
+void BM_DemoSessionFourSeats(benchmark::State& state) { RunSession(state, true); }
+BENCHMARK(BM_DemoSession)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DemoSessionFourSeats)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Upright pictures and solid fills are drawn row by row, as runs of pixels
+// showing one texel; every other quad per pixel. The two must give the same
+// picture: each case is drawn both ways and compared pixel for pixel.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Surface.h"
+
+using namespace platform;
+using platform::render::PixelRect;
+using platform::render::Quad;
+using platform::render::Surface;
+
+namespace {
+
+// Opaque, translucent and clear texels, clear columns at both ends (the
+// visible span of a row is shorter than the row) and a clear row.
+Surface Source(int w, int h) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t a = (x == 0 || x == w - 1 || y == 2) ? 0 : (x * 7 + y * 3) % 5 == 0 ? 100 : 255;
+      s.SetPixel(x, y, {static_cast<std::uint8_t>(x * 23 % 256), static_cast<std::uint8_t>(y * 41 % 256),
+                        static_cast<std::uint8_t>((x + y) * 13 % 256), a});
+    }
+  return s;
+}
+
+// A destination with opaque, translucent and clear regions.
+Surface Destination() {
+  Surface d(64, 48, {30, 60, 90, 255});
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      if (y > 36) d.SetPixel(x, y, {200, 10, 10, static_cast<std::uint8_t>(x * 4)});
+      if (x > 56) d.SetPixel(x, y, {0, 0, 0, 0});
+    }
+  return d;
+}
+
+struct Case {
+  std::string name;
+  Quad quad;
+  Rect uv{0, 0, 1, 1};
+  Color tint = Color::white();
+  bool solid = false;
+  PixelRect clip{0, 0, 64, 48};
+  bool raw = false;  // the source as raw RGBA rows, without its cached runs
+};
+
+TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
+  const Surface source = Source(13, 9);
+  const Color half{1, 1, 1, 0.5f};
+  const Color tinted{0.8f, 0.4f, 0.2f, 1};
+  const Color tintedHalf{0.8f, 0.4f, 0.2f, 0.3f};
+  const std::vector<Case> cases = {
+      {"own size", Quad::FromRect(5, 4, 13, 9)},
+      {"own size, fractional position", Quad::FromRect(5.4f, 4.6f, 13, 9)},
+      {"own size, alpha", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, half},
+      {"own size, tint", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, tinted},
+      {"own size, tint and alpha", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, tintedHalf},
+      {"scale 2", Quad::FromRect(3, 2, 26, 18)},
+      {"scale 3, tint", Quad::FromRect(1, 1, 39, 27), {0, 0, 1, 1}, tinted},
+      {"scale 4 over the clear edge", Quad::FromRect(20, 10, 52, 36), {0, 0, 1, 1}, half},
+      {"scale 1.5", Quad::FromRect(2.25f, 3.5f, 19.5f, 13.5f)},
+      {"scale 0.7, alpha", Quad::FromRect(8, 8, 9.1f, 6.3f), {0, 0, 1, 1}, half},
+      {"large, tint (by table)", Quad::FromRect(1, 1, 62, 46), {0, 0, 1, 1}, tinted},
+      {"stretched in one axis", Quad::FromRect(4, 4, 50, 9), {0, 0, 1, 1}, tinted},
+      {"part of the source", Quad::FromRect(10, 10, 14, 8), {0.25f, 0.3f, 0.5f, 0.4f}},
+      {"mirrored", {{30, 20}, {-13, 0}, {0, -9}}},
+      {"mirrored, scale 2, tint", {{40, 30}, {-26, 0}, {0, -18}}, {0, 0, 1, 1}, tintedHalf},
+      {"upside down", {{5, 4}, {13, 0}, {0, 9}}, {0, 0, 1, 1}, tinted},
+      {"off the left and top", Quad::FromRect(-6, -5, 26, 18)},
+      {"off the right and bottom", Quad::FromRect(50, 40, 26, 18), {0, 0, 1, 1}, tintedHalf},
+      {"inside a clip", Quad::FromRect(5, 4, 39, 27), {0, 0, 1, 1}, Color::white(), false, {9, 7, 20, 11}},
+      {"raw rows at own size", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, half, false, {0, 0, 64, 48}, true},
+      {"raw rows", Quad::FromRect(5.5f, 4, 26, 18), {0, 0, 1, 1}, tinted, false, {0, 0, 64, 48}, true},
+      {"fill", Quad::FromRect(3, 3, 40, 30), {0, 0, 1, 1}, Color(0.1f, 0.7f, 0.3f, 1), true},
+      {"fill, alpha", Quad::FromRect(3.5f, 3.2f, 60, 44), {0, 0, 1, 1}, Color(0.1f, 0.7f, 0.3f, 0.45f), true},
+      {"fill inside a clip", Quad::FromRect(0, 0, 64, 48), {0, 0, 1, 1}, Color(1, 1, 0, 0.6f), true, {60, 1, 10, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface rows = Destination(), pixels = Destination();
+    pixels.SetRowPaths(false);
+    for (Surface* target : {&rows, &pixels}) {
+      target->SetClip(c.clip);
+      if (c.solid) target->FillQuad(c.quad, c.tint);
+      else if (c.raw) target->DrawQuad(c.quad, source.data(), source.width(), source.height(), c.uv, c.tint);
+      else target->DrawQuad(c.quad, &source, c.uv, c.tint);
+    }
+    EXPECT_GT(rows.pixelsDrawn(), 0u);
+    ASSERT_EQ(rows.pixels(), pixels.pixels());
+  }
+}
+
+}  // namespace
