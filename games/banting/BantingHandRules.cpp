@@ -51,15 +51,7 @@ void BantingHandRules::RevertACardNum(CardList& list) const {
 
 CardList BantingHandRules::GetMostSameNumCardList(CardList& list, int targetCardCount) const {
   ConvertA2CardNum(list, true);
-  std::vector<CardList> groups;
-  for (stCARD* c : list) {
-    auto g = std::find_if(groups.begin(), groups.end(), [c](const CardList& gr) { return gr[0]->nNO == c->nNO; });
-    if (g == groups.end()) {
-      groups.push_back({c});
-    } else {
-      g->push_back(c);
-    }
-  }
+  std::vector<CardList> groups = BantingUtil::GroupBy(list, &stCARD::nNO);
   CardList result;
   for (CardList& g : groups) {
     if (static_cast<int>(g.size()) > targetCardCount) {
@@ -87,16 +79,7 @@ int BantingHandRules::GetMostSameNum(CardList& list) const {
 CardList BantingHandRules::GetMostSameTypeCardList(CardList& list, int targetCardCount) const {
   ConvertA2CardNum(list, true);
   BantingUtil::SortByNum(list);
-  std::vector<CardList> groups;
-  for (stCARD* c : list) {
-    auto g =
-        std::find_if(groups.begin(), groups.end(), [c](const CardList& gr) { return gr[0]->nTYPE == c->nTYPE; });
-    if (g == groups.end()) {
-      groups.push_back({c});
-    } else {
-      g->push_back(c);
-    }
-  }
+  std::vector<CardList> groups = BantingUtil::GroupBy(list, &stCARD::nTYPE);
   CardList result;
   for (CardList& g : groups) {
     if (static_cast<int>(g.size()) > targetCardCount) g.erase(g.begin(), g.end() - std::max(targetCardCount, 0));

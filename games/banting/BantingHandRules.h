@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "games/banting/BantingMessages.h"
 #include "games/banting/BantingUtil.h"
@@ -71,7 +72,53 @@ class BantingHandRules {
                                             bool otherPlayerHasOneCard,
                                             const std::function<void()>& showWarning) const;
 
+  // Hints. Searches return new lists of the given records, or an empty list;
+  // some reorder the list they are given, as their Parts say.
+
+  // The strongest candidate of the hand for a board of boardCardCount cards,
+  // with the bomb offered against a two on top of lastStack.
+  void GetHighestPattern(E_PATTERN& pat, CardList& cList, CardList& myCardList, int boardCardCount,
+                         BantingStackView* lastStack) const;
+  // The Hint button's cards: the strongest candidate for the last stack's card
+  // count, or for five cards on an empty board.
+  CardList SelectHighestPattern(CardList& hand, BantingStackView* lastStack) const;
+  // Whether the hand holds anything that beats the board now (any size counts).
+  bool CheckICanPlaceCard(CardList& hand, BantingStackView* lastStack, bool autoReleaseActive) const;
+
+  CardList GetHighestStraightCardList(CardList& list) const;
+  CardList GetHighestStraightFlushCardList(CardList& list) const;
+  CardList GetHighestStraightOfSameType(CardList& list) const;
+  CardList GetHighestStraightOfDifferentType(CardList& list) const;
+
+  // One pattern button: its pattern and the cards it raises.
+  struct JokboOffer {
+    E_PATTERN pat;
+    CardList cards;
+  };
+  // The pattern buttons of the hand in offering order: royal straight flush,
+  // straight flush, straight, flush, full house, four; each the lowest of its
+  // kind, and none for four cards or fewer or a finished board.
+  std::vector<JokboOffer> CreateJokboButtons(const CardList& hand, bool boardFinished) const;
+  CardList GetLowestRoyalStraightFlushCardList(CardList& list) const;
+  CardList GetLowestStraightFlushCardList(CardList& list) const;
+  CardList GetLowestStraightOfSameType(CardList& list) const;
+  CardList GetLowestStraightCardList(CardList& list) const;
+  CardList GetLowestFlushCardList(CardList& list) const;
+  CardList GetLowestFullHouseCardList(CardList& list) const;
+  CardList GetLowestFourCardList(CardList& list) const;
+  bool CheckSameCardList(const CardList& list1, const CardList& list2) const;
+
+  // The hand in sort order: 0 by number, 1 by suit (both in the rank scale),
+  // any other type patterns first. lastStack is passed to the pattern search.
+  CardList GetSortedCardListBySortType(const CardList& hand, int type, BantingStackView* lastStack) const;
+  // Whether one of the three sorts would change the hand's order.
+  bool CheckICanSort(const CardList& hand, BantingStackView* lastStack) const;
+
  private:
+  // Of the straights found in two suits (a hand cannot hold more), the higher
+  // or, with lower, the lower; the first when there is one.
+  CardList PickOfSuitStraights(std::vector<CardList>& groups, bool lower) const;
+
   const int* no2_;
 };
 

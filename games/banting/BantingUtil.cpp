@@ -26,6 +26,19 @@ bool BantingUtil::LowerByType(const stCARD* a, const stCARD* b) {
 void BantingUtil::SortByNum(CardList& list) { std::sort(list.begin(), list.end(), LowerByNum); }
 void BantingUtil::SortByType(CardList& list) { std::sort(list.begin(), list.end(), LowerByType); }
 
+std::vector<CardList> BantingUtil::GroupBy(const CardList& list, std::int32_t stCARD::*field) {
+  std::vector<CardList> groups;
+  for (stCARD* c : list) {
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const CardList& gr) { return gr[0]->*field == c->*field; });
+    if (g == groups.end()) {
+      groups.push_back({c});
+    } else {
+      g->push_back(c);
+    }
+  }
+  return groups;
+}
+
 stCARD BantingUtil::GetCardInfo(int type, int num) {
   stCARD c;
   c.nTYPE = type;

@@ -57,6 +57,10 @@ class BantingUtil {
   static void SortByNum(CardList& list);
   static void SortByType(CardList& list);
 
+  // The cards grouped by one field (&stCARD::nNO or &stCARD::nTYPE), groups in
+  // the order of their first card.
+  static std::vector<CardList> GroupBy(const CardList& list, std::int32_t stCARD::*field);
+
   static stCARD GetCardInfo(int type, int num);
   // Number 0 to 12 and suit 0 to 3, uniformly, from the seedable source (test tools).
   static stCARD GetRandomCardInfo();
