@@ -26,6 +26,8 @@
 #include "core/Config.h"
 #include "core/CoreHooks.h"
 #include "core/DBManager.h"
+#include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
 #include "core/Hook.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/PopupLinks.h"
@@ -40,6 +42,9 @@
 #include "shell/click/TouchDownOnButton.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/text/StringTables.h"
+#include "shell/ticker/MessageScroll.h"
+#include "table/GameCard.h"
+#include "table/GamePopupManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/PeerWaits.h"
@@ -72,6 +77,11 @@ inline void ResetProcess() {
   cGameSocketProcess::ResetForTests();
   PopupRegistry::ResetForTests();
   DBManager::ResetForTests();
+  MessageScroll::ResetForTests();
+  GameCardManager::ResetForTests();
+  GamePopupManager::ResetForTests();
+  ResourcePool::ResetForTests();
+  ResourceContainer::ResetForTests();
   webConnectInfo::_bIsProcess = false;
 }
 

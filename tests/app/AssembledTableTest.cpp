@@ -62,6 +62,7 @@
 #include "table/widgets/GameUserInfo.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tests/app/AssembledClientFixture.h"
 #include "tests/support/TestState.h"
 #include "wire/channel/ChannelMessages.h"
 #include "wire/lobby/LoginMessages.h"
@@ -73,15 +74,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using assembled::BodyOf;
+using assembled::Bytes;
 using platform::GameObject;
-
-template <class M>
-Bytes BodyOf(M m) {
-  ByteBuffer b;
-  EXPECT_TRUE(m.get(b));
-  return b.array();
-}
 
 template <class M>
 M Read(const testsupport::PeerMessage& m) {
@@ -104,74 +99,23 @@ stCHAIR Chair(int serial, const std::string& nick, int vip) {
 
 stCARD Card(int number, int suit) { return GameCardUtils::Make(number, suit); }
 
-void ResetProcess() {
-  HookBase::ClearEveryHook();
-  GameSocket::ResetForTests();
-  SubGameSocket::ResetForTests();
-  platform::MainThread::ResetForTests();
-  CryptAES::ResetForTests();
-  ClientConfig::ResetForTests();
-  Config::ResetForTests();
-  platform::Prefs::ResetForTests();
-  cGlobalInfos::ResetForTests();
-  cSocketProcess::ResetForTests();
-  cGameSocketProcess::ResetForTests();
-  DBManager::ResetForTests();
-  MessageScroll::ResetForTests();
-  GameCardManager::ResetForTests();
-  GamePopupManager::ResetForTests();
-  ResourcePool::ResetForTests();
-  ResourceContainer::ResetForTests();
-  webConnectInfo::_bIsProcess = false;
-}
-
-class AssembledTable : public testsupport::EngineTest {
+class AssembledTable : public assembled::AssembledClient {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ResetProcess();
-    dir = testsupport::MakeTempFolder("assembled-table");
-    ASSERT_FALSE(dir.empty());
-    previousDataPath = platform::Files::PersistentDataPath();
-    platform::Files::SetPersistentDataPath(dir.string());
-    std::ifstream devFile(std::string(CASINO_SOURCE_DIR) + "/data/config.dev.json");
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(devFile);
-    config["build"]["configHost"] = "127.0.0.1:9";
-    config["settings"]["storePath"] = (dir / "prefs.sqlite").string();
-    configPath = (dir / "config.json").string();
-    std::ofstream(configPath) << config.dump();
-  }
   void TearDown() override {
-    GameSocket::ResetForTests();
     SubGameSocket::ResetForTests();
-    main.reset();
     room.reset();
-    EngineTest::TearDown();
-    ResetProcess();
-    platform::Files::SetPersistentDataPath(previousDataPath);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    AssembledClient::TearDown();
   }
 
   // Starts the client as main.cpp does and takes it to the table: logged in
   // on the main server, handed over to the room server, entered, seated as
   // "me" (serial 1, VIP 2) with "ann" (serial 0, VIP 3) and "cid" (serial 3).
   void EnterTable() {
-    app::AppOptions options;
-    options.configPath = configPath;
-    app::Client client(options);
-    ASSERT_TRUE(client.Start());
-    FramesUntil([] { return Active() == app::kLoginScene; }, 120);
-    ASSERT_EQ(Active(), app::kLoginScene);
-    Frames(2);
-
+    StartClient();
+    ConnectPeer();
     const auto key = ClientConfig::Bytes<32>("wire.key");
     const auto iv = ClientConfig::Bytes<16>("wire.iv");
-    ASSERT_TRUE(key && iv);
-    main = std::make_unique<testsupport::LoopbackFramePeer>(*key, *iv);
     room = std::make_unique<testsupport::LoopbackFramePeer>(*key, *iv);
-    ASSERT_TRUE(GameSocket::Connect("127.0.0.1", main->port()));
-    ASSERT_TRUE(main->WaitForConnections(1));
     FromMain(R_00_SUCC_LOGIN01::kId, BodyOf(R_00_SUCC_LOGIN01{}));
     R_00_REF_MAINMYINFO01 me;
     me.szID = "me";
@@ -208,8 +152,8 @@ class AssembledTable : public testsupport::EngineTest {
   }
   void FromMain(std::int32_t id, const Bytes& body) {
     const std::size_t before = GameSocket::m_ReadByteBuffer().Count();
-    main->Send(id, body);
-    ASSERT_TRUE(main->WaitUntil([&] { return GameSocket::m_ReadByteBuffer().Count() > before; }));
+    peer->Send(id, body);
+    ASSERT_TRUE(peer->WaitUntil([&] { return GameSocket::m_ReadByteBuffer().Count() > before; }));
     FramesUntil([] { return GameSocket::m_ReadByteBuffer().Count() == 0; }, 300);
   }
   // A room message handed to the scene's dispatcher, and the frames until it took it.
@@ -293,10 +237,6 @@ class AssembledTable : public testsupport::EngineTest {
     Frames(30);
   }
 
-  std::filesystem::path dir;
-  std::string previousDataPath;
-  std::string configPath;
-  std::unique_ptr<testsupport::LoopbackFramePeer> main;
   std::unique_ptr<testsupport::LoopbackFramePeer> room;
 };
 
