@@ -7,8 +7,11 @@
 // the recorded bodies hold (the profile, hand-over and into-room records are
 // read as messages).
 //
-// Each input starts from a clean process state (what the last one left is
-// dropped first). What is the same for every input is made once: the log's
+// Each input leaves the process state as it found it: everything it made is
+// dropped before it returns. So the next input starts clean, and an input frees
+// all it allocated, which spares it libFuzzer's leak check (a second run and a
+// heap scan for every input that ends with more allocations than frees); a real
+// leak still shows. What is the same for every input is made once: the log's
 // folder, the configuration and the replayer's table of message names.
 
 #include <algorithm>
@@ -78,15 +81,19 @@ std::vector<TrackedGamePacketInfo> Kept(std::vector<TrackedGamePacketInfo> recor
 std::string g_folder;
 
 void ResetState() {
-  platform::Engine::Reset();
-  platform::Log::Clear();
-  SubGameSocket::ResetForTests();
+  platform::Engine::Reset();  // the scene and the log
+  // The room connection is never opened here: only its dispatch slots are
+  // used. (Its full reset closes the socket on the network thread, whose
+  // allocations and frees would fall into the next input.)
+  SubGameSocket::m_iData = {};
+  SubGameSocket::m_bytebuffer[0].clear();
+  SubGameSocket::m_bfaileMsg = false;
   PacketTrackerLink::ResetForTests();
   PacketManager::ResetForTests();
   PacketTracker::ResetForTests();
   TimeContainer::ResetForTests();
   cGlobalInfos::ResetForTests();
-  g_issued.clear();
+  std::vector<Issued>().swap(g_issued);
 }
 
 // The log file the replayer loads: written plainly (the client's atomic,
@@ -111,17 +118,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::error_code ec;
     std::filesystem::remove_all(g_folder, ec);
   });
+  ResetState();
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+namespace {
+
+void Run(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> rest(data + 1, size - 1);
   std::vector<std::uint8_t> file(rest.begin(), rest.end());
   if (data[0] & 1) {
     std::vector<TrackedGamePacketInfo> records;
     std::string error;
-    if (!packetlog::ParseInflated(rest, records, error)) return 0;
+    if (!packetlog::ParseInflated(rest, records, error)) return;
     // The records as a log file, compressed quickly: only what it inflates to matters.
     std::vector<std::uint8_t> plain;
     packetlog::AppendHeader(plain);
@@ -133,7 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool readable = packetlog::ReadLog(file, records, error);
   WriteLogFile(file);
 
-  ResetState();
   // Long frames below; nothing here needs fixed steps between them.
   platform::Time::SetFixedDeltaTime(100.0f);
 
@@ -165,6 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(g_issued[i].number == kept[i].packetNumber);
     Check(g_issued[i].body == kept[i].body);
   }
-  platform::Engine::Reset();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  Run(data, size);
+  ResetState();
   return 0;
 }
