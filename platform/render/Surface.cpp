@@ -288,6 +288,13 @@ void UprightPiece(std::uint8_t* d, int n, const std::uint8_t* row, int sw, const
     // At its own size: only the texels with alpha are read.
     const int a = std::clamp(run->visibleBegin - sx0, 0, n), b = std::clamp(run->visibleEnd - sx0, a, n);
     CopySpan(d + a * 4, b - a, row, sx0 + a, run->begin, run->end);
+  } else if (dfx == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX && run && k.r == 0 && k.g == 0 && k.b == 0) {
+    // Tinted black at its own size (a dimming layer): the opaque run lands
+    // as one colour, black at the tint's alpha, blended as a fill.
+    const int a = std::clamp(run->begin - sx0, 0, n), b = std::clamp(run->end - sx0, a, n);
+    UprightRow(d, a, row, fx, dfx, maxX, k, plain, lut, run->visibleBegin, run->visibleEnd);
+    BlendRun(d + a * 4, b - a, 0, 0, 0, k.a);
+    UprightRow(d + b * 4, n - b, row, fx + dfx * b, dfx, maxX, k, plain, lut, run->visibleBegin, run->visibleEnd);
   } else {
     UprightRow(d, n, row, fx, dfx, maxX, k, plain, lut, run ? run->visibleBegin : 0, run ? run->visibleEnd : sw);
   }
