@@ -245,11 +245,13 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     alignas(16) std::uint8_t texels[kChunk * 4];
     for (int i0 = 0; i0 < n; i0 += kChunk) {
       const int m = std::min(kChunk, n - i0);
-      for (int i = 0; i < m; ++i) {
-        const std::int64_t raw = (fx + dfx * (i0 + i)) >> 16;
+      std::int64_t at = fx + dfx * i0;
+      for (int i = 0; i < m; ++i, at += dfx) {
+        const std::int64_t raw = at >> 16;
         const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
-        if (sx >= lo && sx < hi) std::memcpy(texels + i * 4, row + sx * 4, 4);
-        else std::memset(texels + i * 4, 0, 4);
+        std::uint32_t texel = 0;
+        if (sx >= lo && sx < hi) std::memcpy(&texel, row + sx * 4, 4);
+        std::memcpy(texels + i * 4, &texel, 4);
       }
       PutSpan(d + i0 * 4, m, texels, k, plain, lut);
     }
