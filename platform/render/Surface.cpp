@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/services/Files.h"
 
 namespace platform::render {
@@ -90,25 +94,105 @@ template <bool kTint>
   }
 }
 
-// One colour over n pixels, as BlendPixel on each: over opaque pixels (most
-// of a picture) with the source's share worked out once.
+// Over an opaque pixel, BlendPixel of a colour with alpha a (0 … 255) is
+// Div255(c·a + d·(255 − a)) for each of r, g and b, alpha staying 255: one
+// formula for every a, so blocks of four opaque pixels go through 16-bit
+// lanes (every sum stays below 65,536) and give exactly what BlendPixel
+// gives. Pixels that are not opaque take BlendPixel itself.
+bool Opaque4(const std::uint8_t* d) { return (d[3] & d[7] & d[11] & d[15]) == 255; }
+
+#if defined(__SSE2__)
+// Div255 in each lane: ((x + 128) · 257) >> 16 is (y + (y >> 8)) >> 8 for y = x + 128.
+inline __m128i Div255x8(__m128i x) {
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Two pixels' alpha spread over their four lanes each.
+inline __m128i AlphaLanes(__m128i px) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Colours c (16-bit lanes, two pixels) over the two opaque pixels of d.
+inline __m128i Over8(__m128i c, __m128i d) {
+  const __m128i a = AlphaLanes(c);
+  const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  return Div255x8(_mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(d, inv)));
+}
+#endif
+
+// Texels t landing over four opaque pixels d, tinted by k unless plain.
+inline void Over4(std::uint8_t* d, const std::uint8_t* t, const Tint& k, bool plain) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+  if (!plain) {
+    const __m128i kk = _mm_setr_epi16(static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b),
+                                      static_cast<short>(k.a), static_cast<short>(k.r), static_cast<short>(k.g),
+                                      static_cast<short>(k.b), static_cast<short>(k.a));
+    lo = Div255x8(_mm_mullo_epi16(lo, kk));
+    hi = Div255x8(_mm_mullo_epi16(hi, kk));
+  }
+  lo = Over8(lo, _mm_unpacklo_epi8(dst, zero));
+  hi = Over8(hi, _mm_unpackhi_epi8(dst, zero));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+#else
+  const int kc[4] = {k.r, k.g, k.b, k.a};
+  for (int p = 0; p < 16; p += 4) {
+    int c[4];
+    for (int j = 0; j < 4; ++j) c[j] = plain ? t[p + j] : Div255(t[p + j] * kc[j]);
+    for (int j = 0; j < 3; ++j) d[p + j] = static_cast<std::uint8_t>(Div255(c[j] * c[3] + d[p + j] * (255 - c[3])));
+    d[p + 3] = 255;
+  }
+#endif
+}
+
+// One colour with alpha a (1 … 254) over four opaque pixels.
+inline void Fill4(std::uint8_t* d, int r, int g, int b, int a) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const short sr = static_cast<short>(r * a), sg = static_cast<short>(g * a), sb = static_cast<short>(b * a);
+  const __m128i src = _mm_setr_epi16(sr, sg, sb, 0, sr, sg, sb, 0);
+  const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a));
+  const __m128i lo = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inv)));
+  const __m128i hi = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inv)));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+#else
+  const int inv = 255 - a, s[3] = {r * a, g * a, b * a};
+  for (int p = 0; p < 16; p += 4)
+    for (int j = 0; j < 3; ++j) d[p + j] = static_cast<std::uint8_t>(Div255(s[j] + d[p + j] * inv));
+#endif
+}
+
+// n pixels set to px, by doubling copies.
+inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4]) {
+  if (n == 0) return;
+  std::memcpy(d, px, 4);
+  const std::size_t total = n * 4;
+  for (std::size_t done = 4; done < total;) {
+    const std::size_t step = std::min(done, total - done);
+    std::memcpy(d + done, d, step);
+    done += step;
+  }
+}
+
+// One colour over n pixels, as BlendPixel on each.
 [[gnu::always_inline]] inline void BlendRun(std::uint8_t* d, int n, int r, int g, int b, int a) {
   if (a <= 0) return;
   if (a >= 255) {
     const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
+    FillPixels(d, static_cast<std::size_t>(std::max(n, 0)), px);
     return;
   }
-  const int inv = 255 - a, sr = r * a, sg = g * a, sb = b * a;
-  for (int i = 0; i < n; ++i, d += 4) {
-    if (d[3] == 255) {
-      d[0] = static_cast<std::uint8_t>(Div255(sr + d[0] * inv));
-      d[1] = static_cast<std::uint8_t>(Div255(sg + d[1] * inv));
-      d[2] = static_cast<std::uint8_t>(Div255(sb + d[2] * inv));
-    } else {
-      BlendPixel(d, r, g, b, a);
-    }
-  }
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    if (Opaque4(d + i * 4)) Fill4(d + i * 4, r, g, b, a);
+    else for (int j = i; j < i + 4; ++j) BlendPixel(d + j * 4, r, g, b, a);
+  for (; i < n; ++i) BlendPixel(d + i * 4, r, g, b, a);
 }
 
 // One texel written over the n pixels of a row that show it.
@@ -116,7 +200,7 @@ template <bool kTint>
   // The colour the texel lands as, as Put gives it.
   if (plain) {
     if (t[3] == 255) {
-      for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, t, 4);
+      FillPixels(d, static_cast<std::size_t>(std::max(n, 0)), t);
     } else {
       BlendRun(d, n, t[0], t[1], t[2], t[3]);
     }
@@ -125,9 +209,24 @@ template <bool kTint>
   BlendRun(d, n, Div255(t[0] * k.r), Div255(t[1] * k.g), Div255(t[2] * k.b), t[3] == 255 ? k.a : Div255(t[3] * k.a));
 }
 
+// Texels t over the n pixels of d, one each, as Put gives them.
+void PutSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain, const Lut& lut) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint8_t* p = d + i * 4;
+    const std::uint8_t* q = t + i * 4;
+    if (Opaque4(p)) Over4(p, q, k, plain);
+    else if (plain) for (int j = 0; j < 16; j += 4) Put<false>(p + j, q + j, k, lut);
+    else for (int j = 0; j < 16; j += 4) Put<true>(p + j, q + j, k, lut);
+  }
+  for (; i < n; ++i)
+    if (plain) Put<false>(d + i * 4, t + i * 4, k, lut);
+    else Put<true>(d + i * 4, t + i * 4, k, lut);
+}
+
 // A row of an upright quad: source texel sx = (fx + i·dfx) >> 16 (held to
-// [0, maxX]) for pixel i, as the per-pixel path picks it, written as runs of
-// the pixels that show the same texel. The visible span [lo, hi) of the source
+// [0, maxX]) for pixel i, as the per-pixel path picks it; magnified, written
+// as runs of the pixels that show the same texel. The visible span [lo, hi) of the source
 // row (its texels with alpha) bounds what is read; the rest draws nothing.
 void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
                 const Tint& k, bool plain, const Lut& lut, int lo, int hi) {
@@ -136,10 +235,25 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     // At its own size: one texel a pixel, the visible ones only.
     const int s0 = static_cast<int>(first);
     const int a = std::clamp(lo - s0, 0, n), b = std::clamp(hi - s0, a, n);
-    if (plain) {
-      for (int i = a; i < b; ++i) Put<false>(d + i * 4, row + (s0 + i) * 4, k, lut);
-    } else {
-      for (int i = a; i < b; ++i) Put<true>(d + i * 4, row + (s0 + i) * 4, k, lut);
+    PutSpan(d + a * 4, b - a, row + (s0 + a) * 4, k, plain, lut);
+    return;
+  }
+  if (dfx > 16384 || dfx < -16384) {
+    // Runs shorter than four pixels: the texels picked one a pixel into a
+    // buffer (clear outside the visible span), then blended as at own size.
+    constexpr int kChunk = 256;
+    alignas(16) std::uint8_t texels[kChunk * 4];
+    for (int i0 = 0; i0 < n; i0 += kChunk) {
+      const int m = std::min(kChunk, n - i0);
+      std::int64_t at = fx + dfx * i0;
+      for (int i = 0; i < m; ++i, at += dfx) {
+        const std::int64_t raw = at >> 16;
+        const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+        std::uint32_t texel = 0;
+        if (sx >= lo && sx < hi) std::memcpy(&texel, row + sx * 4, 4);
+        std::memcpy(texels + i * 4, &texel, 4);
+      }
+      PutSpan(d + i0 * 4, m, texels, k, plain, lut);
     }
     return;
   }
@@ -160,9 +274,32 @@ void CopySpan(std::uint8_t* d, int n, const std::uint8_t* row, int sx0, int runB
   int a = std::clamp(runBegin - sx0, 0, n), b = std::clamp(runEnd - sx0, a, n);
   const Tint none{255, 255, 255, 255};
   static const Lut off{};
-  for (int i = 0; i < a; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+  PutSpan(d, a, row + sx0 * 4, none, true, off);
   std::memcpy(d + a * 4, row + (sx0 + a) * 4, static_cast<std::size_t>(b - a) * 4);
-  for (int i = b; i < n; ++i) Put<false>(d + i * 4, row + (sx0 + i) * 4, none, off);
+  PutSpan(d + b * 4, n - b, row + (sx0 + b) * 4, none, true, off);
+}
+
+// The n pixels of a row that read one row of the source (with its cached
+// runs, if any) from fixed-point position fx on.
+void UprightPiece(std::uint8_t* d, int n, const std::uint8_t* row, int sw, const SourceRowRun* run, std::int64_t fx,
+                  std::int64_t dfx, const Tint& k, bool plain, const Lut& lut) {
+  if (run && run->visibleBegin >= run->visibleEnd) return;  // nothing shows on this row
+  const int maxX = sw - 1;
+  const int sx0 = static_cast<int>(fx >> 16);
+  if (dfx == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX && plain && run) {
+    // At its own size: only the texels with alpha are read.
+    const int a = std::clamp(run->visibleBegin - sx0, 0, n), b = std::clamp(run->visibleEnd - sx0, a, n);
+    CopySpan(d + a * 4, b - a, row, sx0 + a, run->begin, run->end);
+  } else if (dfx == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX && run && k.r == 0 && k.g == 0 && k.b == 0) {
+    // Tinted black at its own size (a dimming layer): the opaque run lands
+    // as one colour, black at the tint's alpha, blended as a fill.
+    const int a = std::clamp(run->begin - sx0, 0, n), b = std::clamp(run->end - sx0, a, n);
+    UprightRow(d, a, row, fx, dfx, maxX, k, plain, lut, run->visibleBegin, run->visibleEnd);
+    BlendRun(d + a * 4, b - a, 0, 0, 0, k.a);
+    UprightRow(d + b * 4, n - b, row, fx + dfx * b, dfx, maxX, k, plain, lut, run->visibleBegin, run->visibleEnd);
+  } else {
+    UprightRow(d, n, row, fx, dfx, maxX, k, plain, lut, run ? run->visibleBegin : 0, run ? run->visibleEnd : sw);
+  }
 }
 
 }  // namespace
@@ -199,15 +336,7 @@ void Surface::SetPixel(int x, int y, Color32 c) {
 void Surface::Clear(Color32 c) {
   runsValid_ = false;
   const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
-  if (pixels_.empty()) return;
-  std::memcpy(pixels_.data(), px, 4);
-  // Doubling copies fill the rest quickly.
-  std::size_t done = 4, total = pixels_.size();
-  while (done < total) {
-    std::size_t n = std::min(done, total - done);
-    std::memcpy(pixels_.data() + done, pixels_.data(), n);
-    done += n;
-  }
+  FillPixels(pixels_.data(), pixels_.size() / 4, px);
 }
 
 void Surface::SetClip(const PixelRect& r) { clip_ = r.Intersect({0, 0, width_, height_}); }
@@ -332,25 +461,23 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
     // 16.16 fixed point along the row.
     std::int64_t fxi = Fixed(fx), dfxi = Fixed(dfx);
     const Tint tint{tr, tg, tb, ta};
-    if (rowPaths_ && std::abs(dfy) < 1e-12) {
-      // An upright quad: the row reads one row of the source.
-      const int sy = std::clamp(FloorPixel(fy), 0, maxY);
-      const std::uint8_t* row = src + static_cast<std::size_t>(sy) * sw * 4;
+    std::int64_t fyi = Fixed(fy), dfyi = Fixed(dfy);
+    if (rowPaths_ && dfyi >= -8192 && dfyi <= 8192) {
+      // Upright or nearly: the row goes as pieces that each read one row of
+      // the source, the rows the per-pixel path steps through.
       const int n = x1 - x0;
-      const int sx0 = static_cast<int>(fxi >> 16);
-      const Run* run = runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr;
-      if (run && run->visibleBegin >= run->visibleEnd) continue;  // nothing shows on this row
-      if (dfxi == 65536 && sx0 >= 0 && sx0 + n - 1 <= maxX && plainTint && run) {
-        // At its own size: only the texels with alpha are read.
-        const int a = std::clamp(run->visibleBegin - sx0, 0, n), b = std::clamp(run->visibleEnd - sx0, a, n);
-        CopySpan(d + a * 4, b - a, row, sx0 + a, run->begin, run->end);
-      } else {
-        UprightRow(d, n, row, fxi, dfxi, maxX, tint, plainTint, lut, run ? run->visibleBegin : 0,
-                   run ? run->visibleEnd : sw);
+      for (int i = 0; i < n;) {
+        const std::int64_t at = fyi + dfyi * i, rowStart = (at >> 16) << 16;
+        int end = n;
+        if (dfyi > 0) end = static_cast<int>(std::min<std::int64_t>(n, (rowStart + 65536 - fyi + dfyi - 1) / dfyi));
+        else if (dfyi < 0) end = static_cast<int>(std::min<std::int64_t>(n, (fyi - rowStart) / -dfyi + 1));
+        const int sy = static_cast<int>(std::clamp<std::int64_t>(at >> 16, 0, maxY));
+        UprightPiece(d + i * 4, end - i, src + static_cast<std::size_t>(sy) * sw * 4, sw,
+                     runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr, fxi + dfxi * i, dfxi, tint, plainTint, lut);
+        i = end;
       }
       continue;
     }
-    std::int64_t fyi = Fixed(fy), dfyi = Fixed(dfy);
     for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
       std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxY);
       const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;

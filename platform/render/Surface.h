@@ -54,6 +54,14 @@ struct HalfPlane {
   float a = 0, b = 0, c = 0;
 };
 
+// Per row of a picture, found on its first use as a source: the longest run
+// of fully opaque pixels (copied whole when drawn at its own size) and the
+// span outside of which every pixel is transparent (never read).
+struct SourceRowRun {
+  int begin = 0, end = 0;
+  int visibleBegin = 0, visibleEnd = 0;
+};
+
 class Surface {
  public:
   Surface() = default;
@@ -113,13 +121,7 @@ class Surface {
   static Surface FromTexture(const Texture& texture);
 
  private:
-  // Per row, found on first use as a source: the longest run of fully opaque
-  // pixels (copied whole when drawn at its own size) and the span outside of
-  // which every pixel is transparent (never read).
-  struct Run {
-    int begin = 0, end = 0;
-    int visibleBegin = 0, visibleEnd = 0;
-  };
+  using Run = SourceRowRun;
   const std::vector<Run>& OpaqueRuns() const;
   void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
                   const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);

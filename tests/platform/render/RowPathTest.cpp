@@ -48,10 +48,11 @@ struct Case {
   bool solid = false;
   PixelRect clip{0, 0, 64, 48};
   bool raw = false;  // the source as raw RGBA rows, without its cached runs
+  bool wide = false;  // a source nearly as wide as the destination (rows blended four pixels at a time)
 };
 
 TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
-  const Surface source = Source(13, 9);
+  const Surface narrow = Source(13, 9), wideSource = Source(61, 40);
   const Color half{1, 1, 1, 0.5f};
   const Color tinted{0.8f, 0.4f, 0.2f, 1};
   const Color tintedHalf{0.8f, 0.4f, 0.2f, 0.3f};
@@ -80,9 +81,26 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"fill", Quad::FromRect(3, 3, 40, 30), {0, 0, 1, 1}, Color(0.1f, 0.7f, 0.3f, 1), true},
       {"fill, alpha", Quad::FromRect(3.5f, 3.2f, 60, 44), {0, 0, 1, 1}, Color(0.1f, 0.7f, 0.3f, 0.45f), true},
       {"fill inside a clip", Quad::FromRect(0, 0, 64, 48), {0, 0, 1, 1}, Color(1, 1, 0, 0.6f), true, {60, 1, 10, 60}},
+      {"wide, own size", Quad::FromRect(1, 3, 61, 40), {0, 0, 1, 1}, Color::white(), false, {0, 0, 64, 48}, false, true},
+      {"wide, own size, alpha", Quad::FromRect(2, 1, 61, 40), {0, 0, 1, 1}, half, false, {0, 0, 64, 48}, false, true},
+      {"wide, tint and alpha", Quad::FromRect(3, 8, 61, 40), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
+       true},
+      {"wide, large tint (by table)", Quad::FromRect(0, 0, 61, 40), {0, 0, 1, 1}, tinted, false, {0, 0, 64, 48}, false,
+       true},
+      {"wide raw rows, alpha", Quad::FromRect(3, 5, 61, 40), {0, 0, 1, 1}, half, false, {5, 0, 50, 48}, true, true},
+      {"wide, nearly upright, turned one way", {{2, 44}, {58, 0.6f}, {0.3f, -40}}, {0, 0, 1, 1}, tintedHalf, false,
+       {0, 0, 64, 48}, false, true},
+      {"wide, nearly upright, turned the other way, own size", {{1, 42}, {61, -0.8f}, {-0.2f, -40}}, {0, 0, 1, 1},
+       Color::white(), false, {0, 0, 64, 48}, false, true},
+      {"wide, black at half alpha (a dimming layer)", Quad::FromRect(2, 3, 61, 40), {0, 0, 1, 1}, Color(0, 0, 0, 0.5f),
+       false, {0, 0, 64, 48}, false, true},
+      {"black, own size, clipped", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, Color(0, 0, 0, 0.8f), false, {8, 0, 6, 48}},
+      {"wide, scale 1.5", Quad::FromRect(-4, -3, 91.5f, 60), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const Surface& source = c.wide ? wideSource : narrow;
     Surface rows = Destination(), pixels = Destination();
     pixels.SetRowPaths(false);
     for (Surface* target : {&rows, &pixels}) {
