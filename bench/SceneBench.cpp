@@ -125,9 +125,37 @@ struct ViewTimes {
 // The demo with all four chairs taken: the chair state seats two more players
 // (the second player's record with their own chair and nick), the deal gives
 // each of them 13 hidden cards and the room reports their submissions. The
-// line results stay those of the first two seats.
+// line results stay those of the first two seats. With no empty seat there is
+// no invitation: the player's invitation steps go, and what the room sends in
+// answer to the invitation request (the first hand) follows the chair state.
 platform::Json FourSeats(platform::Json demo) {
   constexpr int kChair = 17, kDealt = 69;  // fields of a chair record, of a dealt hand
+  constexpr int kInviteRequest = 360212, kInviteList = 360214, kEntry = 2;
+  auto& answers = demo["room"]["answers"];
+  for (auto it = answers.begin(); it != answers.end(); ++it) {
+    if (it->value("on", 0) != kInviteRequest) continue;
+    for (auto& entry : answers) {
+      if (entry.value("on", 0) != kEntry) continue;
+      for (const auto& action : (*it)["send"]) {
+        if (action.value("id", 0) == kInviteList) continue;
+        platform::Json moved = action;
+        moved["after"] = action.value("after", 0.0) + 1.0;
+        entry["send"].push_back(moved);
+      }
+    }
+    answers.erase(it);
+    break;
+  }
+  auto& steps = demo["player"];
+  for (std::size_t i = 0; i < steps.size();) {
+    const std::string text = steps[i].dump();
+    const bool invitation = text.find("InviteButton") != std::string::npos ||
+                            text.find("InviteList") != std::string::npos || text.find("\"invitations\"") != std::string::npos;
+    if (invitation)
+      steps.erase(i);
+    else
+      ++i;
+  }
   for (auto& answer : demo["room"]["answers"]) {
     auto& send = answer["send"];
     for (std::size_t i = 0; i < send.size(); ++i) {
