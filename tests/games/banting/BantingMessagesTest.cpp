@@ -10,29 +10,18 @@
 
 #include "games/banting/BantingMessages.h"
 #include "tests/support/WireLayout.h"
+#include "tests/support/WireBytes.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
 using wiretest::RecordingSender;
 
-ReceiveHolder Body(const Bytes& bytes) {
-  ReceiveHolder h;
-  h[0].put(bytes);
-  return h;
-}
-
-void Append32(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void AppendUser(Bytes& b, int serial, const std::string& id) {
-  b.push_back(static_cast<std::uint8_t>(serial));
-  b.push_back(static_cast<std::uint8_t>(id.size()));
-  b.push_back(0);
-  b.insert(b.end(), id.begin(), id.end());
-}
+using testsupport::Append32;
+using testsupport::AppendUser;
+using testsupport::Body;
 void AppendTime(Bytes& b, int key, std::int32_t ms) {
   b.push_back(static_cast<std::uint8_t>(key));
   Append32(b, ms);

@@ -8,32 +8,19 @@
 #include <vector>
 
 #include "games/darez/DarezMessages.h"
+#include "tests/support/WireBytes.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testsupport::Bytes;
 using wiretest::RecordingSender;
 
-ReceiveHolder Body(const Bytes& bytes) {
-  ReceiveHolder h;
-  h[0].put(bytes);
-  return h;
-}
-
-void Append32(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void AppendText(Bytes& b, const std::string& s) {
-  b.push_back(static_cast<std::uint8_t>(s.size()));
-  b.push_back(0);
-  b.insert(b.end(), s.begin(), s.end());
-}
-void AppendUser(Bytes& b, int serial, const std::string& id) {
-  b.push_back(static_cast<std::uint8_t>(serial));
-  AppendText(b, id);
-}
+using testsupport::Append32;
+using testsupport::AppendUser;
+using testsupport::Body;
+using testsupport::AppendText;
 void AppendMoney(Bytes& b, std::int32_t hi, std::int32_t lo) {
   Append32(b, hi);
   Append32(b, lo);
