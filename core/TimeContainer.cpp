@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/engine/Log.h"
+
 // One named list: weak references in registration order. Completed entries
 // are reset in place (O(1)); the list is compacted once dead entries outnumber
 // the live ones, so it stays proportional to the containers still alive.
@@ -137,6 +139,7 @@ void TimeContainer::ResetForTests() {
 // --- Stack -------------------------------------------------------------------
 
 TimeContainer::Stack::Stack(int count, float time, const std::string& id) : state_(std::make_shared<State>()) {
+  state_->m_id = id;
   if (count > 0) {
     state_->m_stack.reserve(static_cast<std::size_t>(count));
     state_->m_list.reserve(static_cast<std::size_t>(count));
@@ -149,7 +152,14 @@ TimeContainer::Stack::Stack(const std::string& id, float time, int count) : Stac
 TimeContainer::Stack::Stack(float seconds) : Stack(10, seconds, "StackAutoBinding") {}
 
 TimeContainer TimeContainer::Stack::Pop() const {
-  if (!state_ || state_->m_stack.empty()) return {};
+  if (!state_) return {};
+  if (state_->m_stack.empty()) {
+    platform::Log::Warning("time stack \"" + state_->m_id + "\" is exhausted; a step plays done at once");
+    TimeContainer done(state_->m_id, 0, false);
+    done.Clear();
+    done.Complete();
+    return done;
+  }
   TimeContainer c = std::move(state_->m_stack.back());
   state_->m_stack.pop_back();
   return c;

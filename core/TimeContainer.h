@@ -92,7 +92,9 @@ class TimeContainer::Stack {
 
   explicit operator bool() const { return state_ != nullptr; }
 
-  // The last container pushed that was not handed out yet; none when all were.
+  // The last container pushed that was not handed out yet. Once all were
+  // handed out, a container already done (t = 1, in no list), with a logged
+  // warning naming the stack: a routine sized short still runs to its end.
   TimeContainer Pop() const;
   void Push(const TimeContainer& container) const;
   // Containers not yet handed out.
@@ -102,6 +104,7 @@ class TimeContainer::Stack {
 
  private:
   struct State {
+    std::string m_id;  // the list its own containers are registered in
     std::vector<TimeContainer> m_stack;
     std::vector<TimeContainer> m_list;
   };

@@ -22,8 +22,7 @@ void Effect(const char* key) {
 // duration, so a flight asked for more coins than timers still flies them all.
 TimeContainer Next(const TimeContainer::Stack& stack) {
   if (!stack) return TimeContainer(0.0f);
-  TimeContainer tc = stack.Pop();
-  if (tc) return tc;
+  if (stack.Count() > 0) return stack.Pop();
   const auto& list = stack.List();
   if (list.empty()) return TimeContainer(0.0f);
   Log::Warning("[CoinEffManager] a timer stack ran out; using a new timer");

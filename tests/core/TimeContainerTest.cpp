@@ -8,6 +8,7 @@
 #include "core/TimeContainer.h"
 #include "core/TimeDictionary.h"
 #include "core/TimeItemObj.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -114,7 +115,13 @@ TEST_F(TimeContainers, StackFromANumberHoldsTenLastInFirstOutAndWalksAllOfThem) 
     ASSERT_TRUE(c);
     EXPECT_EQ(c, built[static_cast<std::size_t>(i)]);
   }
-  EXPECT_FALSE(stack.Pop());
+  // Exhausted: a container already done, in no list, and a warning naming the stack.
+  platform::Log::Clear();
+  TimeContainer spare = stack.Pop();
+  ASSERT_TRUE(spare);
+  EXPECT_GE(spare->t, 1.0f);
+  EXPECT_FALSE(spare->m_registered);
+  EXPECT_TRUE(platform::Log::Contains("\"StackAutoBinding\" is exhausted"));
   EXPECT_EQ(stack.Count(), 0);
   EXPECT_EQ(TimeSequence(stack).ToVector().size(), 10u);
 
