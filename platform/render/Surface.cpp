@@ -358,9 +358,24 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     PutSpan(d + a * 4, b - a, row + (s0 + a) * 4, k, plain, lut);
     return;
   }
+  if ((dfx > 16384 || dfx < -16384) && plain) {
+    // Runs shorter than four pixels, untinted: straight from the source, as
+    // Put gives each texel (opaque ones copied, clear ones skipped).
+    std::int64_t at = fx;
+    for (int i = 0; i < n; ++i, at += dfx) {
+      const std::int64_t raw = at >> 16;
+      const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+      if (sx < lo || sx >= hi) continue;
+      const std::uint8_t* t = row + sx * 4;
+      if (t[3] == 255) std::memcpy(d + i * 4, t, 4);
+      else if (t[3] != 0) BlendPixel(d + i * 4, t[0], t[1], t[2], t[3]);
+    }
+    return;
+  }
   if (dfx > 16384 || dfx < -16384) {
-    // Runs shorter than four pixels: the texels picked one a pixel into a
-    // buffer (clear outside the visible span), then blended as at own size.
+    // Runs shorter than four pixels, tinted: the texels picked one a pixel
+    // into a buffer (clear outside the visible span), then blended as at own
+    // size.
     constexpr int kChunk = 256;
     alignas(16) std::uint8_t texels[kChunk * 4];
     for (int i0 = 0; i0 < n; i0 += kChunk) {

@@ -95,6 +95,8 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"wide, black at half alpha (a dimming layer)", Quad::FromRect(2, 3, 61, 40), {0, 0, 1, 1}, Color(0, 0, 0, 0.5f),
        false, {0, 0, 64, 48}, false, true},
       {"black, own size, clipped", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, Color(0, 0, 0, 0.8f), false, {8, 0, 6, 48}},
+      {"wide, scale near one", Quad::FromRect(1.3f, 2, 62.2f, 40.8f), {0, 0, 1, 1}, Color::white(), false,
+       {0, 0, 64, 48}, false, true},
       {"wide, scale 1.5", Quad::FromRect(-4, -3, 91.5f, 60), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
        true},
   };
