@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Scene.h"
@@ -177,6 +180,62 @@ std::uint32_t Hash(std::uint32_t x) {
   x *= 0x846ca68bu;
   x ^= x >> 16;
   return x;
+}
+
+
+// ------------------------------------------------------------ component kinds
+
+// What the renderer asks of a component's type, found once per dynamic type
+// with dynamic_cast and then read from a table keyed by its type_info: a
+// frame visits every component of the loaded scenes, and a cast walks the
+// type's bases (comparing their names) each time.
+enum KindBit : std::uint32_t {
+  kBehaviour = 1u << 0,
+  kCanvas = 1u << 1,
+  kCanvasGroup = 1u << 2,
+  kRectMask2D = 1u << 3,
+  kScrollRect = 1u << 4,
+  kSpriteRenderer = 1u << 5,
+  kSkeletonAnimation = 1u << 6,
+  kParticleSystem = 1u << 7,
+  kWorldRichTextLabel = 1u << 8,
+  kAnimation = 1u << 9,
+  kWidgetPanel = 1u << 10,
+  kWidget = 1u << 11,
+  kRichTextLabel = 1u << 12,
+  kText = 1u << 13,
+  kImage = 1u << 14,
+  kRawImage = 1u << 15,
+  kSkeletonGraphic = 1u << 16,
+};
+
+template <class T>
+std::uint32_t BitIf(const Component* c, KindBit bit) {
+  return dynamic_cast<const T*>(c) ? bit : 0u;
+}
+
+std::uint32_t KindsOf(const Component* c) {
+  static std::unordered_map<const std::type_info*, std::uint32_t> known;
+  const std::type_info* type = &typeid(*c);
+  if (auto it = known.find(type); it != known.end()) return it->second;
+  const std::uint32_t bits =
+      BitIf<Behaviour>(c, kBehaviour) | BitIf<Canvas>(c, kCanvas) | BitIf<CanvasGroup>(c, kCanvasGroup) |
+      BitIf<RectMask2D>(c, kRectMask2D) | BitIf<ScrollRect>(c, kScrollRect) | BitIf<SpriteRenderer>(c, kSpriteRenderer) |
+      BitIf<SkeletonAnimation>(c, kSkeletonAnimation) | BitIf<ParticleSystem>(c, kParticleSystem) |
+      BitIf<WorldRichTextLabel>(c, kWorldRichTextLabel) | BitIf<Animation>(c, kAnimation) |
+      BitIf<WidgetPanel>(c, kWidgetPanel) | BitIf<Widget>(c, kWidget) | BitIf<RichTextLabel>(c, kRichTextLabel) |
+      BitIf<Text>(c, kText) | BitIf<Image>(c, kImage) | BitIf<RawImage>(c, kRawImage) |
+      BitIf<SkeletonGraphic>(c, kSkeletonGraphic);
+  known.emplace(type, bits);
+  return bits;
+}
+
+// The object's first component of the kind, as GetComponent finds it.
+template <class T>
+const T* First(const GameObject* o, KindBit bit) {
+  for (auto& c : o->components())
+    if (KindsOf(c.get()) & bit) return static_cast<const T*>(c.get());
+  return nullptr;
 }
 
 // ------------------------------------------------------------ the painter
@@ -674,7 +733,7 @@ void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelA
   if (!o->activeSelf()) return;
   Mat world = parent * Mat::Local(*o->transform());
   std::size_t seq = out.seq++;
-  if (auto* canvas = o->GetComponent<Canvas>()) {
+  if (auto* canvas = First<Canvas>(o, kCanvas)) {
     if (!canvas->enabled()) return;
     if (!inCanvas || canvas->overrideSorting) {
       out.canvases.push_back({canvas, parent, seq});
@@ -692,39 +751,44 @@ void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelA
   {
     for (auto& c : o->components()) {
       const Component* comp = c.get();
-      auto* behaviour = dynamic_cast<const Behaviour*>(comp);
-      if (behaviour && !behaviour->enabled()) continue;
-      bool worldRenderer = dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const SkeletonAnimation*>(comp) ||
-                           dynamic_cast<const WorldRichTextLabel*>(comp);
+      const std::uint32_t kinds = KindsOf(comp);
+      if ((kinds & kBehaviour) && !static_cast<const Behaviour*>(comp)->enabled()) continue;
+      const bool worldRenderer = (kinds & (kSpriteRenderer | kSkeletonAnimation | kWorldRichTextLabel)) != 0;
       if (inCanvas && !worldRenderer) continue;
       WorldItem item{WorldItem::Kind::Sprite, comp, world, o->layer(), 0, 0, seq, -1};
-      if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp)) {
+      if (kinds & kSpriteRenderer) {
+        auto* sr = static_cast<const SpriteRenderer*>(comp);
         SortKey key = EffectiveSortKey(*sr);
         item.sortingLayer = key.layer;
         item.sortingOrder = key.order;
-      } else if (auto* sa = dynamic_cast<const SkeletonAnimation*>(comp)) {
+      } else if (kinds & kSkeletonAnimation) {
+        auto* sa = static_cast<const SkeletonAnimation*>(comp);
         if (!sa->meshRenderer().enabled) continue;
         item.kind = WorldItem::Kind::Skeleton;
         item.sortingLayer = SortingLayer::GetLayerValueFromName(sa->meshRenderer().sortingLayerName);
         item.sortingOrder = sa->meshRenderer().sortingOrder;
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
+      } else if (kinds & kParticleSystem) {
+        auto* ps = static_cast<const ParticleSystem*>(comp);
         item.kind = WorldItem::Kind::Particles;
         if (auto* r = ps->GetComponent<ParticleSystemRenderer>()) {
           item.sortingLayer = SortingLayer::GetLayerValueFromName(r->sortingLayerName);
           item.sortingOrder = r->sortingOrder;
         }
-      } else if (auto* label = dynamic_cast<const WorldRichTextLabel*>(comp)) {
+      } else if (kinds & kWorldRichTextLabel) {
+        auto* label = static_cast<const WorldRichTextLabel*>(comp);
         item.kind = WorldItem::Kind::Label;
         item.sortingLayer = SortingLayer::GetLayerValueFromName(label->sortingLayerName);
         item.sortingOrder = label->sortingOrder;
-      } else if (dynamic_cast<const Animation*>(comp)) {
+      } else if (kinds & kAnimation) {
         item.kind = WorldItem::Kind::Clip;
         item.sortingLayer = static_cast<int>(SortingLayer::layers().size());
-      } else if (auto* panel = dynamic_cast<const WidgetPanel*>(comp)) {
+      } else if (kinds & kWidgetPanel) {
+        auto* panel = static_cast<const WidgetPanel*>(comp);
         panelAlpha *= panel->alpha;
         panelDepth = panel->depth;
         continue;
-      } else if (auto* widget = dynamic_cast<const Widget*>(comp)) {
+      } else if (kinds & kWidget) {
+        auto* widget = static_cast<const Widget*>(comp);
         out.widgets.push_back({widget, world, panelAlpha, panelDepth, o->layer(), seq});
         continue;
       } else {
@@ -744,46 +808,54 @@ struct UiContext {
 };
 
 bool ClipsChildren(const GameObject* o) {
-  if (auto* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled()) return true;
-  if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->enabled() && !scroll->viewport) return true;
+  if (auto* mask = First<RectMask2D>(o, kRectMask2D); mask && mask->enabled()) return true;
+  if (auto* scroll = First<ScrollRect>(o, kScrollRect); scroll && scroll->enabled() && !scroll->viewport) return true;
   if (const GameObject* parent = o->parent())
-    for (auto* scroll : parent->GetComponents<ScrollRect>())
+    for (auto& c : parent->components()) {
+      if (!(KindsOf(c.get()) & kScrollRect)) continue;
+      auto* scroll = static_cast<const ScrollRect*>(c.get());
       if (scroll->enabled() && scroll->viewport && scroll->viewport->gameObject() == o) return true;
+    }
   return false;
 }
 
 void DrawUi(Painter& p, const GameObject* o, const Mat& parent, const View& view, UiContext ctx, bool batchRoot) {
   if (!o->activeSelf()) return;
   if (!batchRoot)
-    if (auto* canvas = o->GetComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting)) return;
+    if (auto* canvas = First<Canvas>(o, kCanvas); canvas && (!canvas->enabled() || canvas->overrideSorting)) return;
   Mat world = parent * Mat::Local(*o->transform());
-  for (auto* group : o->GetComponents<CanvasGroup>())
+  for (auto& c : o->components()) {
+    if (!(KindsOf(c.get()) & kCanvasGroup)) continue;
+    auto* group = static_cast<const CanvasGroup*>(c.get());
     if (group->enabled()) ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+  }
 
   Frame f = Frame::Of(world, view);
   if (f.ok && !ctx.clip.empty()) {
     p.SetClip(ctx.clip);
     for (auto& c : o->components()) {
       const Component* comp = c.get();
-      if (auto* b = dynamic_cast<const Behaviour*>(comp); b && !b->enabled()) continue;
-      if (dynamic_cast<const WorldRichTextLabel*>(comp)) {
+      const std::uint32_t kinds = KindsOf(comp);
+      if ((kinds & kBehaviour) && !static_cast<const Behaviour*>(comp)->enabled()) continue;
+      if (kinds & kWorldRichTextLabel) {
         continue;  // drawn by the cameras
-      } else if (auto* label = dynamic_cast<const RichTextLabel*>(comp)) {
-        DrawRichLabel(p, *label, f, ctx.alpha);
-      } else if (auto* text = dynamic_cast<const Text*>(comp)) {
-        DrawLegacyText(p, *text, f, ctx.alpha);
-      } else if (auto* image = dynamic_cast<const Image*>(comp)) {
-        DrawImage(p, *image, f, ctx.alpha);
-      } else if (auto* raw = dynamic_cast<const RawImage*>(comp)) {
-        DrawRawImage(p, *raw, f, ctx.alpha);
-      } else if (auto* sk = dynamic_cast<const SkeletonGraphic*>(comp)) {
+      } else if (kinds & kRichTextLabel) {
+        DrawRichLabel(p, *static_cast<const RichTextLabel*>(comp), f, ctx.alpha);
+      } else if (kinds & kText) {
+        DrawLegacyText(p, *static_cast<const Text*>(comp), f, ctx.alpha);
+      } else if (kinds & kImage) {
+        DrawImage(p, *static_cast<const Image*>(comp), f, ctx.alpha);
+      } else if (kinds & kRawImage) {
+        DrawRawImage(p, *static_cast<const RawImage*>(comp), f, ctx.alpha);
+      } else if (kinds & kSkeletonGraphic) {
+        auto* sk = static_cast<const SkeletonGraphic*>(comp);
         auto* rt = dynamic_cast<const RectTransform*>(o->transform());
         Rect box = rt ? rt->rect() : Rect{-50, -50, 100, 100};
         DrawSkeleton(p, *sk, f, box, sk->color.WithAlpha(sk->color.a * ctx.alpha));
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
-        DrawParticles(p, *ps, f, 60.0f, ctx.alpha);
-      } else if (auto* anim = dynamic_cast<const Animation*>(comp)) {
-        DrawClipTag(p, *anim, f, ctx.alpha);
+      } else if (kinds & kParticleSystem) {
+        DrawParticles(p, *static_cast<const ParticleSystem*>(comp), f, 60.0f, ctx.alpha);
+      } else if (kinds & kAnimation) {
+        DrawClipTag(p, *static_cast<const Animation*>(comp), f, ctx.alpha);
       }
     }
   }
@@ -875,7 +947,18 @@ void SceneRenderer::Render(Surface& target) {
   const int width = std::clamp(Screen::width(), 1, kMaxSide), height = std::clamp(Screen::height(), 1, kMaxSide);
   if (target.width() != width || target.height() != height) target = Surface(width, height);
   target.ResetClip();
-  target.Clear({0, 0, 0, 255});
+  std::vector<Camera*> cameras = Camera::allCameras();
+  // The picture starts black, unless the first camera drawn clears all of it
+  // with a solid colour anyway.
+  bool clearedByCamera = false;
+  for (const Camera* cam : cameras) {
+    if (!cam->gameObject()->activeInHierarchy()) continue;
+    if (View::Of(*cam, height).Clip(width, height).empty()) continue;
+    clearedByCamera = (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox) &&
+                      View::Of(*cam, height).Clip(width, height) == PixelRect{0, 0, width, height};
+    break;
+  }
+  if (!clearedByCamera) target.Clear({0, 0, 0, 255});
   Painter p(target, stats_);
 
   Collected all;
@@ -884,7 +967,6 @@ void SceneRenderer::Render(Surface& target) {
   for (Scene* scene : scenes)
     for (GameObject* root : scene->GetRootGameObjects()) Collect(root, Mat{}, false, 1.0f, 0, all);
 
-  std::vector<Camera*> cameras = Camera::allCameras();
   auto isWidgetCamera = [](const Camera* c) {
     auto* w = c->GetComponent<WidgetCamera>();
     return w && w->enabled();

@@ -7,12 +7,18 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CASINO_AVX2_PATH 1
+#endif
 
 #include "platform/services/Files.h"
 
 namespace platform::render {
 
 namespace {
+
+BlendPath g_blendPath = Surface::BestBlendPath();
 
 inline int Div255(int x) {
   x += 128;
@@ -121,24 +127,7 @@ inline __m128i Over8(__m128i c, __m128i d) {
 #endif
 
 // Texels t landing over four opaque pixels d, tinted by k unless plain.
-inline void Over4(std::uint8_t* d, const std::uint8_t* t, const Tint& k, bool plain) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-  __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
-  if (!plain) {
-    const __m128i kk = _mm_setr_epi16(static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b),
-                                      static_cast<short>(k.a), static_cast<short>(k.r), static_cast<short>(k.g),
-                                      static_cast<short>(k.b), static_cast<short>(k.a));
-    lo = Div255x8(_mm_mullo_epi16(lo, kk));
-    hi = Div255x8(_mm_mullo_epi16(hi, kk));
-  }
-  lo = Over8(lo, _mm_unpacklo_epi8(dst, zero));
-  hi = Over8(hi, _mm_unpackhi_epi8(dst, zero));
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
-#else
+inline void Over4Portable(std::uint8_t* d, const std::uint8_t* t, const Tint& k, bool plain) {
   const int kc[4] = {k.r, k.g, k.b, k.a};
   for (int p = 0; p < 16; p += 4) {
     int c[4];
@@ -146,27 +135,101 @@ inline void Over4(std::uint8_t* d, const std::uint8_t* t, const Tint& k, bool pl
     for (int j = 0; j < 3; ++j) d[p + j] = static_cast<std::uint8_t>(Div255(c[j] * c[3] + d[p + j] * (255 - c[3])));
     d[p + 3] = 255;
   }
+}
+
+inline void Over4(std::uint8_t* d, const std::uint8_t* t, const Tint& k, bool plain) {
+#if defined(__SSE2__)
+  if (g_blendPath != BlendPath::Portable) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+    if (!plain) {
+      const __m128i kk = _mm_setr_epi16(static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b),
+                                        static_cast<short>(k.a), static_cast<short>(k.r), static_cast<short>(k.g),
+                                        static_cast<short>(k.b), static_cast<short>(k.a));
+      lo = Div255x8(_mm_mullo_epi16(lo, kk));
+      hi = Div255x8(_mm_mullo_epi16(hi, kk));
+    }
+    lo = Over8(lo, _mm_unpacklo_epi8(dst, zero));
+    hi = Over8(hi, _mm_unpackhi_epi8(dst, zero));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    return;
+  }
 #endif
+  Over4Portable(d, t, k, plain);
 }
 
 // One colour with alpha a (1 … 254) over four opaque pixels.
 inline void Fill4(std::uint8_t* d, int r, int g, int b, int a) {
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-  const short sr = static_cast<short>(r * a), sg = static_cast<short>(g * a), sb = static_cast<short>(b * a);
-  const __m128i src = _mm_setr_epi16(sr, sg, sb, 0, sr, sg, sb, 0);
-  const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a));
-  const __m128i lo = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inv)));
-  const __m128i hi = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inv)));
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
-#else
+  if (g_blendPath != BlendPath::Portable) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const short sr = static_cast<short>(r * a), sg = static_cast<short>(g * a), sb = static_cast<short>(b * a);
+    const __m128i src = _mm_setr_epi16(sr, sg, sb, 0, sr, sg, sb, 0);
+    const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i lo = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inv)));
+    const __m128i hi = Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inv)));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    return;
+  }
+#endif
   const int inv = 255 - a, s[3] = {r * a, g * a, b * a};
   for (int p = 0; p < 16; p += 4)
     for (int j = 0; j < 3; ++j) d[p + j] = static_cast<std::uint8_t>(Div255(s[j] + d[p + j] * inv));
-#endif
 }
+
+#if defined(CASINO_AVX2_PATH)
+// The same blends eight pixels at a time in 256-bit lanes, for processors
+// that have them (checked at run time). Unpacking and packing work inside
+// each 128-bit half, so pixels keep their order.
+#define CASINO_AVX2 __attribute__((target("avx2")))
+
+CASINO_AVX2 inline __m256i Div255x16(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+CASINO_AVX2 inline bool Opaque8(const std::uint8_t* d) {
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, alpha), alpha)) == -1;
+}
+
+CASINO_AVX2 inline __m256i Over16(__m256i c, __m256i d) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_mullo_epi16(d, inv)));
+}
+
+// Texels t over eight opaque pixels d, as Over4 on each half.
+CASINO_AVX2 inline void Over8Avx2(std::uint8_t* d, const std::uint8_t* t, __m256i kk, bool plain) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t));
+  const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  __m256i lo = _mm256_unpacklo_epi8(src, zero), hi = _mm256_unpackhi_epi8(src, zero);
+  if (!plain) {
+    lo = Div255x16(_mm256_mullo_epi16(lo, kk));
+    hi = Div255x16(_mm256_mullo_epi16(hi, kk));
+  }
+  lo = Over16(lo, _mm256_unpacklo_epi8(dst, zero));
+  hi = Over16(hi, _mm256_unpackhi_epi8(dst, zero));
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+}
+
+// One colour with alpha a (1 … 254) over eight opaque pixels, as Fill4.
+CASINO_AVX2 inline void Fill8Avx2(std::uint8_t* d, __m256i src, __m256i inv) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  const __m256i lo = Div255x16(_mm256_add_epi16(src, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), inv)));
+  const __m256i hi = Div255x16(_mm256_add_epi16(src, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), inv)));
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+}
+#endif
 
 // n pixels set to px, by doubling copies.
 inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4]) {
@@ -180,6 +243,60 @@ inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4])
   }
 }
 
+#if defined(CASINO_AVX2_PATH)
+// The leading blocks of eight pixels of a translucent run of one colour:
+// eight opaque pixels at a time, the other blocks by four or one.
+CASINO_AVX2 int BlendRunAvx2(std::uint8_t* d, int n, int r, int g, int b, int a) {
+  const short sr = static_cast<short>(r * a), sg = static_cast<short>(g * a), sb = static_cast<short>(b * a);
+  const __m256i src = _mm256_setr_epi16(sr, sg, sb, 0, sr, sg, sb, 0, sr, sg, sb, 0, sr, sg, sb, 0);
+  const __m256i inv = _mm256_set1_epi16(static_cast<short>(255 - a));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint8_t* p = d + i * 4;
+    if (Opaque8(p)) {
+      Fill8Avx2(p, src, inv);
+      continue;
+    }
+    for (int h = 0; h < 8; h += 4)
+      if (Opaque4(p + h * 4)) Fill4(p + h * 4, r, g, b, a);
+      else for (int j = h; j < h + 4; ++j) BlendPixel(p + j * 4, r, g, b, a);
+  }
+  return i;
+}
+
+// The leading blocks of eight pixels of a span of texels, as PutSpan.
+CASINO_AVX2 int PutSpanAvx2(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain, const Lut& lut) {
+  const short kr = static_cast<short>(k.r), kg = static_cast<short>(k.g), kb = static_cast<short>(k.b),
+              ka = static_cast<short>(k.a);
+  const __m256i kk = _mm256_setr_epi16(kr, kg, kb, ka, kr, kg, kb, ka, kr, kg, kb, ka, kr, kg, kb, ka);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint8_t* p = d + i * 4;
+    const std::uint8_t* q = t + i * 4;
+    if (Opaque8(p)) {
+      Over8Avx2(p, q, kk, plain);
+      continue;
+    }
+    for (int h = 0; h < 32; h += 16) {
+      if (Opaque4(p + h)) Over4(p + h, q + h, k, plain);
+      else if (plain) for (int j = h; j < h + 16; j += 4) Put<false>(p + j, q + j, k, lut);
+      else for (int j = h; j < h + 16; j += 4) Put<true>(p + j, q + j, k, lut);
+    }
+  }
+  return i;
+}
+#endif
+
+// The pixels of a translucent run done eight at a time, where the processor can.
+inline int BlendRunWide(std::uint8_t* d, int n, int r, int g, int b, int a) {
+#if defined(CASINO_AVX2_PATH)
+  if (g_blendPath == BlendPath::Avx2 && n >= 8) return BlendRunAvx2(d, n, r, g, b, a);
+#else
+  (void)d, (void)n, (void)r, (void)g, (void)b, (void)a;
+#endif
+  return 0;
+}
+
 // One colour over n pixels, as BlendPixel on each.
 [[gnu::always_inline]] inline void BlendRun(std::uint8_t* d, int n, int r, int g, int b, int a) {
   if (a <= 0) return;
@@ -188,7 +305,7 @@ inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4])
     FillPixels(d, static_cast<std::size_t>(std::max(n, 0)), px);
     return;
   }
-  int i = 0;
+  int i = BlendRunWide(d, n, r, g, b, a);
   for (; i + 4 <= n; i += 4)
     if (Opaque4(d + i * 4)) Fill4(d + i * 4, r, g, b, a);
     else for (int j = i; j < i + 4; ++j) BlendPixel(d + j * 4, r, g, b, a);
@@ -212,6 +329,9 @@ inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4])
 // Texels t over the n pixels of d, one each, as Put gives them.
 void PutSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool plain, const Lut& lut) {
   int i = 0;
+#if defined(CASINO_AVX2_PATH)
+  if (g_blendPath == BlendPath::Avx2 && n >= 8) i = PutSpanAvx2(d, n, t, k, plain, lut);
+#endif
   for (; i + 4 <= n; i += 4) {
     std::uint8_t* p = d + i * 4;
     const std::uint8_t* q = t + i * 4;
@@ -238,9 +358,24 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     PutSpan(d + a * 4, b - a, row + (s0 + a) * 4, k, plain, lut);
     return;
   }
+  if ((dfx > 16384 || dfx < -16384) && plain) {
+    // Runs shorter than four pixels, untinted: straight from the source, as
+    // Put gives each texel (opaque ones copied, clear ones skipped).
+    std::int64_t at = fx;
+    for (int i = 0; i < n; ++i, at += dfx) {
+      const std::int64_t raw = at >> 16;
+      const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+      if (sx < lo || sx >= hi) continue;
+      const std::uint8_t* t = row + sx * 4;
+      if (t[3] == 255) std::memcpy(d + i * 4, t, 4);
+      else if (t[3] != 0) BlendPixel(d + i * 4, t[0], t[1], t[2], t[3]);
+    }
+    return;
+  }
   if (dfx > 16384 || dfx < -16384) {
-    // Runs shorter than four pixels: the texels picked one a pixel into a
-    // buffer (clear outside the visible span), then blended as at own size.
+    // Runs shorter than four pixels, tinted: the texels picked one a pixel
+    // into a buffer (clear outside the visible span), then blended as at own
+    // size.
     constexpr int kChunk = 256;
     alignas(16) std::uint8_t texels[kChunk * 4];
     for (int i0 = 0; i0 < n; i0 += kChunk) {
@@ -338,6 +473,27 @@ void Surface::Clear(Color32 c) {
   const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
   FillPixels(pixels_.data(), pixels_.size() / 4, px);
 }
+
+BlendPath Surface::BestBlendPath() {
+#if defined(CASINO_AVX2_PATH)
+  __builtin_cpu_init();  // may run before the processor's features are read at start-up
+  if (__builtin_cpu_supports("avx2")) return BlendPath::Avx2;
+#endif
+#if defined(__SSE2__)
+  return BlendPath::Sse2;
+#else
+  return BlendPath::Portable;
+#endif
+}
+
+bool Surface::SetBlendPath(BlendPath path) {
+  const BlendPath best = BestBlendPath();
+  if (static_cast<int>(path) > static_cast<int>(best)) return false;
+  g_blendPath = path;
+  return true;
+}
+
+BlendPath Surface::blendPath() { return g_blendPath; }
 
 void Surface::SetClip(const PixelRect& r) { clip_ = r.Intersect({0, 0, width_, height_}); }
 

@@ -62,6 +62,11 @@ struct SourceRowRun {
   int visibleBegin = 0, visibleEnd = 0;
 };
 
+// How translucent pixels are blended over opaque ones: one channel at a
+// time, four pixels at a time (SSE2) or eight (AVX2, where the processor has
+// it). Every path gives the same picture.
+enum class BlendPath { Portable, Sse2, Avx2 };
+
 class Surface {
  public:
   Surface() = default;
@@ -111,6 +116,12 @@ class Surface {
   // one texel (the default); off, every quad takes the per-pixel path, which
   // must give the same picture (tests compare the two).
   void SetRowPaths(bool on) { rowPaths_ = on; }
+
+  // The blend path of every surface: the best this build and processor have
+  // by default. Asking for one they lack changes nothing and gives false.
+  static BlendPath BestBlendPath();
+  static bool SetBlendPath(BlendPath path);
+  static BlendPath blendPath();
 
   // Pixels covered by quads so far (the work a frame did).
   std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }

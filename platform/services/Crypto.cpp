@@ -177,14 +177,37 @@ Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key) : ctx_(NewKeyed(key.key_.d
 
 Aes256Cbc::Decryptor::~Decryptor() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
 
-void Aes256Cbc::Decryptor::Begin() { Reset(ctx_); }
+void Aes256Cbc::Decryptor::Begin() {
+  Reset(ctx_);
+  heldBytes_ = 0;
+}
 
 std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
-  int written = 0;
-  if (!in.empty() &&
-      EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), out, &written, in.data(), static_cast<int>(in.size())) != 1)
-    std::abort();
-  return static_cast<std::size_t>(written);
+  auto* ctx = static_cast<EVP_CIPHER_CTX*>(ctx_);
+  // Whole blocks only, so the cipher runs without EVP's buffering; the chain
+  // (the last cipher block) stays in the context between calls.
+  auto blocks = [ctx](std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+    if (EVP_Cipher(ctx, to, from, static_cast<unsigned int>(n)) != static_cast<int>(n)) std::abort();
+  };
+  const std::uint8_t* p = in.data();
+  std::size_t left = in.size(), written = 0;
+  if (heldBytes_ > 0) {
+    const std::size_t take = std::min(kBlockSize - heldBytes_, left);
+    std::memcpy(held_ + heldBytes_, p, take);
+    heldBytes_ += take;
+    p += take;
+    left -= take;
+    if (heldBytes_ < kBlockSize) return 0;
+    blocks(out, held_, kBlockSize);
+    heldBytes_ = 0;
+    written = kBlockSize;
+  }
+  const std::size_t whole = left - left % kBlockSize;
+  if (whole > 0) blocks(out + written, p, whole);
+  written += whole;
+  heldBytes_ = left - whole;
+  if (heldBytes_ > 0) std::memcpy(held_, p + whole, heldBytes_);
+  return written;
 }
 
 bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::uint8_t>& out) const {

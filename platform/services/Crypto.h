@@ -54,10 +54,11 @@ class Aes256Cbc {
   // Decrypts messages of this key one after another as their cipher text
   // arrives in pieces of any length, with an EVP context of its own, keyed
   // once. Begin starts a message from the configured IV; Update decrypts every
-  // block its piece completes in one cipher call (a block cut by the last
-  // piece's end together with the whole blocks after it) and holds back a
-  // block the piece leaves cut. Padding is left in place (PaddingOf reads it).
-  // One thread at a time; the key must outlive it.
+  // block its piece completes (a block cut by the last piece's end, then the
+  // whole blocks after it) and holds back a block the piece leaves cut. The
+  // held part is kept here and whole blocks go straight to the cipher, which
+  // costs less per piece than EVP's own buffering. Padding is left in place
+  // (PaddingOf reads it). One thread at a time; the key must outlive it.
   class Decryptor {
    public:
     explicit Decryptor(const Aes256Cbc& key);
@@ -74,6 +75,8 @@ class Aes256Cbc {
 
    private:
     void* ctx_;
+    std::uint8_t held_[kBlockSize] = {};
+    std::size_t heldBytes_ = 0;
   };
 
   // The PKCS7 padding length of a decrypted last block, or 0 when it is bad.

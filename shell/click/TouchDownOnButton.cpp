@@ -48,9 +48,10 @@ bool TouchDownOnButton::Counts(GameObject* hit) const {
 void TouchDownOnButton::Update() {
   const Scene* active = SceneManager::GetActiveScene();
   if (active && active->name().find("Game") != std::string::npos) return;
-  if (Config::getInt(CONFIGIDX::SOUND_EFF) == 0) return;
   const bool touchPress = Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
   if (!touchPress && !Input::GetMouseButtonDown(0)) return;
+  // The sound setting is a signed value, checked only on a press.
+  if (Config::getInt(CONFIGIDX::SOUND_EFF) == 0) return;
   if (dontUse) return;
   const Vector3 mouse = Input::mousePosition();
   const Vector2 position = cGlobalInfos::IsPlatformMobile() && Input::touchCount() > 0 ? Input::GetTouch(0).position

@@ -95,23 +95,48 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"wide, black at half alpha (a dimming layer)", Quad::FromRect(2, 3, 61, 40), {0, 0, 1, 1}, Color(0, 0, 0, 0.5f),
        false, {0, 0, 64, 48}, false, true},
       {"black, own size, clipped", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, Color(0, 0, 0, 0.8f), false, {8, 0, 6, 48}},
+      {"wide, scale near one", Quad::FromRect(1.3f, 2, 62.2f, 40.8f), {0, 0, 1, 1}, Color::white(), false,
+       {0, 0, 64, 48}, false, true},
       {"wide, scale 1.5", Quad::FromRect(-4, -3, 91.5f, 60), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
        true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Surface& source = c.wide ? wideSource : narrow;
-    Surface rows = Destination(), pixels = Destination();
-    pixels.SetRowPaths(false);
-    for (Surface* target : {&rows, &pixels}) {
-      target->SetClip(c.clip);
-      if (c.solid) target->FillQuad(c.quad, c.tint);
-      else if (c.raw) target->DrawQuad(c.quad, source.data(), source.width(), source.height(), c.uv, c.tint);
-      else target->DrawQuad(c.quad, &source, c.uv, c.tint);
+  // Each blend path this processor has: portable, four pixels at a time,
+  // eight at a time.
+  using platform::render::BlendPath;
+  const BlendPath best = Surface::BestBlendPath();
+  for (BlendPath path : {BlendPath::Portable, BlendPath::Sse2, BlendPath::Avx2}) {
+    if (!Surface::SetBlendPath(path)) continue;
+    SCOPED_TRACE("blend path " + std::to_string(static_cast<int>(path)));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const Surface& source = c.wide ? wideSource : narrow;
+      Surface rows = Destination(), pixels = Destination();
+      pixels.SetRowPaths(false);
+      for (Surface* target : {&rows, &pixels}) {
+        target->SetClip(c.clip);
+        if (c.solid) target->FillQuad(c.quad, c.tint);
+        else if (c.raw) target->DrawQuad(c.quad, source.data(), source.width(), source.height(), c.uv, c.tint);
+        else target->DrawQuad(c.quad, &source, c.uv, c.tint);
+      }
+      EXPECT_GT(rows.pixelsDrawn(), 0u);
+      ASSERT_EQ(rows.pixels(), pixels.pixels());
     }
-    EXPECT_GT(rows.pixelsDrawn(), 0u);
-    ASSERT_EQ(rows.pixels(), pixels.pixels());
   }
+  Surface::SetBlendPath(best);
+}
+
+TEST(RowPaths, BlendPathsFollowTheProcessor) {
+  using platform::render::BlendPath;
+  const BlendPath best = Surface::BestBlendPath();
+  EXPECT_EQ(Surface::blendPath(), best);
+  // A path beyond the best is refused and changes nothing.
+  if (best != BlendPath::Avx2) {
+    EXPECT_FALSE(Surface::SetBlendPath(BlendPath::Avx2));
+    EXPECT_EQ(Surface::blendPath(), best);
+  }
+  EXPECT_TRUE(Surface::SetBlendPath(BlendPath::Portable));
+  EXPECT_EQ(Surface::blendPath(), BlendPath::Portable);
+  EXPECT_TRUE(Surface::SetBlendPath(best));
 }
 
 }  // namespace

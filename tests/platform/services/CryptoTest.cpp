@@ -157,6 +157,21 @@ TEST(Aes256Cbc, PrefixedAndPiecewiseFormsMatchTheWholeMessage) {
       decryptor.Begin();
       decryptor.Update(std::span(whole).first(std::min<std::size_t>(cut, 7)), out.data());
     }
+    // In many pieces of one length: a held part block filled over several
+    // pieces, and pieces that complete a block and leave another cut.
+    for (std::size_t piece : {1u, 3u, 7u, 15u, 17u, 33u}) {
+      std::vector<std::uint8_t> out(whole.size());
+      decryptor.Begin();
+      std::size_t got = 0;
+      for (std::size_t at = 0; at < whole.size(); at += piece) {
+        const std::size_t before = got;
+        got += decryptor.Update(std::span(whole).subspan(at, std::min(piece, whole.size() - at)), out.data() + got);
+        EXPECT_EQ(got % 16, 0u);
+        EXPECT_EQ(got, std::min(at + piece, whole.size()) / 16 * 16) << "after " << before;
+      }
+      EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)), plain)
+          << n << " in pieces of " << piece;
+    }
   }
 }
 
