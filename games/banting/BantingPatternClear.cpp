@@ -2,6 +2,12 @@
 
 #include <memory>
 
+namespace Banting {
+
+BantingPatternClearAction::BantingPatternClearAction() : BantingAction("IS_PATTERN_CLEAR", CardId(), CardCancel(), {}) {}
+
 platform::Routine BantingPatternClearAction::ActionRoutine() { co_return; }
 
-void PlayBantingPatternClear() { Kelvane::ActionPlayer::Play(std::make_shared<BantingPatternClearAction>()); }
+}  // namespace Banting
+
+void PlayBantingPatternClear() { Kelvane::ActionPlayer::Play(std::make_shared<Banting::BantingPatternClearAction>()); }

@@ -7,24 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "core/ActionPlayer.h"
+#include "games/banting/BantingAction.h"
 #include "core/TimeContainer.h"
 #include "platform/engine/Routine.h"
 
-class BantingPatternClearAction : public Kelvane::IAction {
+namespace Banting {
+
+class BantingPatternClearAction : public BantingAction {
  public:
+  BantingPatternClearAction();
+
   // The list name of the fade's timers; a turn that starts completes them.
   static constexpr const char* kListName = "PATTERN_CLEAR";
 
   platform::Routine ActionRoutine() override;
-  std::string Log() override { return "A[IS_PATTERN_CLEAR]"; }
-  std::optional<std::string> ID() override { return std::string("Card"); }
-  std::optional<std::vector<std::string>> CancelID() override { return std::vector<std::string>{"Card"}; }
-  // The fade's stack is made when the routine starts: the cards on the board then.
-  TimeSequence GetAllTimeContainerList() override { return TimeSequence(_tcStack); }
 
+  // The fade's stack, made when the routine starts: one timer per card then
+  // on the board.
   TimeContainer::Stack _tcStack;
 };
+
+}  // namespace Banting
 
 // Queues the pattern clear on the action player.
 void PlayBantingPatternClear();

@@ -1,16 +1,18 @@
 #include "games/banting/BantingReentry.h"
 
-#include "comm/socket/SubGameSocket.h"
-#include "wire/Message.h"
+namespace Banting {
 
 void Banting_GameState::Func() {
-  std::optional<R_41_GAMESTATE> pk = wire::TryRead<R_41_GAMESTATE>(SubGameSocket::m_bytebuffer);
-  if (pk) Handle(std::move(*pk));
+  if (std::optional<R_41_GAMESTATE> pk = ReadMessage<R_41_GAMESTATE>()) Handle(std::move(*pk));
 }
 
 void Banting_GameState::Handle(R_41_GAMESTATE pk) {
+  SetStep(pk.nSTEP);
   Kelvane::ActionPlayer::Play(std::make_shared<Action>(std::move(pk)));
 }
+
+Banting_GameState::Action::Action(R_41_GAMESTATE info)
+    : BantingAction("R_41_GAMESTATE", CardId(), CardCancel(), {}), _info(std::move(info)) {}
 
 platform::Routine Banting_GameState::Action::ActionRoutine() {
   Rebuild();
@@ -18,3 +20,5 @@ platform::Routine Banting_GameState::Action::ActionRoutine() {
 }
 
 void Banting_GameState::Action::Rebuild() {}
+
+}  // namespace Banting

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ActionPlayer.h"
+#include "games/banting/BantingAction.h"
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
 #include "games/banting/BantingMessages.h"
 #include "platform/engine/Routine.h"
+
+namespace Banting {
 
 class Banting_GameState : public PacketHandler {
  public:
@@ -21,15 +23,12 @@ class Banting_GameState : public PacketHandler {
   void Func() override;
   void Handle(R_41_GAMESTATE pk);
 
-  class Action : public Kelvane::IAction {
+  // No timers of its own: everything happens in the frame it starts.
+  class Action : public BantingAction {
    public:
-    explicit Action(R_41_GAMESTATE info) : _info(std::move(info)) {}
+    explicit Action(R_41_GAMESTATE info);
 
     platform::Routine ActionRoutine() override;
-    std::string Log() override { return "A[R_41_GAMESTATE]"; }
-    std::optional<std::string> ID() override { return std::string("Card"); }
-    std::optional<std::vector<std::string>> CancelID() override { return std::vector<std::string>{"Card"}; }
-    TimeSequence GetAllTimeContainerList() override { return TimeSequence(std::vector<TimeContainer>{}); }
 
     // Rebuilds the table from the snapshot in one go.
     void Rebuild();
@@ -37,3 +36,5 @@ class Banting_GameState : public PacketHandler {
     R_41_GAMESTATE _info;
   };
 };
+
+}  // namespace Banting

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ActionPlayer.h"
+#include "games/banting/BantingAction.h"
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
 #include "games/banting/BantingMessages.h"
@@ -25,23 +25,19 @@ class GameObject;
 // the scene's handler object.
 void AddBantingResultHandlers(platform::GameObject* host);
 
+namespace Banting {
+
 class Banting_Result : public PacketHandler {
  public:
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(BANTING_PK::R_41_RESULT); }
   void Func() override;
   void Handle(R_41_RESULT pk);
 
-  class Action : public Kelvane::IAction {
+  class Action : public BantingAction {
    public:
     explicit Action(R_41_RESULT info);
 
     platform::Routine ActionRoutine() override;
-    std::string Log() override { return "A[R_41_RESULT]"; }
-    std::optional<std::string> ID() override { return std::string("Card"); }
-    std::optional<std::vector<std::string>> CancelID() override {
-      return std::vector<std::string>{"Card", "Mission"};
-    }
-    TimeSequence GetAllTimeContainerList() override { return TimeSequence(_tcStackSum); }
 
     R_41_RESULT _info;
     // The entries of the result with rank 1 and with any other rank, in message order.
@@ -52,7 +48,6 @@ class Banting_Result : public PacketHandler {
     TimeContainer::Stack _tcStackHeartClear;  // "RESULT_HEART_CLEAR"
     TimeContainer _tcWinView;         // "RESULT_WIN_VIEW"
     TimeContainer::Stack _tcStackMoneyShow;   // "RESULT_MONEY_SHOW": one per entry
-    TimeContainer::StackSum _tcStackSum;
     float coinMoveTime = 0;
     float coinDelayTime = 0;
     float coinScaleTime = 0.3f;
@@ -65,15 +60,11 @@ class Banting_SystemJackpot : public PacketHandler {
   void Func() override;
   void Handle(R_41_SYSTEMJACKPOT pk);
 
-  class Action : public Kelvane::IAction {
+  class Action : public BantingAction {
    public:
     explicit Action(R_41_SYSTEMJACKPOT info);
 
     platform::Routine ActionRoutine() override;
-    std::string Log() override { return "A[R_41_SYSTEMJACKPOT]"; }
-    std::optional<std::string> ID() override { return std::string("Card"); }
-    std::optional<std::vector<std::string>> CancelID() override { return std::vector<std::string>{"Card"}; }
-    TimeSequence GetAllTimeContainerList() override { return TimeSequence(_tcSetMoney); }
 
     R_41_SYSTEMJACKPOT _info;
     TimeContainer _tcSetMoney;  // "SYSTEMJACKPOT_SETMONEY"
@@ -86,17 +77,16 @@ class Banting_ResultJackpot : public PacketHandler {
   void Func() override;
   void Handle(R_ID_RESULTJACKPOT pk);
 
-  class ResultJackpot : public Kelvane::IAction {
+  // The room jackpot reads no step and adds no times.
+  class ResultJackpot : public BantingAction {
    public:
     explicit ResultJackpot(R_ID_RESULTJACKPOT info);
 
     platform::Routine ActionRoutine() override;
-    std::string Log() override { return "A[R_ID_RESULTJACKPOT]"; }
-    std::optional<std::string> ID() override { return std::string("ResultJackpot"); }
-    std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
-    TimeSequence GetAllTimeContainerList() override { return TimeSequence(_tcSetMoney); }
 
     R_ID_RESULTJACKPOT _info;
     TimeContainer _tcSetMoney;  // "RESULTJACKPOT_SETMONEY"
   };
 };
+
+}  // namespace Banting
