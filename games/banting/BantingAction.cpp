@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "games/banting/BantingGameMain.h"
+#include "games/banting/BantingPlayerPos.h"
 #include "platform/engine/Log.h"
 #include "table/GameUtils.h"
 #include "table/TimingTable.h"
@@ -10,13 +12,13 @@ namespace Banting {
 
 namespace {
 
-// The time list the actions read while no table state is loaded.
-table::TimingTable& DetachedTimes() {
-  static table::TimingTable times("banting", 0.5f, table::TimingTable::OnMissing::Warn);
-  return times;
+// The table's time list; outside a table scene (an action built on its
+// own) a list of the process, with the same fallback.
+table::TimingTable& Times() {
+  if (BantingGameMain* main = BantingGameMain::Get()) return main->timeList;
+  static table::TimingTable detached("banting", 0.5f, table::TimingTable::OnMissing::Warn);
+  return detached;
 }
-
-table::TimingTable& Times() { return DetachedTimes(); }
 
 }  // namespace
 
@@ -47,11 +49,14 @@ void BantingAction::Own(TimeSequence sequence) {
   _tcStackSum = TimeContainer::StackSum(_owned);
 }
 
-void SetStep(std::int32_t) {}
+void SetStep(std::int32_t nSTEP) {
+  if (BantingGameMain* main = BantingGameMain::Get()) main->SetStep(nSTEP);
+}
 
 int SeatOf(const stUSER_BASE& user, const std::string& what) {
   int position = -1;
   if (GameUtils::st_maxPlayer > 0 && GameUtils::st_mySerial >= 0) position = GameUtils::ConvertToRoomIdx(user.nSERIAL);
+  if (position >= 0 && !BantingPlayerPos::At(position)) position = -1;
   if (position < 0)
     platform::Log::Warning("banting: " + what + " names serial " + std::to_string(user.nSERIAL) +
                            ", which has no seat; skipped");
