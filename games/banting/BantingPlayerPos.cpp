@@ -38,11 +38,19 @@ constexpr int kSeats = 4;
 const Vector3 kSeatAt[kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 // The fan's pivot, from the seat: the other seats' cards lie towards the
 // table's centre.
-const Vector3 kFanPivot[kSeats] = {{0, 0, 0}, {-18, 0, 0}, {0, -10, 0}, {18, 0, 0}};
+const Vector3 kFanPivot[kSeats] = {{0, 0, 0}, {-24, 0, 0}, {0, -14, 0}, {24, 0, 0}};
 // Card-count badge and counter, towards the centre from the seat.
-const Vector3 kBadgeAt[kSeats] = {{14, 6, 0}, {-10, 8, 0}, {10, -6, 0}, {10, 8, 0}};
-const Vector3 kPassAt[kSeats] = {{0, 8, 0}, {-16, 0, 0}, {0, -16, 0}, {16, 0, 0}};
+const Vector3 kBadgeAt[kSeats] = {{-14, 6, 0}, {-13, 10, 0}, {13, -8, 0}, {13, 10, 0}};
+// The money label, clear of the seat view (16 x 19 units) and the cards.
+const Vector3 kMoneyAt[kSeats] = {{19, 0, 0}, {0, -12, 0}, {19, 0, 0}, {0, -12, 0}};
+// The seat view's photo, where the ring goes round it.
+const Vector3 kPhotoAt{0, 3.3f, 0};
 constexpr float kUiScale = 0.1f;  // a tenth of a world unit per canvas pixel
+// Pad and highlight lie under the framework's seat view (whose canvas draws
+// at order 0 of the first layer).
+constexpr int kPadOrder = -12;
+constexpr int kPadOverOrder = -13;
+const platform::Vector2 kPadSize{19, 22};
 
 // The fan radius of the other seats' face-down cards.
 constexpr float kCardDistance = 5.0f;
@@ -312,12 +320,11 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
   seat->winMoneyFont = "banting_win_money";
   seat->loseMoneyFont = "banting_lose_money";
 
-  const platform::Vector2 padSize = position == 0 ? platform::Vector2{24, 12} : platform::Vector2{18, 16};
-  seat->pad = SpriteObject("Pad", root, {}, "banting_seat_pad", padSize, "Default", 1,
+  seat->pad = SpriteObject("Pad", root, {}, "banting_seat_panel", kPadSize, "Default", kPadOrder,
                            platform::Color(1, 1, 1, seat->inactivePadAlpha))
                   ->GetComponent<platform::SpriteRenderer>();
-  GameObject* over = SpriteObject("PadOver", root, {}, "banting_seat_pad_over", padSize + platform::Vector2{1.5f, 1.5f},
-                                  "Default", 2, platform::Color::white());
+  GameObject* over = SpriteObject("PadOver", root, {}, "banting_seat_frame_on", kPadSize + platform::Vector2{2, 2},
+                                  "Default", kPadOverOrder, platform::Color(1, 0.85f, 0.2f, 1));
   over->SetActive(false);
   seat->padOver = over->GetComponent<platform::SpriteRenderer>();
 
@@ -329,7 +336,7 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
     seat->cardTrans = hand->transform();
   }
 
-  seat->pass = SpriteObject("Pass", root, kPassAt[p], "banting_pass", {10, 4}, "GameUI", 20, platform::Color(1, 1, 1, 0))
+  seat->pass = SpriteObject("Pass", root, {0, -1, 0}, "banting_pass", {12, 5}, "GameUI", 20, platform::Color(1, 1, 1, 0))
                    ->GetComponent<platform::SpriteRenderer>();
 
   GameObject* heartPos = GameObject::Create("HeartPos", root);
@@ -348,31 +355,39 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
   allin->SetActive(false);
   seat->allinEffSpine = allinSpine;
 
-  // The seat's UI on a world canvas: ring, counter, win effect, money label.
-  GameObject* canvasObject = GameObject::Create("SeatCanvas", root);
-  auto* canvas = canvasObject->AddComponent<platform::Canvas>();
-  canvas->renderMode = platform::RenderMode::WorldSpace;
+  // The seat's UI on a world canvas in front of the seat view: the ring
+  // round the photo, the counter, the win effect and the money label.
   platform::Camera* camera = nullptr;
   if (uiParent)
     if (platform::Canvas* table = uiParent->GetComponent<platform::Canvas>()) camera = table->worldCamera.get();
-  canvas->worldCamera = camera ? camera : platform::Camera::main();
-  canvas->sortingLayerName = "GameUI";
-  canvas->sortingOrder = 5;
-  canvasObject->transform()->SetLocalScale({kUiScale, kUiScale, 1});
+  if (!camera) camera = platform::Camera::main();
+  auto makeCanvas = [&](const std::string& name, const std::string& layer, int order) {
+    GameObject* go = GameObject::Create(name, root);
+    go->AddComponent<platform::RectTransform>();
+    auto* canvas = go->AddComponent<platform::Canvas>();
+    canvas->renderMode = platform::RenderMode::WorldSpace;
+    canvas->worldCamera = camera;
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = order;
+    go->transform()->SetLocalScale({kUiScale, kUiScale, 1});
+    return go;
+  };
+  GameObject* canvasObject = makeCanvas("SeatCanvas", "GameUI", 5);
 
-  seat->timer = BantingTimer::Build(canvasObject, position == 0, "");
+  GameObject* ringAt = UiObject("TimerPos", canvasObject, kPhotoAt * (1 / kUiScale), {126, 126});
+  seat->timer = BantingTimer::Build(ringAt, position == 0, "");
 
-  GameObject* scoreAt = UiObject("CardScorePos", canvasObject, kBadgeAt[p] * (1 / kUiScale) + Vector3(0, -40, 0),
+  GameObject* scoreAt = UiObject("CardScorePos", canvasObject, kBadgeAt[p] * (1 / kUiScale) + Vector3(0, -45, 0),
                                  {48, 48});
   seat->cardScore = BantingCardScore::Build(scoreAt);
 
-  GameObject* win = UiObject("WinEff", canvasObject, {}, {200, 200});
+  GameObject* win = UiObject("WinEff", canvasObject, {}, {220, 250});
   auto* winSpine = win->AddComponent<platform::SkeletonGraphic>();
   winSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("BantingWinEff");
   win->SetActive(false);
   seat->winSpine = winSpine;
 
-  GameObject* moneyPanel = UiObject("MoneyPanel", canvasObject, {0, -90, 0}, {220, 44});
+  GameObject* moneyPanel = UiObject("MoneyPanel", canvasObject, kMoneyAt[p] * (1 / kUiScale), {200, 44});
   auto* panelImage = moneyPanel->AddComponent<platform::Image>();
   panelImage->sprite = "banting_money_bg";
   panelImage->raycastTarget = false;

@@ -54,7 +54,7 @@ class BantingSeatTest : public tabletest::TableTest {
     parts.seatCount = 4;
     for (int p = 0; p < 4; ++p) parts.seatPositions.push_back(BantingPlayerPos::SeatAt(p));
     parts.cardPool = 1;
-    parts.pools.push_back({20, BantingCard::MakeTemplate(), {}, platform::Vector3::one()});
+    parts.pools.push_back({52, BantingCard::MakeTemplate(), {}, platform::Vector3::one()});
     parts.extra = [](TableScene& scene) {
       BantingMyHand::Build(scene.world);
       for (int p = 0; p < 4; ++p) BantingPlayerPos::Build(scene.world, p, scene.canvas);
