@@ -1,0 +1,67 @@
+#include "games/banting/BantingScene.h"
+
+#include <string>
+
+#include "core/ResourceItemBase.h"
+#include "games/banting/BantingGameMain.h"
+#include "games/banting/BantingSeats.h"
+#include "games/banting/BantingStep.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Physics.h"
+#include "table/TableScene.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+// The table in world units: the camera shows 80 units high.
+const Vector3 kSeatAt[BantingWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
+const Vector3 kSeatHidden[BantingWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
+
+// A transform registered under id (the seat timer and effect anchors the
+// chair state moves to the seats).
+void Anchor(const std::string& id, GameObject* parent, Vector3 at) {
+  GameObject* go = GameObject::Create(id, parent);
+  go->transform()->SetPosition(at);
+  auto* tag = go->AddComponent<ResourceTag>();
+  tag->id = id;
+  tag->childs = {go->transform()};
+}
+
+void BuildExtra(TableScene& scene) {
+  // Taps and drags on the table's world objects (hand cards, choice cards) go through the camera.
+  GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
+
+  GameObject::Create("BantingGameMain")->AddComponent<BantingGameMain>();
+
+  for (int p = 0; p < BantingWiring::kSeats; ++p) {
+    Anchor("PlayerTimerPos" + std::to_string(p), scene.world, kSeatAt[p]);
+    Anchor("PlayerUIEffPos" + std::to_string(p), scene.world, kSeatAt[p]);
+  }
+}
+
+}  // namespace
+
+platform::Vector3 BantingWiring::SeatAt(int position) {
+  return position >= 0 && position < kSeats ? kSeatAt[position] : Vector3::zero();
+}
+
+TableSceneParts BantingWiring::Parts() {
+  TableSceneParts parts;
+  parts.gameCode = "41";
+  parts.seatCount = kSeats;
+  parts.seatPositions.assign(std::begin(kSeatAt), std::end(kSeatAt));
+  parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
+  parts.stepList = [](GameObject* o) { o->AddComponent<BantingStep>(); };
+  parts.gameHandlers = [](GameObject* o) {
+    o->AddComponent<Banting_ChairState>();
+    o->AddComponent<Banting_ChairMod>();
+  };
+  parts.extra = BuildExtra;
+  return parts;
+}
+
+void BantingWiring::Install() { TableScene::Register(Parts()); }
