@@ -154,6 +154,22 @@ class BantingResultTest : public tabletest::RoomPeerTest {
   static BantingGameMain* Main() { return BantingGameMain::Get(); }
   static JackpotResult* Show() { return ResourceContainer::Get<JackpotResult>("JackpotResult"); }
 
+  // A stack of new cards laid on the board at once, as a snapshot lays it.
+  static BantingCardStack* LayStack(const std::vector<stCARD>& cards, Banting::E_PATTERN pattern) {
+    BantingBoard* board = Board();
+    auto* stack = ResourcePool::Pop<BantingCardStack>(Banting::CardStackData{});
+    stack->transform()->SetParent(board->cardStackTrans.get());
+    for (const stCARD& c : cards) {
+      auto* card = ResourcePool::Pop<BantingCard>(c);
+      stack->cardList.push_back(card);
+      card->transform()->SetParent(stack->transform());
+    }
+    stack->pattern = pattern;
+    board->Reg_Instant(stack);
+    return stack;
+  }
+  static int CardsOut() { return static_cast<int>(ResourcePool::GetAll<BantingCard>().size()); }
+
   // Coins in flight whose position lies within 5 units of `at` (in x and y):
   // near their seat, for the seats lie tens of units apart.
   static int CoinsNear(platform::Vector3 at) {
