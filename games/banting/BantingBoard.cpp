@@ -137,9 +137,6 @@ platform::Template BantingCardStack::MakeTemplate() {
     auto* stack = root->AddComponent<BantingCardStack>();
     stack->pushedColor = Color(0.72f, 0.72f, 0.72f, 1.0f);
     stack->stackDistance = 6.0f;
-    auto* ani = GameObject::Create("Ani", root)->AddComponent<SpriteRenderer>();
-    ani->color = Color::clear();
-    stack->aniSpr = ani;
     return root;
   });
 }

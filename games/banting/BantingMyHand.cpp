@@ -47,12 +47,14 @@ bool KnownCard(const stCARD& c) { return c.nNO >= 1 && c.nNO <= 13 && c.nTYPE >=
 
 void BantingMyHand::Start() {
   ResourceItemBase::Start();
+  leftCardXPos = GetCardPos(0, true).x;
+  rightCardXPos = GetCardPos(12, true).x;
   if (!board) board = platform::FindObjectOfType<BantingBoard>(true);
   if (!mission) mission = platform::FindObjectOfType<BantingMission>(true);
   if (!buttons) buttons = platform::FindObjectOfType<BantingGameButtons>(true);
-  if (!pp) pp = ResourceContainer::Get<BantingPlayerPos>(0);
-  leftCardXPos = GetCardPos(0, true).x;
-  rightCardXPos = GetCardPos(12, true).x;
+  if (!pp)
+    for (BantingPlayerPos* seat : platform::FindObjectsOfType<BantingPlayerPos>(true))
+      if (seat->index == 0) pp = seat;
 }
 
 void BantingMyHand::Update() {

@@ -142,7 +142,6 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
   co_await CC::Wait(Runner(), _tcWinView);
 
   // 4. Every loser's money counts, and coins fly from it to every winner.
-  platform::Coroutine lastFlight;
   bool sound = true;
   CoinEffManager* coins = ResourceContainer::Get<CoinEffManager>();
   for (const st41_RESULT& loser : _loseUsers) {
@@ -155,18 +154,15 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
     for (const st41_RESULT& winner : _winUsers) {
       Seat to = FindSeat(winner.stUSER, "the result");
       if (!to) continue;
-      lastFlight = from.part->StartCoroutine(coins->CoinMoveEff_NOTC(HaveLabelAt(from.view.get()),
-                                                                     HaveLabelAt(to.view.get()), coinMoveTime,
-                                                                     coinDelayTime, coinScaleTime, false, 0, sound));
+      from.part->StartCoroutine(coins->CoinMoveEff_NOTC(HaveLabelAt(from.view.get()), HaveLabelAt(to.view.get()),
+                                                        coinMoveTime, coinDelayTime, coinScaleTime, false, 0, sound));
       sound = false;
     }
   }
-  // The flights' launch ends a frame after the coins leave; without one the
-  // result goes on at the next frame.
-  if (lastFlight)
-    co_await lastFlight;
-  else
-    co_await platform::NextFrame{};
+  // The launch of the flights ends a frame after the coins leave, and the
+  // winners are paid then; without a flight the result goes on at the next
+  // frame all the same.
+  co_await platform::NextFrame{};
 
   // 5. The winners' money counts.
   for (const st41_RESULT& winner : _winUsers) {

@@ -72,7 +72,7 @@ class BantingDealTable : public tabletest::RoomPeerTest {
   static BantingSunChoice* Row() { return ResourceContainer::Get<BantingSunChoice>(BantingSunChoice::kId); }
   static BantingDeck* Deck() { return ResourceContainer::Get<BantingDeck>(BantingDeck::kId); }
   static BantingSpJokbo* Show() { return ResourceContainer::Get<BantingSpJokbo>(BantingSpJokbo::kId); }
-  static BantingMyHand* Hand() { return ResourceContainer::Get<BantingMyHand>(); }
+  static BantingMyHand* Hand() { return platform::FindObjectOfType<BantingMyHand>(); }
   static BantingPlayerPos* Seat(int position) { return BantingPlayerPos::At(position); }
 
   // Runs frames while the routine runs (at most a minute of frames).
