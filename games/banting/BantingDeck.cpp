@@ -71,7 +71,9 @@ platform::Routine BantingDeck::Divide(std::vector<st41_DIVIDEDATA> divideList, T
     if (BantingCardScore* score = seat->cardScore.get()) score->SetScore(kHandSize);
     order.push_back({seat, &entry});
   }
-  platform::Ref<BantingMyHand> hand(ResourceContainer::Get<BantingMyHand>());
+  BantingMyHand* ownHand = ResourceContainer::Get<BantingMyHand>();
+  if (!ownHand) ownHand = platform::FindObjectOfType<BantingMyHand>();
+  platform::Ref<BantingMyHand> hand(ownHand);
 
   platform::Coroutine last;
   for (int r = 0; r < kHandSize; ++r) {
