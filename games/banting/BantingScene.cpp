@@ -62,7 +62,7 @@ void BuildExtra(TableScene& scene) {
   BantingSunChoice::Build(scene.world);
   BantingSpJokbo::Build(scene.world);
   BantingMyWaitingText::Build(scene.world);
-  BantingMyHand::Build(scene.world);
+  BantingMyHand::Build(scene.world, scene.canvas);
   BantingGameButtons::Build(scene.canvas);
 
   for (int p = 0; p < BantingWiring::kSeats; ++p) {
