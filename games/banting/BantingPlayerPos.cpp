@@ -11,6 +11,7 @@
 #include "games/banting/BantingTimer.h"
 #include "games/banting/BantingViewCard.h"
 #include "platform/engine/Chain.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
@@ -213,7 +214,15 @@ platform::Routine BantingPlayerPos::OpenCards(st41_OPENDATA data, TimeContainer:
   for (std::size_t k = 0; k < data.lCARDS.size() && k < cardList.size(); ++k) {
     BantingCard* card = cardList[k].get();
     if (!card) continue;
-    card->SetCard(data.lCARDS[k], false);
+    const stCARD& record = data.lCARDS[k];
+    if (record.nNO < 1 || record.nNO > 13 || record.nTYPE < 1 || record.nTYPE > 4) {
+      // A card the table cannot draw stays face down; the rest still open.
+      platform::Log::Warning("BantingPlayerPos " + std::to_string(index) + ": the open lists an unknown card " +
+                             std::to_string(record.nNO) + "/" + std::to_string(record.nTYPE) + "; card " +
+                             std::to_string(k) + " stays face down");
+      continue;
+    }
+    card->SetCard(record, false);
     last = card->StartCoroutine(card->Open(tcStackCardOpen, false));
     co_await CC::Wait(this, tcStackCardDelay.Pop());
   }

@@ -134,6 +134,48 @@ TEST_F(BantingSeatTest, OtherSeatsFanTheirCardsFifteenDegreesApart) {
   }
 }
 
+TEST_F(BantingSeatTest, OwnSeatTakesTheHandsSlotsAndOpen) {
+  Build();
+  BantingPlayerPos* own = Seat(0);
+  auto* hand = ResourceContainer::Get<BantingMyHand>();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(own->cardTrans.get(), hand->transform());
+
+  std::vector<BantingCard*> cards;
+  for (int i = 0; i < 5; ++i) {
+    auto* card = ResourcePool::Pop<BantingCard>(Card(3 + i, 1));
+    card->transform()->SetParent(hand->transform(), false);
+    card->hand = hand;
+    hand->cardList.push_back(card);
+    own->AddCard(card);
+    cards.push_back(card);
+  }
+  // k, full-hand slots, x in card distances from the hand's middle.
+  struct Case {
+    int k;
+    bool bFor13;
+    float slots;
+  };
+  for (const Case c : {Case{0, false, -2}, Case{4, false, 2}, Case{0, true, -6}, Case{4, true, -2}}) {
+    const platform::Vector3 pos = own->GetCardPos(cards[static_cast<std::size_t>(c.k)], c.bFor13);
+    EXPECT_FLOAT_EQ(pos.x, c.slots * hand->cardDistance) << c.k << " " << c.bFor13;
+    EXPECT_FLOAT_EQ(pos.y, 0);
+    EXPECT_FLOAT_EQ(pos.z, 0);
+  }
+
+  // The own open is the hand's: every listed card turns face up.
+  st41_OPENDATA data;
+  for (BantingCard* card : cards) data.lCARDS.push_back(card->info);
+  for (BantingCard* card : cards) card->Close();
+  platform::Coroutine run = own->StartCoroutine(
+      own->OpenCards(data, TimeContainer::Stack(10, 0.05f, "O"), TimeContainer::Stack(5, 0.05f, "D"), true));
+  EXPECT_EQ(Plays("E_CARDSORT"), 1);
+  Frames(60);
+  EXPECT_FALSE(run.running());
+  for (BantingCard* card : cards)
+    EXPECT_EQ(card->spr->sprite, GameCardManager::Instance()->GetCardImage(card->info.nNO)) << card->info.nNO;
+}
+
 TEST_F(BantingSeatTest, CardLookupTakesTheLastMatchElseTheLastCard) {
   Build();
   BantingPlayerPos* seat = Seat(1);
@@ -190,6 +232,23 @@ TEST_F(BantingSeatTest, OpenTurnsUpAsManyCardsAsTheSeatHoldsAndTheMessageLists) 
         EXPECT_EQ(card->spr->sprite, "53") << i;
       }
     }
+    for (BantingCard* card : cards) card->Back();
+  }
+
+  // A card the table cannot draw stays face down; the others open.
+  {
+    BantingPlayerPos* seat = Seat(1);
+    auto cards = Deal(seat, 3);
+    st41_OPENDATA data;
+    data.lCARDS = {Card(4, 1), Card(14, 9), Card(6, 3)};
+    platform::Coroutine run = seat->StartCoroutine(seat->OpenCards(
+        data, TimeContainer::Stack(6, 0.05f, "O"), TimeContainer::Stack(3, 0.05f, "D"), false));
+    Frames(40);
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(cards[0]->info.nNO, 4);
+    EXPECT_EQ(cards[1]->info.nNO, 0);
+    EXPECT_EQ(cards[1]->spr->sprite, "53");
+    EXPECT_EQ(cards[2]->info.nNO, 6);
     for (BantingCard* card : cards) card->Back();
   }
 
