@@ -52,6 +52,12 @@ void BantingCard::Clear() {
     sprite->color = platform::Color::white();
   }
   EnableCollider(false);
+  // A card handed out again starts untouched: a raise left over from the last
+  // round would otherwise count as selected in the next hand.
+  pointerEnabled = false;
+  selected = false;
+  dragging = false;
+  moving = false;
 }
 
 void BantingCard::Back() {

@@ -57,7 +57,8 @@ class BantingCard : public CardTouch {
   void SetCard(int type, int num);
   void SetCardData(const stCARD& cardInfo) { info = cardInfo; }
   void ShowInfo() {}
-  // The reset of a pooled card: empty record, back picture, no hand, white, collider off.
+  // The reset of a pooled card: empty record, back picture, no hand, white,
+  // collider off, no touch flags.
   void Clear();
   void Back() override;
   // Fades the picture out over tc.

@@ -12,6 +12,7 @@
 #include "core/ResourceItemBase.h"
 #include "games/banting/BantingMessages.h"
 #include "platform/engine/Routine.h"
+#include "table/TableWidgets.h"
 
 namespace platform {
 class Button;
@@ -41,7 +42,7 @@ class BantingJokboBtn : public platform::Behaviour {
   platform::Ref<platform::Button> button;
 };
 
-class BantingGameButtons : public ResourceItemBase {
+class BantingGameButtons : public ResourceItemBase, public IAutoSet {
  public:
   static constexpr float kBlinkTime = 0.2f;
 
@@ -61,7 +62,6 @@ class BantingGameButtons : public ResourceItemBase {
   bool bAuto = false;
   std::string passBtnDefaultSprite;
 
-  void Awake() override;
   void Start() override;
 
   void OnCardShowBtnClicked();
@@ -78,7 +78,8 @@ class BantingGameButtons : public ResourceItemBase {
   void SetSideBtnEnable(bool b);
   // Offers the card-count button with 1 to 3 cards left and no use made yet.
   void SetCardShowBtn(int cardCount);
-  void OnAuto(bool b);
+  // Auto play switched on or off (the room-common auto-play handler tells every part).
+  void OnAuto(bool b) override;
   void ClearJokboBtns();
   void SetJokboBtn(Banting::E_PATTERN pat, const std::vector<BantingCard*>& cList);
   // The Pass button's blink: highlighted and default sprite, 0.2 s each, until stopped.

@@ -112,6 +112,8 @@ class BantingMyHand : public ResourceItemBase {
   // The board's last stack as the rules see it; false when the board has none.
   bool LastStackView(Banting::BantingStackView& view) const;
   bool BoardFinished() const;
+  // Some seat taking part holds exactly one card (the own seat counts when listed).
+  static bool CheckOtherPlayerHaveOnlyOneCard();
 
   // Debug aids: no game flow calls them.
   void TestSetCards(const std::vector<stCARD>& list);
@@ -125,8 +127,10 @@ class BantingMyHand : public ResourceItemBase {
   void TestClear();
   void EnableCardCollidersAndButtonsForTest();
 
-  // The hand object (registered as "BantingMyHand") with its warning label.
-  static BantingMyHand* Build(platform::GameObject* parent);
+  // The hand object under parent, with its warning label on canvas (none: no
+  // label). The board, mission panel, buttons and own seat not set here are
+  // found in the scene when the hand starts.
+  static BantingMyHand* Build(platform::GameObject* parent, platform::GameObject* canvas = nullptr);
 
  private:
   platform::Routine WarningRoutine();

@@ -38,7 +38,11 @@ class BantingTimer : public ResourceItemBase {
   // The ring's routines run on the ring image's host.
   platform::Behaviour* Runner();
 
-  // The ring under parent: "Timer" with a filled image of the sprite
-  // "banting_timer", registered under `registryId` when it is not empty.
+  // The ring under parent (a UI object): "Timer" with a radially filled
+  // image, registered under `registryId` when it is not empty.
   static BantingTimer* Build(platform::GameObject* parent, bool isMine, const std::string& registryId);
+
+ private:
+  platform::Coroutine colorTween_;
+  platform::Coroutine blink_;
 };

@@ -2,6 +2,7 @@
 // The card-count badge of a Capsa Banting seat: a hand holding the announced
 // number of cards, which wobble for the announcement's time.
 
+#include <string>
 #include <vector>
 
 #include "core/TimeContainer.h"
@@ -33,11 +34,6 @@ class BantingViewCard : public platform::Behaviour {
   platform::Routine RotateCards();
 
   void Awake() override;
-
-  // The clip the badge plays; its events fall at these times.
-  static constexpr float kClipLength = 0.6f;
-  static constexpr float kHandSpriteAt = 0.1f;
-  static constexpr float kShakeAt = 0.3f;
 
   // The badge under parent ("ViewCard"): hand, 3 cards and the clip.
   static BantingViewCard* Build(platform::GameObject* parent);
