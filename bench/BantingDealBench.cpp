@@ -62,7 +62,8 @@ R_41_DIVIDE DealOfFour() {
   for (int s = 0; s < kSeats; ++s) {
     st41_DIVIDEDATA d;
     d.stUSER.nSERIAL = (kOwnSerial + s) % kSeats;
-    d.stUSER.szID = "p" + std::to_string(s);
+    static const char* const kNicks[kSeats] = {"me", "ann", "bob", "cid"};
+    d.stUSER.szID = kNicks[s];
     d.nMOVE_TIME = 500;  // every card still flies when the last one leaves
     d.nDELAY_TIME = 0;
     for (int i = 0; i < 13; ++i)
