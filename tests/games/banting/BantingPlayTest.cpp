@@ -158,6 +158,8 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   Handle<Banting_GamePass>(Pass(1));
   Handle<Banting_CardReg>(Reg(2, {Card(9, 4)}, E_PATTERN::PT_SINGLE, 0, 1));
   ASSERT_TRUE(SettleOn("Card"));
+  Frames(40);
+  EXPECT_FLOAT_EQ(Seat(1)->pass->color.a, 1.0f);
   EXPECT_EQ(Seat(2)->cardList.size(), 12u);
   EXPECT_EQ(Seat(2)->cardScore->score, 12);
   EXPECT_EQ(Mission()->no2, 1);
@@ -199,6 +201,46 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_FALSE(Hand()->cardList.front()->ColliderEnabled());
   EXPECT_EQ(Seat(2)->cardList.front()->info.nNO, 5);
+}
+
+TEST_F(BantingPlayTest, TheFirstPlayerEffectPlaysOnlyWhileTheChoiceRuns) {
+  for (int step : {3, 4, 5, 7, 8, 9, 10}) {
+    Main()->SetStep(step);
+    Main()->bSunEffectPlayed = false;
+    Main()->currentSunIndex = -1;
+    Handle<Banting_CurrentSun>(Sun(2, 500));
+    EXPECT_EQ(Main()->currentSunIndex == 2, step >= 5 && step <= 8) << "step " << step;
+    EXPECT_EQ(Main()->bSunEffectPlayed, step >= 5 && step <= 8) << "step " << step;
+  }
+}
+
+TEST_F(BantingPlayTest, AWatchersDealLeavesTheOwnHandAndButtonsAsTheyAre) {
+  const int lineUp = State(Buttons()->cardLineBtn.get());
+  Handle<Banting_Divide>(Deal({1, 2}));
+  ASSERT_TRUE(SettleOn("Card"));
+  Frames(30);
+  EXPECT_EQ(Seat(1)->cardList.size(), 13u);
+  EXPECT_TRUE(Hand()->cardList.empty());
+  EXPECT_EQ(State(Buttons()->cardLineBtn.get()), lineUp);
+}
+
+TEST_F(BantingPlayTest, TheOwnRegistrationTakesADraggedCardAndOffersTheCountWithThreeLeft) {
+  GiveCards(0, {Card(3, 1), Card(5, 2), Card(6, 3), Card(7, 4), Card(9, 1)});
+  BantingCard* dragged = Hand()->cardList[1];
+  dragged->selected = true;
+  dragged->dragging = true;
+  Hand()->dragCard = dragged;
+  Handle<Banting_CardReg>(Reg(0, {Card(3, 1), Card(5, 2)}, E_PATTERN::PT_PAIR, 1));
+  ASSERT_TRUE(SettleOn("Card"));
+  EXPECT_EQ(Hand()->dragCard, nullptr);
+  EXPECT_FALSE(dragged->selected);
+  EXPECT_FALSE(dragged->dragging);
+  EXPECT_FALSE(dragged->hand);
+  ASSERT_EQ(Board()->cardStackList.size(), 1u);
+  EXPECT_EQ(Board()->cardStackList[0]->cardList[1], dragged);
+  for (BantingCard* c : Hand()->cardList) EXPECT_FALSE(c->selected);
+  EXPECT_EQ(Buttons()->cardShowCount, 0);
+  EXPECT_EQ(State(Buttons()->cardShowBtn.get()), 1);
 }
 
 // ---- The special registration --------------------------------------------------
