@@ -16,8 +16,11 @@
 
 #include "comm/socket/SubGameSocket.h"
 #include "core/ActionPlayer.h"
+#include "core/ResourceContainer.h"
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "games/banting/BantingMessages.h"
 #include "wire/Message.h"
 #include "wire/SharedRecords.h"
@@ -70,6 +73,21 @@ inline std::optional<std::vector<std::string>> CardCancel() { return std::vector
 template <class T>
 std::optional<T> ReadMessage() {
   return wire::TryRead<T>(SubGameSocket::m_bytebuffer);
+}
+
+// The scene part of type T: the first one registered, else the first in the
+// loaded scenes (inactive ones included); none when the scene has none.
+template <class T>
+T* Part() {
+  if (ResourceContainer::Instance())
+    if (T* registered = ResourceContainer::Get<T>()) return registered;
+  return platform::FindObjectOfType<T>(true);
+}
+
+// Starts a routine on the part it animates, so that it ends with that part;
+// the action waits on the handle (keep it in a named variable).
+inline platform::Coroutine StartOn(platform::Behaviour* host, platform::Routine routine) {
+  return host ? host->StartCoroutine(std::move(routine)) : platform::Coroutine();
 }
 
 // Stores a message's step in the table's state.

@@ -14,6 +14,10 @@
 namespace platform {
 class GameObject;
 }
+class BantingBoard;
+class BantingCard;
+class BantingCardStack;
+class BantingPlayerPos;
 
 namespace Banting {
 
@@ -113,6 +117,23 @@ class Banting_AutoPassSet : public BantingKeyedHandler<BANTING_PK::R_41_AUTOPASS
  public:
   void Func() override;
 };
+
+// What a registration and a special registration share.
+namespace PlayParts {
+
+// A record the table can show: number 1 to 13, suit 1 to 4.
+bool IsCard(const stCARD& card);
+// A new card stack from the pool under the board's stack anchor, at scale 1
+// and local position 0; none (logged) without a board or a pooled stack.
+BantingCardStack* NewStack(BantingBoard* board);
+// Moves the seat's card for a registered record into the stack: its face
+// drawn now only for the own seat; an own card leaves the hand (drag ended,
+// lowered, untouchable); every card leaves the seat's list and takes the
+// board's next draw order in "World". None (logged) for a record that is no
+// card or a seat without cards.
+BantingCard* MoveToStack(BantingPlayerPos* seat, const stCARD& record, BantingCardStack* stack, BantingBoard* board);
+
+}  // namespace PlayParts
 
 }  // namespace Banting
 

@@ -78,6 +78,9 @@ class BantingPlayerPos : public ResourceItemBase {
   // The seat part of a screen position; none outside 0..12 or when absent.
   static BantingPlayerPos* At(int position);
 
+  void Awake() override;
+  void Start() override;
+
   void AddCard(BantingCard* card);
   // The seat's last card with the same suit and number, else its last card;
   // none when the seat holds no card.
@@ -107,12 +110,20 @@ class BantingPlayerPos : public ResourceItemBase {
   // (bFor13: the slots of a full hand).
   static float FanAngle(int index, int k, int n, bool bFor13);
 
-  // Builds the seat part of a screen position under parent: pad, highlight,
-  // card anchor, Pass mark, ring, counter, badge, heart anchor, win and all-in
-  // effects and the money label (under uiParent when given, else under
-  // parent), registered as "Player" + position.
+  // Builds the seat part of a screen position under parent (the table's
+  // world) at SeatAt(position): pad, highlight, card anchor (the own seat: the
+  // hand, when it is built first; else found at the start), Pass mark, heart
+  // anchor, card-count badge, all-in effect, and on the seat's own world
+  // canvas the ring, the counter, the win effect and the money label; that
+  // canvas draws with the camera of uiParent's canvas (the table's), else the
+  // main camera. Registered as "Player" + position.
   static BantingPlayerPos* Build(platform::GameObject* parent, int position,
                                  platform::GameObject* uiParent = nullptr);
   // Where the seat part of a position sits on a four-seat table.
   static platform::Vector3 SeatAt(int position);
+
+ private:
+  platform::Coroutine allinEff_;
+  // Bumped by every roll and clear of the money label.
+  std::uint64_t moneyTicket_ = 0;
 };

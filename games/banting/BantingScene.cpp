@@ -3,12 +3,25 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/banting/BantingBoard.h"
+#include "games/banting/BantingCard.h"
+#include "games/banting/BantingDeck.h"
+#include "games/banting/BantingGameButtons.h"
 #include "games/banting/BantingGameMain.h"
+#include "games/banting/BantingMission.h"
+#include "games/banting/BantingMyHand.h"
+#include "games/banting/BantingPlayActions.h"
+#include "games/banting/BantingPlayerPos.h"
+#include "games/banting/BantingResultActions.h"
 #include "games/banting/BantingSeats.h"
+#include "games/banting/BantingSpJokbo.h"
 #include "games/banting/BantingStep.h"
+#include "games/banting/BantingSunChoice.h"
+#include "games/banting/BantingWaitingText.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
 #include "table/TableScene.h"
 
 namespace {
@@ -19,6 +32,9 @@ using platform::Vector3;
 // The table in world units: the camera shows 80 units high.
 const Vector3 kSeatAt[BantingWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 const Vector3 kSeatHidden[BantingWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
+// Registrations a hand can hold on the board at once: thirteen single cards
+// and a special registration of every seat.
+constexpr int kCardStacks = 20;
 
 // A transform registered under id (the seat timer and effect anchors the
 // chair state moves to the seats).
@@ -37,7 +53,20 @@ void BuildExtra(TableScene& scene) {
 
   GameObject::Create("BantingGameMain")->AddComponent<BantingGameMain>();
 
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(scene.canvas->transform()))
+    BantingBG::Build(scene.world, rect);
+  BantingBoard::Build(scene.world);
+  BantingMission::Build(scene.world);
+  BantingLogo::Build(scene.world);
+  BantingDeck::Build(scene.world);
+  BantingSunChoice::Build(scene.world);
+  BantingSpJokbo::Build(scene.world);
+  BantingMyWaitingText::Build(scene.world);
+  BantingMyHand::Build(scene.world);
+  BantingGameButtons::Build(scene.canvas);
+
   for (int p = 0; p < BantingWiring::kSeats; ++p) {
+    BantingPlayerPos::Build(scene.world, p, scene.canvas);
     Anchor("PlayerTimerPos" + std::to_string(p), scene.world, kSeatAt[p]);
     Anchor("PlayerUIEffPos" + std::to_string(p), scene.world, kSeatAt[p]);
   }
@@ -59,7 +88,11 @@ TableSceneParts BantingWiring::Parts() {
   parts.gameHandlers = [](GameObject* o) {
     o->AddComponent<Banting_ChairState>();
     o->AddComponent<Banting_ChairMod>();
+    AddBantingPlayHandlers(o);
+    AddBantingResultHandlers(o);
   };
+  parts.pools.push_back({kCards, BantingCard::MakeTemplate(), {}, platform::Vector3::one()});
+  parts.pools.push_back({kCardStacks, BantingCardStack::MakeTemplate(), {}, platform::Vector3::one()});
   parts.extra = BuildExtra;
   return parts;
 }

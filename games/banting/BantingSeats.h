@@ -52,6 +52,8 @@ class UserOut_Banting : public Kelvane::IAction {
 
 class Banting_ChairState : public PacketHandler {
  public:
+  // The per-chair win/lose of the hand, -1 for none; sized by the chair count.
+  static inline std::vector<int> st_playerWinlosecache;
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE); }
   void Func() override;
   void Handle(const R_ID_CHAIRSTATE& pk);

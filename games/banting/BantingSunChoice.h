@@ -82,5 +82,6 @@ class BantingSunChoice : public ResourceItemBase {
   static BantingSunChoice* Build(platform::GameObject* parent);
 
  private:
+  platform::Routine WaitDelay(TimeContainer tcDelay);
   void Reveal(TimeContainer::Stack tcStack);
 };

@@ -220,6 +220,7 @@ const std::vector<Joined>& JoinedSounds() {
   static const std::vector<Joined> list = {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
   };
   return list;
 }
