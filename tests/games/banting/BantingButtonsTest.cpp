@@ -264,6 +264,7 @@ TEST_F(BantingButtonsTest, WithASeatOnOneCardOnlyTheOwnHighestSingleMayGo) {
   Raise("8D");
   EXPECT_EQ(State(buttons->placeBtn.get()), 2);
   Frames(20);
+  ASSERT_TRUE(hand->warningMsgBG);
   EXPECT_GT(hand->warningMsgBG->color.a, 0.9f);
   hand->Unselect();
   Raise("KH");
