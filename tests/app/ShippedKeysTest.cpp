@@ -221,6 +221,10 @@ const std::vector<Joined>& JoinedSounds() {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The own turn's voice by sex, one of three.
+      {"games/banting/BantingPlayActions.cpp", "_MYTURNSTART_",
+       {"M_MYTURNSTART_1", "M_MYTURNSTART_2", "M_MYTURNSTART_3", "F_MYTURNSTART_1", "F_MYTURNSTART_2",
+        "F_MYTURNSTART_3"}},
   };
   return list;
 }
