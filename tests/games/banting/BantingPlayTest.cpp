@@ -478,6 +478,8 @@ TEST_F(BantingPlayTest, PeerInputWithoutASeatACardOrAPlaceIsSkippedWithAWarning)
        "choice card 9"},
       {"deal of nobody", [] { Handle<Banting_Divide>(R_41_DIVIDE{}); }, "R_41_DIVIDE"},
       {"open of nobody", [] { Handle<Banting_CardOpen>(R_41_CARDOPEN{}); }, "R_41_CARDOPEN"},
+      {"registration by a seat without cards",
+       [] { Handle<Banting_CardReg>(Reg(2, {Card(8, 1)}, E_PATTERN::PT_SINGLE, 0)); }, "does not hold"},
       {"unknown cards",
        [] { Handle<Banting_CardReg>(Reg(1, {Card(14, 1), Card(6, 5), Card(6, 2)}, E_PATTERN::PT_SINGLE, 0)); },
        "unknown card"},
