@@ -289,20 +289,20 @@ void BantingMyHand::SetBtns() {
 void BantingMyHand::CreateJokboButtons() {
   BantingGameButtons* b = buttons.get();
   if (!b) return;
-  b->ClearJokboBtns();
   const std::vector<Banting::BantingHandRules::JokboOffer> offers =
       Rules().CreateJokboButtons(Records(cardList), BoardFinished());
-  std::vector<BantingCard*> cards;
+  std::vector<BantingGameButtons::JokboOffer> cards;
+  cards.reserve(offers.size());
   for (const auto& offer : offers) {
-    cards.clear();
+    auto& entry = cards.emplace_back(BantingGameButtons::JokboOffer{offer.pat, {}});
     for (const stCARD* record : offer.cards)
       for (BantingCard* card : cardList)
         if (&card->info == record) {
-          cards.push_back(card);
+          entry.cards.push_back(card);
           break;
         }
-    b->SetJokboBtn(offer.pat, cards);
   }
+  b->SetJokboBtns(cards);
 }
 
 void BantingMyHand::SelectHighestPattern() {
