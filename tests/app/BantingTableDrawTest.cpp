@@ -24,51 +24,13 @@ class BantingTableDrawTest : public BantingRoomTest {
     EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
     return renderer.stats();
   }
-  // Every timing key at a short time, as the server sends them with the choice row.
-  static void ShortTimes() {
-    std::vector<stTIME> times;
-    for (int key = 0; key < static_cast<int>(Banting::E_TIME::MAX_TIME); ++key) {
-      stTIME t;
-      t.nINDEX = key;
-      t.nTIME = 100;
-      times.push_back(t);
-    }
-    Main()->AddTimes(times);
-  }
-  static st41_DIVIDEDATA Dealt(int serial, const std::vector<stCARD>& cards) {
-    st41_DIVIDEDATA d;
-    d.stUSER.nSERIAL = serial;
-    d.nMOVE_TIME = 100;
-    d.nDELAY_TIME = 10;
-    d.nCOLLECTTIME = 100;
-    d.lCARDS = cards;
-    return d;
-  }
   // Four seated players dealt 13 cards each, ann's single on the board and
   // the own turn running.
   void PlayToTheOwnTurn() {
     Enter();
     ShortTimes();
-    std::vector<stCARD> own;
-    for (int n = 1; n <= 13; ++n) own.push_back(Card(n, n % 4 + 1));
-    R_41_DIVIDE deal;
-    deal.nSTEP = 9;
-    deal.nDIVIDETIME = 1000;
-    deal.lUSERS = {Dealt(2, own), Dealt(3, std::vector<stCARD>(13, GameCardUtils::BackCard())),
-                   Dealt(0, std::vector<stCARD>(13, GameCardUtils::BackCard())),
-                   Dealt(1, std::vector<stCARD>(13, GameCardUtils::BackCard()))};
-    Deliver(R_41_DIVIDE::kId, deal);
-    Drain();
-    SettleOn("Card", 1200);
-
-    R_41_CARDREG reg;
-    reg.nSTEP = 19;
-    reg.nSTEPTIME = 20000;
-    reg.stREG.stUSER.nSERIAL = 3;
-    reg.stREG.stUSER.szID = "ann";
-    reg.stREG.lCARDS = {Card(5, 4)};
-    reg.stREG.nPATTERN = static_cast<int>(Banting::E_PATTERN::PT_SINGLE);
-    Deliver(R_41_CARDREG::kId, reg);
+    DealFour();
+    Deliver(R_41_CARDREG::kId, AnnRegisters(Card(5, 4)));
     Drain();
     SettleOn("Card", 1200);
 

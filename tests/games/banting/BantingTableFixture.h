@@ -73,6 +73,51 @@ class BantingTableTest : public tabletest::RoomPeerTest {
     FramesUntil([&] { return !Kelvane::ActionPlayer::IsPlaying(id); }, frames);
     Frames(1);
   }
+  // Every timing key at a short time, as the server sends them with the choice row.
+  static void ShortTimes(int ms = 100) {
+    std::vector<stTIME> times;
+    for (int key = 0; key < static_cast<int>(Banting::E_TIME::MAX_TIME); ++key) {
+      stTIME t;
+      t.nINDEX = key;
+      t.nTIME = ms;
+      times.push_back(t);
+    }
+    Main()->AddTimes(times);
+  }
+  static st41_DIVIDEDATA Dealt(int serial, const std::vector<stCARD>& cards) {
+    st41_DIVIDEDATA d;
+    d.stUSER.nSERIAL = serial;
+    d.nMOVE_TIME = 100;
+    d.nDELAY_TIME = 10;
+    d.nCOLLECTTIME = 100;
+    d.lCARDS = cards;
+    return d;
+  }
+  // The own thirteen cards (one of each number) and thirteen face down at
+  // each of the other three chairs of FourChairs, dealt to the end.
+  void DealFour() {
+    std::vector<stCARD> own;
+    for (int n = 1; n <= 13; ++n) own.push_back(GameCardUtils::Make(n, n % 4 + 1));
+    const std::vector<stCARD> backs(13, GameCardUtils::BackCard());
+    R_41_DIVIDE deal;
+    deal.nSTEP = 9;
+    deal.nDIVIDETIME = 1000;
+    deal.lUSERS = {Dealt(2, own), Dealt(3, backs), Dealt(0, backs), Dealt(1, backs)};
+    Deliver(R_41_DIVIDE::kId, deal);
+    Drain();
+    SettleOn("Card", 1200);
+  }
+  // A registration of one card by ann (chair 3, position 1).
+  static R_41_CARDREG AnnRegisters(stCARD card) {
+    R_41_CARDREG reg;
+    reg.nSTEP = 19;
+    reg.nSTEPTIME = 20000;
+    reg.stREG.stUSER.nSERIAL = 3;
+    reg.stREG.stUSER.szID = "ann";
+    reg.stREG.lCARDS = {card};
+    reg.stREG.nPATTERN = static_cast<int>(Banting::E_PATTERN::PT_SINGLE);
+    return reg;
+  }
   static bool Logged(const std::string& part) {
     for (const platform::LogEntry& e : platform::Log::Entries())
       if (e.text.find(part) != std::string::npos) return true;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "dispatch/PacketHandler.h"
+#include "games/banting/BantingCard.h"
 #include "games/banting/BantingTimer.h"
 #include "tests/games/banting/BantingTableFixture.h"
 
@@ -133,6 +134,40 @@ TEST_F(BantingFlowTest, StepZeroCompletesTheRunningAnimationClearsThenPlaysTheQu
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_DIVIDE) << "both queued steps played after the clean-up";
   EXPECT_TRUE(Seat(0)->bPlaying);
   EXPECT_TRUE(Seat(1)->bPlaying);
+}
+
+// The same behind a real registration: its cards are on the board when the
+// clean-up takes them back, and the queued steps play on the cleared table.
+TEST_F(BantingFlowTest, StepZeroBehindARegistrationTakesItsCardsBackBeforeTheQueuedSteps) {
+  Enter(FourChairs(3, 3, 1, 1));
+  ShortTimes(400);
+  DealFour();
+  ASSERT_EQ(Seat(1)->cardList.size(), 13u);
+  for (int p : {0, 1}) Seat(p)->bPlaying = false;
+
+  std::vector<std::uint8_t> bytes = Frame(AnnRegisters(GameCardUtils::Make(5, 4)));
+  for (auto part : {Frame(Step(0, 0)), Frame(Step(2, 1000)), Frame(Step(9, 1000))})
+    bytes.insert(bytes.end(), part.begin(), part.end());
+  const std::size_t queued = SubGameSocket::m_ReadByteBuffer().Count();
+  peer.SendBytes(bytes);
+  ASSERT_TRUE(peer.WaitUntil([&] { return SubGameSocket::m_ReadByteBuffer().Count() >= queued + 4; }));
+
+  bool registered = false;
+  bool stopSeen = false;
+  for (int i = 0; i < 240 && !stopSeen; ++i) {
+    Frames(1);
+    registered |= Seat(1)->cardList.size() == 12u;
+    stopSeen = Main()->step == E_GAMESTEP::IS_STOP;
+  }
+  ASSERT_TRUE(stopSeen);
+  EXPECT_TRUE(registered) << "the registration played before the clean-up";
+  SettleOn("IS_START_WAIT");
+  SettleOn("IS_DIVIDE");
+  Frames(5);
+  EXPECT_EQ(Main()->step, E_GAMESTEP::IS_DIVIDE);
+  EXPECT_TRUE(Seat(0)->bPlaying && Seat(1)->bPlaying);
+  EXPECT_TRUE(ResourcePool::GetAll<BantingCard>().empty()) << "every card went back to the pool";
+  EXPECT_TRUE(Seat(1)->cardList.empty());
 }
 
 TEST_F(BantingFlowTest, TheFirstValueOfATimingKeyHoldsAndAMissingKeyReadsAsTheLoggedFallback) {
