@@ -54,10 +54,18 @@ TEST_F(BantingSeatsTest, TheChairStateSeatsEveryChairByItsState) {
     EXPECT_EQ(AnchorAt("PlayerUIEffPos" + std::to_string(p)), Shown(p)) << p;
   }
 
-  // A second chair state refills the views already shown and lists no seat twice.
+  // The leave mark sits on the photo's other side at positions 0 and 1.
+  auto markX = [](int p) { return View(p)->exit->transform()->localPosition().x; };
+  EXPECT_LT(markX(1), 0.0f);
+  EXPECT_GT(markX(3), 0.0f);
+
+  // A second chair state refills the views already shown, lists no seat
+  // twice and leaves the marks where they are.
   Seat4(FourChairs(1, 3, 5, 1));
   EXPECT_EQ(Main()->activePlayers.size(), 3u);
   EXPECT_EQ(GamePlayer::Shown(1)->Nick(), "ann");
+  EXPECT_LT(markX(1), 0.0f);
+  EXPECT_GT(markX(3), 0.0f);
 }
 
 TEST_F(BantingSeatsTest, ChairsWithoutASeatAreSkippedWithAWarning) {
