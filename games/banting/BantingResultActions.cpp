@@ -154,6 +154,7 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
     for (const st41_RESULT& winner : _winUsers) {
       Seat to = FindSeat(winner.stUSER, "the result");
       if (!to) continue;
+      // The flight's launch runs on the loser's seat part.
       from.part->StartCoroutine(coins->CoinMoveEff_NOTC(HaveLabelAt(from.view.get()), HaveLabelAt(to.view.get()),
                                                         coinMoveTime, coinDelayTime, coinScaleTime, false, 0, sound));
       sound = false;
