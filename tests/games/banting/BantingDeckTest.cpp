@@ -216,3 +216,37 @@ TEST_F(BantingDeckEdgeTest, ClearingTheDealsStacksMidDealLandsEveryCardAtOnce) {
     EXPECT_NEAR(cards.back()->transform()->localPosition().y, fan.y, 1e-3);
   }
 }
+
+// The table's stop step during the deck's build or the deal: every card goes
+// back to the pool, the hand and the seats are emptied and the deal action's
+// containers complete. Neither routine may put a card back on the table.
+TEST_F(BantingDeckEdgeTest, AStopDuringTheBuildOrTheDealLeavesTheTableEmpty) {
+  for (const bool duringDeal : {false, true}) {
+    SCOPED_TRACE(duringDeal ? "during the deal" : "during the build");
+    DealStacks stacks(4);
+    BantingDeck* deck = Deck();
+    platform::Coroutine set = deck->StartCoroutine(deck->SetDeck(4, stacks.deck));
+    platform::Coroutine deal;
+    if (duringDeal) {
+      Finish(set);
+      deal = deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+    }
+    Frames(10);
+    ResourcePool::ClearAll<BantingCard>();
+    Hand()->Clear();
+    for (int p = 0; p < 4; ++p) Seat(p)->cardList.clear();
+    TimeSequence(TimeContainer::StackSum{stacks.deck, stacks.card, stacks.mine, stacks.delay}).ClearAll();
+    Frames(5);
+    if (!duringDeal) {
+      EXPECT_FALSE(set.running());
+      // The deal that follows the build finds no deck and ends.
+      deal = deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+      Frames(3);
+    }
+    EXPECT_FALSE(deal.running());
+    EXPECT_TRUE(ResourcePool::GetAll<BantingCard>().empty());
+    EXPECT_TRUE(deck->cardList.empty());
+    EXPECT_TRUE(Hand()->cardList.empty());
+    for (int p = 0; p < 4; ++p) EXPECT_TRUE(Seat(p)->cardList.empty());
+  }
+}
