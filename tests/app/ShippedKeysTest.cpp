@@ -221,6 +221,10 @@ const std::vector<Joined>& JoinedSounds() {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The own result voice by sex: a win with one of three variants, a defeat.
+      {"games/banting/BantingResultActions.cpp", "_WIN_",
+       {"M_WIN_1", "M_WIN_2", "M_WIN_3", "F_WIN_1", "F_WIN_2", "F_WIN_3"}},
+      {"games/banting/BantingResultActions.cpp", "_DEFEAT_1", {"M_DEFEAT_1", "F_DEFEAT_1"}},
   };
   return list;
 }
