@@ -208,6 +208,7 @@ void BantingGameButtons::SetJokboBtns(const std::vector<JokboOffer>& offers) {
 }
 
 void BantingGameButtons::Clear() {
+  StopPassBtnBlink();
   cardShowCount = 0;
   UGUIUtil::SetState(cardShowBtn.get(), 0);
   UGUIUtil::SetState(cardLineBtn.get(), 0);

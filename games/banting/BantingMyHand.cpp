@@ -13,6 +13,7 @@
 #include "games/banting/BantingSendPk.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -515,6 +516,12 @@ BantingMyHand* BantingMyHand::Build(platform::GameObject* parent, platform::Game
   go->transform()->SetLocalPosition({0, -21, 0});
   auto* hand = go->AddComponent<BantingMyHand>();
   hand->id = "BantingMyHand";
+  if (!canvas)
+    for (platform::Canvas* c : platform::FindObjectsOfType<platform::Canvas>(true))
+      if (c->isRootCanvas() && c->renderMode != platform::RenderMode::WorldSpace) {
+        canvas = c->gameObject();
+        break;
+      }
   if (canvas) {
     auto* bgObject = platform::GameObject::Create("WarningMsgBG", canvas->transform());
     auto* bgRect = bgObject->AddComponent<platform::RectTransform>();

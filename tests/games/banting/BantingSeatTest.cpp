@@ -541,6 +541,19 @@ TEST_F(BantingSeatTest, BadgeWobblesTheAnnouncedCardsForItsTime) {
   EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
+
+  // A second announcement during a shake starts over with its own count.
+  badge->ViewCard(3, 1.3f);
+  Frames(30);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(badge->cards[static_cast<std::size_t>(i)]->gameObject()->activeSelf()) << i;
+  badge->ViewCard(1, 1.3f);
+  Frames(30);
+  EXPECT_TRUE(badge->cards[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[2]->gameObject()->activeSelf());
+  Frames(60);
+  EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
 }
 
 // ---- Waiting text ------------------------------------------------------------------
