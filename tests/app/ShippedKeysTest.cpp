@@ -212,6 +212,12 @@ const std::vector<Joined>& JoinedTexts() {
       // The sign-up result text of the server's result code.
       {"account/LoginKinds.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
       {"account/SignupPopup.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
+      // The Big Two mission text by mission kind.
+      {"games/banting/BantingMission.cpp", "INDO_BANTING_MISSION_",
+       {"INDO_BANTING_MISSION_NONE", "INDO_BANTING_MISSION_IDLE", "INDO_BANTING_MISSION_BLANK",
+        "INDO_BANTING_MISSION_MULTI2", "INDO_BANTING_MISSION_ONECARD", "INDO_BANTING_MISSION_PAIR",
+        "INDO_BANTING_MISSION_TRIPLE", "INDO_BANTING_MISSION_STRAIGHT", "INDO_BANTING_MISSION_FLUSH",
+        "INDO_BANTING_MISSION_FULLHOUSE", "INDO_BANTING_MISSION_FOURCARD"}},
   };
   return list;
 }
@@ -225,6 +231,10 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/banting/BantingTimer.cpp", "_TIME_", {"M_TIME_1", "F_TIME_1"}},
       // The pass voice by the passing player's sex, one of two.
       {"games/banting/BantingPlayerPos.cpp", "_PASS_", {"M_PASS_1", "M_PASS_2", "F_PASS_1", "F_PASS_2"}},
+      // The own turn's voice by sex, one of three.
+      {"games/banting/BantingPlayActions.cpp", "_MYTURNSTART_",
+       {"M_MYTURNSTART_1", "M_MYTURNSTART_2", "M_MYTURNSTART_3", "F_MYTURNSTART_1", "F_MYTURNSTART_2",
+        "F_MYTURNSTART_3"}},
   };
   return list;
 }

@@ -73,7 +73,7 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
     Frames(2);
     R_ID_CHAIRSTATE chairs;
     chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 3), Chair(3, "", 0)};
-    Handle<Banting_ChairState>(chairs);
+    Send(chairs);
     Frames(3);
     platform::Log::Clear();
   }
@@ -85,12 +85,19 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
   static BantingGameButtons* Buttons() { return ResourceContainer::Get<BantingGameButtons>(); }
   static BantingMission* Mission() { return ResourceContainer::Get<BantingMission>(); }
 
-  // A step message as the room dispatcher hands it to the step handler.
-  static void Step(int step, int ms = 1000) {
+  // A message sent by the room peer, once the room dispatcher has handed it
+  // to its handler (one message per frame).
+  template <class M>
+  void Send(M m) {
+    Deliver(M::kId, std::move(m));
+    FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 60);
+  }
+  // A step message from the peer.
+  void Step(int step, int ms = 1000) {
     R_ID_GAMESTEP s;
     s.nSTEP = step;
     s.nSTEPTIME = ms;
-    Handle<GameStepHandler>(s);
+    Send(s);
   }
 
   // Cards given to a seat as the deal leaves them: pooled card views in the
