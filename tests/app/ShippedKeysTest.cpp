@@ -227,6 +227,10 @@ const std::vector<Joined>& JoinedSounds() {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The own turn ring's warning voice by the own sex.
+      {"games/banting/BantingTimer.cpp", "_TIME_", {"M_TIME_1", "F_TIME_1"}},
+      // The pass voice by the passing player's sex, one of two.
+      {"games/banting/BantingPlayerPos.cpp", "_PASS_", {"M_PASS_1", "M_PASS_2", "F_PASS_1", "F_PASS_2"}},
       // The own turn's voice by sex, one of three.
       {"games/banting/BantingPlayActions.cpp", "_MYTURNSTART_",
        {"M_MYTURNSTART_1", "M_MYTURNSTART_2", "M_MYTURNSTART_3", "F_MYTURNSTART_1", "F_MYTURNSTART_2",
