@@ -209,6 +209,11 @@ TEST_F(BantingButtonsTest, PassBlinksWhileNothingBeatsTheBoard) {
   EXPECT_FALSE(b->PassBtnBlinking());
   Frames(30);
   EXPECT_EQ(image->sprite, plain);
+  // The bar's reset between games stops it too.
+  b->SetSideBtnEnable(true);
+  ASSERT_TRUE(b->PassBtnBlinking());
+  b->Clear();
+  EXPECT_FALSE(b->PassBtnBlinking());
   // A turn with a card that beats the board does not blink.
   board->cardStackList.clear();
   LayStack("4S", E_PATTERN::PT_SINGLE);
@@ -264,6 +269,7 @@ TEST_F(BantingButtonsTest, WithASeatOnOneCardOnlyTheOwnHighestSingleMayGo) {
   Raise("8D");
   EXPECT_EQ(State(buttons->placeBtn.get()), 2);
   Frames(20);
+  ASSERT_TRUE(hand->warningMsgBG);
   EXPECT_GT(hand->warningMsgBG->color.a, 0.9f);
   hand->Unselect();
   Raise("KH");

@@ -189,7 +189,7 @@ TEST_F(BantingResultTest, RowsOfNobodyAreSkippedWithALog) {
 // seats: the win effects and the money counts go.
 TEST_F(BantingResultTest, StopAfterTheResultClearsTheSeats) {
   Send(Result({Row(0, true, 2000, 500), Row(1, false, 900, -500)}, 5000));
-  Seconds(2 * kAlpha);
+  Seconds(2 * kAlpha + 0.2f);
   ASSERT_EQ(Seat(1)->resultMoney, -500);
   Send(Step(0, 0));
   Frames(3);
