@@ -61,15 +61,19 @@ bool PacketTracker::IsExistsAndEnableToIssue(bool) {
          !t->bMiddleOfLoadingFromTracker;
 }
 
-const std::map<std::int32_t, std::string>& PacketTracker::PacketNames() {
-  static const std::map<std::int32_t, std::string> names = [] {
+const std::map<std::int32_t, std::string>& PacketTracker::PacketNames(EGAMELIST gameCode) {
+  // The first name given to a number holds.
+  static const auto make = [](bool domino) {
     std::map<std::int32_t, std::string> n;
     AddNames<COMMON_ID_PK>(n);
     AddNames<COMMON_PK>(n);
+    if (domino) AddNames<DOMINO_PK>(n);
     AddNames<GAME_PK>(n);
     return n;
-  }();
-  return names;
+  };
+  static const std::map<std::int32_t, std::string> names = make(false);
+  static const std::map<std::int32_t, std::string> dominoNames = make(true);
+  return gameCode == EGAMELIST::GAME37_DOMINO ? dominoNames : names;
 }
 
 void PacketTracker::Awake() {
@@ -181,7 +185,7 @@ platform::Routine PacketTracker::IssuePackets(EGAMELIST gameCode) {
     SubGameSocket::m_iData[0] = record.packetNumber;
     SubGameSocket::m_bytebuffer[0].clear();
     SubGameSocket::m_bytebuffer[0].put(record.body);
-    if (auto name = PacketNames().find(record.packetNumber); name != PacketNames().end())
+    if (auto name = PacketNames(gameCode).find(record.packetNumber); name != PacketNames(gameCode).end())
       platform::Log::Info("replay step " + std::to_string(i) + ": " + name->second);
     Issue(gameCode, record);
 
@@ -215,7 +219,7 @@ std::vector<std::int32_t> PacketTracker::FindDividePackets() const {
   std::int32_t marker = 0;
   switch (currentGameCode) {
     case EGAMELIST::GAME36_DAREZ: marker = 360201; break;
-    case EGAMELIST::GAME37_DOMINO: marker = 370120; break;
+    case EGAMELIST::GAME37_DOMINO: marker = 370205; break;  // R_37_DIVIDE
     case EGAMELIST::GAME38_HOLDEM: marker = 380212; break;
     case EGAMELIST::GAME39_DOMINO99: marker = 390206; break;
     case EGAMELIST::GAME41_TIENLEN: marker = 410205; break;

@@ -45,9 +45,10 @@ class PacketTracker : public MonoSingleton<PacketTracker> {
   std::int32_t markedFastFowardStep = 0;
   bool bMiddleOfSkipping = false;
   bool bTestFastFowardStarted = false;
-  // Message names by number, for the debug lines of the replay: one table
-  // for the process, made on first use.
-  static const std::map<std::int32_t, std::string>& PacketNames();
+  // Message names by number, for the debug lines of the replay of a game's
+  // log: one table per game for the process, made on first use. At the Domino
+  // table its own messages name the numbers they share with older ids.
+  static const std::map<std::int32_t, std::string>& PacketNames(EGAMELIST gameCode);
   // Why the last load failed; empty after a good one.
   std::string lastLoadError;
 

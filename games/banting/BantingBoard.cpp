@@ -136,7 +136,7 @@ platform::Template BantingCardStack::MakeTemplate() {
     auto* root = GameObject::Create("BantingCardStack", parent);
     auto* stack = root->AddComponent<BantingCardStack>();
     stack->pushedColor = Color(0.72f, 0.72f, 0.72f, 1.0f);
-    stack->stackDistance = 6.0f;
+    stack->stackDistance = 10.0f;
     return root;
   });
 }

@@ -181,7 +181,34 @@ void BantingGameButtons::SetJokboBtn(Banting::E_PATTERN pat, const std::vector<B
   }
 }
 
+void BantingGameButtons::SetJokboBtns(const std::vector<JokboOffer>& offers) {
+  enabledJokboBtnCount = 0;
+  std::vector<bool> shown(jokboBtnList.size(), false);
+  BantingJokboBtn* last = jokboBtnList.empty() ? nullptr : jokboBtnList.back().get();
+  for (const auto& ref : jokboBtnList)
+    if (BantingJokboBtn* btn = ref.get()) btn->cardList.clear();
+  if (last && !bAuto) {
+    const platform::Vector3 at = last->transform()->localPosition();
+    for (const JokboOffer& offer : offers) {
+      if (offer.cards.size() < 5) continue;
+      for (std::size_t i = 0; i < jokboBtnList.size(); ++i) {
+        BantingJokboBtn* btn = jokboBtnList[i].get();
+        if (!btn || btn->pat != offer.pat) continue;
+        btn->cardList.insert(btn->cardList.end(), offer.cards.begin(), offer.cards.end());
+        btn->transform()->SetLocalPosition(
+            {at.x - jokboBtnDistance * static_cast<float>(enabledJokboBtnCount), at.y, at.z});
+        shown[i] = true;
+        ++enabledJokboBtnCount;
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < jokboBtnList.size(); ++i)
+    if (BantingJokboBtn* btn = jokboBtnList[i].get()) btn->gameObject()->SetActive(shown[i]);
+}
+
 void BantingGameButtons::Clear() {
+  StopPassBtnBlink();
   cardShowCount = 0;
   UGUIUtil::SetState(cardShowBtn.get(), 0);
   UGUIUtil::SetState(cardLineBtn.get(), 0);

@@ -82,6 +82,13 @@ class BantingGameButtons : public ResourceItemBase, public IAutoSet {
   void OnAuto(bool b) override;
   void ClearJokboBtns();
   void SetJokboBtn(Banting::E_PATTERN pat, const std::vector<BantingCard*>& cList);
+  // ClearJokboBtns, then SetJokboBtn for each offer in order; only the buttons
+  // whose shown state changes are switched (the hand refreshes on every touch).
+  struct JokboOffer {
+    Banting::E_PATTERN pat;
+    std::vector<BantingCard*> cards;
+  };
+  void SetJokboBtns(const std::vector<JokboOffer>& offers);
   // The Pass button's blink: highlighted and default sprite, 0.2 s each, until stopped.
   platform::Routine PassBtnBlink();
   void StopPassBtnBlink();

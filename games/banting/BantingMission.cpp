@@ -6,6 +6,7 @@
 #include "games/banting/BantingHeart.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "shell/skeletal/SpineUtil.h"
 #include "shell/text/StringTables.h"
@@ -38,6 +39,7 @@ const char* MissionName(E_MISSION_TYPE type) {
 
 platform::RichTextLabel* Label(const std::string& name, GameObject* parent, platform::Vector3 at, float size) {
   GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<platform::RectTransform>()->SetSizeDelta({22, 2.5f});
   go->transform()->SetLocalPosition(at);
   auto* label = go->AddComponent<platform::WorldRichTextLabel>();
   label->fontSize = size;
@@ -66,11 +68,11 @@ int BantingMission::MultiOf(E_MISSION_TYPE type, int previous) {
   }
 }
 
-std::string BantingMission::MissionTextKey(E_MISSION_TYPE type) {
+std::string BantingMission::MissionText(E_MISSION_TYPE type) {
   const char* name = MissionName(type);
-  // A kind outside the enumeration names itself by its number, which no
-  // table holds: the label then stays empty.
-  return std::string("INDO_BANTING_MISSION_") + (name ? name : std::to_string(static_cast<int>(type)));
+  // A kind outside the enumeration has no text: the label stays empty.
+  if (!name) return {};
+  return STM::Get("INDO_BANTING_MISSION_" + std::string(name));
 }
 
 std::string BantingMission::RoomInfo(std::int64_t ante) {
@@ -92,8 +94,9 @@ void BantingMission::Start() {
   const int i = TitleIndex(Config::getInt(CONFIGIDX::LANGUAGE), option);
   if (SpriteRenderer* picture = title.get(); picture && i < static_cast<int>(titleSprites.size())) {
     picture->sprite = titleSprites[static_cast<std::size_t>(i)];
-    // Shown at the picture's own size.
-    picture->drawMode = platform::SpriteDrawMode::Simple;
+    // Shown at the picture's own size where the build knows it.
+    platform::Vector2 size;
+    if (platform::SpriteCatalog::TryGetSize(picture->sprite, size)) picture->drawMode = platform::SpriteDrawMode::Simple;
   }
   ResourceItemBase::Start();
 }
@@ -119,7 +122,7 @@ platform::Routine BantingMission::SetMission(E_MISSION_TYPE t, TimeContainer::St
       StartCoroutine(h->PlayHeartAni(multi, tcStackHeartAni, tcStackEff));
     }
   }
-  if (platform::RichTextLabel* label = missionText.get()) label->text = STM::Get(MissionTextKey(t));
+  if (platform::RichTextLabel* label = missionText.get()) label->text = MissionText(t);
   co_await FadeText(tcStackEff.Pop());
 }
 
@@ -133,7 +136,7 @@ void BantingMission::SetMission(E_MISSION_TYPE t) {
     h->EnableHeart();
   }
   if (platform::RichTextLabel* label = missionText.get()) {
-    label->text = STM::Get(MissionTextKey(t));
+    label->text = MissionText(t);
     label->color.a = 1;
   }
 }
@@ -158,6 +161,8 @@ void BantingMission::ClearWithAlpha(TimeContainer::Stack tcStack) {
 
 BantingMission* BantingMission::Build(GameObject* parent) {
   GameObject* go = GameObject::Create("BantingMission", parent);
+  // The panel sits in the table's top left corner.
+  go->transform()->SetLocalPosition({-52, 30, 0});
   auto* mission = go->AddComponent<BantingMission>();
   mission->id = "BantingMission";
 
@@ -165,26 +170,29 @@ BantingMission* BantingMission::Build(GameObject* parent) {
   auto* back = panel->AddComponent<SpriteRenderer>();
   back->sprite = "mission_panel";
   back->drawMode = platform::SpriteDrawMode::Sliced;
-  back->size = {24, 10};
+  back->size = {28, 13};
   back->sortingLayerName = "GameUI";
   back->sortingOrder = 10;
 
   GameObject* titleObject = GameObject::Create("Title", go);
-  titleObject->transform()->SetLocalPosition({0, 3.6f, 0});
+  titleObject->transform()->SetLocalPosition({0, 4.8f, 0});
   auto* titlePicture = titleObject->AddComponent<SpriteRenderer>();
+  titlePicture->drawMode = platform::SpriteDrawMode::Sliced;
+  titlePicture->size = {14, 2.4f};
   titlePicture->sortingLayerName = "GameUI";
   titlePicture->sortingOrder = 11;
   mission->title = titlePicture;
   mission->titleSprites = {"banting_title_en", "banting_title_en_option", "banting_title_in",
                            "banting_title_in_option"};
 
-  mission->roomInfoText = Label("RoomInfo", go, {0, 1.6f, 0}, 1.4f);
-  auto* text = Label("MissionText", go, {0, -1.2f, 0}, 1.6f);
+  mission->roomInfoText = Label("RoomInfo", go, {0, 2.9f, 0}, 1.6f);
+  auto* text = Label("MissionText", go, {0, -4.2f, 0}, 1.6f);
   text->color.a = 0;
   mission->missionText = text;
 
   GameObject* marker = GameObject::Create("No2", go);
-  marker->transform()->SetLocalPosition({9, 0, 0});
+  marker->transform()->SetLocalPosition({10.5f, 0, 0});
+  marker->transform()->SetLocalScale({3, 3, 1});
   auto* spine = marker->AddComponent<platform::SkeletonAnimation>();
   spine->skeletonDataAsset = platform::SkeletonDataAsset::Load("Banting2Card");
   spine->meshRenderer().sortingLayerName = "GameUI";
@@ -220,6 +228,7 @@ void BantingLogo::DisableLogo() {
 
 BantingLogo* BantingLogo::Build(GameObject* parent) {
   GameObject* go = GameObject::Create("BantingLogo", parent);
+  go->transform()->SetLocalPosition({0, 10, 0});
   auto* logo = go->AddComponent<BantingLogo>();
   logo->id = "BantingLogo";
   auto picture = [go](const std::string& name, const std::string& sprite, int order) {

@@ -13,6 +13,7 @@
 #include "games/banting/BantingSendPk.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -289,20 +290,20 @@ void BantingMyHand::SetBtns() {
 void BantingMyHand::CreateJokboButtons() {
   BantingGameButtons* b = buttons.get();
   if (!b) return;
-  b->ClearJokboBtns();
   const std::vector<Banting::BantingHandRules::JokboOffer> offers =
       Rules().CreateJokboButtons(Records(cardList), BoardFinished());
-  std::vector<BantingCard*> cards;
+  std::vector<BantingGameButtons::JokboOffer> cards;
+  cards.reserve(offers.size());
   for (const auto& offer : offers) {
-    cards.clear();
+    auto& entry = cards.emplace_back(BantingGameButtons::JokboOffer{offer.pat, {}});
     for (const stCARD* record : offer.cards)
       for (BantingCard* card : cardList)
         if (&card->info == record) {
-          cards.push_back(card);
+          entry.cards.push_back(card);
           break;
         }
-    b->SetJokboBtn(offer.pat, cards);
   }
+  b->SetJokboBtns(cards);
 }
 
 void BantingMyHand::SelectHighestPattern() {
@@ -515,6 +516,12 @@ BantingMyHand* BantingMyHand::Build(platform::GameObject* parent, platform::Game
   go->transform()->SetLocalPosition({0, -21, 0});
   auto* hand = go->AddComponent<BantingMyHand>();
   hand->id = "BantingMyHand";
+  if (!canvas)
+    for (platform::Canvas* c : platform::FindObjectsOfType<platform::Canvas>(true))
+      if (c->isRootCanvas() && c->renderMode != platform::RenderMode::WorldSpace) {
+        canvas = c->gameObject();
+        break;
+      }
   if (canvas) {
     auto* bgObject = platform::GameObject::Create("WarningMsgBG", canvas->transform());
     auto* bgRect = bgObject->AddComponent<platform::RectTransform>();

@@ -127,8 +127,8 @@ class BantingMyHand : public ResourceItemBase {
   void TestClear();
   void EnableCardCollidersAndButtonsForTest();
 
-  // The hand object under parent, with its warning label on canvas (none: no
-  // label). The board, mission panel, buttons and own seat not set here are
+  // The hand object under parent, with its warning label on canvas (none: the
+  // scene's screen canvas, when it has one). The board, mission panel, buttons and own seat not set here are
   // found in the scene when the hand starts.
   static BantingMyHand* Build(platform::GameObject* parent, platform::GameObject* canvas = nullptr);
 

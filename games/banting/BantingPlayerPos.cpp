@@ -11,6 +11,7 @@
 #include "games/banting/BantingTimer.h"
 #include "games/banting/BantingViewCard.h"
 #include "platform/engine/Chain.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
@@ -38,11 +39,19 @@ constexpr int kSeats = 4;
 const Vector3 kSeatAt[kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 // The fan's pivot, from the seat: the other seats' cards lie towards the
 // table's centre.
-const Vector3 kFanPivot[kSeats] = {{0, 0, 0}, {-18, 0, 0}, {0, -10, 0}, {18, 0, 0}};
+const Vector3 kFanPivot[kSeats] = {{0, 0, 0}, {-24, 0, 0}, {0, -14, 0}, {24, 0, 0}};
 // Card-count badge and counter, towards the centre from the seat.
-const Vector3 kBadgeAt[kSeats] = {{14, 6, 0}, {-10, 8, 0}, {10, -6, 0}, {10, 8, 0}};
-const Vector3 kPassAt[kSeats] = {{0, 8, 0}, {-16, 0, 0}, {0, -16, 0}, {16, 0, 0}};
+const Vector3 kBadgeAt[kSeats] = {{-14, 6, 0}, {-13, 10, 0}, {13, -8, 0}, {13, 10, 0}};
+// The money label, clear of the seat view (16 x 19 units) and the cards.
+const Vector3 kMoneyAt[kSeats] = {{19, 0, 0}, {0, -12, 0}, {19, 0, 0}, {0, -12, 0}};
+// The seat view's photo, where the ring goes round it.
+const Vector3 kPhotoAt{0, 3.3f, 0};
 constexpr float kUiScale = 0.1f;  // a tenth of a world unit per canvas pixel
+// Pad and highlight lie under the framework's seat view (whose canvas draws
+// at order 0 of the first layer).
+constexpr int kPadOrder = -12;
+constexpr int kPadOverOrder = -13;
+const platform::Vector2 kPadSize{19, 22};
 
 // The fan radius of the other seats' face-down cards.
 constexpr float kCardDistance = 5.0f;
@@ -198,16 +207,28 @@ platform::Routine BantingPlayerPos::OpenCards(st41_OPENDATA data, TimeContainer:
                                               TimeContainer::Stack tcStackCardDelay, bool bSound) {
   if (bSound) table::PlayEffect("E_CARDSORT", 1.0f);
   if (index == 0) {
-    if (BantingMyHand* h = OwnHand()) co_await h->OpenCards(data, tcStackCardOpen, tcStackCardDelay);
+    if (BantingMyHand* h = OwnHand()) {
+      platform::Routine open = h->OpenCards(data, tcStackCardOpen, tcStackCardDelay);
+      co_await open;
+    }
     co_return;
   }
   platform::Coroutine last;
   for (std::size_t k = 0; k < data.lCARDS.size() && k < cardList.size(); ++k) {
     BantingCard* card = cardList[k].get();
     if (!card) continue;
-    card->SetCard(data.lCARDS[k], false);
+    const stCARD& record = data.lCARDS[k];
+    if (record.nNO < 1 || record.nNO > 13 || record.nTYPE < 1 || record.nTYPE > 4) {
+      // A card the table cannot draw stays face down; the rest still open.
+      platform::Log::Warning("BantingPlayerPos " + std::to_string(index) + ": the open lists an unknown card " +
+                             std::to_string(record.nNO) + "/" + std::to_string(record.nTYPE) + "; card " +
+                             std::to_string(k) + " stays face down");
+      continue;
+    }
+    card->SetCard(record, false);
     last = card->StartCoroutine(card->Open(tcStackCardOpen, false));
-    co_await CC::Wait(this, tcStackCardDelay.Pop());
+    platform::Coroutine wait = CC::Wait(this, tcStackCardDelay.Pop());
+    co_await wait;
   }
   if (last.running()) co_await last;
 }
@@ -243,9 +264,18 @@ platform::Routine BantingPlayerPos::MoneyTextRoutine(std::int64_t money, TimeCon
   const std::uint64_t ticket = ++moneyTicket_;
   if (platform::Transform* panel = label->transform()->parent()) panel->gameObject()->SetActive(true);
   label->font = money < 0 ? loseMoneyFont : winMoneyFont;
-  co_await CC::NumberTween(
-      label, resultMoney, money, [](std::int64_t v) { return NumberUtil::ToStringWithKMB(v, false, 3, false, true); },
-      std::move(tc));
+  // resultMoney follows the amount shown, so a roll that is cut short leaves
+  // the next one to count on from what the player saw.
+  // Named, not a temporary of the co_await (a temporary there can be
+  // destroyed twice).
+  platform::Ref<BantingPlayerPos> self(this);
+  CC::InterProcessor show = [self, ticket](std::int64_t v) {
+    BantingPlayerPos* seat = self.get();
+    if (seat && ticket == seat->moneyTicket_) seat->resultMoney = v;
+    return NumberUtil::ToStringWithKMB(v, false, 3, false, true);
+  };
+  platform::Coroutine roll = CC::NumberTween(label, resultMoney, money, std::move(show), std::move(tc));
+  co_await roll;
   // A clear while it counted keeps its own amount (0).
   if (ticket == moneyTicket_) resultMoney = money;
 }
@@ -272,7 +302,8 @@ void BantingPlayerPos::PlayAllinEff() {
 platform::Routine BantingPlayerPos::PlayAllinEffRoutine() {
   platform::SkeletonAnimation* s = allinEffSpine.get();
   if (!s) co_return;
-  co_await SpineUtil::Play(s, "start", false, 0);
+  platform::WaitForSpineAnimationComplete start = SpineUtil::Play(s, "start", false, 0);
+  co_await start;
   if (allinEffSpine) SpineUtil::Play(allinEffSpine.get(), "idle", false, 0);
 }
 
@@ -312,12 +343,11 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
   seat->winMoneyFont = "banting_win_money";
   seat->loseMoneyFont = "banting_lose_money";
 
-  const platform::Vector2 padSize = position == 0 ? platform::Vector2{24, 12} : platform::Vector2{18, 16};
-  seat->pad = SpriteObject("Pad", root, {}, "banting_seat_pad", padSize, "Default", 1,
+  seat->pad = SpriteObject("Pad", root, {}, "banting_seat_panel", kPadSize, "Default", kPadOrder,
                            platform::Color(1, 1, 1, seat->inactivePadAlpha))
                   ->GetComponent<platform::SpriteRenderer>();
-  GameObject* over = SpriteObject("PadOver", root, {}, "banting_seat_pad_over", padSize + platform::Vector2{1.5f, 1.5f},
-                                  "Default", 2, platform::Color::white());
+  GameObject* over = SpriteObject("PadOver", root, {}, "banting_seat_frame_on", kPadSize + platform::Vector2{2, 2},
+                                  "Default", kPadOverOrder, platform::Color(1, 0.85f, 0.2f, 1));
   over->SetActive(false);
   seat->padOver = over->GetComponent<platform::SpriteRenderer>();
 
@@ -329,7 +359,7 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
     seat->cardTrans = hand->transform();
   }
 
-  seat->pass = SpriteObject("Pass", root, kPassAt[p], "banting_pass", {10, 4}, "GameUI", 20, platform::Color(1, 1, 1, 0))
+  seat->pass = SpriteObject("Pass", root, {0, -1, 0}, "banting_pass", {12, 5}, "GameUI", 20, platform::Color(1, 1, 1, 0))
                    ->GetComponent<platform::SpriteRenderer>();
 
   GameObject* heartPos = GameObject::Create("HeartPos", root);
@@ -348,31 +378,39 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
   allin->SetActive(false);
   seat->allinEffSpine = allinSpine;
 
-  // The seat's UI on a world canvas: ring, counter, win effect, money label.
-  GameObject* canvasObject = GameObject::Create("SeatCanvas", root);
-  auto* canvas = canvasObject->AddComponent<platform::Canvas>();
-  canvas->renderMode = platform::RenderMode::WorldSpace;
+  // The seat's UI on a world canvas in front of the seat view: the ring
+  // round the photo, the counter, the win effect and the money label.
   platform::Camera* camera = nullptr;
   if (uiParent)
     if (platform::Canvas* table = uiParent->GetComponent<platform::Canvas>()) camera = table->worldCamera.get();
-  canvas->worldCamera = camera ? camera : platform::Camera::main();
-  canvas->sortingLayerName = "GameUI";
-  canvas->sortingOrder = 5;
-  canvasObject->transform()->SetLocalScale({kUiScale, kUiScale, 1});
+  if (!camera) camera = platform::Camera::main();
+  auto makeCanvas = [&](const std::string& name, const std::string& layer, int order) {
+    GameObject* go = GameObject::Create(name, root);
+    go->AddComponent<platform::RectTransform>();
+    auto* canvas = go->AddComponent<platform::Canvas>();
+    canvas->renderMode = platform::RenderMode::WorldSpace;
+    canvas->worldCamera = camera;
+    canvas->sortingLayerName = layer;
+    canvas->sortingOrder = order;
+    go->transform()->SetLocalScale({kUiScale, kUiScale, 1});
+    return go;
+  };
+  GameObject* canvasObject = makeCanvas("SeatCanvas", "GameUI", 5);
 
-  seat->timer = BantingTimer::Build(canvasObject, position == 0, "");
+  GameObject* ringAt = UiObject("TimerPos", canvasObject, kPhotoAt * (1 / kUiScale), {126, 126});
+  seat->timer = BantingTimer::Build(ringAt, position == 0, "");
 
-  GameObject* scoreAt = UiObject("CardScorePos", canvasObject, kBadgeAt[p] * (1 / kUiScale) + Vector3(0, -40, 0),
+  GameObject* scoreAt = UiObject("CardScorePos", canvasObject, kBadgeAt[p] * (1 / kUiScale) + Vector3(0, -45, 0),
                                  {48, 48});
   seat->cardScore = BantingCardScore::Build(scoreAt);
 
-  GameObject* win = UiObject("WinEff", canvasObject, {}, {200, 200});
+  GameObject* win = UiObject("WinEff", canvasObject, {}, {220, 250});
   auto* winSpine = win->AddComponent<platform::SkeletonGraphic>();
   winSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("BantingWinEff");
   win->SetActive(false);
   seat->winSpine = winSpine;
 
-  GameObject* moneyPanel = UiObject("MoneyPanel", canvasObject, {0, -90, 0}, {220, 44});
+  GameObject* moneyPanel = UiObject("MoneyPanel", canvasObject, kMoneyAt[p] * (1 / kUiScale), {200, 44});
   auto* panelImage = moneyPanel->AddComponent<platform::Image>();
   panelImage->sprite = "banting_money_bg";
   panelImage->raycastTarget = false;

@@ -87,7 +87,7 @@ platform::Routine BantingTimer::SunPlayerEffTest(TimeContainer tc) {
 BantingTimer* BantingTimer::Build(platform::GameObject* parent, bool mine, const std::string& registryId) {
   platform::GameObject* go = platform::GameObject::Create("Timer", parent);
   auto* rect = go->AddComponent<platform::RectTransform>();
-  rect->SetSizeDelta({120, 120});
+  rect->SetSizeDelta({126, 126});
   auto* ring = go->AddComponent<platform::Image>();
   ring->sprite = "banting_timer_ring";
   ring->type = platform::ImageType::Filled;

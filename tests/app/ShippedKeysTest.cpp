@@ -212,6 +212,12 @@ const std::vector<Joined>& JoinedTexts() {
       // The sign-up result text of the server's result code.
       {"account/LoginKinds.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
       {"account/SignupPopup.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
+      // The Big Two mission text by mission kind.
+      {"games/banting/BantingMission.cpp", "INDO_BANTING_MISSION_",
+       {"INDO_BANTING_MISSION_NONE", "INDO_BANTING_MISSION_IDLE", "INDO_BANTING_MISSION_BLANK",
+        "INDO_BANTING_MISSION_MULTI2", "INDO_BANTING_MISSION_ONECARD", "INDO_BANTING_MISSION_PAIR",
+        "INDO_BANTING_MISSION_TRIPLE", "INDO_BANTING_MISSION_STRAIGHT", "INDO_BANTING_MISSION_FLUSH",
+        "INDO_BANTING_MISSION_FULLHOUSE", "INDO_BANTING_MISSION_FOURCARD"}},
   };
   return list;
 }

@@ -433,3 +433,16 @@ TEST_F(PacketTrackerTest, ReplayIsOffUnlessTheDeveloperToolsAreOn) {
 }
 
 }  // namespace
+
+TEST_F(PacketTrackerTest, ADominoLogFindsItsDealsAndNamesItsOwnMessages) {
+  WriteAppLog("domino.bin", {Rec(12, 0), Rec(131, 0), Rec(102, 0), Rec(370205, 0), Rec(370120, 10),
+                             Rec(370207, 20), Rec(370205, 30)});
+  PacketTracker* tracker = MakeScene("domino.bin", {370205, 370120, 370207});
+  tracker->currentGameCode = EGAMELIST::GAME37_DOMINO;
+  EXPECT_EQ(tracker->FindDividePackets(), (std::vector<std::int32_t>{0, 3}));
+
+  // The live messages name the numbers the older tournament ids share.
+  EXPECT_EQ(PacketTracker::PacketNames(EGAMELIST::GAME37_DOMINO).at(370201), "R_37_CHOICE_SUN");
+  EXPECT_EQ(PacketTracker::PacketNames(EGAMELIST::GAME37_DOMINO).at(370207), "R_37_BONEREG");
+  EXPECT_EQ(PacketTracker::PacketNames(EGAMELIST::GAME36_DAREZ).at(370201), "R_37_DMREADY");
+}

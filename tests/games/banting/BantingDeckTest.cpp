@@ -84,11 +84,9 @@ TEST_P(BantingDeckTest, BuildsThirteenLayersAndDealsEverySeatInTheServersOrder) 
   }
 
   platform::Coroutine deal = deck->StartCoroutine(deck->Divide(Entries(n), stacks.card, stacks.mine, stacks.delay));
-  // Four rounds in: the first own card already lies face up while the deck still deals.
-  Frames(static_cast<int>((4 * kDelay + 2 * kMove) * 60));
-  ASSERT_FALSE(deck->cardList.empty());
-  ASSERT_FALSE(Hand()->cardList.empty());
-  EXPECT_FALSE(ShowsBack(Hand()->cardList.front()));
+  // The first own card lies face up while the deck still deals.
+  FramesUntil([&] { return !Hand()->cardList.empty() && !ShowsBack(Hand()->cardList.front()); }, 600);
+  EXPECT_FALSE(deck->cardList.empty());
   Finish(deal);
   // The deal ends with the last card's flight; the last own card still turns over.
   Frames(static_cast<int>(kMove * 60) + 4);

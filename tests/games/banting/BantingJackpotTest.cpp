@@ -43,6 +43,12 @@ class BantingJackpotTest : public BantingResultTest {
     ASSERT_GE(FramesUntil([&] { return Showing(); }, 120), 0);
     ASSERT_GE(FramesUntil([&] { return !Showing(); }, 60 * 30), 0);
   }
+  // The amount a seat's money label shows (below 1000: plain digits).
+  static int LabelValue(int position) {
+    std::string t = Seat(position)->moneyText->text;
+    std::erase_if(t, [](char ch) { return ch == '+' || ch == ','; });
+    return t.empty() ? 0 : std::stoi(t);
+  }
   static bool LabelShown(int position) {
     platform::Text* label = Seat(position)->moneyText.get();
     return label && label->gameObject()->activeInHierarchy();
@@ -59,15 +65,16 @@ class BantingJackpotTest : public BantingResultTest {
 // money it carries, and the amount rolls on from +500 to the total in 0.5 s.
 TEST_F(BantingJackpotTest, SystemJackpotRollsOnFromTheResult) {
   PlayResult();
-  Send(SystemJackpot(2, 10000, 10500, 12500));
+  Send(SystemJackpot(2, 450, 950, 2450));
   PlayShow();
-  EXPECT_EQ(ViewAt(2)->Have(), 12500);
+  EXPECT_EQ(ViewAt(2)->Have(), 2450);
   EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
   Seconds(0.25f);
-  EXPECT_GT(Seat(2)->resultMoney, 500);
-  EXPECT_LT(Seat(2)->resultMoney, 10500);
+  EXPECT_GT(LabelValue(2), 600) << "halfway from +500, not from 0";
+  EXPECT_LT(LabelValue(2), 950);
   Seconds(0.35f);
-  EXPECT_EQ(Seat(2)->resultMoney, 10500);
+  EXPECT_EQ(Seat(2)->resultMoney, 950);
+  EXPECT_EQ(LabelValue(2), 950);
   EXPECT_TRUE(LabelShown(2));
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
 }
@@ -88,16 +95,17 @@ TEST_F(BantingJackpotTest, RoomJackpotPlaysBesideTheCardChannel) {
   Send(Result({Row(2, true, 2000, 500), Row(1, false, 900, -500)}, 20000));
   Seconds(2.0f);
   ASSERT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
-  Send(RoomJackpot(SerialAt(2), 7000, 7500, 9500));
+  Send(RoomJackpot(SerialAt(2), 450, 950, 2450));
   ASSERT_GE(FramesUntil([&] { return Showing(); }, 10), 0);
   EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("ResultJackpot"));
   ASSERT_GE(FramesUntil([&] { return !Showing(); }, 60 * 30), 0);
   Seconds(0.25f);
-  EXPECT_GT(Seat(2)->resultMoney, 500);
+  EXPECT_GT(LabelValue(2), 600) << "halfway from +500, not from 0";
+  EXPECT_LT(LabelValue(2), 950);
   Seconds(0.35f);
-  EXPECT_EQ(Seat(2)->resultMoney, 7500);
-  EXPECT_EQ(ViewAt(2)->Have(), 9500);
+  EXPECT_EQ(Seat(2)->resultMoney, 950);
+  EXPECT_EQ(ViewAt(2)->Have(), 2450);
   EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
 }
 

@@ -15,6 +15,7 @@
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingMyHand.h"
 #include "games/banting/BantingPlayerPos.h"
+#include "games/banting/BantingScene.h"
 #include "games/banting/BantingTimer.h"
 #include "games/banting/BantingViewCard.h"
 #include "games/banting/BantingWaitingText.h"
@@ -54,7 +55,7 @@ class BantingSeatTest : public tabletest::TableTest {
     parts.seatCount = 4;
     for (int p = 0; p < 4; ++p) parts.seatPositions.push_back(BantingPlayerPos::SeatAt(p));
     parts.cardPool = 1;
-    parts.pools.push_back({20, BantingCard::MakeTemplate(), {}, platform::Vector3::one()});
+    parts.pools.push_back({52, BantingCard::MakeTemplate(), {}, platform::Vector3::one()});
     parts.extra = [](TableScene& scene) {
       BantingMyHand::Build(scene.world);
       for (int p = 0; p < 4; ++p) BantingPlayerPos::Build(scene.world, p, scene.canvas);
@@ -87,6 +88,31 @@ class BantingSeatTest : public tabletest::TableTest {
     return ResourcePool::Pop<GamePlayer>(data);
   }
 };
+
+// ---- The table scene -----------------------------------------------------------
+
+// The table's own scene puts a seat part on every seat anchor, the own one
+// holding the hand's cards.
+TEST_F(BantingSeatTest, TheTableSceneHasASeatPartAtEverySeat) {
+  BuildTable(BantingWiring::Parts());
+  for (int p = 0; p < BantingWiring::kSeats; ++p) {
+    BantingPlayerPos* seat = Seat(p);
+    ASSERT_NE(seat, nullptr) << p;
+    EXPECT_EQ(seat->index, p);
+    GameUserPosition* anchor = GameUserPosition::At(p);
+    ASSERT_NE(anchor, nullptr) << p;
+    const platform::Vector3 at = anchor->userPos->position();
+    EXPECT_NEAR(seat->transform()->position().x, at.x, 1e-4) << p;
+    EXPECT_NEAR(seat->transform()->position().y, at.y, 1e-4) << p;
+    EXPECT_NE(seat->timer.get(), nullptr);
+    EXPECT_EQ(seat->timer->isMine, p == 0);
+    EXPECT_NE(seat->viewCard.get(), nullptr);
+    EXPECT_NE(seat->cardScore.get(), nullptr);
+    EXPECT_NE(seat->cardTrans.get(), nullptr);
+  }
+  EXPECT_EQ(Seat(0)->cardTrans.get(), ResourceContainer::Get<BantingMyHand>()->transform());
+  EXPECT_EQ(Seat(4), nullptr);
+}
 
 // ---- Seat cards ------------------------------------------------------------
 
@@ -132,6 +158,48 @@ TEST_F(BantingSeatTest, OtherSeatsFanTheirCardsFifteenDegreesApart) {
       EXPECT_NEAR(std::abs(platform::Quaternion::Dot(expected, got)), 1.0f, 1e-4) << p << " " << k;
     }
   }
+}
+
+TEST_F(BantingSeatTest, OwnSeatTakesTheHandsSlotsAndOpen) {
+  Build();
+  BantingPlayerPos* own = Seat(0);
+  auto* hand = ResourceContainer::Get<BantingMyHand>();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(own->cardTrans.get(), hand->transform());
+
+  std::vector<BantingCard*> cards;
+  for (int i = 0; i < 5; ++i) {
+    auto* card = ResourcePool::Pop<BantingCard>(Card(3 + i, 1));
+    card->transform()->SetParent(hand->transform(), false);
+    card->hand = hand;
+    hand->cardList.push_back(card);
+    own->AddCard(card);
+    cards.push_back(card);
+  }
+  // k, full-hand slots, x in card distances from the hand's middle.
+  struct Case {
+    int k;
+    bool bFor13;
+    float slots;
+  };
+  for (const Case c : {Case{0, false, -2}, Case{4, false, 2}, Case{0, true, -6}, Case{4, true, -2}}) {
+    const platform::Vector3 pos = own->GetCardPos(cards[static_cast<std::size_t>(c.k)], c.bFor13);
+    EXPECT_FLOAT_EQ(pos.x, c.slots * hand->cardDistance) << c.k << " " << c.bFor13;
+    EXPECT_FLOAT_EQ(pos.y, 0);
+    EXPECT_FLOAT_EQ(pos.z, 0);
+  }
+
+  // The own open is the hand's: every listed card turns face up.
+  st41_OPENDATA data;
+  for (BantingCard* card : cards) data.lCARDS.push_back(card->info);
+  for (BantingCard* card : cards) card->Close();
+  platform::Coroutine run = own->StartCoroutine(
+      own->OpenCards(data, TimeContainer::Stack(10, 0.05f, "O"), TimeContainer::Stack(5, 0.05f, "D"), true));
+  EXPECT_EQ(Plays("E_CARDSORT"), 1);
+  Frames(60);
+  EXPECT_FALSE(run.running());
+  for (BantingCard* card : cards)
+    EXPECT_EQ(card->spr->sprite, GameCardManager::Instance()->GetCardImage(card->info.nNO)) << card->info.nNO;
 }
 
 TEST_F(BantingSeatTest, CardLookupTakesTheLastMatchElseTheLastCard) {
@@ -190,6 +258,23 @@ TEST_F(BantingSeatTest, OpenTurnsUpAsManyCardsAsTheSeatHoldsAndTheMessageLists) 
         EXPECT_EQ(card->spr->sprite, "53") << i;
       }
     }
+    for (BantingCard* card : cards) card->Back();
+  }
+
+  // A card the table cannot draw stays face down; the others open.
+  {
+    BantingPlayerPos* seat = Seat(1);
+    auto cards = Deal(seat, 3);
+    st41_OPENDATA data;
+    data.lCARDS = {Card(4, 1), Card(14, 9), Card(6, 3)};
+    platform::Coroutine run = seat->StartCoroutine(seat->OpenCards(
+        data, TimeContainer::Stack(6, 0.05f, "O"), TimeContainer::Stack(3, 0.05f, "D"), false));
+    Frames(40);
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(cards[0]->info.nNO, 4);
+    EXPECT_EQ(cards[1]->info.nNO, 0);
+    EXPECT_EQ(cards[1]->spr->sprite, "53");
+    EXPECT_EQ(cards[2]->info.nNO, 6);
     for (BantingCard* card : cards) card->Back();
   }
 
@@ -261,9 +346,10 @@ TEST_F(BantingSeatTest, MoneyLabelCountsOnFromTheLastAmount) {
     const std::string shown = label->text;
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], c.mid < 0 ? '-' : '+') << shown;
-    EXPECT_NEAR(static_cast<double>(CC::LongParse(shown.substr(shown[0] == '+' ? 1 : 0))),
-                static_cast<double>(c.mid), 40.0)
-        << shown;
+    const std::int64_t mid = CC::LongParse(shown.substr(shown[0] == '+' ? 1 : 0));
+    EXPECT_NEAR(static_cast<double>(mid), static_cast<double>(c.mid), 40.0) << shown;
+    // The amount follows the count, so a roll cut short goes on from what was shown.
+    EXPECT_EQ(seat->resultMoney, mid);
     Frames(35);
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(seat->resultMoney, c.money);
@@ -454,6 +540,19 @@ TEST_F(BantingSeatTest, BadgeWobblesTheAnnouncedCardsForItsTime) {
   Frames(15);
   EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
+
+  // A second announcement during a shake starts over with its own count.
+  badge->ViewCard(3, 1.3f);
+  Frames(30);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(badge->cards[static_cast<std::size_t>(i)]->gameObject()->activeSelf()) << i;
+  badge->ViewCard(1, 1.3f);
+  Frames(30);
+  EXPECT_TRUE(badge->cards[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[2]->gameObject()->activeSelf());
+  Frames(60);
+  EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
 }
 
