@@ -11,6 +11,7 @@
 #include "core/ActionPlayer.h"
 #include "core/ResourcePool.h"
 #include "core/TimeContainer.h"
+#include "dispatch/PacketManager.h"
 #include "games/banting/BantingBoard.h"
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingGameButtons.h"
@@ -26,6 +27,7 @@
 #include "table/GameStepHandler.h"
 #include "tests/table/TableFixture.h"
 #include "wire/room/CommonIdMessages.h"
+#include "wire/room/PingMessages.h"
 
 namespace bantingplay {
 
@@ -89,6 +91,9 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
   // to its handler (one message per frame).
   template <class M>
   void Send(M m) {
+    // The room server answers the keep-alive, as a live one does.
+    if (PacketManager* manager = PacketManager::Instance(); manager && manager->pingReqCheck > 5)
+      Deliver(R_ID_PING::kId, R_ID_PING{});
     Deliver(M::kId, std::move(m));
     FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 60);
   }

@@ -90,6 +90,11 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   Frames(2);
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_FLOAT_EQ(Main()->GetTime(E_TIME::CHOICE_MOVE_DELAY), 0.2f);
+  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
+  ASSERT_EQ(row->cardList.size(), 4u);
+  EXPECT_FALSE(row->cardList[0]->gameObject()->activeSelf());
+  Frames(30);
+  for (const auto& card : row->cardList) EXPECT_TRUE(card->gameObject()->activeSelf());
 
   // The first-player effect only in steps 5 to 8, and once per visit.
   Send(Sun(1, 0));
@@ -108,8 +113,6 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   pick.nCHOICE = 2;
   pick.stCARD = Card(9, 3);
   Send(pick);
-  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
-  ASSERT_EQ(row->cardList.size(), 4u);
   ASSERT_TRUE(row->cardList[2]->info.has_value());
   EXPECT_EQ(row->cardList[2]->info->nNO, 9);
 
@@ -165,6 +168,14 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   EXPECT_EQ(Mission()->no2, 1);
   ASSERT_EQ(Board()->cardStackList.size(), 2u);
   EXPECT_EQ(Board()->cardStackList[1]->cardList[0]->info.nNO, 9);
+
+  // The pattern clear: the next turn empties the fading board at once.
+  Step(kStep(E_GAMESTEP::IS_PATTERN_CLEAR));
+  Send(Turn(1, 300));
+  Frames(3);
+  EXPECT_TRUE(Board()->cardStackList.empty());
+  Frames(40);
+  EXPECT_FLOAT_EQ(Seat(1)->pass->color.a, 0.0f);
 
   // Three own count views: the button comes back after the first two only.
   for (int view = 1; view <= 3; ++view) {
