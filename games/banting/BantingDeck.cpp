@@ -18,6 +18,13 @@ namespace {
 using platform::Vector3;
 
 const Vector3 kFaceDown{0, 180, 0};
+
+// Waits out one container inside the calling routine, which therefore goes on
+// in the frame the container ends.
+platform::Routine WaitFor(TimeContainer tc) {
+  return CC::TweenRoutine<std::nullptr_t, std::nullptr_t>(nullptr, {}, {}, {}, {}, std::move(tc));
+}
+
 constexpr int kOppositeSeat = 2;
 
 // A record a dealt card may carry: a face, the face-down placeholder or none.
@@ -53,7 +60,7 @@ platform::Routine BantingDeck::SetDeck(int userCount, TimeContainer::Stack tcSta
       card->transform()->SetLocalEulerAngles(kFaceDown);
       card->transform()->SetLocalPosition({0, deckCardDistance * static_cast<float>(i), 0});
       card->SetSortingOrder(i + 10, "Default");
-      if (platform::Coroutine wait = CC::Wait(this, tcStack.Pop())) co_await wait;
+      co_await WaitFor(tcStack.Pop());
     }
   }
 }
@@ -126,7 +133,7 @@ platform::Routine BantingDeck::Divide(std::vector<st41_DIVIDEDATA> divideList, T
       else
         last = CC::MoveLocal(card, target, tcStackCard.Pop());
     }
-    if (platform::Coroutine wait = CC::Wait(this, tcStackCardDelay.Pop())) co_await wait;
+    co_await WaitFor(tcStackCardDelay.Pop());
   }
   if (last) co_await last;
 

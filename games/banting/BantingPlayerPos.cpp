@@ -207,7 +207,10 @@ platform::Routine BantingPlayerPos::OpenCards(st41_OPENDATA data, TimeContainer:
                                               TimeContainer::Stack tcStackCardDelay, bool bSound) {
   if (bSound) table::PlayEffect("E_CARDSORT", 1.0f);
   if (index == 0) {
-    if (BantingMyHand* h = OwnHand()) co_await h->OpenCards(data, tcStackCardOpen, tcStackCardDelay);
+    if (BantingMyHand* h = OwnHand()) {
+      platform::Routine open = h->OpenCards(data, tcStackCardOpen, tcStackCardDelay);
+      co_await open;
+    }
     co_return;
   }
   platform::Coroutine last;
@@ -224,7 +227,8 @@ platform::Routine BantingPlayerPos::OpenCards(st41_OPENDATA data, TimeContainer:
     }
     card->SetCard(record, false);
     last = card->StartCoroutine(card->Open(tcStackCardOpen, false));
-    co_await CC::Wait(this, tcStackCardDelay.Pop());
+    platform::Coroutine wait = CC::Wait(this, tcStackCardDelay.Pop());
+    co_await wait;
   }
   if (last.running()) co_await last;
 }
@@ -260,9 +264,18 @@ platform::Routine BantingPlayerPos::MoneyTextRoutine(std::int64_t money, TimeCon
   const std::uint64_t ticket = ++moneyTicket_;
   if (platform::Transform* panel = label->transform()->parent()) panel->gameObject()->SetActive(true);
   label->font = money < 0 ? loseMoneyFont : winMoneyFont;
-  co_await CC::NumberTween(
-      label, resultMoney, money, [](std::int64_t v) { return NumberUtil::ToStringWithKMB(v, false, 3, false, true); },
-      std::move(tc));
+  // resultMoney follows the amount shown, so a roll that is cut short leaves
+  // the next one to count on from what the player saw.
+  // Named, not a temporary of the co_await (a temporary there can be
+  // destroyed twice).
+  platform::Ref<BantingPlayerPos> self(this);
+  CC::InterProcessor show = [self, ticket](std::int64_t v) {
+    BantingPlayerPos* seat = self.get();
+    if (seat && ticket == seat->moneyTicket_) seat->resultMoney = v;
+    return NumberUtil::ToStringWithKMB(v, false, 3, false, true);
+  };
+  platform::Coroutine roll = CC::NumberTween(label, resultMoney, money, std::move(show), std::move(tc));
+  co_await roll;
   // A clear while it counted keeps its own amount (0).
   if (ticket == moneyTicket_) resultMoney = money;
 }
@@ -289,7 +302,8 @@ void BantingPlayerPos::PlayAllinEff() {
 platform::Routine BantingPlayerPos::PlayAllinEffRoutine() {
   platform::SkeletonAnimation* s = allinEffSpine.get();
   if (!s) co_return;
-  co_await SpineUtil::Play(s, "start", false, 0);
+  platform::WaitForSpineAnimationComplete start = SpineUtil::Play(s, "start", false, 0);
+  co_await start;
   if (allinEffSpine) SpineUtil::Play(allinEffSpine.get(), "idle", false, 0);
 }
 

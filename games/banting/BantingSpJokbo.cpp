@@ -13,6 +13,13 @@ using platform::SpriteRenderer;
 using platform::Vector3;
 
 const Color kClear(1, 1, 1, 0);
+
+// Waits out one container inside the calling routine, which therefore goes on
+// in the frame the container ends.
+platform::Routine WaitFor(TimeContainer tc) {
+  return CC::TweenRoutine<std::nullptr_t, std::nullptr_t>(nullptr, {}, {}, {}, {}, std::move(tc));
+}
+
 // The title of a 13-card straight sits one unit lower, under the character.
 const Vector3 kStraight13TextAt{0, -1, 0};
 const Vector3 kTextLightStart{0, 2.5f, 0};
@@ -79,7 +86,7 @@ platform::Routine BantingSpJokbo::PlaySpriteAniRoutine(SpriteRenderer* sprRender
     for (const std::string& image : sprites) {
       if (!renderer) co_return;
       renderer->sprite = image;
-      if (platform::Coroutine wait = CC::Wait(this, tcStack.Pop())) co_await wait;
+      co_await WaitFor(tcStack.Pop());
     }
   }
   if (bClear && renderer) renderer->color = kClear;
@@ -119,7 +126,7 @@ platform::Routine BantingSpJokbo::PlaySPJokbo(Banting::E_PATTERN pat, int player
     Fade(sprFire.get(), 0, tcStackAlpha);
   } else {
     PlayLightRotateAni(tcStackAniFrame, 2.0f, tcStackAlpha);
-    if (platform::Coroutine wait = CC::Wait(this, tcStack06.Pop())) co_await wait;
+    co_await WaitFor(tcStack06.Pop());
   }
 
   const Vector3 endPos = straight13 ? kStraight13TextAt : Vector3(0, 0, 0);

@@ -21,6 +21,13 @@ using platform::GameObject;
 using platform::Vector3;
 
 const Vector3 kBackUp{0, 180, 0};
+
+// Waits out one container inside the calling routine, which therefore goes on
+// in the frame the container ends.
+platform::Routine WaitFor(TimeContainer tc) {
+  return CC::TweenRoutine<std::nullptr_t, std::nullptr_t>(nullptr, {}, {}, {}, {}, std::move(tc));
+}
+
 constexpr float kCardStep = 15.0f;  // one card width and a gap
 constexpr float kPromptY = 14.0f;
 
@@ -127,7 +134,7 @@ void BantingSunChoice::Show(TimeContainer tcDelay, TimeContainer::Stack tcStack)
 }
 
 platform::Routine BantingSunChoice::WaitDelay(TimeContainer tcDelay) {
-  if (platform::Coroutine wait = CC::Wait(this, tcDelay)) co_await wait;
+  co_await WaitFor(tcDelay);
 }
 
 void BantingSunChoice::Reveal(TimeContainer::Stack tcStack) {

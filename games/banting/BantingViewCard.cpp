@@ -32,7 +32,12 @@ void BantingViewCard::ViewCard(int c, float t) {
   time = t - kLeadIn;
   if (!cards.empty()) Show(cards.front().get(), true);
   Show(hand.get(), true);
-  if (platform::Animation* a = anim.get()) a->Play("ViewCnt");
+  if (platform::Animation* a = anim.get()) {
+    // A new announcement plays the clip from its start.
+    a->Stop("ViewCnt");
+    a->Rewind("ViewCnt");
+    a->Play("ViewCnt");
+  }
 }
 
 void BantingViewCard::HandSprite(int idx) {
@@ -45,7 +50,11 @@ void BantingViewCard::HandSprite(int idx) {
 }
 
 void BantingViewCard::StartCardShake() {
-  if (shake_.running()) StopCoroutine(shake_);
+  if (shake_.running()) {
+    // The cards of a shake cut short go before the new count shows.
+    StopCoroutine(shake_);
+    for (const auto& card : cards) Show(card.get(), false);
+  }
   shake_ = StartCoroutine(RotateCards());
 }
 

@@ -44,9 +44,11 @@ void BantingMyWaitingText::Clear() {
 platform::Routine BantingMyWaitingText::AlphaRoutine() {
   platform::Ref<platform::SpriteRenderer> ref = sprite;
   while (ref) {
-    co_await CC::AlphaTween(ref.get(), 1.0f, TimeContainer("WAITINGTEXT_ALPHA", alphaTime, false));
+    platform::Coroutine in = CC::AlphaTween(ref.get(), 1.0f, TimeContainer("WAITINGTEXT_ALPHA", alphaTime, false));
+    co_await in;
     if (!ref) break;
-    co_await CC::AlphaTween(ref.get(), 0.0f, TimeContainer("WAITINGTEXT_ALPHA", alphaTime, false));
+    platform::Coroutine out = CC::AlphaTween(ref.get(), 0.0f, TimeContainer("WAITINGTEXT_ALPHA", alphaTime, false));
+    co_await out;
     // Fades of no length end inside their call: one round per frame then.
     if (alphaTime <= 0) co_await platform::NextFrame{};
   }

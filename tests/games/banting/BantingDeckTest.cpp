@@ -84,11 +84,9 @@ TEST_P(BantingDeckTest, BuildsThirteenLayersAndDealsEverySeatInTheServersOrder) 
   }
 
   platform::Coroutine deal = deck->StartCoroutine(deck->Divide(Entries(n), stacks.card, stacks.mine, stacks.delay));
-  // Four rounds in: the first own card already lies face up while the deck still deals.
-  Frames(static_cast<int>((4 * kDelay + 2 * kMove) * 60));
-  ASSERT_FALSE(deck->cardList.empty());
-  ASSERT_FALSE(Hand()->cardList.empty());
-  EXPECT_FALSE(ShowsBack(Hand()->cardList.front()));
+  // The first own card lies face up while the deck still deals.
+  FramesUntil([&] { return !Hand()->cardList.empty() && !ShowsBack(Hand()->cardList.front()); }, 600);
+  EXPECT_FALSE(deck->cardList.empty());
   Finish(deal);
   // The deal ends with the last card's flight; the last own card still turns over.
   Frames(static_cast<int>(kMove * 60) + 4);
@@ -188,4 +186,33 @@ TEST_F(BantingDeckEdgeTest, AnUnknownDealtCardLandsFaceDownWithAWarning) {
   EXPECT_EQ(Hand()->cardList[4]->info.nNO, 53);
   EXPECT_TRUE(ShowsBack(Hand()->cardList[4]));
   EXPECT_FALSE(ShowsBack(Hand()->cardList[5]));
+}
+
+TEST_F(BantingDeckEdgeTest, ClearingTheDealsStacksMidDealLandsEveryCardAtOnce) {
+  DealStacks stacks(4);
+  BantingDeck* deck = Deck();
+  Finish(deck->StartCoroutine(deck->SetDeck(4, stacks.deck)));
+  const platform::Coroutine deal =
+      deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+  Frames(10);
+  ASSERT_TRUE(deal.running());
+  ASSERT_FALSE(deck->cardList.empty());
+  // What a cancel of the deal action does: every container of its stacks completes.
+  TimeSequence(TimeContainer::StackSum{stacks.deck, stacks.card, stacks.mine, stacks.delay}).ClearAll();
+  Frames(3);
+  EXPECT_FALSE(deal.running());
+  EXPECT_TRUE(deck->cardList.empty());
+  Frames(2);
+  ASSERT_EQ(Hand()->cardList.size(), 13u);
+  for (BantingCard* card : Hand()->cardList) {
+    EXPECT_FALSE(ShowsBack(card));
+    const platform::Vector3 slot = Seat(0)->GetCardPos(card, true);
+    EXPECT_NEAR(card->transform()->localPosition().x, slot.x, 1e-3);
+  }
+  for (int position = 1; position < 4; ++position) {
+    const std::vector<BantingCard*> cards = CardsAt(position);
+    ASSERT_EQ(cards.size(), 13u);
+    const platform::Vector3 fan = Seat(position)->GetCardPos(cards.back(), true);
+    EXPECT_NEAR(cards.back()->transform()->localPosition().y, fan.y, 1e-3);
+  }
 }

@@ -11,6 +11,7 @@
 #include "core/ActionPlayer.h"
 #include "core/ResourcePool.h"
 #include "core/TimeContainer.h"
+#include "dispatch/PacketManager.h"
 #include "games/banting/BantingBoard.h"
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingGameButtons.h"
@@ -26,6 +27,7 @@
 #include "table/GameStepHandler.h"
 #include "tests/table/TableFixture.h"
 #include "wire/room/CommonIdMessages.h"
+#include "wire/room/PingMessages.h"
 
 namespace bantingplay {
 
@@ -73,7 +75,7 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
     Frames(2);
     R_ID_CHAIRSTATE chairs;
     chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 3), Chair(3, "", 0)};
-    Handle<Banting_ChairState>(chairs);
+    Send(chairs);
     Frames(3);
     platform::Log::Clear();
   }
@@ -85,12 +87,22 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
   static BantingGameButtons* Buttons() { return ResourceContainer::Get<BantingGameButtons>(); }
   static BantingMission* Mission() { return ResourceContainer::Get<BantingMission>(); }
 
-  // A step message as the room dispatcher hands it to the step handler.
-  static void Step(int step, int ms = 1000) {
+  // A message sent by the room peer, once the room dispatcher has handed it
+  // to its handler (one message per frame).
+  template <class M>
+  void Send(M m) {
+    // The room server answers the keep-alive, as a live one does.
+    if (PacketManager* manager = PacketManager::Instance(); manager && manager->pingReqCheck > 5)
+      Deliver(R_ID_PING::kId, R_ID_PING{});
+    Deliver(M::kId, std::move(m));
+    FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 60);
+  }
+  // A step message from the peer.
+  void Step(int step, int ms = 1000) {
     R_ID_GAMESTEP s;
     s.nSTEP = step;
     s.nSTEPTIME = ms;
-    Handle<GameStepHandler>(s);
+    Send(s);
   }
 
   // Cards given to a seat as the deal leaves them: pooled card views in the

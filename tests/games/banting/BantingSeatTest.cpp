@@ -15,6 +15,7 @@
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingMyHand.h"
 #include "games/banting/BantingPlayerPos.h"
+#include "games/banting/BantingScene.h"
 #include "games/banting/BantingTimer.h"
 #include "games/banting/BantingViewCard.h"
 #include "games/banting/BantingWaitingText.h"
@@ -87,6 +88,31 @@ class BantingSeatTest : public tabletest::TableTest {
     return ResourcePool::Pop<GamePlayer>(data);
   }
 };
+
+// ---- The table scene -----------------------------------------------------------
+
+// The table's own scene puts a seat part on every seat anchor, the own one
+// holding the hand's cards.
+TEST_F(BantingSeatTest, TheTableSceneHasASeatPartAtEverySeat) {
+  BuildTable(BantingWiring::Parts());
+  for (int p = 0; p < BantingWiring::kSeats; ++p) {
+    BantingPlayerPos* seat = Seat(p);
+    ASSERT_NE(seat, nullptr) << p;
+    EXPECT_EQ(seat->index, p);
+    GameUserPosition* anchor = GameUserPosition::At(p);
+    ASSERT_NE(anchor, nullptr) << p;
+    const platform::Vector3 at = anchor->userPos->position();
+    EXPECT_NEAR(seat->transform()->position().x, at.x, 1e-4) << p;
+    EXPECT_NEAR(seat->transform()->position().y, at.y, 1e-4) << p;
+    EXPECT_NE(seat->timer.get(), nullptr);
+    EXPECT_EQ(seat->timer->isMine, p == 0);
+    EXPECT_NE(seat->viewCard.get(), nullptr);
+    EXPECT_NE(seat->cardScore.get(), nullptr);
+    EXPECT_NE(seat->cardTrans.get(), nullptr);
+  }
+  EXPECT_EQ(Seat(0)->cardTrans.get(), ResourceContainer::Get<BantingMyHand>()->transform());
+  EXPECT_EQ(Seat(4), nullptr);
+}
 
 // ---- Seat cards ------------------------------------------------------------
 
@@ -320,9 +346,10 @@ TEST_F(BantingSeatTest, MoneyLabelCountsOnFromTheLastAmount) {
     const std::string shown = label->text;
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], c.mid < 0 ? '-' : '+') << shown;
-    EXPECT_NEAR(static_cast<double>(CC::LongParse(shown.substr(shown[0] == '+' ? 1 : 0))),
-                static_cast<double>(c.mid), 40.0)
-        << shown;
+    const std::int64_t mid = CC::LongParse(shown.substr(shown[0] == '+' ? 1 : 0));
+    EXPECT_NEAR(static_cast<double>(mid), static_cast<double>(c.mid), 40.0) << shown;
+    // The amount follows the count, so a roll cut short goes on from what was shown.
+    EXPECT_EQ(seat->resultMoney, mid);
     Frames(35);
     EXPECT_EQ(label->text, c.text);
     EXPECT_EQ(seat->resultMoney, c.money);
@@ -513,6 +540,19 @@ TEST_F(BantingSeatTest, BadgeWobblesTheAnnouncedCardsForItsTime) {
   Frames(15);
   EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
+
+  // A second announcement during a shake starts over with its own count.
+  badge->ViewCard(3, 1.3f);
+  Frames(30);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(badge->cards[static_cast<std::size_t>(i)]->gameObject()->activeSelf()) << i;
+  badge->ViewCard(1, 1.3f);
+  Frames(30);
+  EXPECT_TRUE(badge->cards[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(badge->cards[2]->gameObject()->activeSelf());
+  Frames(60);
+  EXPECT_FALSE(badge->cards[0]->gameObject()->activeSelf());
   EXPECT_FALSE(badge->hand->gameObject()->activeSelf());
 }
 
