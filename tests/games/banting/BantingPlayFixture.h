@@ -1,9 +1,9 @@
 #pragma once
 // The Capsa Banting table with a live room connection to a loopback room
 // server: the scene "Game41" built from its parts, a sound manager with the
-// shipped sound tables, three players seated by the chair state (own serial
-// 0 "me" at position 0, "Bo" serial 1 at 1, "Cy" serial 2 at 2; serial 3 an
-// empty chair), and helpers that build the family-41 messages a hand brings.
+// shipped sound tables, the chair state of four chairs (own serial 0 "me" at
+// position 0 and "Bo" serial 1 at 1 playing, "Cy" serial 2 at 2 seated at the
+// hidden spot, serial 3 an empty chair), and helpers that build the family-41 messages a hand brings.
 
 #include <string>
 #include <vector>
@@ -74,7 +74,7 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
     MakeSound();
     Frames(2);
     R_ID_CHAIRSTATE chairs;
-    chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 3), Chair(3, "", 0)};
+    chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 5), Chair(3, "", 0)};
     Send(chairs);
     Frames(3);
     platform::Log::Clear();
