@@ -68,11 +68,11 @@ int BantingMission::MultiOf(E_MISSION_TYPE type, int previous) {
   }
 }
 
-std::string BantingMission::MissionTextKey(E_MISSION_TYPE type) {
+std::string BantingMission::MissionText(E_MISSION_TYPE type) {
   const char* name = MissionName(type);
-  // A kind outside the enumeration names itself by its number, which no
-  // table holds: the label then stays empty.
-  return std::string("INDO_BANTING_MISSION_") + (name ? name : std::to_string(static_cast<int>(type)));
+  // A kind outside the enumeration has no text: the label stays empty.
+  if (!name) return {};
+  return STM::Get("INDO_BANTING_MISSION_" + std::string(name));
 }
 
 std::string BantingMission::RoomInfo(std::int64_t ante) {
@@ -122,7 +122,7 @@ platform::Routine BantingMission::SetMission(E_MISSION_TYPE t, TimeContainer::St
       StartCoroutine(h->PlayHeartAni(multi, tcStackHeartAni, tcStackEff));
     }
   }
-  if (platform::RichTextLabel* label = missionText.get()) label->text = STM::Get(MissionTextKey(t));
+  if (platform::RichTextLabel* label = missionText.get()) label->text = MissionText(t);
   co_await FadeText(tcStackEff.Pop());
 }
 
@@ -136,7 +136,7 @@ void BantingMission::SetMission(E_MISSION_TYPE t) {
     h->EnableHeart();
   }
   if (platform::RichTextLabel* label = missionText.get()) {
-    label->text = STM::Get(MissionTextKey(t));
+    label->text = MissionText(t);
     label->color.a = 1;
   }
 }

@@ -56,8 +56,9 @@ class BantingMission : public ResourceItemBase {
 
   // The multiplier of a mission kind; `previous` for a value outside 1..9.
   static int MultiOf(Banting::E_MISSION_TYPE type, int previous);
-  // The string-table key of a mission kind's text ("INDO_BANTING_MISSION_" + name).
-  static std::string MissionTextKey(Banting::E_MISSION_TYPE type);
+  // The text of a mission kind: the string-table entry named after its
+  // enumerator; empty for a value outside the enumeration.
+  static std::string MissionText(Banting::E_MISSION_TYPE type);
   // The room caption: "T_ANTI" text and the ante as a short amount in colour.
   static std::string RoomInfo(std::int64_t ante);
   // Which title picture: 2 for any language but English, plus 1 for an option room.

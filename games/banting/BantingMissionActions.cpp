@@ -146,6 +146,10 @@ platform::Routine Banting_SPReg::Action::ActionRoutine() {
     BantingCardStack* stack = PlayParts::NewStack(board.get());
     if (!stack) continue;
     for (const stCARD& record : user.lCARDS) PlayParts::MoveToStack(seat, record, stack, board.get());
+    if (stack->cardList.empty()) {
+      stack->Back();
+      continue;
+    }
     stack->pattern = static_cast<E_PATTERN>(user.nPATTERN);
     stack->regAni = static_cast<E_REGANI>(_info.nANI_IDX);
     stack->playerIdx = position;

@@ -175,9 +175,17 @@ platform::Routine Banting_CardReg::Action::ActionRoutine() {
   BantingCardStack* stack = PlayParts::NewStack(board.get());
   if (!stack) co_return;
   for (const stCARD& record : _info.stREG.lCARDS) PlayParts::MoveToStack(seat, record, stack, board.get());
-  stack->pattern = static_cast<E_PATTERN>(_info.stREG.nPATTERN);
-  stack->regAni = static_cast<E_REGANI>(_info.nANI_IDX);
-  stack->playerIdx = position;
+  // A registration of no card the seat holds lays nothing: an empty stack
+  // would become the pattern to beat.
+  if (stack->cardList.empty()) {
+    stack->Back();
+    stack = nullptr;
+  }
+  if (stack) {
+    stack->pattern = static_cast<E_PATTERN>(_info.stREG.nPATTERN);
+    stack->regAni = static_cast<E_REGANI>(_info.nANI_IDX);
+    stack->playerIdx = position;
+  }
 
   seat->SetScore();
   if (own) {
@@ -189,7 +197,7 @@ platform::Routine Banting_CardReg::Action::ActionRoutine() {
 
   platform::Ref<BantingPlayerPos> seatRef(seat);
   platform::Ref<BantingCardStack> stackRef(stack);
-  if (BantingBoard* b = board.get()) {
+  if (BantingBoard* b = board.get(); b && stackRef) {
     platform::Coroutine reg = StartOn(b, b->Reg(stack, _tcStackCardRotate, _tcStackCardOpen, _tcStackCardUp,
                                                _tcStackCardDown, _tcStackCardEff, _tcStackCardEffClear,
                                                _tcStackCardDelay));

@@ -29,6 +29,9 @@ constexpr int kFaceDown = 53;
 // From the open step on the hands are shown and nothing can be played.
 constexpr int kOpenStep = static_cast<int>(E_GAMESTEP::IS_OPEN);
 
+// 99, 255 and -1 name no seat at all: nobody's turn, nobody holds the marker.
+bool NamesNobody(const stUSER_BASE& u) { return u.nSERIAL == 99 || u.nSERIAL == 255 || u.nSERIAL == -1; }
+
 bool IsFaceDown(const stCARD& c) { return c.nNO == kFaceDown && c.nTYPE == kFaceDown; }
 bool IsKnownCard(const stCARD& c) {
   return IsFaceDown(c) || (c.nNO >= 1 && c.nNO <= 13 && c.nTYPE >= 1 && c.nTYPE <= 4);
@@ -88,7 +91,7 @@ void Banting_GameState::Action::Rebuild() {
   if (board) board->bFinished = step >= kOpenStep;
 
   // 2. The running turn timer.
-  if (_info.stSUN.nSERIAL != 99 && _info.stSUN.nSERIAL != 255 && _info.stSUN.nSERIAL != -1) {
+  if (!NamesNobody(_info.stSUN)) {
     const int sun = SeatOf(_info.stSUN, "the snapshot's turn");
     if (BantingPlayerPos* seat = sun >= 0 ? BantingPlayerPos::At(sun) : nullptr)
       if (BantingTimer* timer = seat->timer.get())
@@ -98,7 +101,7 @@ void Banting_GameState::Action::Rebuild() {
   // 3-5. The mission, its hearts marker and the twos-down state.
   if (mission) {
     mission->SetMission(static_cast<E_MISSION_TYPE>(_info.nMISSION_TYPE));
-    if (_info.stMISSIONPOS.nSERIAL != 99 && _info.stMISSIONPOS.nSERIAL != 255 && _info.stMISSIONPOS.nSERIAL != -1) {
+    if (!NamesNobody(_info.stMISSIONPOS)) {
       const int holder = SeatOf(_info.stMISSIONPOS, "the snapshot's hearts marker");
       BantingPlayerPos* seat = holder >= 0 ? BantingPlayerPos::At(holder) : nullptr;
       if (BantingHeart* heart = mission->heart.get(); heart && seat) {

@@ -1,6 +1,7 @@
 #include "games/banting/BantingResultActions.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ResourceContainer.h"
 #include "games/banting/BantingGameMain.h"
@@ -115,17 +116,29 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
   platform::Ref<BantingHeart> heart = MissionHeart();
   bool heartGlow = false;
 
-  // 2. Every seat's pass mark goes; the own sound and voice; the winners' effect.
+  // Every row's seat, found once (a row of nobody is logged once and skipped).
+  std::vector<Seat> winSeats, loseSeats;
+  std::vector<Seat> seats;
   for (const st41_RESULT& u : _info.lUSER) {
-    Seat s = FindSeat(u.stUSER, "the result");
+    seats.push_back(FindSeat(u.stUSER, "the result"));
+    (u.nRANK == 1 ? winSeats : loseSeats).push_back(seats.back());
+  }
+
+  // 2. Every seat's pass mark goes; the own sound and voice; the winners' effect.
+  for (std::size_t i = 0; i < seats.size(); ++i) {
+    const Seat& s = seats[i];
+    const st41_RESULT& u = _info.lUSER[i];
     if (!s) continue;
     s.part->PassOff();
     const bool winner = u.nRANK == 1;
     if (s.position == 0) {
-      table::PlayEffect(std::string(winner ? "E_WIN" : "E_LOSE") + (spReg ? "_SP" : ""), 1.0f);
+      // After a special registration the effect takes its "_SP" variant; the voice has none.
+      table::PlayEffect(winner ? (spReg ? "E_WIN_SP" : "E_WIN") : (spReg ? "E_LOSE_SP" : "E_LOSE"), 1.0f);
       const std::string sex = GameUtils::st_mySex != 0 ? "F" : "M";
-      table::PlayVoice(winner ? sex + "_WIN_" + std::to_string(platform::Random::Range(1, 4)) : sex + "_DEFEAT_1",
-                       1.0f);
+      if (winner)
+        table::PlayVoice(sex + "_WIN_" + std::to_string(platform::Random::Range(1, 4)), 1.0f);
+      else
+        table::PlayVoice(sex + "_DEFEAT_1", 1.0f);
     }
     if (!winner) continue;
     s.part->PlayWinEff();
@@ -137,22 +150,21 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
   }
 
   // 3. A held heart that no winner's settlement keeps fades out.
-  if (BantingHeart* h = heart.get(); h && !heartGlow && h->index != -1)
-    h->ClearWithAlpha(_tcStackHeartClear);
+  if (BantingHeart* h = heart.get(); h && !heartGlow && h->index != -1) h->ClearWithAlpha(_tcStackHeartClear);
   co_await CC::Wait(Runner(), _tcWinView);
 
   // 4. Every loser's money counts, and coins fly from it to every winner.
   bool sound = true;
   CoinEffManager* coins = ResourceContainer::Get<CoinEffManager>();
-  for (const st41_RESULT& loser : _loseUsers) {
-    Seat from = FindSeat(loser.stUSER, "the result");
+  for (std::size_t l = 0; l < _loseUsers.size(); ++l) {
+    const Seat& from = loseSeats[l];
+    const st41_RESULT& loser = _loseUsers[l];
     if (!from) continue;
     from.view->SetGap(loser.stHAVEMONEY.stGAPMONEY.ToInt64());
     from.view->SetHave(loser.stHAVEMONEY.stHAVEMONEY.ToInt64());
     from.part->RollMoneyText(loser.stRESULTMONEY.ToInt64(), _tcStackMoneyShow.Pop());
     if (!coins) continue;
-    for (const st41_RESULT& winner : _winUsers) {
-      Seat to = FindSeat(winner.stUSER, "the result");
+    for (const Seat& to : winSeats) {
       if (!to) continue;
       // The flight's launch runs on the loser's seat part.
       from.part->StartCoroutine(coins->CoinMoveEff_NOTC(HaveLabelAt(from.view.get()), HaveLabelAt(to.view.get()),
@@ -166,8 +178,9 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
   co_await platform::NextFrame{};
 
   // 5. The winners' money counts.
-  for (const st41_RESULT& winner : _winUsers) {
-    Seat s = FindSeat(winner.stUSER, "the result");
+  for (std::size_t w = 0; w < _winUsers.size(); ++w) {
+    const Seat& s = winSeats[w];
+    const st41_RESULT& winner = _winUsers[w];
     if (!s) continue;
     s.view->SetGap(winner.stHAVEMONEY.stGAPMONEY.ToInt64());
     s.view->SetHave(winner.stHAVEMONEY.stHAVEMONEY.ToInt64());

@@ -35,6 +35,7 @@ const Vector3 kSeatHidden[BantingWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0
 // Registrations a hand can hold on the board at once: thirteen single cards
 // and a special registration of every seat.
 constexpr int kCardStacks = 20;
+const Vector3 kMissionAt{-54, 31, 0};
 
 // A transform registered under id (the seat timer and effect anchors the
 // chair state moves to the seats).
@@ -56,13 +57,15 @@ void BuildExtra(TableScene& scene) {
   if (auto* rect = dynamic_cast<platform::RectTransform*>(scene.canvas->transform()))
     BantingBG::Build(scene.world, rect);
   BantingBoard::Build(scene.world);
-  BantingMission::Build(scene.world);
+  // The mission panel sits in the table's top-left corner, clear of the board
+  // in the middle, over which it draws.
+  if (BantingMission* mission = BantingMission::Build(scene.world)) mission->transform()->SetPosition(kMissionAt);
   BantingLogo::Build(scene.world);
   BantingDeck::Build(scene.world);
   BantingSunChoice::Build(scene.world);
   BantingSpJokbo::Build(scene.world);
   BantingMyWaitingText::Build(scene.world);
-  BantingMyHand::Build(scene.world);
+  BantingMyHand::Build(scene.world, scene.canvas);
   BantingGameButtons::Build(scene.canvas);
 
   for (int p = 0; p < BantingWiring::kSeats; ++p) {

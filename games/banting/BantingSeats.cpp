@@ -8,6 +8,7 @@
 #include "games/banting/BantingGameMain.h"
 #include "games/banting/BantingPlayerPos.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Camera.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
 #include "table/GameUtils.h"
@@ -48,6 +49,15 @@ GamePlayer* ViewFor(const GamePlayerInitData& data) {
 
 BantingGameMain* Main() { return BantingGameMain::Get(); }
 
+// A seat part shows its pad only while a player sits there, so an empty seat
+// shows nothing of its own; the step list clears the seats whose pad shows.
+void ShowPad(BantingPlayerPos* seat, bool shown) {
+  if (!seat) return;
+  if (platform::SpriteRenderer* pad = seat->pad.get()) pad->gameObject()->SetActive(shown);
+}
+
+constexpr int kSeatParts = 4;
+
 // Moves a registered anchor transform to a world point.
 void MoveAnchor(const std::string& id, platform::Vector3 to) {
   const ResourceContainer::TypeTable* table = ResourceContainer::GetAllByID(id);
@@ -84,6 +94,7 @@ platform::Routine UserIn_Banting::ActionRoutine() {
   BantingPlayerPos* seat = BantingPlayerPos::At(_idx);
   if (_idx != 0)
     if (BantingGameMain* main = Main()) main->AddActivePlayer(seat);
+  ShowPad(seat, true);
   // A position that never had a seat view takes a fresh one from the pool.
   GamePlayer* view = ViewFor(GamePlayerInitData{_nick, _serial, _have, _gab, _url, _idx, false, _isMale, _vip});
   GameUserPosition* anchor = GameUserPosition::At(_idx);
@@ -109,8 +120,11 @@ platform::Routine UserOut_Banting::ActionRoutine() {
   const std::string nick = view->Nick();
   platform::Ref<GamePlayer> held(view);
   co_await CC::Move(view, anchor->hideUserPos->position(), moveTime);
-  // A player who sat down here meanwhile keeps the view.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Clear();
+  // A player who sat down here meanwhile keeps the view and the seat part.
+  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
+    v->Clear();
+    if (_idx != 0) ShowPad(BantingPlayerPos::At(_idx), false);
+  }
 }
 
 void Banting_ChairState::Func() {
@@ -130,6 +144,7 @@ void Banting_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
   }
 
   BantingGameMain* main = Main();
+  for (int p = 0; p < kSeatParts; ++p) ShowPad(BantingPlayerPos::At(p), false);
   for (const stCHAIR& chair : pk.lCHAIRS) {
     if (chair.nSTATE == 0) continue;
     const int p = PositionOf(chair.stUSER.nSERIAL, "a chair");
@@ -145,6 +160,7 @@ void Banting_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     }
     if (chair.nSTATE != 5)
       if (BantingPlayerPos* seat = BantingPlayerPos::At(p)) {
+        ShowPad(seat, true);
         seat->SetActive(true, kPadFade);
         if (main) main->AddActivePlayer(seat);
         if (chair.nSTATE == 3) seat->bPlaying = true;

@@ -75,7 +75,9 @@ int State(platform::Button* b) {
 // ---- One hand ------------------------------------------------------------------
 
 TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
-  ASSERT_EQ(Main()->activePlayers.size(), 3u);
+  // Chairs in states 3, 3, 5 and 0: the two playing seats take part.
+  ASSERT_EQ(Main()->activePlayers.size(), 2u);
+  EXPECT_FALSE(Main()->IsActivePlayer(Seat(2)));
   Step(kStep(E_GAMESTEP::IS_START_WAIT));
   ASSERT_TRUE(SettleOn("IS_START_WAIT"));
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_START_WAIT);
@@ -85,21 +87,26 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   sun.nSTEP = kStep(E_GAMESTEP::IS_CHOICE_STEP);
   sun.lANITIME = HandTimes();
   sun.lCARDS.assign(4, GameCardUtils::BackCard());
-  Handle<Banting_ChoiceSun>(sun);
+  Send(sun);
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_CHOICE_STEP);
   Frames(2);
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_FLOAT_EQ(Main()->GetTime(E_TIME::CHOICE_MOVE_DELAY), 0.2f);
+  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
+  ASSERT_EQ(row->cardList.size(), 4u);
+  EXPECT_FALSE(row->cardList[0]->gameObject()->activeSelf());
+  Frames(30);
+  for (const auto& card : row->cardList) EXPECT_TRUE(card->gameObject()->activeSelf());
 
   // The first-player effect only in steps 5 to 8, and once per visit.
-  Handle<Banting_CurrentSun>(Sun(1, 0));
+  Send(Sun(1, 0));
   EXPECT_EQ(Main()->currentSunIndex, -1);
   Step(kStep(E_GAMESTEP::IS_CHOICE_CARD), 5000);
   ASSERT_TRUE(SettleOn("IS_CHOICE_CARD"));
-  Handle<Banting_CurrentSun>(Sun(1, 0));
+  Send(Sun(1, 0));
   EXPECT_EQ(Main()->currentSunIndex, 1);
   EXPECT_TRUE(Main()->bSunEffectPlayed);
-  Handle<Banting_CurrentSun>(Sun(2, 0));
+  Send(Sun(2, 0));
   EXPECT_EQ(Main()->currentSunIndex, 1);
 
   // A pick turns its card.
@@ -107,20 +114,19 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   pick.stUSER = User(1);
   pick.nCHOICE = 2;
   pick.stCARD = Card(9, 3);
-  Handle<Banting_ChoiceCard>(pick);
-  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
-  ASSERT_EQ(row->cardList.size(), 4u);
+  Send(pick);
   ASSERT_TRUE(row->cardList[2]->info.has_value());
   EXPECT_EQ(row->cardList[2]->info->nNO, 9);
 
   // The deal: the row goes, twos rank high, three hands of 13.
-  Handle<Banting_Divide>(Deal({0, 1, 2}));
+  Send(Deal({0, 1}));
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_DIVIDE);
   ASSERT_TRUE(SettleOn("Card"));
   Frames(30);
   EXPECT_FALSE(row->cardList[2]->info.has_value());
   EXPECT_EQ(Mission()->no2, 0);
-  for (int p : {0, 1, 2}) EXPECT_EQ(Seat(p)->cardList.size(), 13u) << "seat " << p;
+  for (int p : {0, 1}) EXPECT_EQ(Seat(p)->cardList.size(), 13u) << "seat " << p;
+  EXPECT_TRUE(Seat(2)->cardList.empty());
   EXPECT_EQ(Hand()->cardList.size(), 13u);
   EXPECT_TRUE(Hand()->cardList.front()->ColliderEnabled());
   EXPECT_EQ(State(Buttons()->cardLineBtn.get()), 1);
@@ -129,16 +135,16 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   R_41_SETMISSION mission;
   mission.nSTEP = kStep(E_GAMESTEP::IS_MISSION_START);
   mission.nMISSION_TYPE = static_cast<int>(E_MISSION_TYPE::M_T_PAIR);
-  Handle<Banting_SetMission>(mission);
+  Send(mission);
   ASSERT_TRUE(SettleOn("Mission"));
   EXPECT_EQ(Mission()->type, E_MISSION_TYPE::M_T_PAIR);
   EXPECT_EQ(Mission()->multi, 2);
 
   // The own turn, then the own registration of a pair of threes.
-  Handle<Banting_CurrentTurn>(Turn(0, 30000));
+  Send(Turn(0, 30000));
   Frames(3);
   EXPECT_TRUE(Seat(0)->padOver->gameObject()->activeSelf());
-  Handle<Banting_CardReg>(Reg(0, {Card(3, 1), Card(3, 2)}, E_PATTERN::PT_PAIR, 1));
+  Send(Reg(0, {Card(3, 1), Card(3, 2)}, E_PATTERN::PT_PAIR, 1));
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_FALSE(Seat(0)->padOver->gameObject()->activeSelf());
   ASSERT_EQ(Board()->cardStackList.size(), 1u);
@@ -154,21 +160,30 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   }
   EXPECT_FALSE(Board()->bFinished);
 
-  // Bo passes, Cy registers a face-down card as a single.
-  Handle<Banting_GamePass>(Pass(1));
-  Handle<Banting_CardReg>(Reg(2, {Card(9, 4)}, E_PATTERN::PT_SINGLE, 0, 1));
+  // Bo registers a face-down card as a single with the twos down; the own
+  // player passes.
+  Send(Reg(1, {Card(9, 4)}, E_PATTERN::PT_SINGLE, 0, 1));
+  Send(Pass(0));
   ASSERT_TRUE(SettleOn("Card"));
   Frames(40);
-  EXPECT_FLOAT_EQ(Seat(1)->pass->color.a, 1.0f);
-  EXPECT_EQ(Seat(2)->cardList.size(), 12u);
-  EXPECT_EQ(Seat(2)->cardScore->score, 12);
+  EXPECT_FLOAT_EQ(Seat(0)->pass->color.a, 1.0f);
+  EXPECT_EQ(Seat(1)->cardList.size(), 12u);
+  EXPECT_EQ(Seat(1)->cardScore->score, 12);
   EXPECT_EQ(Mission()->no2, 1);
   ASSERT_EQ(Board()->cardStackList.size(), 2u);
   EXPECT_EQ(Board()->cardStackList[1]->cardList[0]->info.nNO, 9);
 
+  // The pattern clear: the next turn empties the fading board at once.
+  Step(kStep(E_GAMESTEP::IS_PATTERN_CLEAR));
+  Send(Turn(1, 300));
+  Frames(3);
+  EXPECT_TRUE(Board()->cardStackList.empty());
+  Frames(40);
+  EXPECT_FLOAT_EQ(Seat(0)->pass->color.a, 0.0f);
+
   // Three own count views: the button comes back after the first two only.
   for (int view = 1; view <= 3; ++view) {
-    Handle<Banting_ViewCardCount>(CountView(0, 11));
+    Send(CountView(0, 11));
     Frames(2);
     EXPECT_EQ(Buttons()->cardShowCount, view);
     EXPECT_NE(State(Buttons()->cardShowBtn.get()), 1) << "view " << view;
@@ -178,7 +193,7 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   }
 
   // The hand's last registration: the board is finished, the buttons reset.
-  Handle<Banting_CardReg>(Reg(1, {Card(2, 4)}, E_PATTERN::PT_SINGLE, 105));
+  Send(Reg(1, {Card(2, 4)}, E_PATTERN::PT_SINGLE, 105));
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_TRUE(Board()->bFinished);
   EXPECT_EQ(Board()->cardStackList.back()->regAni, E_REGANI::REG_SP_1CARD_1);
@@ -188,19 +203,19 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   R_41_CARDOPEN open;
   open.nSTEP = kStep(E_GAMESTEP::IS_OPEN);
   const std::vector<stCARD> own = OwnCards();
-  for (int serial : {0, 2}) {
+  for (int serial : {0, 1}) {
     st41_OPENDATA o;
     o.stUSER = User(serial);
     o.lANITIME = HandTimes();
     o.lCARDS = serial == 0 ? std::vector<stCARD>(own.begin() + 2, own.end())
-                           : std::vector<stCARD>(12, Card(5, 3));
+                           : std::vector<stCARD>(11, Card(5, 3));
     open.lUSER.push_back(o);
   }
-  Handle<Banting_CardOpen>(open);
+  Send(open);
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_OPEN);
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_FALSE(Hand()->cardList.front()->ColliderEnabled());
-  EXPECT_EQ(Seat(2)->cardList.front()->info.nNO, 5);
+  EXPECT_EQ(Seat(1)->cardList.front()->info.nNO, 5);
 }
 
 TEST_F(BantingPlayTest, TheFirstPlayerEffectPlaysOnlyWhileTheChoiceRuns) {
@@ -208,7 +223,7 @@ TEST_F(BantingPlayTest, TheFirstPlayerEffectPlaysOnlyWhileTheChoiceRuns) {
     Main()->SetStep(step);
     Main()->bSunEffectPlayed = false;
     Main()->currentSunIndex = -1;
-    Handle<Banting_CurrentSun>(Sun(2, 500));
+    Send(Sun(2, 500));
     EXPECT_EQ(Main()->currentSunIndex == 2, step >= 5 && step <= 8) << "step " << step;
     EXPECT_EQ(Main()->bSunEffectPlayed, step >= 5 && step <= 8) << "step " << step;
   }
@@ -216,7 +231,7 @@ TEST_F(BantingPlayTest, TheFirstPlayerEffectPlaysOnlyWhileTheChoiceRuns) {
 
 TEST_F(BantingPlayTest, AWatchersDealLeavesTheOwnHandAndButtonsAsTheyAre) {
   const int lineUp = State(Buttons()->cardLineBtn.get());
-  Handle<Banting_Divide>(Deal({1, 2}));
+  Send(Deal({1, 2}));
   ASSERT_TRUE(SettleOn("Card"));
   Frames(30);
   EXPECT_EQ(Seat(1)->cardList.size(), 13u);
@@ -230,7 +245,7 @@ TEST_F(BantingPlayTest, TheOwnRegistrationTakesADraggedCardAndOffersTheCountWith
   dragged->selected = true;
   dragged->dragging = true;
   Hand()->dragCard = dragged;
-  Handle<Banting_CardReg>(Reg(0, {Card(3, 1), Card(5, 2)}, E_PATTERN::PT_PAIR, 1));
+  Send(Reg(0, {Card(3, 1), Card(5, 2)}, E_PATTERN::PT_PAIR, 1));
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_EQ(Hand()->dragCard, nullptr);
   EXPECT_FALSE(dragged->selected);
@@ -265,7 +280,7 @@ TEST_F(BantingPlayTest, ASpecialRegistrationOfTheOwnHandEmptiesItAndFinishesTheB
   GiveCards(1, std::vector<stCARD>(13, GameCardUtils::BackCard()));
   R_41_SP_REG reg = SpecialReg({{0, E_PATTERN::PT_STRAIGHT13}});
   reg.lREGUSER[0].lCARDS = OwnCards();
-  Handle<Banting_SPReg>(reg);
+  Send(reg);
   EXPECT_TRUE(Main()->bSpReg);
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_SPECIAL_REG);
   ASSERT_TRUE(SettleOn("Card", 2000));
@@ -311,7 +326,7 @@ TEST_F(BantingPlayTest, TwoSpecialRegistrantsEachHaveTheirOwnStacksAndPlayInOrde
   });
   EXPECT_FALSE(framesOwned);
 
-  Handle<Banting_SPReg>(reg);
+  Send(reg);
   ASSERT_TRUE(SettleOn("Card", 3000));
   ASSERT_EQ(Board()->cardStackList.size(), 2u);
   EXPECT_EQ(Board()->cardStackList[0]->playerIdx, 1);
@@ -327,11 +342,11 @@ TEST_F(BantingPlayTest, TwoSpecialRegistrantsEachHaveTheirOwnStacksAndPlayInOrde
 
 TEST_F(BantingPlayTest, ACardMessageHurriesTheTurnBeforeIt) {
   GiveCards(1, std::vector<stCARD>(13, GameCardUtils::BackCard()));
-  Handle<Banting_CurrentTurn>(Turn(1, 30000));
+  Send(Turn(1, 30000));
   Frames(5);
   ASSERT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
   ASSERT_TRUE(Seat(1)->padOver->gameObject()->activeSelf());
-  Handle<Banting_CardReg>(Reg(1, {Card(7, 2)}, E_PATTERN::PT_SINGLE, 0));
+  Send(Reg(1, {Card(7, 2)}, E_PATTERN::PT_SINGLE, 0));
   // The turn ends (highlight off) before the registration takes the card.
   auto turnOver = [] { return !Seat(1)->padOver->gameObject()->activeSelf(); };
   FramesUntil(turnOver, 10);
@@ -356,8 +371,8 @@ TEST_F(BantingPlayTest, TheMissionIsHurriedOnlyByTheMissionAndTheResult) {
   auto first = std::make_shared<Banting_SetMission::Action>(set);
   Kelvane::ActionPlayer::Play(first);
   Frames(3);
-  Handle<Banting_GamePass>(Pass(1));
-  Handle<Banting_CurrentTurn>(Turn(2, 100));
+  Send(Pass(1));
+  Send(Turn(2, 100));
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Mission"));
   EXPECT_FALSE(done(first->_tcStackEff));
@@ -365,7 +380,7 @@ TEST_F(BantingPlayTest, TheMissionIsHurriedOnlyByTheMissionAndTheResult) {
   // A heart move completes it.
   R_41_MISSIONSTATE move;
   move.stTO = User(2);
-  Handle<Banting_MissionState>(move);
+  Send(move);
   Frames(3);
   EXPECT_TRUE(done(first->_tcStackEff));
   ASSERT_TRUE(SettleOn("Mission"));
@@ -377,7 +392,7 @@ TEST_F(BantingPlayTest, TheMissionIsHurriedOnlyByTheMissionAndTheResult) {
   Frames(3);
   R_41_RESULT result;
   result.nSTEP = kStep(E_GAMESTEP::IS_RESULT);
-  Handle<Banting_Result>(result);
+  Send(result);
   Frames(3);
   EXPECT_TRUE(done(second->_tcStackEff));
 }
@@ -386,11 +401,11 @@ TEST_F(BantingPlayTest, TheHeartStaysWhereItSits) {
   R_41_MISSIONSTATE move;
   move.lANITIME = HandTimes();
   move.stTO = User(1);
-  Handle<Banting_MissionState>(move);
+  Send(move);
   ASSERT_TRUE(SettleOn("Mission"));
   ASSERT_EQ(Mission()->heart->index, 1);
   EXPECT_EQ(Plays("E_MISSIONMOVE"), 1);
-  Handle<Banting_MissionState>(move);
+  Send(move);
   ASSERT_TRUE(SettleOn("Mission"));
   EXPECT_EQ(Plays("E_MISSIONMOVE"), 1);
 }
@@ -455,31 +470,33 @@ TEST_F(BantingPlayTest, PeerInputWithoutASeatACardOrAPlaceIsSkippedWithAWarning)
     const char* warning;
   };
   const std::vector<Case> cases = {
-      {"turn of serial 7", [] { Handle<Banting_CurrentTurn>(Turn(7, 1000)); }, "serial 7"},
-      {"pass of serial 99", [] { Handle<Banting_GamePass>(Pass(99)); }, "serial 99"},
-      {"registration of serial 9", [] { Handle<Banting_CardReg>(Reg(9, {Card(3, 1)}, E_PATTERN::PT_SINGLE, 0)); },
+      {"turn of serial 7", [this] { Send(Turn(7, 1000)); }, "serial 7"},
+      {"pass of serial 99", [this] { Send(Pass(99)); }, "serial 99"},
+      {"registration of serial 9", [this] { Send(Reg(9, {Card(3, 1)}, E_PATTERN::PT_SINGLE, 0)); },
        "serial 9"},
-      {"count of serial 255", [] { Handle<Banting_ViewCardCount>(CountView(255, 3)); }, "serial 255"},
+      {"count of serial 255", [this] { Send(CountView(255, 3)); }, "serial 255"},
       {"heart to serial 8",
-       [] {
+       [this] {
          R_41_MISSIONSTATE m;
          m.stTO = User(8);
-         Handle<Banting_MissionState>(m);
+         Send(m);
        },
        "serial 8"},
       {"pick at 9",
-       [] {
+       [this] {
          R_41_CHOICE_CARD pick;
          pick.stUSER = User(1);
          pick.nCHOICE = 9;
          pick.stCARD = Card(5, 1);
-         Handle<Banting_ChoiceCard>(pick);
+         Send(pick);
        },
        "choice card 9"},
-      {"deal of nobody", [] { Handle<Banting_Divide>(R_41_DIVIDE{}); }, "R_41_DIVIDE"},
-      {"open of nobody", [] { Handle<Banting_CardOpen>(R_41_CARDOPEN{}); }, "R_41_CARDOPEN"},
+      {"deal of nobody", [this] { Send(R_41_DIVIDE{}); }, "R_41_DIVIDE"},
+      {"open of nobody", [this] { Send(R_41_CARDOPEN{}); }, "R_41_CARDOPEN"},
+      {"registration by a seat without cards",
+       [this] { Send(Reg(2, {Card(8, 1)}, E_PATTERN::PT_SINGLE, 0)); }, "does not hold"},
       {"unknown cards",
-       [] { Handle<Banting_CardReg>(Reg(1, {Card(14, 1), Card(6, 5), Card(6, 2)}, E_PATTERN::PT_SINGLE, 0)); },
+       [this] { Send(Reg(1, {Card(14, 1), Card(6, 5), Card(6, 2)}, E_PATTERN::PT_SINGLE, 0)); },
        "unknown card"},
   };
   for (const Case& c : cases) {

@@ -98,7 +98,7 @@ class BantingResultTest : public tabletest::RoomPeerTest {
     cGlobalInfos::SetGameCode("41");
     {
       platform::BuildScope scope;
-      TableScene::Build(WithParts(BantingWiring::Parts()));
+      TableScene::Build(BantingWiring::Parts());
     }
     MakeSound();
     Frames(2);
@@ -109,33 +109,6 @@ class BantingResultTest : public tabletest::RoomPeerTest {
     Frames(90);  // the seats settle
     platform::AudioRecorder::Clear();
     platform::Log::Clear();
-  }
-
-  // The parts of the table these tests drive, for a scene that does not
-  // build them yet.
-  static TableSceneParts WithParts(TableSceneParts parts) {
-    if (parts.pools.empty()) {
-      PrefabInfo cards;
-      cards.initialCount = 60;
-      cards.prefab = BantingCard::MakeTemplate();
-      PrefabInfo stacks;
-      stacks.initialCount = BantingCardStack::kPoolCount;
-      stacks.prefab = BantingCardStack::MakeTemplate();
-      parts.pools = {cards, stacks};
-    }
-    auto extra = parts.extra;
-    parts.extra = [extra](TableScene& scene) {
-      if (extra) extra(scene);
-      if (!platform::FindObjectOfType<BantingPlayerPos>(true))
-        for (int p = 0; p < 4; ++p) BantingPlayerPos::Build(scene.world, p, scene.canvas);
-      if (!platform::FindObjectOfType<BantingBoard>(true)) BantingBoard::Build(scene.world);
-      if (!platform::FindObjectOfType<BantingMission>(true)) BantingMission::Build(scene.world);
-      if (!platform::FindObjectOfType<BantingMyHand>(true)) BantingMyHand::Build(scene.world);
-      if (!platform::FindObjectOfType<BantingGameButtons>(true)) BantingGameButtons::Build(scene.canvas);
-      if (!platform::FindObjectOfType<BantingMyWaitingText>(true)) BantingMyWaitingText::Build(scene.world);
-      if (!platform::FindObjectOfType<Banting::Banting_Result>(true)) AddBantingResultHandlers(scene.gameHandlers);
-    };
-    return parts;
   }
 
   template <class M>

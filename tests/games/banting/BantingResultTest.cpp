@@ -168,6 +168,21 @@ TEST_F(BantingResultTest, ResultHoldsTheCardChannelForItsStep) {
   EXPECT_EQ(ViewAt(0)->Have(), 3000);
 }
 
+// The result hurries a mission animation to its end before it starts.
+TEST_F(BantingResultTest, ResultHurriesTheMissionChannel) {
+  R_41_SETMISSION mission;
+  mission.nSTEP = static_cast<int>(E_GAMESTEP::IS_MISSION_START);
+  mission.nMISSION_TYPE = static_cast<int>(Banting::E_MISSION_TYPE::M_T_BLANK);
+  mission.lANITIME = {Time(Banting::E_TIME::MISSION_START_ANI, 20000)};
+  Send(mission);
+  Frames(2);
+  ASSERT_TRUE(Kelvane::ActionPlayer::IsPlaying("Mission"));
+  Send(Result({Row(0, true, 2000, 500), Row(1, false, 900, -500)}));
+  Frames(4);
+  EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Mission"));
+  EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
+}
+
 // Rows whose serial maps to no seat are skipped with a log; the rest plays.
 TEST_F(BantingResultTest, RowsOfNobodyAreSkippedWithALog) {
   st41_RESULT stranger = Row(0, false, 1, -1);
