@@ -216,7 +216,7 @@ platform::Template BantingCard::MakeTemplate() {
     card->cardScaleBoard = {0.8f, 0.8f, 1};
     card->cardScaleBoardMid = {1.1f, 1.1f, 1};
     card->cardScaleBoardLast = {0.9f, 0.9f, 1};
-    card->cardScaleMyHand = {1, 1, 1};
+    card->cardScaleMyHand = {1.3f, 1.3f, 1};
     card->cardScaleOtherHand = {0.5f, 0.5f, 1};
     return root;
   });

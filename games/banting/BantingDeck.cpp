@@ -1,6 +1,7 @@
 #include "games/banting/BantingDeck.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ResourcePool.h"
 #include "games/banting/BantingCard.h"
@@ -45,9 +46,16 @@ BantingPlayerPos* SeatOf(int serial) {
 }  // namespace
 
 platform::Routine BantingDeck::SetDeck(int userCount, TimeContainer::Stack tcStack) {
+  // Cards the pool took back since the last deal are no longer the deck's.
+  std::erase_if(cardList, [this](const platform::Ref<BantingCard>& c) { return !Holds(c.get()); });
   table::PlayEffect("E_CARDSUFFLE", 1.0f);
   for (int i = 0; i < kHandSize; ++i) {
     for (int u = 0; u < userCount; ++u) {
+      if (!cardList.empty() && !Holds(cardList.back().get())) {
+        platform::Log::Info("banting: the table was cleared while the deck was built; the deck is dropped");
+        DropDeck();
+        co_return;
+      }
       if (ResourcePool::PooledCount(platform::TypeNameOf<BantingCard>()) == 0) {
         platform::Log::Warning("banting: the card pool is empty; the deck holds " + std::to_string(cardList.size()) +
                                " cards");
@@ -88,9 +96,12 @@ platform::Routine BantingDeck::Divide(std::vector<st41_DIVIDEDATA> divideList, T
     for (const Dealt& dealt : order) {
       BantingPlayerPos* seat = dealt.seat.get();
       if (!seat) continue;
-      if (cardList.empty()) {
-        platform::Log::Warning("banting: the deck ran out in deal round " + std::to_string(r));
-        break;
+      if (cardList.empty() || !Holds(cardList.back().get())) {
+        // Short, or taken back by the pool because the table was cleared.
+        platform::Log::Warning("banting: the deck has no card left in deal round " + std::to_string(r) +
+                               "; the deal ends");
+        DropDeck();
+        co_return;
       }
       const std::vector<stCARD>& records = dealt.data->lCARDS;
       if (static_cast<std::size_t>(r) >= records.size()) {
@@ -138,8 +149,16 @@ platform::Routine BantingDeck::Divide(std::vector<st41_DIVIDEDATA> divideList, T
   if (last) co_await last;
 
   // Cards of seats that were skipped stay in the deck; they go back to the pool.
+  DropDeck();
+}
+
+bool BantingDeck::Holds(const BantingCard* card) const {
+  return card && card->gameObject()->activeInHierarchy() && card->transform()->parent() == transform();
+}
+
+void BantingDeck::DropDeck() {
   for (const platform::Ref<BantingCard>& left : cardList)
-    if (BantingCard* card = left.get()) card->Back();
+    if (BantingCard* card = left.get(); Holds(card)) card->Back();
   cardList.clear();
 }
 

@@ -39,4 +39,10 @@ class BantingDeck : public ResourceItemBase {
 
   // The deck's object in the middle of the table, registered as kId.
   static BantingDeck* Build(platform::GameObject* parent);
+
+ private:
+  // The card is one of the deck's: shown and under the deck's object.
+  bool Holds(const BantingCard* card) const;
+  // The cards still under the deck go back to the pool; the list empties.
+  void DropDeck();
 };

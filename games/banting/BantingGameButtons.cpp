@@ -235,9 +235,9 @@ BantingGameButtons* BantingGameButtons::Build(platform::GameObject* canvas) {
     });
     return b;
   };
-  buttons->cardShowBtn = make("CardShowBtn", -560, -180, "btn_banting_cardshow", &BantingGameButtons::OnCardShowBtnClicked);
-  buttons->cardLineBtn = make("CardLineBtn", -560, -250, "btn_banting_sort", &BantingGameButtons::OnCardLinetBtnClicked);
-  buttons->cardDownBtn = make("CardDownBtn", -430, -250, "btn_banting_down", &BantingGameButtons::OnCardDownBtnClicked);
+  buttons->cardShowBtn = make("CardShowBtn", -450, -180, "btn_banting_cardshow", &BantingGameButtons::OnCardShowBtnClicked);
+  buttons->cardLineBtn = make("CardLineBtn", -450, -250, "btn_banting_sort", &BantingGameButtons::OnCardLinetBtnClicked);
+  buttons->cardDownBtn = make("CardDownBtn", -320, -250, "btn_banting_down", &BantingGameButtons::OnCardDownBtnClicked);
   buttons->hintBtn = make("HintBtn", 430, -250, "btn_banting_hint", &BantingGameButtons::OnHintBtnClicked);
   buttons->placeBtn = make("PlaceBtn", 560, -180, "btn_banting_place", &BantingGameButtons::OnPlaceBtnClicked);
   buttons->passBtn = make("PassBtn", 560, -250, "btn_banting_pass", &BantingGameButtons::OnPassBtnClicked);

@@ -51,6 +51,7 @@ constexpr float kUiScale = 0.1f;  // a tenth of a world unit per canvas pixel
 // at order 0 of the first layer).
 constexpr int kPadOrder = -12;
 constexpr int kPadOverOrder = -13;
+constexpr int kSeatUiOrder = 5;
 const platform::Vector2 kPadSize{19, 22};
 
 // The fan radius of the other seats' face-down cards.
@@ -378,8 +379,9 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
   allin->SetActive(false);
   seat->allinEffSpine = allinSpine;
 
-  // The seat's UI on a world canvas in front of the seat view: the ring
-  // round the photo, the counter, the win effect and the money label.
+  // The seat's UI on a world canvas just in front of the seat view (whose
+  // canvas draws at order 0 of the first layer) and behind every card: the
+  // ring round the photo, the counter, the win effect and the money label.
   platform::Camera* camera = nullptr;
   if (uiParent)
     if (platform::Canvas* table = uiParent->GetComponent<platform::Canvas>()) camera = table->worldCamera.get();
@@ -395,7 +397,7 @@ BantingPlayerPos* BantingPlayerPos::Build(GameObject* parent, int position, Game
     go->transform()->SetLocalScale({kUiScale, kUiScale, 1});
     return go;
   };
-  GameObject* canvasObject = makeCanvas("SeatCanvas", "GameUI", 5);
+  GameObject* canvasObject = makeCanvas("SeatCanvas", "Default", kSeatUiOrder);
 
   GameObject* ringAt = UiObject("TimerPos", canvasObject, kPhotoAt * (1 / kUiScale), {126, 126});
   seat->timer = BantingTimer::Build(ringAt, position == 0, "");

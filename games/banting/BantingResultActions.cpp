@@ -132,10 +132,13 @@ platform::Routine Banting_Result::Action::ActionRoutine() {
     s.part->PassOff();
     const bool winner = u.nRANK == 1;
     if (s.position == 0) {
-      table::PlayEffect(std::string(winner ? "E_WIN" : "E_LOSE") + (spReg ? "_SP" : ""), 1.0f);
+      // After a special registration the effect takes its "_SP" variant; the voice has none.
+      table::PlayEffect(winner ? (spReg ? "E_WIN_SP" : "E_WIN") : (spReg ? "E_LOSE_SP" : "E_LOSE"), 1.0f);
       const std::string sex = GameUtils::st_mySex != 0 ? "F" : "M";
-      table::PlayVoice(winner ? sex + "_WIN_" + std::to_string(platform::Random::Range(1, 4)) : sex + "_DEFEAT_1",
-                       1.0f);
+      if (winner)
+        table::PlayVoice(sex + "_WIN_" + std::to_string(platform::Random::Range(1, 4)), 1.0f);
+      else
+        table::PlayVoice(sex + "_DEFEAT_1", 1.0f);
     }
     if (!winner) continue;
     s.part->PlayWinEff();

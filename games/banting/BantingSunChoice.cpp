@@ -184,6 +184,8 @@ void BantingSunChoice::ChoiceCardSelect(const R_41_CHOICE_CARD& info) {
 }
 
 void BantingSunChoice::Hide() {
+  // A reveal still waiting for its delay would show the row again.
+  StopAllCoroutines();
   for (const auto& ref : cardList) {
     if (BantingSunChoiceCard* card = ref.get()) {
       card->Clear();

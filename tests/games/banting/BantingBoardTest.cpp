@@ -250,9 +250,16 @@ TEST_F(BantingBoardTest, EachPatternLandsWithItsEffectLevel) {
     for (auto& e : board->regEffList) e->sprite.clear();
     platform::AudioRecorder::Clear();
     BantingCardStack* stack = Stack(Cards(c.cards), c.pattern, c.regAni, 1);
+    // Another seat's cards arrive face down and turn over on their way in.
+    std::vector<std::string> faces;
+    for (BantingCard* card : stack->cardList) {
+      faces.push_back(card->spr->sprite);
+      card->spr->sprite = "53";
+    }
     seats[0]->cardList.push_back(ResourcePool::Pop<BantingCard>(GameCardUtils::Make(3, 3)));  // the hand goes on
     RegAndWait(stack);
     EffectsDone();
+    for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_EQ(stack->cardList[i]->spr->sprite, faces[i]);
     EXPECT_EQ(Plays(c.moveSound), c.cards);
     for (const char* level : {"E_ONECARD_SP", "E_PAIR_SP", "E_TRIPLE_SP", "E_STRAIGHT_SP"})
       EXPECT_EQ(Plays(level), std::string(level) == c.sound ? c.cards : 0) << level;

@@ -62,6 +62,16 @@ TEST_F(BantingChoiceTest, RevealWaitsForTheDelayThenFadesEveryCardInTogether) {
   EXPECT_FALSE(StackExhausted());
 }
 
+TEST_F(BantingChoiceTest, AClearDuringTheDelayCancelsTheReveal) {
+  // The deal clears the row while the choice show may still wait.
+  Row()->Show(TimeContainer("CHOICESUN_CARD_DELAY", 0.5f, false), TimeContainer::Stack(4, 0.1f, "CHOICESUN_CARD"));
+  Frames(10);
+  Row()->Clear();
+  Frames(60);
+  for (auto& card : Row()->cardList) EXPECT_FALSE(card->gameObject()->activeSelf());
+  EXPECT_FALSE(Shown(Row()->text));
+}
+
 TEST_F(BantingChoiceTest, PicksLightTheBestCardAceLowestThenBySuit) {
   ShowRow();
   struct Step {

@@ -187,3 +187,66 @@ TEST_F(BantingDeckEdgeTest, AnUnknownDealtCardLandsFaceDownWithAWarning) {
   EXPECT_TRUE(ShowsBack(Hand()->cardList[4]));
   EXPECT_FALSE(ShowsBack(Hand()->cardList[5]));
 }
+
+TEST_F(BantingDeckEdgeTest, ClearingTheDealsStacksMidDealLandsEveryCardAtOnce) {
+  DealStacks stacks(4);
+  BantingDeck* deck = Deck();
+  Finish(deck->StartCoroutine(deck->SetDeck(4, stacks.deck)));
+  const platform::Coroutine deal =
+      deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+  Frames(10);
+  ASSERT_TRUE(deal.running());
+  ASSERT_FALSE(deck->cardList.empty());
+  // What a cancel of the deal action does: every container of its stacks completes.
+  TimeSequence(TimeContainer::StackSum{stacks.deck, stacks.card, stacks.mine, stacks.delay}).ClearAll();
+  Frames(3);
+  EXPECT_FALSE(deal.running());
+  EXPECT_TRUE(deck->cardList.empty());
+  Frames(2);
+  ASSERT_EQ(Hand()->cardList.size(), 13u);
+  for (BantingCard* card : Hand()->cardList) {
+    EXPECT_FALSE(ShowsBack(card));
+    const platform::Vector3 slot = Seat(0)->GetCardPos(card, true);
+    EXPECT_NEAR(card->transform()->localPosition().x, slot.x, 1e-3);
+  }
+  for (int position = 1; position < 4; ++position) {
+    const std::vector<BantingCard*> cards = CardsAt(position);
+    ASSERT_EQ(cards.size(), 13u);
+    const platform::Vector3 fan = Seat(position)->GetCardPos(cards.back(), true);
+    EXPECT_NEAR(cards.back()->transform()->localPosition().y, fan.y, 1e-3);
+  }
+}
+
+// The table's stop step during the deck's build or the deal: every card goes
+// back to the pool, the hand and the seats are emptied and the deal action's
+// containers complete. Neither routine may put a card back on the table.
+TEST_F(BantingDeckEdgeTest, AStopDuringTheBuildOrTheDealLeavesTheTableEmpty) {
+  for (const bool duringDeal : {false, true}) {
+    SCOPED_TRACE(duringDeal ? "during the deal" : "during the build");
+    DealStacks stacks(4);
+    BantingDeck* deck = Deck();
+    platform::Coroutine set = deck->StartCoroutine(deck->SetDeck(4, stacks.deck));
+    platform::Coroutine deal;
+    if (duringDeal) {
+      Finish(set);
+      deal = deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+    }
+    Frames(10);
+    ResourcePool::ClearAll<BantingCard>();
+    Hand()->Clear();
+    for (int p = 0; p < 4; ++p) Seat(p)->cardList.clear();
+    TimeSequence(TimeContainer::StackSum{stacks.deck, stacks.card, stacks.mine, stacks.delay}).ClearAll();
+    Frames(5);
+    if (!duringDeal) {
+      EXPECT_FALSE(set.running());
+      // The deal that follows the build finds no deck and ends.
+      deal = deck->StartCoroutine(deck->Divide(Entries(4), stacks.card, stacks.mine, stacks.delay));
+      Frames(3);
+    }
+    EXPECT_FALSE(deal.running());
+    EXPECT_TRUE(ResourcePool::GetAll<BantingCard>().empty());
+    EXPECT_TRUE(deck->cardList.empty());
+    EXPECT_TRUE(Hand()->cardList.empty());
+    for (int p = 0; p < 4; ++p) EXPECT_TRUE(Seat(p)->cardList.empty());
+  }
+}

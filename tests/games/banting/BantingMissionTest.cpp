@@ -238,4 +238,27 @@ TEST_F(BantingMissionTest, TheCaptionShowsTheAnteShortInColourAndTheTitleByLangu
   EXPECT_EQ(other->title->sprite, other->titleSprites[3]);
 }
 
+TEST_F(BantingMissionTest, TheLogoLightsUpOverASecondAndCanBeSwitchedOff) {
+  BantingLogo* logo = nullptr;
+  {
+    platform::BuildScope scope;
+    logo = BantingLogo::Build(nullptr);
+  }
+  Frames(30);
+  const float half = logo->logoOver->color.a;
+  EXPECT_GT(half, 0.3f);
+  EXPECT_LT(half, 0.7f);
+  Frames(40);
+  EXPECT_NEAR(logo->logoOver->color.a, 1, kEps);
+  EXPECT_EQ(ResourceContainer::Get<BantingLogo>(), logo);
+
+  logo->EnableLogoOver(false);
+  Frames(10);
+  logo->DisableLogo();
+  const float stopped = logo->logoOver->color.a;
+  EXPECT_FALSE(logo->logoOver->gameObject()->activeSelf());
+  Frames(60);
+  EXPECT_EQ(logo->logoOver->color.a, stopped);  // the fade ended with the switch-off
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The Capsa Banting table with a live room connection to a loopback room
 // server: the scene "Game41" built from its parts, a sound manager with the
-// shipped sound tables, three players seated by the chair state (own serial
-// 0 "me" at position 0, "Bo" serial 1 at 1, "Cy" serial 2 at 2; serial 3 an
-// empty chair), and helpers that build the family-41 messages a hand brings.
+// shipped sound tables, the chair state of four chairs (own serial 0 "me" at
+// position 0 and "Bo" serial 1 at 1 playing, "Cy" serial 2 at 2 seated at the
+// hidden spot, serial 3 an empty chair), and helpers that build the family-41 messages a hand brings.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "core/ActionPlayer.h"
 #include "core/ResourcePool.h"
 #include "core/TimeContainer.h"
+#include "dispatch/PacketManager.h"
 #include "games/banting/BantingBoard.h"
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingGameButtons.h"
@@ -26,6 +27,7 @@
 #include "table/GameStepHandler.h"
 #include "tests/table/TableFixture.h"
 #include "wire/room/CommonIdMessages.h"
+#include "wire/room/PingMessages.h"
 
 namespace bantingplay {
 
@@ -72,7 +74,7 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
     MakeSound();
     Frames(2);
     R_ID_CHAIRSTATE chairs;
-    chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 3), Chair(3, "", 0)};
+    chairs.lCHAIRS = {Chair(0, "me", 3), Chair(1, "Bo", 3), Chair(2, "Cy", 5), Chair(3, "", 0)};
     Send(chairs);
     Frames(3);
     platform::Log::Clear();
@@ -89,6 +91,9 @@ class BantingPlayTest : public tabletest::RoomPeerTest {
   // to its handler (one message per frame).
   template <class M>
   void Send(M m) {
+    // The room server answers the keep-alive, as a live one does.
+    if (PacketManager* manager = PacketManager::Instance(); manager && manager->pingReqCheck > 5)
+      Deliver(R_ID_PING::kId, R_ID_PING{});
     Deliver(M::kId, std::move(m));
     FramesUntil([] { return SubGameSocket::m_ReadByteBuffer().Count() == 0; }, 60);
   }

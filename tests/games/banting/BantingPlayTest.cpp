@@ -75,7 +75,9 @@ int State(platform::Button* b) {
 // ---- One hand ------------------------------------------------------------------
 
 TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
-  ASSERT_EQ(Main()->activePlayers.size(), 3u);
+  // Chairs in states 3, 3, 5 and 0: the two playing seats take part.
+  ASSERT_EQ(Main()->activePlayers.size(), 2u);
+  EXPECT_FALSE(Main()->IsActivePlayer(Seat(2)));
   Step(kStep(E_GAMESTEP::IS_START_WAIT));
   ASSERT_TRUE(SettleOn("IS_START_WAIT"));
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_START_WAIT);
@@ -90,6 +92,11 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   Frames(2);
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_FLOAT_EQ(Main()->GetTime(E_TIME::CHOICE_MOVE_DELAY), 0.2f);
+  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
+  ASSERT_EQ(row->cardList.size(), 4u);
+  EXPECT_FALSE(row->cardList[0]->gameObject()->activeSelf());
+  Frames(30);
+  for (const auto& card : row->cardList) EXPECT_TRUE(card->gameObject()->activeSelf());
 
   // The first-player effect only in steps 5 to 8, and once per visit.
   Send(Sun(1, 0));
@@ -108,19 +115,18 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   pick.nCHOICE = 2;
   pick.stCARD = Card(9, 3);
   Send(pick);
-  BantingSunChoice* row = ResourceContainer::Get<BantingSunChoice>();
-  ASSERT_EQ(row->cardList.size(), 4u);
   ASSERT_TRUE(row->cardList[2]->info.has_value());
   EXPECT_EQ(row->cardList[2]->info->nNO, 9);
 
   // The deal: the row goes, twos rank high, three hands of 13.
-  Send(Deal({0, 1, 2}));
+  Send(Deal({0, 1}));
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_DIVIDE);
   ASSERT_TRUE(SettleOn("Card"));
   Frames(30);
   EXPECT_FALSE(row->cardList[2]->info.has_value());
   EXPECT_EQ(Mission()->no2, 0);
-  for (int p : {0, 1, 2}) EXPECT_EQ(Seat(p)->cardList.size(), 13u) << "seat " << p;
+  for (int p : {0, 1}) EXPECT_EQ(Seat(p)->cardList.size(), 13u) << "seat " << p;
+  EXPECT_TRUE(Seat(2)->cardList.empty());
   EXPECT_EQ(Hand()->cardList.size(), 13u);
   EXPECT_TRUE(Hand()->cardList.front()->ColliderEnabled());
   EXPECT_EQ(State(Buttons()->cardLineBtn.get()), 1);
@@ -154,17 +160,26 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   }
   EXPECT_FALSE(Board()->bFinished);
 
-  // Bo passes, Cy registers a face-down card as a single.
-  Send(Pass(1));
-  Send(Reg(2, {Card(9, 4)}, E_PATTERN::PT_SINGLE, 0, 1));
+  // Bo registers a face-down card as a single with the twos down; the own
+  // player passes.
+  Send(Reg(1, {Card(9, 4)}, E_PATTERN::PT_SINGLE, 0, 1));
+  Send(Pass(0));
   ASSERT_TRUE(SettleOn("Card"));
   Frames(40);
-  EXPECT_FLOAT_EQ(Seat(1)->pass->color.a, 1.0f);
-  EXPECT_EQ(Seat(2)->cardList.size(), 12u);
-  EXPECT_EQ(Seat(2)->cardScore->score, 12);
+  EXPECT_FLOAT_EQ(Seat(0)->pass->color.a, 1.0f);
+  EXPECT_EQ(Seat(1)->cardList.size(), 12u);
+  EXPECT_EQ(Seat(1)->cardScore->score, 12);
   EXPECT_EQ(Mission()->no2, 1);
   ASSERT_EQ(Board()->cardStackList.size(), 2u);
   EXPECT_EQ(Board()->cardStackList[1]->cardList[0]->info.nNO, 9);
+
+  // The pattern clear: the next turn empties the fading board at once.
+  Step(kStep(E_GAMESTEP::IS_PATTERN_CLEAR));
+  Send(Turn(1, 300));
+  Frames(3);
+  EXPECT_TRUE(Board()->cardStackList.empty());
+  Frames(40);
+  EXPECT_FLOAT_EQ(Seat(0)->pass->color.a, 0.0f);
 
   // Three own count views: the button comes back after the first two only.
   for (int view = 1; view <= 3; ++view) {
@@ -188,19 +203,19 @@ TEST_F(BantingPlayTest, AHandFromTheChoiceToTheCardOpen) {
   R_41_CARDOPEN open;
   open.nSTEP = kStep(E_GAMESTEP::IS_OPEN);
   const std::vector<stCARD> own = OwnCards();
-  for (int serial : {0, 2}) {
+  for (int serial : {0, 1}) {
     st41_OPENDATA o;
     o.stUSER = User(serial);
     o.lANITIME = HandTimes();
     o.lCARDS = serial == 0 ? std::vector<stCARD>(own.begin() + 2, own.end())
-                           : std::vector<stCARD>(12, Card(5, 3));
+                           : std::vector<stCARD>(11, Card(5, 3));
     open.lUSER.push_back(o);
   }
   Send(open);
   EXPECT_EQ(Main()->step, E_GAMESTEP::IS_OPEN);
   ASSERT_TRUE(SettleOn("Card"));
   EXPECT_FALSE(Hand()->cardList.front()->ColliderEnabled());
-  EXPECT_EQ(Seat(2)->cardList.front()->info.nNO, 5);
+  EXPECT_EQ(Seat(1)->cardList.front()->info.nNO, 5);
 }
 
 TEST_F(BantingPlayTest, TheFirstPlayerEffectPlaysOnlyWhileTheChoiceRuns) {

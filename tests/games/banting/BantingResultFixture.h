@@ -2,7 +2,7 @@
 // The Capsa Banting table with a live room connection to a loopback room
 // server, for the end of a hand: the scene built from the table's own parts,
 // four seated players (the own seat at serial 1), the shipped sound tables,
-// and message builders for the result, the jackpots and the snapshot.
+// builders of result rows, and helpers that lay board stacks and find coins.
 
 #include <gtest/gtest.h>
 
