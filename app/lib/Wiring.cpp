@@ -23,6 +23,7 @@
 #include "dispatch/handlers/SocialHandlers.h"
 #include "dispatch/tracker/PacketLogSecrets.h"
 #include "dispatch/tracker/PacketTracker.h"
+#include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
@@ -192,6 +193,10 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
 
+// ---- Capsa Banting ----------------------------------------------------------------
+// The table scene "Game41", which the room-entry handshake loads.
+void InstallBantingLinks() { BantingWiring::Install(); }
+
 }  // namespace
 
 void InstallLinks() {
@@ -204,6 +209,7 @@ void InstallLinks() {
   InstallTableLinks();
   InstallGuildLinks();
   InstallDarezLinks();
+  InstallBantingLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {

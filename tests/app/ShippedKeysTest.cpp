@@ -212,6 +212,12 @@ const std::vector<Joined>& JoinedTexts() {
       // The sign-up result text of the server's result code.
       {"account/LoginKinds.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
       {"account/SignupPopup.cpp", "M_REGIST_ACCOUNT_RESULT_", {}},
+      // The Big Two mission text by mission kind.
+      {"games/banting/BantingMission.cpp", "INDO_BANTING_MISSION_",
+       {"INDO_BANTING_MISSION_NONE", "INDO_BANTING_MISSION_IDLE", "INDO_BANTING_MISSION_BLANK",
+        "INDO_BANTING_MISSION_MULTI2", "INDO_BANTING_MISSION_ONECARD", "INDO_BANTING_MISSION_PAIR",
+        "INDO_BANTING_MISSION_TRIPLE", "INDO_BANTING_MISSION_STRAIGHT", "INDO_BANTING_MISSION_FLUSH",
+        "INDO_BANTING_MISSION_FULLHOUSE", "INDO_BANTING_MISSION_FOURCARD"}},
   };
   return list;
 }
@@ -220,6 +226,19 @@ const std::vector<Joined>& JoinedSounds() {
   static const std::vector<Joined> list = {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The own turn ring's warning voice by the own sex.
+      {"games/banting/BantingTimer.cpp", "_TIME_", {"M_TIME_1", "F_TIME_1"}},
+      // The pass voice by the passing player's sex, one of two.
+      {"games/banting/BantingPlayerPos.cpp", "_PASS_", {"M_PASS_1", "M_PASS_2", "F_PASS_1", "F_PASS_2"}},
+      // The own turn's voice by sex, one of three.
+      {"games/banting/BantingPlayActions.cpp", "_MYTURNSTART_",
+       {"M_MYTURNSTART_1", "M_MYTURNSTART_2", "M_MYTURNSTART_3", "F_MYTURNSTART_1", "F_MYTURNSTART_2",
+        "F_MYTURNSTART_3"}},
+      // The own result voice by sex: a win with one of three variants, a defeat.
+      {"games/banting/BantingResultActions.cpp", "_WIN_",
+       {"M_WIN_1", "M_WIN_2", "M_WIN_3", "F_WIN_1", "F_WIN_2", "F_WIN_3"}},
+      {"games/banting/BantingResultActions.cpp", "_DEFEAT_1", {"M_DEFEAT_1", "F_DEFEAT_1"}},
   };
   return list;
 }

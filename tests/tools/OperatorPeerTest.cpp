@@ -262,7 +262,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social"),
+                                         "events", "tour", "lobby-social", "banting"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
