@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
 
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
@@ -22,6 +23,7 @@
 #include "shell/skeletal/SpineUtil.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
+#include "table/GameUtils.h"
 #include "table/TableSupport.h"
 
 namespace {
@@ -131,6 +133,13 @@ void BantingPlayerPos::Awake() {
 
 void BantingPlayerPos::Start() {
   ResourceItemBase::Start();
+  // The part sits where the framework shows the seat's player view.
+  if (const ResourceContainer::TypeTable* parts = ResourceContainer::GetAllByID(id)) {
+    auto it = parts->find(std::type_index(typeid(GameUserPosition)));
+    if (it != parts->end())
+      if (auto* anchor = static_cast<GameUserPosition*>(it->second.get()); anchor && anchor->userPos)
+        transform()->SetPosition(anchor->userPos->position());
+  }
   // The own seat's cards are the hand's children.
   if (index == 0 && !cardTrans)
     if (BantingMyHand* h = OwnHand()) cardTrans = h->transform();

@@ -111,7 +111,8 @@ class BantingPlayerPos : public ResourceItemBase {
   static float FanAngle(int index, int k, int n, bool bFor13);
 
   // Builds the seat part of a screen position under parent (the table's
-  // world) at SeatAt(position): pad, highlight, card anchor (the own seat: the
+  // world) at SeatAt(position), moved at its start onto the seat anchor's
+  // shown place when the scene has one: pad, highlight, card anchor (the own seat: the
   // hand, when it is built first; else found at the start), Pass mark, heart
   // anchor, card-count badge, all-in effect, and on the seat's own world
   // canvas the ring, the counter, the win effect and the money label; that

@@ -92,9 +92,11 @@ class BantingSeatTest : public tabletest::TableTest {
 // ---- The table scene -----------------------------------------------------------
 
 // The table's own scene puts a seat part on every seat anchor, the own one
-// holding the hand's cards.
+// holding the hand's cards; the parts follow anchors placed elsewhere.
 TEST_F(BantingSeatTest, TheTableSceneHasASeatPartAtEverySeat) {
-  BuildTable(BantingWiring::Parts());
+  TableSceneParts parts = BantingWiring::Parts();
+  for (auto& at : parts.seatPositions) at = at + platform::Vector3(3, -2, 0);
+  BuildTable(parts);
   for (int p = 0; p < BantingWiring::kSeats; ++p) {
     BantingPlayerPos* seat = Seat(p);
     ASSERT_NE(seat, nullptr) << p;
