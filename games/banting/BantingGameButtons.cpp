@@ -13,7 +13,7 @@ namespace {
 
 // Where the pattern buttons sit on the canvas: the first offered takes the
 // list's last place and each further one goes one spacing to its left.
-constexpr float kJokboRowY = -110.0f;
+constexpr float kJokboRowY = -120.0f;
 constexpr float kJokboRowRight = 560.0f;
 
 const Banting::E_PATTERN kJokboPatterns[] = {

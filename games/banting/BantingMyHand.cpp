@@ -513,7 +513,7 @@ void BantingMyHand::EnableCardCollidersAndButtonsForTest() {
 
 BantingMyHand* BantingMyHand::Build(platform::GameObject* parent, platform::GameObject* canvas) {
   auto* go = platform::GameObject::Create("BantingMyHand", parent ? parent->transform() : nullptr);
-  go->transform()->SetLocalPosition({0, -20, 0});
+  go->transform()->SetLocalPosition({0, -14, 0});
   auto* hand = go->AddComponent<BantingMyHand>();
   hand->id = "BantingMyHand";
   if (!canvas)

@@ -102,12 +102,22 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
   for (const Case& c : {Case{false, 131, handOver("int32"), false}, Case{false, 131, handOver("byte"), true},
                         Case{true, 970001, {}, false}, Case{true, 970001, {{"string", "36"}}, true},
                         Case{true, 360201, {{"byte", 1}, {"int32", 10}, {"int32", 1}}, false},
+                        // Capsa Banting's turn start: step, seat (serial and nick), milliseconds.
+                        Case{true, 410221, {{"byte", 19}, {"byte", 1}, {"string", "Bo"}}, false},
+                        Case{true, 410221, {{"byte", 19}, {"byte", 1}, {"string", "Bo"}, {"int32", 30000}}, true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
     ASSERT_TRUE(peer.Encode(c.fields, body, error)) << error;
     EXPECT_EQ(OperatorPeer::ReadsAsLayout(c.room, c.id, body, error), c.fits) << c.id << ": " << error;
   }
+}
+
+TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
+  EXPECT_EQ(OperatorPeer::RoomName(112), "R_ID_GAMESTEP");
+  EXPECT_EQ(OperatorPeer::RoomName(410206), "S_41_CARDREG");
+  EXPECT_EQ(OperatorPeer::RoomName(410219), "R_41_VIEW_CARDCNT");
+  EXPECT_EQ(OperatorPeer::RoomName(410222), "R_41_SYSTEMJACKPOT");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
