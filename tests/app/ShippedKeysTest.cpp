@@ -220,6 +220,8 @@ const std::vector<Joined>& JoinedSounds() {
   static const std::vector<Joined> list = {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The Domino seat's pass voice by sex.
+      {"games/domino/DominoPlayerPos.cpp", "_Pass", {"M_Pass", "W_Pass"}},
   };
   return list;
 }
