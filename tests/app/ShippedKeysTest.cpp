@@ -218,6 +218,9 @@ const std::vector<Joined>& JoinedTexts() {
 
 const std::vector<Joined>& JoinedSounds() {
   static const std::vector<Joined> list = {
+      // The Domino table's entry voice and the deal's start voice by sex.
+      {"games/domino/DominoGameMain.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      {"games/domino/DominoDivide.cpp", "_Start", {"M_Start", "W_Start"}},
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       // The Domino seat's pass voice by sex.
