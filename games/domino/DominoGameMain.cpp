@@ -264,11 +264,11 @@ platform::Routine UserIn_Domino::ActionRoutine() {
   data.exit = false;
   data.isMale = _isMale;
   data.vip = _vip;
-  // The view that carries the position, shown or not; a position that never
-  // had a player has none, and takes a fresh one.
-  GamePlayer* view = ResourcePool::FindPlayer<GamePlayer>(_idx);
+  // The view that carries the position; a position that never had a player
+  // has none and takes a fresh one (a view back in the pool is taken only
+  // through the pool, so that it is never handed out twice).
+  GamePlayer* view = GamePlayer::Shown(_idx);
   if (view) {
-    view->gameObject()->SetActive(true);
     view->OnPop(data);
   } else {
     view = ResourcePool::Pop<GamePlayer>(data);
@@ -282,7 +282,7 @@ UserOut_Domino::UserOut_Domino(int idx) : moveTime(1.0f), _idx(idx) {}
 
 platform::Routine UserOut_Domino::ActionRoutine() {
   GameUserPosition* anchor = GameUserPosition::At(_idx);
-  GamePlayer* view = ResourcePool::FindPlayer<GamePlayer>(_idx);
+  GamePlayer* view = GamePlayer::Shown(_idx);
   if (!view) co_return;
   bool portraitHere = false;
   for (JackpotPortrait* mark : ActivePooled<JackpotPortrait>()) portraitHere = portraitHere || mark->roomIdx == _idx;

@@ -57,16 +57,19 @@ platform::Text* Label(const std::string& name, GameObject* parent, platform::Vec
 void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
 
 // A bone goes back to the own hand at the hand's scale, and with setPos onto
-// the slot of its place among the hand's bones.
+// the slot of its place among the hand's bones (the hand's object also holds
+// its layout pivots, so the place is counted among the bones alone).
 void ReturnToHand(Domino_Card* card, bool setPos) {
   Domino_PlayerPos* own = Domino_PlayerPos::At(0);
   if (!card || !own) return;
   const float s = Domino_CardManager::BoneSizeCheck(0, static_cast<int>(own->cardList.size()));
   card->transform()->SetLocalScale({s, s, s});
   if (!setPos) return;
-  const int slot = card->transform()->GetSiblingIndex();
-  if (slot >= 0 && slot < static_cast<int>(own->m_v3PlayerBoneVector.size()))
-    card->transform()->SetLocalPosition(own->m_v3PlayerBoneVector[static_cast<std::size_t>(slot)]);
+  const auto at = std::find_if(own->cardList.begin(), own->cardList.end(),
+                               [card](const platform::Ref<Domino_Card>& c) { return c.get() == card; });
+  const auto slot = static_cast<std::size_t>(at - own->cardList.begin());
+  if (at != own->cardList.end() && slot < own->m_v3PlayerBoneVector.size())
+    card->transform()->SetLocalPosition(own->m_v3PlayerBoneVector[slot]);
 }
 
 void BuildSeats(TableScene& scene, Domino_GameMain* main) {

@@ -250,6 +250,22 @@ TEST_F(DominoTableTest, TheStepsClearTheTableStartTheChoiceTimerAndKeepTheTurnLe
   EXPECT_EQ(Domino_MyScore::Get()->text->text, "0");
 }
 
+TEST_F(DominoTableTest, ABoneLetGoOffTheBoardReturnsToItsSlotInTheOwnHand) {
+  BuildDomino();
+  Seat(Chairs(2, 1));
+  DealAndWait(Deal({1, 0}, 7, FastDealTimes()));
+  Domino_Card* bone = Seat(0)->cardList[3].get();
+  bone->transform()->SetLocalPosition({4, 9, 0});
+  bone->transform()->SetLocalScale({1, 1, 0});
+  bone->UnSelect(true);
+  EXPECT_EQ(bone->transform()->localPosition(), Seat(0)->m_v3PlayerBoneVector[3]);
+  EXPECT_FLOAT_EQ(bone->transform()->localScale().x, Domino_CardManager::BoneSizeCheck(0, 7));
+  // Without setPos it only takes the hand's scale again.
+  bone->transform()->SetLocalPosition({4, 9, 0});
+  bone->UnSelect(false);
+  EXPECT_EQ(bone->transform()->localPosition(), Vector3(4, 9, 0));
+}
+
 TEST_F(DominoTableTest, TheColourButtonRedrawsEveryShownFaceAndTheChoiceRow) {
   Config::setInt(CONFIGIDX::BONE_COLOR, 1);
   BuildDomino();
