@@ -25,6 +25,7 @@
 #include "dispatch/tracker/PacketTracker.h"
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
+#include "games/domino/DominoScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -189,6 +190,10 @@ void InstallTableLinks() {
 // The guild's ranking row and request for the lobby's ranking window.
 void InstallGuildLinks() { GuildWiring::Install(); }
 
+// ---- Domino ------------------------------------------------------------------------
+// The table scene "Game37", which the room-entry handshake loads.
+void InstallDominoLinks() { DominoWiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -208,6 +213,7 @@ void InstallLinks() {
   InstallLobbyLinks();
   InstallTableLinks();
   InstallGuildLinks();
+  InstallDominoLinks();
   InstallDarezLinks();
   InstallBantingLinks();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/domino/DominoCard.h"
+#include "games/domino/DominoGameMain.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
 #include "shell/sound/Sound.h"
@@ -397,8 +398,11 @@ bool Domino_Board::FindBoneAndRequestBoneReg(Domino_Card* card, Vector3 clickPos
 void Domino_Board::RequestBoneReg(const Domino_Card* card, int placeNum) {
   S_37_BONEREG reg;
   reg.stREG.stREG_BONE = card->info;
-  reg.stREG.stUSER.nSERIAL = GameUtils::st_mySerial;
-  reg.stREG.stUSER.szID = table::OwnNick();
+  // The own serial and nickname the table took at its start (-1 and empty
+  // without a room entry).
+  const Domino_GameMain* main = Domino_GameMain::Instance();
+  reg.stREG.stUSER.nSERIAL = main ? main->nMySerial : -1;
+  reg.stREG.stUSER.szID = main ? main->szMyID : std::string();
   reg.nREPLACE_NO = placeNum;
   reg.send();
 }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kBoneFaces = 28;  // identities 0 to 27 per colour set
 
-// The bone's size on its pictures, in world units at scale 1.
-const platform::Vector2 kBoneSize{6.0f, 12.0f};
+// The bone's size in its own units at scale 1 (its holders scale it to the table).
+const platform::Vector2 kBoneSize{1.2f, 2.4f};
 
 void SetAlpha(SpriteRenderer* s, float a) {
   if (!s) return;

@@ -104,10 +104,18 @@ std::optional<CardFace> ParseCard(std::string_view lower) {
   return CardFace{rank, suit};
 }
 
-// Pips of a domino half: a bone index 1 … 28 or "a_b".
+// The second colour set of the bones: "domino_b_…".
+bool DominoSecondSet(std::string_view lower) {
+  std::string_view rest = AfterPrefix(lower.substr(lower.find("domino")), "domino");
+  return rest.size() > 2 && rest[0] == 'b' && (rest[1] == '_' || rest[1] == '-');
+}
+
+// Pips of a domino half: a bone index 1 … 28 or "a_b", after the optional
+// colour set marker.
 std::optional<std::pair<int, int>> ParseDomino(std::string_view lower) {
   std::size_t at = lower.find("domino");
   std::string_view rest = AfterPrefix(lower.substr(at), "domino");
+  if (DominoSecondSet(lower)) rest.remove_prefix(2);
   if (auto n = Number(rest)) {
     int index = *n;
     for (int f = 0, i = 1; f <= 6; ++f)
@@ -238,7 +246,7 @@ void DrawTable(Surface& s) {
   s.FillRoundedRect(inner, inner.height * 0.45f, {0.1f, 0.44f, 0.23f}, {0.06f, 0.34f, 0.17f});
 }
 
-void DrawDomino(Surface& s, std::optional<std::pair<int, int>> pips) {
+void DrawDomino(Surface& s, std::optional<std::pair<int, int>> pips, bool secondSet = false) {
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   float r = std::min(w, h) * 0.12f;
   s.FillRoundedRect({0, 0, w, h}, r, {0.35f, 0.3f, 0.25f}, {0.25f, 0.2f, 0.16f});
@@ -248,9 +256,13 @@ void DrawDomino(Surface& s, std::optional<std::pair<int, int>> pips) {
     s.FillDisc({w * 0.5f, h * 0.5f}, std::min(w, h) * 0.15f, {0.85f, 0.7f, 0.3f});
     return;
   }
-  s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, {0.99f, 0.97f, 0.9f}, {0.9f, 0.87f, 0.78f});
+  // The second set: an ivory face with blue pips, against white with black ones.
+  if (secondSet)
+    s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, {0.98f, 0.92f, 0.75f}, {0.88f, 0.8f, 0.6f});
+  else
+    s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, {0.99f, 0.97f, 0.9f}, {0.9f, 0.87f, 0.78f});
   bool vertical = h >= w;
-  Color ink{0.1f, 0.1f, 0.12f};
+  Color ink = secondSet ? Color{0.1f, 0.22f, 0.6f} : Color{0.1f, 0.1f, 0.12f};
   float t = std::max(1.0f, std::min(w, h) * 0.03f);
   if (vertical) {
     s.FillQuad(Quad::FromRect(w * 0.12f, h * 0.5f - t * 0.5f, w * 0.76f, t), ink);
@@ -412,7 +424,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   switch (kind) {
     case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
     case ArtKind::CardBack: DrawCardBack(*s); break;
-    case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower)); break;
+    case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
     case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
     case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
     case ArtKind::Chip: DrawChip(*s, sprite, LastNumber(lower)); break;

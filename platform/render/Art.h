@@ -9,7 +9,8 @@
 //   card backs   "53" (the tables' face-down card), or any name with "card"
 //                and "back"
 //   domino tiles "domino_<a>_<b>" (pips 0 … 6), "domino_<i>" (1 … 28 in the
-//                order 0-0, 0-1 … 0-6, 1-1 … 6-6), backs with "back"
+//                order 0-0, 0-1 … 0-6, 1-1 … 6-6), backs with "back"; the
+//                second colour set as "domino_b_<i>" or "domino_b_<a>_<b>"
 //   dice         "dice_<n>" / "dice<n>" (1 … 6)
 //   chips        any name with "chip"; a number in it is its value
 //   avatars      names with "avatar", "photo" or "profile": a disc with initials

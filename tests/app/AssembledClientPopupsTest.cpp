@@ -119,6 +119,7 @@ struct Installed {
 TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
   StartClient();
   const std::vector<Installed> rows = {
+      {"domino", {}, {}, {"Game37"}},
       {"core", {}, {"CoreHooks::RequestRefreshMoney", "CoreHooks::UploadProfilePhoto"}, {}},
       {"comm", {}, {"SocketLinks::GetConnectInfo", "WebHooks::SocialAccessToken"}, {}},
       {"dispatch", {}, {"MainProcessLinks::ActiveSceneName", "WebHooks::RequestUserPhotoInfo"}, {}},

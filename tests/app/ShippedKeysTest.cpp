@@ -224,6 +224,9 @@ const std::vector<Joined>& JoinedTexts() {
 
 const std::vector<Joined>& JoinedSounds() {
   static const std::vector<Joined> list = {
+      // The Domino table's entry voice and the deal's start voice by sex.
+      {"games/domino/DominoGameMain.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      {"games/domino/DominoDivide.cpp", "_Start", {"M_Start", "W_Start"}},
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
@@ -239,6 +242,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/banting/BantingResultActions.cpp", "_WIN_",
        {"M_WIN_1", "M_WIN_2", "M_WIN_3", "F_WIN_1", "F_WIN_2", "F_WIN_3"}},
       {"games/banting/BantingResultActions.cpp", "_DEFEAT_1", {"M_DEFEAT_1", "F_DEFEAT_1"}},
+      // The Domino seat's pass voice by sex.
+      {"games/domino/DominoPlayerPos.cpp", "_Pass", {"M_Pass", "W_Pass"}},
   };
   return list;
 }
