@@ -31,12 +31,13 @@ class SeatRingTimer : public ResourceItemBase {
   platform::Routine Blink(TimeContainer tc);
   // Stops the ring's tweens and makes it transparent.
   void StopRing();
+  // The ring's routines (its colour tween and blink) run on the ring image,
+  // so stopping the routines there stops all of them together.
+  platform::Behaviour* Runner();
 
  protected:
   // What the table does when the ring warns (its sound).
   virtual void OnWarning() {}
-  // The ring's routines (its colour tween and blink) run on the ring image.
-  platform::Behaviour* Runner();
 
  private:
   platform::Coroutine colorTween_;
