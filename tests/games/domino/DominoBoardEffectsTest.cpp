@@ -180,6 +180,10 @@ TEST_F(DominoBoardEffectsTest, TheJointFlashSitsOnTheJointAndTurnsForCornerBones
     EXPECT_EQ(entry->animationName(), "11");
     EXPECT_FALSE(entry->Loop());
   }
+  // The flashes replaced one another; the end of a replaced one leaves the
+  // last one shown until it completes.
+  Frames(2);
+  EXPECT_TRUE(Shown(FlashObject()));
   FramesUntil([&] { return !Shown(FlashObject()); }, 120);
   EXPECT_FALSE(Shown(FlashObject()));
   EXPECT_FALSE(Shown(MissionObject()));  // no place given: no mission effect
