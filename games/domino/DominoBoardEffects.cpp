@@ -30,10 +30,6 @@ int MissionNumber() {
 
 int PipsOf(const Domino_Card* card, int boneSeq) { return boneSeq == 1 ? card->info.nFIRST : card->info.nSECOND; }
 
-void PlayEffect(const char* key) {
-  if (Sound* sound = Sound::Instance()) sound->EffPlay(key, 1);
-}
-
 // Plays the animation once on track 0 with the object shown, and hides the
 // object when it completes, unless a later play has taken the track since.
 platform::Routine PlayOnceThenHide(platform::Ref<platform::SkeletonAnimation> spine, std::string animation) {
@@ -105,7 +101,7 @@ void Domino_Board::PlayBoneStickEff(Domino_Card* card, Domino_Card* toCard, cons
       StartCoroutine(PlayOnceThenHide(missionBoneSpine, "action"));
     }
   }
-  PlayEffect("E_HeartCreat");
+  if (Sound* sound = Sound::Instance()) sound->EffPlay("E_HeartCreat", 1);
 }
 
 // ---- Heart markers ----------------------------------------------------------------
@@ -175,7 +171,7 @@ void Domino_Board::TurnOffLightEffOnLastBones() {
 // ---- The last bone ----------------------------------------------------------------
 
 void Domino_Board::PlayLastCardEff(Vector3 pos, bool isVertical) {
-  PlayEffect("E_ResultPenalty");
+  if (Sound* sound = Sound::Instance()) sound->EffPlay("E_ResultPenalty", 1);
   if (platform::GameObject* eff = lastBoneEffTrans.get()) {
     eff->transform()->SetLocalPosition(pos);
     eff->transform()->SetLocalEulerAngles({0, 0, isVertical ? 90.0f : 0.0f});
@@ -258,7 +254,7 @@ platform::Routine Domino_Board::PassPanaltyMultiRoutine(Vector3 pos, int multi) 
   go->transform()->SetPosition(pos);
   go->SetActive(true);
 
-  PlayEffect("E_PENALTY_HEART");
+  if (Sound* sound = Sound::Instance()) sound->EffPlay("E_PENALTY_HEART", 1);
   CC::AlphaTween(picture, 0.0f, 1.0f, TimeContainer(0.1f));
   co_await CC::Scale(picture, passPanaltyMultiScales[1], TimeContainer(passPanaltyMultiTimes[0]));
   if (!sprite.get()) co_return;
