@@ -353,6 +353,8 @@ platform::Routine Domino_Board::BoneStick(platform::Ref<Domino_Card> card, platf
   if (!card.get()) co_return;
   if (Sound* sound = Sound::Instance()) sound->EffPlay("E_RegBone", 1);
   card->SetSortingOrder(10, "World");
+  if (cardList.size() > 1) PlayBoneStickEff(card.get(), toCard.get(), &targetRegPlace, bLastBone);
+  if (bLastBone) PlayLastCardEff(card->transform()->localPosition(), card->CheckVertical());
 }
 
 // ---- Drop to place ----------------------------------------------------------------
@@ -556,6 +558,7 @@ Domino_Board* Domino_Board::Build(platform::GameObject* parent) {
   board->lastBoneEffTrans = hidden("LastBoneEff", "lastbone_eff");
   board->passPanaltyMulti = hidden("PassPanaltyMulti", "penalty_multi");
   board->passPanaltyEff = hidden("PassPanaltyEff", "penalty_eff");
+  BuildEffects(board);
   return board;
 }
 

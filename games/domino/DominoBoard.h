@@ -12,8 +12,10 @@
 // The left branch (side -1) turns downwards, the right one (side +1) upwards;
 // a branch turns at most twice (corner values ±1, ±2).
 
+#include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -23,6 +25,8 @@
 
 namespace platform {
 class SpriteRenderer;
+class SkeletonAnimation;
+class Animation;
 struct PointerEventData;
 }  // namespace platform
 
@@ -113,6 +117,46 @@ class Domino_Board : public MonoSingleton<Domino_Board> {
   void NotePointer(platform::Vector2 screen) { lastPointer_ = screen; }
   // A tap on the board: the selected bone is requested there during the own turn.
   void TapBoard(platform::Vector2 screen, bool ownTurn);
+
+  // ---- Board effects ----------------------------------------------------------
+  // Short shows that read the placed bones and never change the chain: the
+  // joint flash, the mission joint effect, heart markers on the open ends that
+  // show the mission's number, lights on the open halves, the last bone's
+  // effect and shake, a mission heart's flight to a seat, and the pass
+  // penalty's multiplier.
+  platform::Ref<platform::Transform> boneRegisterEffTrans, missionBoneEffTrans;
+  platform::Ref<platform::SkeletonAnimation> boneRegisterSpine, missionBoneSpine, lastBoneSpine;
+  platform::Ref<platform::Animation> earthquake;
+  platform::Ref<platform::SpriteRenderer> whiteBG, heart;
+  std::vector<std::string> passPanaltyMultiSprites;  // picture of multiplier m at m
+  std::array<platform::Vector3, 3> passPanaltyMultiScales{};
+  std::array<float, 2> passPanaltyMultiTimes{};
+  platform::Vector3 passPanaltyEffPosDif{0, 0, 0};
+  std::array<platform::Vector3, 2> passPanaltyEffScales{};
+  std::array<float, 2> passPanaltyEffTimes{};
+
+  // The flash where card was joined to toCard; with regPlace (the place card
+  // closed), the mission effect too when that joint shows the mission's number.
+  void PlayBoneStickEff(Domino_Card* card, Domino_Card* toCard, const st37_REGPLACE* regPlace, bool bLastBone);
+  // The heart marker of an open place that shows the mission's number.
+  void PlayHeartLoopEff(const st37_REGPLACE& place);
+  // Lights the open halves for the own turn, one container of tcStack each.
+  void PlayLightEffOnLastBones(const TimeContainer::Stack& tcStack);
+  void TurnOffLightEffOnLastBones();
+  // The effect of the bone that empties a hand, at its board position.
+  void PlayLastCardEff(platform::Vector3 pos, bool isVertical);
+  void PlayEarthquakeEff();
+  // A heart flies from the mission joint to the seat at screen position
+  // playerIdx, which then shows multi.
+  platform::Routine HeartMoveRoutine(int playerIdx, int multi, TimeContainer::Stack tcStack);
+  // The penalty multiplier's picture for multi at world position pos.
+  platform::Routine PassPanaltyMultiRoutine(platform::Vector3 pos, int multi);
+  platform::Routine PassPanaltyEffRoutine();
+  void ContainClearTimer();
+  void TestPassPanalty(int multi);
+  // The effect objects of a board made by Build.
+  static void BuildEffects(Domino_Board* board);
+  // ------------------------------------------------------------------------------
 
   // Both branches' heart markers hidden.
   void ClearHeartLoopEff();
