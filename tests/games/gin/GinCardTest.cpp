@@ -7,6 +7,8 @@
 #include "core/ResourceContainer.h"
 #include "core/TimeContainer.h"
 #include "games/gin/GinCard.h"
+#include "games/gin/GinFade.h"
+#include "platform/ui/Graphic.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Physics.h"
@@ -182,6 +184,32 @@ TEST_F(GinCardTest, ClearForgetsTheCardAndItsMarks) {
   EXPECT_EQ(card->recType, Gin::E_REC_TYPE::_REC_NONE);
   EXPECT_FALSE(card->effSpine->gameObject()->activeSelf());
   EXPECT_EQ(card->spr->shadowCastingMode, platform::ShadowCastingMode::On);
+}
+
+}  // namespace
+
+namespace {
+
+class GinFadeTest : public testsupport::EngineTest {};
+
+TEST_F(GinFadeTest, TheFadeTakesItsColourAndCatchesTouchesOnlyWhileShown) {
+  auto* go = platform::GameObject::Create("GinFade");
+  auto* fade = go->AddComponent<GinFade>();
+  fade->fade = platform::GameObject::Create("Fade", go)->AddComponent<platform::Image>();
+  fade->fade->color = platform::Color::clear();
+  Frames(1);
+  EXPECT_FALSE(fade->fade->raycastTarget);
+  fade->Fade(false, 0.0f, 0.6f, TimeContainer("Fade", 0.5f, false));
+  Frames(15);  // half way
+  EXPECT_NEAR(fade->fade->color.a, 0.3f, 0.03f);
+  EXPECT_EQ(fade->fade->color.r, 0.0f);  // black
+  EXPECT_TRUE(fade->fade->raycastTarget);
+  Frames(30);
+  EXPECT_NEAR(fade->fade->color.a, 0.6f, 1e-4f);
+  fade->Fade(false, 0.6f, 0.0f, TimeContainer("Fade", 0.1f, false));
+  Frames(12);
+  EXPECT_EQ(fade->fade->color.a, 0.0f);
+  EXPECT_FALSE(fade->fade->raycastTarget);  // the table takes touches again
 }
 
 }  // namespace
