@@ -171,6 +171,72 @@ platform::Routine GinCard::MoveRoutine(Vector3 toPos, TimeContainer t, bool bMov
   moving = false;
 }
 
+platform::Coroutine GinCard::AlphaTween(float end, TimeContainer tc) {
+  if (!spr) return {};
+  return CC::AlphaTween(spr.get(), end, std::move(tc));
+}
+
+platform::Coroutine GinCard::SetDeadWoodColorRoutine(TimeContainer tc) {
+  if (!spr) return {};
+  return CC::ColorTween(spr.get(), deadwoodColor, std::move(tc));
+}
+
+platform::Coroutine GinCard::RotationLocalOpen(TimeContainer::Stack tcStack) {
+  return StartCoroutine(RotationLocalOpenRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::RotationLocalOpenRoutine(TimeContainer::Stack tcStack) {
+  const Vector3 e = transform()->localEulerAngles();
+  co_await CC::RotationLocal(this, e, {e.x, e.y / 2, e.z}, tcStack.Pop());
+  SetCardSprite();
+  if (groupType != Gin::E_GROUP::NONE) SetGroupCard(groupType);
+  co_await CC::RotationLocal(this, {e.x, e.y / 2, e.z}, {e.x, 0, e.z}, tcStack.Pop());
+}
+
+platform::Coroutine GinCard::MoveOpen(TimeContainer::Stack tcStack) {
+  return StartCoroutine(MoveOpenRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::MoveOpenRoutine(TimeContainer::Stack tcStack) {
+  TimeContainer turn = tcStack.Pop();
+  TimeContainer rise = tcStack.Pop();
+  platform::Coroutine r = CC::RotationNear(this, {0, 270, 0}, std::move(turn));
+  const Vector3 up = transform()->localPosition() + moveRotateDis;
+  platform::Coroutine m = CC::MoveLocal(this, up, std::move(rise));
+  co_await r;
+  co_await m;
+  SetCardSprite();
+  TimeContainer turnBack = tcStack.Pop();
+  TimeContainer down = tcStack.Pop();
+  r = CC::RotationNear(this, {0, 360, 0}, std::move(turnBack));
+  m = CC::MoveLocal(this, {up.x, 0, 0}, std::move(down));
+  co_await r;
+  co_await m;
+  SetShadowSprite(true);
+}
+
+platform::Coroutine GinCard::DeadWoodTick(TimeContainer::Stack tcStack) {
+  return StartCoroutine(DeadWoodTickRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::DeadWoodTickRoutine(TimeContainer::Stack tcStack) {
+  const Vector3 e = transform()->localEulerAngles();
+  co_await CC::RotationLocal(this, e, {e.x, e.y, deadwoodTickAngle}, tcStack.Pop());
+  co_await CC::RotationLocal(this, {e.x, e.y, deadwoodTickAngle}, {e.x, e.y, 360}, tcStack.Pop());
+}
+
+void GinCard::SetShadowCast(bool b) {
+  if (spr) spr->shadowCastingMode = b ? platform::ShadowCastingMode::On : platform::ShadowCastingMode::Off;
+}
+
+void GinCard::SetShadowSprite(bool b) {
+  const bool own = b && hand != nullptr;
+  const float dropLine = own ? hand->GetCardDragDropYPos() : 0.0f;
+  const float y = transform()->localPosition().y;
+  SetShadowCast(!own || y > dropLine);
+  if (shadowSpr) shadowSpr->gameObject()->SetActive(own && transform()->GetSiblingIndex() != 0 && y < dropLine);
+}
+
 void GinCard::SetToDragStartPosAndRot() {
   if (dragStartPos == Vector3::zero()) return;
   transform()->SetPosition(dragStartPos);
@@ -198,8 +264,7 @@ void GinCard::Clear() {
     if (GameCardManager* faces = GameCardManager::Instance()) numSpr->sprite = faces->back;
   }
   HideEffSpine();
-  if (shadowSpr) shadowSpr->gameObject()->SetActive(false);
-  if (spr) spr->shadowCastingMode = platform::ShadowCastingMode::On;
+  SetShadowSprite(false);
   if (col) col->SetEnabled(false);
   pointerEnabled = moving = selected = dragging = grouped = flipping = deadwoodEffing = false;
   recType = Gin::E_REC_TYPE::_REC_NONE;

@@ -47,6 +47,8 @@ class GinCard : public PoolItemBase {
   platform::Vector3 handCardScale{1.3f, 1.3f, 1};
   platform::Vector3 otherCardScale{0.7f, 0.7f, 1};
   platform::Vector3 resultCardScale{0.9f, 0.9f, 1};
+  platform::Vector3 moveRotateDis{0, 2, 0};
+  float deadwoodTickAngle = 20;
   platform::Color deadwoodColor{0.55f, 0.55f, 0.55f, 1};
   platform::Vector3 dragStartPos;
   platform::Vector3 alteredDragStartPos;
@@ -87,6 +89,24 @@ class GinCard : public PoolItemBase {
   // Replaces the running move; `moving` is set while a move with bMove runs.
   platform::Coroutine CardMove(platform::Vector3 toPos, TimeContainer t, bool bMove);
 
+  platform::Coroutine AlphaTween(float end, TimeContainer tc);
+  platform::Coroutine SetDeadWoodColorRoutine(TimeContainer tc);
+  // Turns a face-down card over in place: to half its y angle, shows the face
+  // (and its meld look), then to y 0; one container of the stack each.
+  platform::Coroutine RotationLocalOpen(TimeContainer::Stack tcStack);
+  // Opens a card taken from the deck: a quarter turn short of open while it
+  // rises by moveRotateDis, the face, the last quarter while it comes down to
+  // the line, then the drop shadow; four containers (turn, move, turn, move).
+  platform::Coroutine MoveOpen(TimeContainer::Stack tcStack);
+  // Ticks about z to deadwoodTickAngle and back round to 360.
+  platform::Coroutine DeadWoodTick(TimeContainer::Stack tcStack);
+
+  void SetShadowCast(bool b);
+  // For an own hand card (b set): casts a shadow above the drop line and shows
+  // its drop shadow below it, except the first card of the hand; a card
+  // outside the hand always casts and never shows the drop shadow.
+  void SetShadowSprite(bool b);
+
   // Back to the press position and rotation; nothing when no press is recorded.
   void SetToDragStartPosAndRot();
   void ClearDragStartPos();
@@ -101,4 +121,7 @@ class GinCard : public PoolItemBase {
  private:
   void HideEffSpine();
   platform::Routine MoveRoutine(platform::Vector3 toPos, TimeContainer t, bool bMove);
+  platform::Routine RotationLocalOpenRoutine(TimeContainer::Stack tcStack);
+  platform::Routine MoveOpenRoutine(TimeContainer::Stack tcStack);
+  platform::Routine DeadWoodTickRoutine(TimeContainer::Stack tcStack);
 };

@@ -36,6 +36,12 @@ void GinMyHand::AppendCard(GinCard* card) {
   cardList.push_back(card);
 }
 
+float GinMyHand::GetCardDragDropYPos() const {
+  if (selectedCard != nullptr && GinUtil::GetSiblingIndex(selectedCard) != dragStartedCardIndex)
+    return cardMoveDragDropYPos;
+  return cardDragDropYPos;
+}
+
 std::vector<GroupInfo> GinMyHand::GetRunsInSameTypeCards(const std::vector<GinCard*>& sameTypeCards) {
   std::vector<GroupInfo> runs;
   if (sameTypeCards.size() < 2) return runs;

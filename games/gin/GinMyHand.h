@@ -26,8 +26,15 @@ class GinMyHand : public platform::Behaviour {
   std::vector<GinCard*> cardList;  // in slot order, as the children of cardTrans
   std::vector<GinCardGroup*> groupList;
   GinCard* selectedCard = nullptr;
+  int selectedCardIndex = -1;
+  int dragStartedCardIndex = -1;
+  float cardDragDropYPos = 3.0f;      // the drop line of a card dragged straight up
+  float cardMoveDragDropYPos = 4.5f;  // the drop line once the dragged card has changed place
   int deadWoodPoint = 0;
   float cardAlignTime = 0.2f;
+
+  // The drop line: higher once the selected card has left its drag-start place.
+  float GetCardDragDropYPos() const;
 
   // Puts a card at the end of the hand (under cardTrans).
   void AppendCard(GinCard* card);

@@ -164,6 +164,80 @@ TEST_F(GinCardTest, ACardGoesBackToItsPressOnlyWhenOneIsRecorded) {
   EXPECT_EQ(card->dragStartPos, Vector3::zero());
 }
 
+TEST_F(GinCardTest, TheDropShadowShowsBelowTheDropLineExceptOnTheFirstCard) {
+  gintest::Hand h("4D 5D 6D");
+  GinMyHand* hand = h.hand;
+  for (int i = 0; i < 3; ++i) {
+    h[i]->spr = platform::GameObject::Create("Body", h[i]->gameObject())->AddComponent<platform::SpriteRenderer>();
+    h[i]->shadowSpr = platform::GameObject::Create("Shadow", h[i]->gameObject())->AddComponent<platform::SpriteRenderer>();
+  }
+  struct Case {
+    const char* what;
+    int pos;
+    float y;
+    bool own;
+    bool casts;
+    bool shadow;
+  };
+  for (const Case& c : {Case{"resting in the hand", 1, 0, true, false, true},
+                        Case{"the first card", 0, 0, true, false, false},
+                        Case{"lifted over the line", 2, 3.5f, true, true, false},
+                        Case{"not as a hand card", 1, 0, false, true, false}}) {
+    GinCard* card = h[c.pos];
+    card->transform()->SetLocalPosition({0, c.y, 0});
+    card->SetShadowSprite(c.own);
+    EXPECT_EQ(card->spr->shadowCastingMode == platform::ShadowCastingMode::On, c.casts) << c.what;
+    EXPECT_EQ(card->shadowSpr->gameObject()->activeSelf(), c.shadow) << c.what;
+  }
+  // The line moves up once the selected card has left its drag-start place.
+  hand->selectedCard = h[2];
+  hand->dragStartedCardIndex = 2;
+  EXPECT_EQ(hand->GetCardDragDropYPos(), hand->cardDragDropYPos);
+  hand->dragStartedCardIndex = 1;
+  EXPECT_EQ(hand->GetCardDragDropYPos(), hand->cardMoveDragDropYPos);
+  h[2]->transform()->SetLocalPosition({0, 3.5f, 0});  // above the first line, below the second
+  h[2]->SetShadowSprite(true);
+  EXPECT_TRUE(h[2]->shadowSpr->gameObject()->activeSelf());
+  hand->selectedCard = nullptr;
+  EXPECT_EQ(hand->GetCardDragDropYPos(), hand->cardDragDropYPos);
+}
+
+TEST_F(GinCardTest, TurnsOverAndOpensWithTheirStacks) {
+  GinCard* card = MakeCard("6H");
+  card->transform()->SetLocalEulerAngles({0, 180, 0});
+  card->numSpr->sprite = faces->back;
+  card->SetGroupCard(E_GROUP::DEADWOOD);  // waits while face down
+  card->RotationLocalOpen(TimeContainer::Stack("CARD_OPEN", 0.2f, 2));
+  Frames(9);  // the first half: still the back
+  EXPECT_TRUE(card->CheckBackImage());
+  Frames(20);
+  EXPECT_FALSE(card->CheckBackImage());
+  EXPECT_EQ(card->spr->color, card->deadwoodColor);  // the meld look taken once open
+  EXPECT_NEAR(card->transform()->localEulerAngles().y, 0.0f, 0.01f);
+
+  GinCard* taken = MakeCard("2S");
+  taken->transform()->SetLocalPosition({5, 0, 0});
+  taken->numSpr->sprite = faces->back;
+  taken->moveRotateDis = {1, 2, 0};
+  taken->MoveOpen(TimeContainer::Stack("CARDADD_OPEN", 0.1f, 4));
+  Frames(4);
+  EXPECT_TRUE(taken->CheckBackImage());
+  Frames(20);
+  EXPECT_FALSE(taken->CheckBackImage());
+  EXPECT_EQ(taken->transform()->localPosition(), (Vector3{6, 0, 0}));  // risen, then down to the line
+  const float y = taken->transform()->localEulerAngles().y;
+  EXPECT_TRUE(y < 0.01f || y > 359.99f) << y;
+
+  GinCard* tick = MakeCard("KC");
+  tick->deadwoodTickAngle = 20;
+  tick->DeadWoodTick(TimeContainer::Stack("DEADWOOD_TICK", 0.1f, 2));
+  Frames(6);
+  EXPECT_NEAR(tick->transform()->localEulerAngles().z, 20.0f, 0.5f);
+  Frames(10);
+  const float z = tick->transform()->localEulerAngles().z;
+  EXPECT_TRUE(z < 0.01f || z > 359.99f) << z;
+}
+
 TEST_F(GinCardTest, ClearForgetsTheCardAndItsMarks) {
   gintest::Hand h("4D 5D 6D");
   GinCard* card = MakeCard("JS");
