@@ -1,0 +1,302 @@
+#include "games/gin/GinCard.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "games/gin/GinMyHand.h"
+#include "platform/media/Skeleton.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Physics.h"
+#include "shell/tween/CC.h"
+#include "table/GameCard.h"
+
+using platform::Color;
+using platform::Vector3;
+
+namespace {
+
+bool Shown(const platform::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+void GinCard::Awake() {
+  RegisterMessage("OnPop", [this](const platform::Value& v) {
+    if (v.is<stCARD>()) OnPop(v.as<stCARD>());
+  });
+  RegisterMessage("Clear", [this] { Clear(); });
+}
+
+void GinCard::LateUpdate() {
+  platform::SpriteRenderer* body = spr.get();
+  if (body == nullptr) return;
+  // The face, the meld effect and the shadow keep their distance to the body.
+  if (Shown(numSpr.get())) {
+    Color c = deadwoodEffing ? body->color : Color::white();
+    c.a = body->color.a;
+    numSpr->color = c;
+    numSpr->sortingLayerName = body->sortingLayerName;
+    numSpr->sortingOrder = body->sortingOrder + 2;
+    if (Shown(effSpine.get())) {
+      effSpine->Skeleton().SetColor(c);
+      effSpine->meshRenderer().sortingLayerName = body->sortingLayerName;
+      effSpine->meshRenderer().sortingOrder = body->sortingOrder + (CheckBackImage() ? 3 : 1);
+    }
+  }
+  if (Shown(shadowSpr.get())) {
+    shadowSpr->sortingLayerName = body->sortingLayerName;
+    shadowSpr->sortingOrder = body->sortingOrder - 1;
+  }
+  if (flipping && numSpr) {
+    float a = transform()->localEulerAngles().y;
+    if (a >= 180) a = 360 - a;
+    if (a < 90) {
+      SetCardSprite();
+    } else if (GameCardManager* faces = GameCardManager::Instance()) {
+      numSpr->sprite = faces->back;
+    }
+  }
+}
+
+void GinCard::SetCard(const stCARD& cardInfo, bool bSetSprite) {
+  std::string text;
+  try {
+    text = GameCardUtils::ToCardString(cardInfo);
+  } catch (const std::out_of_range&) {
+    // A card outside the deck keeps a name that still tells it apart.
+    text = "[" + std::to_string(cardInfo.nTYPE) + "/" + std::to_string(cardInfo.nNO) + "]";
+  }
+  gameObject()->SetName("Card_" + text);
+  info = cardInfo;
+  if (bSetSprite) SetCardSprite();
+}
+
+void GinCard::SetCardSprite() {
+  GameCardManager* faces = GameCardManager::Instance();
+  if (!numSpr || faces == nullptr) return;
+  const int index = info.nTYPE * 13 + info.nNO - 13;
+  numSpr->sprite = faces->GetCardImage(index < 0 ? -1 : index);
+}
+
+bool GinCard::CheckBackImage() const {
+  GameCardManager* faces = GameCardManager::Instance();
+  return numSpr && faces != nullptr && numSpr->sprite == faces->back;
+}
+
+void GinCard::PlayEffSpine(Gin::E_EFFSPINE type) {
+  if (!effSpine) return;
+  static const char* names[] = {"none_card", "runs_card", "sets_card", "drop_card", "deck_card"};
+  const int i = static_cast<int>(type);
+  if (i < 0 || i > 4) return;
+  effSpine->gameObject()->SetActive(true);
+  effSpine->transform()->SetLocalEulerAngles({0, type == Gin::E_EFFSPINE::DECK ? 180.0f : 0.0f, 0});
+  effSpine->AnimationState().SetAnimation(0, names[i], false);
+}
+
+void GinCard::HideEffSpine() {
+  if (!effSpine) return;
+  effSpine->AnimationState().ClearTracks();
+  effSpine->Skeleton().SetToSetupPose();
+  effSpine->gameObject()->SetActive(false);
+}
+
+void GinCard::SetGroupCard(Gin::E_GROUP type) {
+  groupType = type;
+  // Face down (y at 180, read back from the rotation): applied when turned over.
+  if (std::fabs(transform()->localEulerAngles().y - 180.0f) < 1e-3f) return;
+  if (spr) spr->color = type == Gin::E_GROUP::DEADWOOD ? deadwoodColor : Color::white();
+  if (type == Gin::E_GROUP::RUNS || type == Gin::E_GROUP::SETS) {
+    PlayEffSpine(static_cast<Gin::E_EFFSPINE>(type));
+  } else if (effSpine && effSpine->gameObject()->activeSelf()) {
+    HideEffSpine();
+  }
+}
+
+void GinCard::SetSortingOrder(int order, const std::string& layerName) {
+  if (spr) {
+    spr->sortingLayerName = layerName;
+    spr->sortingOrder = order;
+  }
+  if (numSpr) {
+    numSpr->sortingLayerName = layerName;
+    numSpr->sortingOrder = order + 2;
+  }
+  if (shadowSpr) {
+    shadowSpr->sortingLayerName = layerName;
+    shadowSpr->sortingOrder = order - 1;
+  }
+}
+
+void GinCard::SetHandCardSortingOrderByIndex() {
+  if (hand == nullptr) return;
+  SetSortingOrder(transform()->GetSiblingIndex() * Gin::GinUtil::cardSortingOrderDiff, "World");
+}
+
+Vector3 GinCard::GetCardScale(Gin::E_CARD_SIZE type) const {
+  switch (type) {
+    case Gin::E_CARD_SIZE::BOARD: return boardCardScale;
+    case Gin::E_CARD_SIZE::HAND: return handCardScale;
+    case Gin::E_CARD_SIZE::OTHERHAND: return otherCardScale;
+    case Gin::E_CARD_SIZE::RESULT: return resultCardScale;
+  }
+  return Vector3::zero();
+}
+
+void GinCard::SetScale(Gin::E_CARD_SIZE type) {
+  if (scaleRoutine.running()) StopCoroutine(scaleRoutine);
+  transform()->SetLocalScale(GetCardScale(type));
+}
+
+platform::Coroutine GinCard::ScaleRoutine(Gin::E_CARD_SIZE type, TimeContainer tc, TweenCurve curve) {
+  return CardScale(GetCardScale(type), std::move(tc), std::move(curve));
+}
+
+platform::Coroutine GinCard::CardScale(Vector3 toScale, TimeContainer t, TweenCurve) {
+  if (scaleRoutine.running()) StopCoroutine(scaleRoutine);
+  prevToScale = toScale;
+  scaleRoutine = CC::Scale(this, toScale, std::move(t));
+  return scaleRoutine;
+}
+
+platform::Coroutine GinCard::CardMove(Vector3 toPos, TimeContainer t, bool bMove) {
+  if (moveRoutine.running()) StopCoroutine(moveRoutine);
+  moving = false;
+  prevToPos = toPos;
+  moveRoutine = StartCoroutine(MoveRoutine(toPos, std::move(t), bMove));
+  return moveRoutine;
+}
+
+platform::Routine GinCard::MoveRoutine(Vector3 toPos, TimeContainer t, bool bMove) {
+  moving = bMove;
+  co_await CC::MoveLocalIE(this, toPos, std::move(t));
+  moving = false;
+}
+
+platform::Coroutine GinCard::AlphaTween(float end, TimeContainer tc) {
+  if (!spr) return {};
+  return CC::AlphaTween(spr.get(), end, std::move(tc));
+}
+
+platform::Coroutine GinCard::SetDeadWoodColorRoutine(TimeContainer tc) {
+  if (!spr) return {};
+  return CC::ColorTween(spr.get(), deadwoodColor, std::move(tc));
+}
+
+platform::Coroutine GinCard::RotationLocalOpen(TimeContainer::Stack tcStack) {
+  return StartCoroutine(RotationLocalOpenRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::RotationLocalOpenRoutine(TimeContainer::Stack tcStack) {
+  const Vector3 e = transform()->localEulerAngles();
+  co_await CC::RotationLocal(this, e, {e.x, e.y / 2, e.z}, tcStack.Pop());
+  SetCardSprite();
+  if (groupType != Gin::E_GROUP::NONE) SetGroupCard(groupType);
+  co_await CC::RotationLocal(this, {e.x, e.y / 2, e.z}, {e.x, 0, e.z}, tcStack.Pop());
+}
+
+platform::Coroutine GinCard::MoveOpen(TimeContainer::Stack tcStack) {
+  return StartCoroutine(MoveOpenRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::MoveOpenRoutine(TimeContainer::Stack tcStack) {
+  TimeContainer turn = tcStack.Pop();
+  TimeContainer rise = tcStack.Pop();
+  platform::Coroutine r = CC::RotationNear(this, {0, 270, 0}, std::move(turn));
+  const Vector3 up = transform()->localPosition() + moveRotateDis;
+  platform::Coroutine m = CC::MoveLocal(this, up, std::move(rise));
+  co_await r;
+  co_await m;
+  SetCardSprite();
+  TimeContainer turnBack = tcStack.Pop();
+  TimeContainer down = tcStack.Pop();
+  r = CC::RotationNear(this, {0, 360, 0}, std::move(turnBack));
+  m = CC::MoveLocal(this, {up.x, 0, 0}, std::move(down));
+  co_await r;
+  co_await m;
+  SetShadowSprite(true);
+}
+
+platform::Coroutine GinCard::DeadWoodTick(TimeContainer::Stack tcStack) {
+  return StartCoroutine(DeadWoodTickRoutine(std::move(tcStack)));
+}
+
+platform::Routine GinCard::DeadWoodTickRoutine(TimeContainer::Stack tcStack) {
+  const Vector3 e = transform()->localEulerAngles();
+  co_await CC::RotationLocal(this, e, {e.x, e.y, deadwoodTickAngle}, tcStack.Pop());
+  co_await CC::RotationLocal(this, {e.x, e.y, deadwoodTickAngle}, {e.x, e.y, 360}, tcStack.Pop());
+}
+
+void GinCard::SetShadowCast(bool b) {
+  if (spr) spr->shadowCastingMode = b ? platform::ShadowCastingMode::On : platform::ShadowCastingMode::Off;
+}
+
+void GinCard::SetShadowSprite(bool b) {
+  const bool own = b && hand != nullptr;
+  const float dropLine = own ? hand->GetCardDragDropYPos() : 0.0f;
+  const float y = transform()->localPosition().y;
+  SetShadowCast(!own || y > dropLine);
+  if (shadowSpr) shadowSpr->gameObject()->SetActive(own && transform()->GetSiblingIndex() != 0 && y < dropLine);
+}
+
+void GinCard::SetToDragStartPosAndRot() {
+  if (dragStartPos == Vector3::zero()) return;
+  transform()->SetPosition(dragStartPos);
+  transform()->SetLocalEulerAngles(dragStartRot);
+}
+
+void GinCard::ClearDragStartPos() {
+  dragStartPos = Vector3::zero();
+  alteredDragStartPos = Vector3::zero();
+  dragStartRot = Vector3::zero();
+}
+
+void GinCard::ClearDrag() {
+  if (dragRotateRoutine.running()) StopCoroutine(dragRotateRoutine);
+  dragRotateRoutine = {};
+}
+
+void GinCard::Clear() {
+  hand = nullptr;
+  ClearDragStartPos();
+  info = stCARD{};
+  if (spr) spr->color = Color::white();
+  if (numSpr) {
+    numSpr->color = Color::white();
+    if (GameCardManager* faces = GameCardManager::Instance()) numSpr->sprite = faces->back;
+  }
+  HideEffSpine();
+  SetShadowSprite(false);
+  if (col) col->SetEnabled(false);
+  pointerEnabled = moving = selected = dragging = grouped = flipping = deadwoodEffing = false;
+  recType = Gin::E_REC_TYPE::_REC_NONE;
+  groupType = Gin::E_GROUP::NONE;
+}
+
+void GinCard::Back() {
+  Clear();
+  ResourcePool::Push(this);
+}
+
+platform::Template GinCard::MakeTemplate() {
+  return platform::Template("GinCard", [](platform::Transform* parent) {
+    auto* root = platform::GameObject::Create("GinCard", parent);
+    auto* body = root->AddComponent<platform::SpriteRenderer>();
+    body->sprite = "card_body";
+    body->sortingLayerName = "World";
+    auto* box = root->AddComponent<platform::BoxCollider2D>();
+    box->size = GameCard::GetSize();
+    box->SetEnabled(false);
+    auto* card = root->AddComponent<GinCard>();
+    card->spr = body;
+    card->col = box;
+    card->numSpr = platform::GameObject::Create("Num", root)->AddComponent<platform::SpriteRenderer>();
+    card->numSpr->sortingLayerName = "World";
+    auto* shadow = platform::GameObject::Create("Shadow", root);
+    card->shadowSpr = shadow->AddComponent<platform::SpriteRenderer>();
+    card->shadowSpr->sprite = "card_shadow";
+    shadow->SetActive(false);
+    auto* eff = platform::GameObject::Create("Eff", root);
+    card->effSpine = eff->AddComponent<platform::SkeletonAnimation>();
+    eff->SetActive(false);
+    return root;
+  });
+}
