@@ -97,6 +97,12 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"black, own size, clipped", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, Color(0, 0, 0, 0.8f), false, {8, 0, 6, 48}},
       {"wide, scale near one", Quad::FromRect(1.3f, 2, 62.2f, 40.8f), {0, 0, 1, 1}, Color::white(), false,
        {0, 0, 64, 48}, false, true},
+      {"wide, a little smaller, tint", Quad::FromRect(0.6f, 1, 59.4f, 40), {0, 0, 1, 1}, tinted, false,
+       {0, 0, 64, 48}, false, true},
+      {"wide, a little larger, alpha, off the left", Quad::FromRect(-3.3f, 2, 63.8f, 40), {0, 0, 1, 1}, half, false,
+       {0, 0, 64, 48}, false, true},
+      {"wide raw rows, a little smaller, mirrored", {{62, 44}, {-59.7f, 0}, {0, -40}}, {0, 0, 1, 1}, Color::white(),
+       false, {0, 0, 64, 48}, true, true},
       {"wide, scale 1.5", Quad::FromRect(-4, -3, 91.5f, 60), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
        true},
   };
