@@ -273,6 +273,11 @@ CASINO_AVX2 int PutSpanAvx2(std::uint8_t* d, int n, const std::uint8_t* t, const
   for (; i + 8 <= n; i += 8) {
     std::uint8_t* p = d + i * 4;
     const std::uint8_t* q = t + i * 4;
+    if (plain && Opaque8(q)) {
+      // Opaque texels, untinted: they land as they are, whatever is below.
+      std::memcpy(p, q, 32);
+      continue;
+    }
     if (Opaque8(p)) {
       Over8Avx2(p, q, kk, plain);
       continue;
