@@ -188,7 +188,8 @@ std::uint32_t Hash(std::uint32_t x) {
 // What the renderer asks of a component's type, found once per dynamic type
 // with dynamic_cast and then read from a table keyed by its type_info: a
 // frame visits every component of the loaded scenes, and a cast walks the
-// type's bases (comparing their names) each time.
+// type's bases (comparing their names) each time. Drawing runs on the main
+// thread only, so the table needs no lock.
 enum KindBit : std::uint32_t {
   kBehaviour = 1u << 0,
   kCanvas = 1u << 1,

@@ -273,6 +273,11 @@ CASINO_AVX2 int PutSpanAvx2(std::uint8_t* d, int n, const std::uint8_t* t, const
   for (; i + 8 <= n; i += 8) {
     std::uint8_t* p = d + i * 4;
     const std::uint8_t* q = t + i * 4;
+    if (plain && Opaque8(q)) {
+      // Opaque texels, untinted: they land as they are, whatever is below.
+      std::memcpy(p, q, 32);
+      continue;
+    }
     if (Opaque8(p)) {
       Over8Avx2(p, q, kk, plain);
       continue;
@@ -344,6 +349,41 @@ void PutSpan(std::uint8_t* d, int n, const std::uint8_t* t, const Tint& k, bool 
     else Put<true>(d + i * 4, t + i * 4, k, lut);
 }
 
+// Pixels of a row each picked their texel, sx = (fx + i·dfx) >> 16 held to
+// [0, maxX], as the per-pixel path picks it; texels outside the visible span
+// [lo, hi) draw nothing. Untinted, straight from the source as Put gives each
+// texel (opaque ones copied, clear ones skipped); tinted, picked into a
+// buffer (clear outside the visible span), then blended as at own size.
+void PickRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx, std::int64_t dfx, int maxX,
+             const Tint& k, bool plain, const Lut& lut, int lo, int hi) {
+  if (plain) {
+    std::int64_t at = fx;
+    for (int i = 0; i < n; ++i, at += dfx) {
+      const std::int64_t raw = at >> 16;
+      const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+      if (sx < lo || sx >= hi) continue;
+      const std::uint8_t* t = row + sx * 4;
+      if (t[3] == 255) std::memcpy(d + i * 4, t, 4);
+      else if (t[3] != 0) BlendPixel(d + i * 4, t[0], t[1], t[2], t[3]);
+    }
+    return;
+  }
+  constexpr int kChunk = 256;
+  alignas(16) std::uint8_t texels[kChunk * 4];
+  for (int i0 = 0; i0 < n; i0 += kChunk) {
+    const int m = std::min(kChunk, n - i0);
+    std::int64_t at = fx + dfx * i0;
+    for (int i = 0; i < m; ++i, at += dfx) {
+      const std::int64_t raw = at >> 16;
+      const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
+      std::uint32_t texel = 0;
+      if (sx >= lo && sx < hi) std::memcpy(&texel, row + sx * 4, 4);
+      std::memcpy(texels + i * 4, &texel, 4);
+    }
+    PutSpan(d + i0 * 4, m, texels, k, plain, lut);
+  }
+}
+
 // A row of an upright quad: source texel sx = (fx + i·dfx) >> 16 (held to
 // [0, maxX]) for pixel i, as the per-pixel path picks it; magnified, written
 // as runs of the pixels that show the same texel. The visible span [lo, hi) of the source
@@ -358,38 +398,37 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
     PutSpan(d + a * 4, b - a, row + (s0 + a) * 4, k, plain, lut);
     return;
   }
-  if ((dfx > 16384 || dfx < -16384) && plain) {
-    // Runs shorter than four pixels, untinted: straight from the source, as
-    // Put gives each texel (opaque ones copied, clear ones skipped).
-    std::int64_t at = fx;
-    for (int i = 0; i < n; ++i, at += dfx) {
-      const std::int64_t raw = at >> 16;
-      const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
-      if (sx < lo || sx >= hi) continue;
-      const std::uint8_t* t = row + sx * 4;
-      if (t[3] == 255) std::memcpy(d + i * 4, t, 4);
-      else if (t[3] != 0) BlendPixel(d + i * 4, t[0], t[1], t[2], t[3]);
+  const std::int64_t slope = dfx - 65536;
+  if (slope != 0 && slope > -4096 && slope < 4096) {
+    // Near its own size: pixel i shows texel i + shift, the shift changing
+    // only every sixteen pixels or more. Each stretch of one shift goes as at
+    // own size where its texels lie inside the row's visible span; the pixels
+    // around that pick their texels one by one.
+    auto shiftAt = [&](std::int64_t i) { return ((fx + dfx * i) >> 16) - i; };
+    int i = 0;
+    while (i < n) {
+      const std::int64_t shift = shiftAt(i);
+      // Where the shift changes, from its slope, made exact by the checks.
+      const std::int64_t at = fx + slope * i;
+      const std::int64_t guess = slope > 0 ? i + (((shift + 1) << 16) - at + slope - 1) / slope
+                                           : i + (at - (shift << 16)) / -slope + 1;
+      int end = static_cast<int>(std::clamp<std::int64_t>(guess, i + 1, n));
+      while (end < n && shiftAt(end) == shift) ++end;
+      while (end > i + 1 && shiftAt(end - 1) != shift) --end;
+      const std::int64_t from = std::max<std::int64_t>({i, lo - shift, -shift});
+      const std::int64_t to = std::min<std::int64_t>({end, hi - shift, maxX + 1 - shift});
+      const int a = static_cast<int>(std::clamp<std::int64_t>(from, i, end));
+      const int b = static_cast<int>(std::clamp<std::int64_t>(to, a, end));
+      if (a > i) PickRow(d + i * 4, a - i, row, fx + dfx * i, dfx, maxX, k, plain, lut, lo, hi);
+      PutSpan(d + a * 4, b - a, row + (a + shift) * 4, k, plain, lut);
+      if (end > b) PickRow(d + b * 4, end - b, row, fx + dfx * b, dfx, maxX, k, plain, lut, lo, hi);
+      i = end;
     }
     return;
   }
   if (dfx > 16384 || dfx < -16384) {
-    // Runs shorter than four pixels, tinted: the texels picked one a pixel
-    // into a buffer (clear outside the visible span), then blended as at own
-    // size.
-    constexpr int kChunk = 256;
-    alignas(16) std::uint8_t texels[kChunk * 4];
-    for (int i0 = 0; i0 < n; i0 += kChunk) {
-      const int m = std::min(kChunk, n - i0);
-      std::int64_t at = fx + dfx * i0;
-      for (int i = 0; i < m; ++i, at += dfx) {
-        const std::int64_t raw = at >> 16;
-        const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
-        std::uint32_t texel = 0;
-        if (sx >= lo && sx < hi) std::memcpy(&texel, row + sx * 4, 4);
-        std::memcpy(texels + i * 4, &texel, 4);
-      }
-      PutSpan(d + i0 * 4, m, texels, k, plain, lut);
-    }
+    // Runs shorter than four pixels: each pixel picks its texel.
+    PickRow(d, n, row, fx, dfx, maxX, k, plain, lut, lo, hi);
     return;
   }
   int i = 0;

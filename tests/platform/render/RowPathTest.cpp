@@ -17,12 +17,13 @@ using platform::render::Surface;
 namespace {
 
 // Opaque, translucent and clear texels, clear columns at both ends (the
-// visible span of a row is shorter than the row) and a clear row.
-Surface Source(int w, int h) {
+// visible span of a row is shorter than the row) and a clear row; one
+// translucent texel in `every` (long opaque stretches when it is large).
+Surface Source(int w, int h, int every = 5) {
   Surface s(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      std::uint8_t a = (x == 0 || x == w - 1 || y == 2) ? 0 : (x * 7 + y * 3) % 5 == 0 ? 100 : 255;
+      std::uint8_t a = (x == 0 || x == w - 1 || y == 2) ? 0 : (x * 7 + y * 3) % every == 0 ? 100 : 255;
       s.SetPixel(x, y, {static_cast<std::uint8_t>(x * 23 % 256), static_cast<std::uint8_t>(y * 41 % 256),
                         static_cast<std::uint8_t>((x + y) * 13 % 256), a});
     }
@@ -49,10 +50,11 @@ struct Case {
   PixelRect clip{0, 0, 64, 48};
   bool raw = false;  // the source as raw RGBA rows, without its cached runs
   bool wide = false;  // a source nearly as wide as the destination (rows blended four pixels at a time)
+  bool mostlyOpaque = false;  // the wide source with long opaque stretches
 };
 
 TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
-  const Surface narrow = Source(13, 9), wideSource = Source(61, 40);
+  const Surface narrow = Source(13, 9), wideSource = Source(61, 40), opaqueSource = Source(61, 40, 29);
   const Color half{1, 1, 1, 0.5f};
   const Color tinted{0.8f, 0.4f, 0.2f, 1};
   const Color tintedHalf{0.8f, 0.4f, 0.2f, 0.3f};
@@ -97,6 +99,16 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"black, own size, clipped", Quad::FromRect(5, 4, 13, 9), {0, 0, 1, 1}, Color(0, 0, 0, 0.8f), false, {8, 0, 6, 48}},
       {"wide, scale near one", Quad::FromRect(1.3f, 2, 62.2f, 40.8f), {0, 0, 1, 1}, Color::white(), false,
        {0, 0, 64, 48}, false, true},
+      {"wide, a little smaller, tint", Quad::FromRect(0.6f, 1, 59.4f, 40), {0, 0, 1, 1}, tinted, false,
+       {0, 0, 64, 48}, false, true},
+      {"wide, a little larger, alpha, off the left", Quad::FromRect(-3.3f, 2, 63.8f, 40), {0, 0, 1, 1}, half, false,
+       {0, 0, 64, 48}, false, true},
+      {"mostly opaque, raw rows, a little larger", Quad::FromRect(1.5f, 3, 62.4f, 40), {0, 0, 1, 1}, Color::white(),
+       false, {0, 0, 64, 48}, true, true, true},
+      {"mostly opaque, a little smaller, tint and alpha", Quad::FromRect(2, 1, 59.6f, 40.5f), {0, 0, 1, 1},
+       tintedHalf, false, {0, 0, 64, 48}, false, true, true},
+      {"wide raw rows, a little smaller, mirrored", {{62, 44}, {-59.7f, 0}, {0, -40}}, {0, 0, 1, 1}, Color::white(),
+       false, {0, 0, 64, 48}, true, true},
       {"wide, scale 1.5", Quad::FromRect(-4, -3, 91.5f, 60), {0, 0, 1, 1}, tintedHalf, false, {0, 0, 64, 48}, false,
        true},
   };
@@ -109,7 +121,7 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
     SCOPED_TRACE("blend path " + std::to_string(static_cast<int>(path)));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      const Surface& source = c.wide ? wideSource : narrow;
+      const Surface& source = c.mostlyOpaque ? opaqueSource : c.wide ? wideSource : narrow;
       Surface rows = Destination(), pixels = Destination();
       pixels.SetRowPaths(false);
       for (Surface* target : {&rows, &pixels}) {
