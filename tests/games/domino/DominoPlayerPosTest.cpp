@@ -196,6 +196,23 @@ TEST_F(DominoSeatTest, ThePassSignSpeaksTheLanguageAndLeavesOnlyWhenShown) {
   EXPECT_GE(Plays("M_Pass"), 2);
 }
 
+TEST_F(DominoSeatTest, ALoserPhotoDimsAndComesBackWhite) {
+  GamePlayerInitData data;
+  data.nick = "ann";
+  data.serial = 1;
+  data.roomIdx = 1;
+  GamePlayer* view = ResourcePool::Pop<GamePlayer>(data);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->userPhoto.get());
+  Frames(1);
+  other->PlayLoseEff();
+  Frames(30);
+  EXPECT_EQ(view->userPhoto->color, other->loseUserPhotoColor);
+  own->PlayLoseEff();  // no player at the own position: nothing to dim
+  other->StopLoseEff();
+  EXPECT_EQ(view->userPhoto->color, platform::Color::white());
+}
+
 TEST_F(DominoSeatTest, MoneyFontsByTheSignAndTheWinEffectFadesAway) {
   struct Case {
     std::int64_t money;
