@@ -11,6 +11,7 @@
 #include "games/domino/DominoMission.h"
 #include "games/domino/DominoPlayerPos.h"
 #include "games/domino/DominoTimer.h"
+#include "games/domino/DominoTurns.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -213,6 +214,7 @@ TableSceneParts DominoWiring::Parts() {
     o->AddComponent<Domino_ChairMod>();
     o->AddComponent<Domino_CurrentSun>();
     o->AddComponent<Domino_Divide>();
+    AddDominoTurnHandlers(o);
   };
   // The bone faces take the face table's numbers 1 to 56, which the
   // jackpot's special ace faces would otherwise replace.
