@@ -6,6 +6,7 @@
 #include "core/ResourcePool.h"
 #include "games/domino/DominoBoard.h"
 #include "games/domino/DominoCard.h"
+#include "games/domino/DominoChoice.h"
 #include "games/domino/DominoDivide.h"
 #include "games/domino/DominoGameMain.h"
 #include "games/domino/DominoMission.h"
@@ -136,6 +137,7 @@ void BuildExtra(TableScene& scene) {
   board->returnToHand = ReturnToHand;
   BuildSeats(scene, main);
   Domino_Mission::Build(scene.world);
+  Domino_SunChoicePanel::Build(scene.world);
 
   Domino_BoneBox::Build(scene.world)->transform()->SetPosition({0, 2, 0});
   const Vector3 pileAt{56, -26, 0};
@@ -215,6 +217,7 @@ TableSceneParts DominoWiring::Parts() {
     o->AddComponent<Domino_CurrentSun>();
     o->AddComponent<Domino_Divide>();
     AddDominoTurnHandlers(o);
+    AddDominoChoiceHandlers(o);
   };
   // The bone faces take the face table's numbers 1 to 56, which the
   // jackpot's special ace faces would otherwise replace.
