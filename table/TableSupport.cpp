@@ -4,6 +4,8 @@
 #include "core/ResourceContainer.h"
 #include "core/Utf.h"
 #include "core/cGlobalInfos.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/RichText.h"
 #include "shell/sound/Sound.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -63,5 +65,20 @@ platform::GameObject* RegisteredObject(const std::string& id) {
 }
 
 platform::GameObject* ParentObject(platform::Transform* parent) { return parent ? parent->gameObject() : nullptr; }
+
+platform::SpriteRenderer* WorldSprite(platform::GameObject* parent, const std::string& name,
+                                      const std::string& sprite, const std::string& layer, int order,
+                                      std::optional<platform::Vector2> size) {
+  auto* go = platform::GameObject::Create(name, parent);
+  auto* s = go->AddComponent<platform::SpriteRenderer>();
+  s->sprite = sprite;
+  s->sortingLayerName = layer;
+  s->sortingOrder = order;
+  if (size) {
+    s->drawMode = platform::SpriteDrawMode::Sliced;
+    s->size = *size;
+  }
+  return s;
+}
 
 }  // namespace table

@@ -3,10 +3,14 @@
 // profile, sound by key, short money texts and text cutting on code points.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/engine/Math.h"
 
 namespace platform {
 class GameObject;
+class SpriteRenderer;
 class Text;
 class Transform;
 }
@@ -40,5 +44,11 @@ platform::GameObject* ParentObject(platform::Transform* parent);
 
 // Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
 void ShowLabel(platform::Text* label, bool shown);
+
+// A new object under parent with a sprite drawn at `order` on `layer`; with a
+// size, the sprite is drawn sliced at that size.
+platform::SpriteRenderer* WorldSprite(platform::GameObject* parent, const std::string& name,
+                                      const std::string& sprite, const std::string& layer, int order,
+                                      std::optional<platform::Vector2> size = std::nullopt);
 
 }  // namespace table

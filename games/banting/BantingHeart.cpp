@@ -13,13 +13,7 @@ namespace {
 // The heart's pictures in the world, above the mission panel.
 SpriteRenderer* HeartSprite(const std::string& name, GameObject* parent, const std::string& sprite, int order,
                             platform::Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* renderer = go->AddComponent<SpriteRenderer>();
-  renderer->sprite = sprite;
-  renderer->drawMode = platform::SpriteDrawMode::Sliced;
-  renderer->size = size;
-  renderer->sortingLayerName = "GameUI";
-  renderer->sortingOrder = order;
+  SpriteRenderer* renderer = table::WorldSprite(parent, name, sprite, "GameUI", order, size);
   renderer->color = Color(1, 1, 1, 0);
   return renderer;
 }

@@ -46,13 +46,7 @@ std::vector<std::string> Frames(const std::string& prefix, int count) {
 
 SpriteRenderer* MakeSprite(const std::string& name, GameObject* parent, const std::string& picture,
                            platform::Vector2 size, int order) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* sprite = go->AddComponent<SpriteRenderer>();
-  sprite->sprite = picture;
-  sprite->drawMode = platform::SpriteDrawMode::Sliced;
-  sprite->size = size;
-  sprite->sortingLayerName = "GameUI";
-  sprite->sortingOrder = order;
+  SpriteRenderer* sprite = table::WorldSprite(parent, name, picture, "GameUI", order, size);
   sprite->color = kClear;
   return sprite;
 }

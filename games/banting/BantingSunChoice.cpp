@@ -51,14 +51,8 @@ void Show(const platform::Ref<platform::SpriteRenderer>& sprite, bool on) {
 
 platform::SpriteRenderer* MakeSprite(const std::string& name, GameObject* parent, const std::string& picture,
                                      Vector3 at, platform::Vector2 size, int order) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* sprite = go->AddComponent<platform::SpriteRenderer>();
-  sprite->sprite = picture;
-  sprite->drawMode = platform::SpriteDrawMode::Sliced;
-  sprite->size = size;
-  sprite->sortingLayerName = "Default";
-  sprite->sortingOrder = order;
+  platform::SpriteRenderer* sprite = table::WorldSprite(parent, name, picture, "Default", order, size);
+  sprite->transform()->SetLocalPosition(at);
   return sprite;
 }
 

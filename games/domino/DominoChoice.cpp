@@ -62,14 +62,8 @@ const std::string& BackPicture() {
 
 SpriteRenderer* Picture(platform::GameObject* parent, const std::string& name, const std::string& sprite,
                         int order, bool active) {
-  auto* go = platform::GameObject::Create(name, parent);
-  auto* s = go->AddComponent<SpriteRenderer>();
-  s->sprite = sprite;
-  s->sortingLayerName = "World";
-  s->sortingOrder = order;
-  s->drawMode = platform::SpriteDrawMode::Sliced;
-  s->size = kBoneSize;
-  go->SetActive(active);
+  SpriteRenderer* s = table::WorldSprite(parent, name, sprite, "World", order, kBoneSize);
+  s->gameObject()->SetActive(active);
   return s;
 }
 

@@ -39,14 +39,7 @@ void SetAlpha(SpriteRenderer* s, float a) {
 
 SpriteRenderer* Picture(platform::GameObject* parent, const std::string& name, const std::string& sprite, int order,
                         platform::Vector2 size) {
-  auto* go = platform::GameObject::Create(name, parent);
-  auto* s = go->AddComponent<SpriteRenderer>();
-  s->sprite = sprite;
-  s->sortingLayerName = "World";
-  s->sortingOrder = order;
-  s->drawMode = platform::SpriteDrawMode::Sliced;
-  s->size = size;
-  return s;
+  return table::WorldSprite(parent, name, sprite, "World", order, size);
 }
 
 // The deal as the box can play it: seats that a peer named without a seat

@@ -22,6 +22,7 @@
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
+#include "table/TableSeats.h"
 #include "table/TableSupport.h"
 #include "table/widgets/GameMenu.h"
 #include "table/widgets/Jackpot.h"
@@ -323,16 +324,7 @@ void Domino_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
                              ", which has no seat anchor; skipped");
       continue;
     }
-    GamePlayerInitData data;
-    data.nick = chair.stUSER.szID;
-    data.serial = chair.stUSER.nSERIAL;
-    data.have = chair.stHAVEMONEY.stHAVEMONEY.ToInt64();
-    data.gab = chair.stHAVEMONEY.stGAPMONEY.ToInt64();
-    data.phoroURL = chair.stPHOTO.szPHOTO;
-    data.roomIdx = position;
-    data.exit = chair.nEXIT == 1;
-    data.isMale = chair.nSEX == 0;
-    data.vip = chair.stPHOTO.nVIPTYPE;
+    const GamePlayerInitData data = TableSeats::InitData(chair, position);
     // A repeated chair state refills the view already at the position.
     GamePlayer* view = GamePlayer::Shown(position);
     if (view) {

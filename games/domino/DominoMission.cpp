@@ -31,12 +31,8 @@ void Replay(platform::SkeletonAnimation* spine, const std::string& animation, in
 
 SpriteRenderer* Picture(platform::GameObject* parent, const std::string& name, const std::string& sprite,
                         int order, bool active) {
-  auto* go = platform::GameObject::Create(name, parent);
-  auto* s = go->AddComponent<SpriteRenderer>();
-  s->sprite = sprite;
-  s->sortingLayerName = "GameUI";
-  s->sortingOrder = order;
-  go->SetActive(active);
+  SpriteRenderer* s = table::WorldSprite(parent, name, sprite, "GameUI", order);
+  s->gameObject()->SetActive(active);
   return s;
 }
 
