@@ -12,9 +12,11 @@
 // Also here: the ante label (GinAnteText) and the bob of the guide arrows
 // (GinArrowEff).
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/MonoSingleton.h"
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
 #include "games/gin/GinUtil.h"
@@ -37,6 +39,21 @@ class Transform;
 class GinCard;
 class GinMyHand;
 class GinBoard;
+
+namespace Gin {
+
+// What the deal needs of a seat view: the anchor its cards hang under, its
+// card list, and where its card of a given order lies for a hand of a given
+// size (x, y, and the fan angle as the third value).
+class SeatCards {
+ public:
+  virtual ~SeatCards() = default;
+  virtual platform::Transform* CardTrans() = 0;
+  virtual std::vector<GinCard*>& CardList() = 0;
+  virtual platform::Vector3 GetCardPos(int cardOrder, int totalCardNum) = 0;
+};
+
+}  // namespace Gin
 
 // A pile's touch area: a tap calls the board's deck or discard handler.
 class GinPileTouch : public platform::Behaviour, public platform::IPointerClickHandler {
@@ -66,6 +83,9 @@ class GinBoard : public ResourceItemBase {
   platform::Ref<platform::Transform> otherRecTableTrans;
   platform::Ref<platform::Transform> ginDropTrans;
   GinMyHand* hand = nullptr;
+  // The seat views by screen position (0 own, 2 other), filled by whoever
+  // builds them; the deal deals nothing without both.
+  std::function<Gin::SeatCards*(int position)> seatAt;
 
   // Layout values.
   float cardHeight = 0.01f;
@@ -202,6 +222,22 @@ class GinBoard : public ResourceItemBase {
   platform::Coroutine badgePulseRoutine;
   bool BadgeTextShown() const;
   void MoveBadgeTo(const GinCard* card, int count);
+};
+
+// Applies a server button list (stBUTTONSET.nINDEX is a Gin::E_BTN): a list
+// holding a take index first withdraws the board's take offers; then the deck
+// or the discard pile is offered for REC_DECK / REC_TABLE in state 1, the sort
+// button takes AUTOGROUP's state (0 while auto play is on), the discard list
+// its touch for DROPLIST, and any other index shows (state 1) or hides its
+// action button.
+class GinBtnSet : public MonoSingleton<GinBtnSet> {
+ public:
+  // The action buttons' bar and the discard list's touch, filled by the parts
+  // that show them.
+  std::function<void(Gin::E_BTN btn, bool shown)> enableBtn;
+  std::function<void(bool touchable)> setDropListTouchable;
+
+  void ButtonSet(const std::vector<stBUTTONSET>& buttons);
 };
 
 // The room's ante as a short money text, set when the label starts.
