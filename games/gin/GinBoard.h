@@ -219,6 +219,14 @@ class GinBoard : public ResourceItemBase {
   static GinBoard* Build(platform::GameObject* parent);
 
  private:
+  // Where the offered cards rest, put back when their bob or wobble is
+  // withdrawn.
+  platform::Ref<GinCard> deckSelectCard;
+  platform::Vector3 deckSelectRest;
+  platform::Ref<GinCard> dropSelectCard;
+  platform::Vector3 dropSelectRest;
+  void StopDeckCardSelectMove(bool restore);
+  void StopDropCardSelectRotate(bool restore);
   platform::Coroutine badgeWarnRoutine;
   platform::Coroutine badgePulseRoutine;
   bool BadgeTextShown() const;
@@ -233,10 +241,8 @@ class GinBoard : public ResourceItemBase {
 // action button.
 class GinBtnSet : public MonoSingleton<GinBtnSet> {
  public:
-  // The action buttons' bar and the discard list's touch, filled by the parts
-  // that show them.
+  // The action buttons' bar, filled by the part that shows it.
   std::function<void(Gin::E_BTN btn, bool shown)> enableBtn;
-  std::function<void(bool touchable)> setDropListTouchable;
 
   void ButtonSet(const std::vector<stBUTTONSET>& buttons);
 };

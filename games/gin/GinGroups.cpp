@@ -10,6 +10,7 @@
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinMyHand.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "table/TableSupport.h"
 #include "wire/Message.h"
 
@@ -68,7 +69,8 @@ platform::Routine Gin_Group::Action::ActionRoutine() {
   if (!hand) co_return;
   hand->SetDeadWoodPoint(_info.stSCR.nSCORE);
   if (GinCard* selected = hand->selectedCard) {
-    selected->OnPointerUp(nullptr);
+    platform::PointerEventData none;
+    selected->OnPointerUp(none);
     selected->pointerEnabled = false;
   }
   // The server's order names the cards already in their slots: each slot's
@@ -141,7 +143,7 @@ platform::Routine Gin_Group_Auto::Action::ActionRoutine() {
       card->SetCard(rec, true);
       if (g.nTYPE != static_cast<int>(Gin::E_GROUP::NONE)) card->grouped = true;
       if (card->transform()->GetSiblingIndex() != slot) changed = true;
-      last = hand->StartCoroutine(hand->MoveCardToIndex(card, slot, true, _tcStackMove.Pop(), false));
+      last = hand->MoveCardToIndex(card, slot, true, _tcStackMove.Pop(), false);
       ++slot;
     }
   }
