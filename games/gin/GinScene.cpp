@@ -5,6 +5,7 @@
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinFade.h"
+#include "games/gin/GinMyHand.h"
 #include "games/gin/GinTable.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -61,8 +62,7 @@ void BuildFade(TableScene& scene) {
 // what the stop of a round clears (the hooks on the step list); a new part
 // adds its one call here.
 void BuildGinParts(TableScene& scene, Gin_Step* steps) {
-  (void)scene;
-  (void)steps;
+  GinMyHand::Build(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
