@@ -104,6 +104,11 @@ void GinBoard::Awake() {
   GameCardUtils::SetCardType(4, "S");
 }
 
+void GinBoard::Start() {
+  ResourceItemBase::Start();
+  if (!hand) hand = platform::FindObjectOfType<GinMyHand>(false);
+}
+
 bool GinBoard::BadgeTextShown() const {
   const platform::Text* text = deckCardCountText.get();
   return text && text->gameObject()->activeInHierarchy() && text->color.a != 0;
@@ -720,12 +725,12 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   platform::GameObject* root = platform::GameObject::Create("GinBoard", parent);
   auto* board = root->AddComponent<GinBoard>();
   board->id = kId;
-  board->divideTrans = Anchor(root, "Divide", {0, 0.4f, 0});
-  board->deckTrans = Anchor(root, "Deck", {-1.2f, 0.4f, 0});
-  board->dropTrans = Anchor(root, "Drop", {1.2f, 0.4f, 0});
-  board->myRecTableTrans = Anchor(root, "MyRecTable", {1.2f, -1.6f, -1});
-  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {1.2f, 2.4f, -1});
-  board->ginDropTrans = Anchor(root, "GinDrop", {1.2f, 0.8f, -3});
+  board->divideTrans = Anchor(root, "Divide", {0, 4, 0});
+  board->deckTrans = Anchor(root, "Deck", {-12, 4, 0});
+  board->dropTrans = Anchor(root, "Drop", {12, 4, 0});
+  board->myRecTableTrans = Anchor(root, "MyRecTable", {12, -16, -10});
+  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {12, 24, -10});
+  board->ginDropTrans = Anchor(root, "GinDrop", {12, 8, -30});
 
   auto pileTouch = [board](platform::Transform* pile, bool deck) {
     auto* col = pile->gameObject()->AddComponent<platform::BoxCollider2D>();
@@ -761,6 +766,9 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   board->ginCardThunderEffSpine = Effect(board->dropTrans->gameObject(), "GinThunderEff", "GinCardThunderEff");
   board->ginCardGroundEffSpine = Effect(board->dropTrans->gameObject(), "GinGroundEff", "GinCardGroundEff");
   board->earthquakeAnim = root->AddComponent<platform::Animation>();
+  board->earthquakeAnim->AddClip(kEarthquakeClip);
+  board->earthquakeAnim->clip = kEarthquakeClip;
+  root->AddComponent<GinBtnSet>();
   return board;
 }
 

@@ -88,22 +88,22 @@ class GinBoard : public ResourceItemBase {
   std::function<Gin::SeatCards*(int position)> seatAt;
 
   // Layout values.
-  float cardHeight = 0.01f;
-  platform::Vector3 deckCardPosDif{0.004f, 0.006f, 0};
-  float cardDivideStartZDif = -0.5f;
-  float firstDropCardOpenMoveHeight = -1.5f;
-  platform::Vector2 dropCardRandomPosDif{0.15f, 0.15f};
+  float cardHeight = 0.1f;
+  platform::Vector3 deckCardPosDif{0.04f, 0.06f, 0};
+  float cardDivideStartZDif = -5.0f;
+  float firstDropCardOpenMoveHeight = -15.0f;
+  platform::Vector2 dropCardRandomPosDif{1.5f, 1.5f};
   int dropCardMinAngle = 3;
   int dropCardMaxAngle = 15;
-  float dropSlideDistance = 0.4f;
-  float myPreDropYPos = 1.0f;
-  float cardDragRecYPos = -1.5f;
-  float cardDragRecSelectHeight = -1.0f;
-  platform::Vector3 cardDragRecRange{4.0f, 3.5f, 0};
+  float dropSlideDistance = 4.0f;
+  float myPreDropYPos = 10.0f;
+  float cardDragRecYPos = -15.0f;
+  float cardDragRecSelectHeight = -10.0f;
+  platform::Vector3 cardDragRecRange{40.0f, 35.0f, 0};
   float dropCardSelectRotateAngle = 6.0f;
   float dropCardSelectRotateTime = 0.08f;
   float dropCardSelectRotateDelayTime = 0.8f;
-  float deckCardSelectMoveDis = 0.15f;
+  float deckCardSelectMoveDis = 1.5f;
   float deckCardSelectMoveTime = 0.35f;
   platform::Ref<platform::SpriteRenderer> myTurnRecBG;
   float myTurnRecBGShowTime = 0.3f;
@@ -123,7 +123,7 @@ class GinBoard : public ResourceItemBase {
   // Deck badge.
   platform::Ref<platform::SpriteRenderer> deckCardCountBG;
   platform::Ref<platform::Text> deckCardCountText;
-  platform::Vector3 deckCardCountPosDif{0.55f, 0.8f, -0.05f};
+  platform::Vector3 deckCardCountPosDif{5.5f, 8.0f, -0.5f};
   platform::Color deckCardCountTextDefaultColor = platform::Color::white();
   platform::Color deckCardCountTextWarnColor{1.0f, 0.25f, 0.2f, 1.0f};
   float deckCardCountWarn10RotateDegree = 15.0f;
@@ -141,6 +141,7 @@ class GinBoard : public ResourceItemBase {
   static constexpr const char* kEarthquakeClip = "EarthQuake";
 
   void Awake() override;
+  void Start() override;
 
   // ---- Pile access ------------------------------------------------------------
   // Takes the top deck card off (board link and take kind reset) and moves the
