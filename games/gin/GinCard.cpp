@@ -421,7 +421,9 @@ void GinCard::DragBoardCard(Vector3 target) {
   SetSortingOrder(kDragSortingOrder, "GameUI");
 }
 
-void GinCard::OnPointerUp(platform::PointerEventData&) {
+void GinCard::OnPointerUp(platform::PointerEventData&) { OnPointerUp(nullptr); }
+
+void GinCard::OnPointerUp(std::nullptr_t) {
   if (!pointerEnabled || !ColliderEnabled()) return;
   ClearDrag();
   if (hand == nullptr && board == nullptr) return;
@@ -489,7 +491,7 @@ platform::Routine GinCard::SlipAwayRoutine(int toIdx) {
   toIdx = std::clamp(toIdx, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + toIdx, this);
   table::PlayEffect("E_CARDMOVE", 1.0f);
-  platform::Coroutine move = h->MoveCardToIndex(this, toIdx, true, {}, false);
+  platform::Coroutine move = StartCoroutine(h->MoveCardToIndex(this, toIdx, true, {}, false));
   h->AlignCards(list.size() == 10, toIdx, {});
   h->SetSortingOrder();
   if (move.running()) co_await move;

@@ -13,6 +13,7 @@
 // deck or the discard pile they take it by tap or by drag through the board.
 // A re-order within the hand is reported to the server from here.
 
+#include <cstddef>
 #include <string>
 
 #include "core/TimeContainer.h"
@@ -76,6 +77,9 @@ class GinCard : public CardTouch {
   void OnPointerDown(platform::PointerEventData& data) override;
   void OnDrag(platform::PointerEventData& data) override;
   void OnPointerUp(platform::PointerEventData& data) override;
+  // The release without a pointer event, as when the server regroups the hand
+  // under a held card.
+  void OnPointerUp(std::nullptr_t);
   // After a hand card is let go: it takes its slot; a changed place is
   // reported (ReqCardMove), and once the arranging is over (bCardModEnd) a
   // card let go inside another meld, or out of its own split meld, slips

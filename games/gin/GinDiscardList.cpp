@@ -37,6 +37,8 @@ void GinDropCardList::Start() {
   if (platform::Prefs::GetInt(kOpenKey, 0) == 1) OnToggle();
 }
 
+GinDropCardList* GinDropCardList::Instance() { return platform::FindObjectOfType<GinDropCardList>(false); }
+
 void GinDropCardList::OnToggle() {
   table::PlayEffect("E_CLICK", 1.0f);
   isOpen = !isOpen;

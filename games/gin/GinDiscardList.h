@@ -44,6 +44,9 @@ class GinDropCardList : public ResourceItemBase {
   void Awake() override;
   void Start() override;
 
+  // The scene's list; none outside a Gin scene.
+  static GinDropCardList* Instance();
+
   bool IsOpen() const { return isOpen; }
   // The toggle button: flips and stores the open state, swaps the background
   // and shows the labels while open; opening asks the server for the list.

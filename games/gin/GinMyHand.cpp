@@ -8,7 +8,9 @@
 #include "games/gin/GinBoard.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
+#include "games/gin/GinDiscardList.h"
 #include "games/gin/GinSendPk.h"
+#include "games/gin/GinTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/media/Skeleton.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/UGUIUtil.h"
 #include "shell/ui/UiBuild.h"
 #include "table/GameStepHandler.h"
+#include "table/TableScene.h"
 #include "table/TableSupport.h"
 
 using Gin::E_GROUP;
@@ -127,14 +130,9 @@ platform::Routine GinMyHand::AlignRoutine(bool for10Cards, int exceptCardIdx, Ti
   }
 }
 
-platform::Coroutine GinMyHand::MoveCardToIndex(GinCard* card, int index, bool bInstantIdxChange, TimeContainer tc,
-                                               bool bNearCard) {
-  if (card == nullptr) return {};
-  return card->StartCoroutine(MoveCardToIndexRoutine(card, index, bInstantIdxChange, std::move(tc), bNearCard));
-}
-
-platform::Routine GinMyHand::MoveCardToIndexRoutine(GinCard* card, int index, bool bInstantIdxChange,
-                                                    TimeContainer tc, bool bNearCard) {
+platform::Routine GinMyHand::MoveCardToIndex(GinCard* card, int index, bool bInstantIdxChange, TimeContainer tc,
+                                             bool bNearCard) {
+  if (card == nullptr) co_return;
   const bool toRight = GinUtil::GetSiblingIndex(card) < index;
   if (!tc) tc = TimeContainer(kCard, cardAlignTime, false);
   // A card moving right passes under its neighbours.
@@ -334,7 +332,7 @@ void GinMyHand::DragReorder() {
   dragged->transform()->SetSiblingIndex(t);
   const bool below = dragged->transform()->localPosition().y < GetCardDragDropYPos();
   if (below) dragged->SetHandCardSortingOrderByIndex();
-  MoveCardToIndex(passed, s, true, {}, true);
+  passed->StartCoroutine(MoveCardToIndex(passed, s, true, {}, true));
   selectedCardIndex = t;
   dragged->SetShadowSprite(true);
   passed->SetShadowSprite(true);
@@ -369,14 +367,9 @@ platform::Routine GinMyHand::DivideOpenCardsRoutine(TimeContainer::Stack tcStack
   if (first.running()) co_await first;
 }
 
-platform::Coroutine GinMyHand::AddCard(GinCard* card, st43_SCORE score, bool bDragRec, TimeContainer::Stack tcStack,
-                                       TimeContainer::Stack tcStackOpen) {
-  if (card == nullptr) return {};
-  return StartCoroutine(AddCardRoutine(card, score, bDragRec, std::move(tcStack), std::move(tcStackOpen)));
-}
-
-platform::Routine GinMyHand::AddCardRoutine(GinCard* card, st43_SCORE score, bool bDragRec,
-                                            TimeContainer::Stack tcStack, TimeContainer::Stack tcStackOpen) {
+platform::Routine GinMyHand::AddCard(GinCard* card, st43_SCORE score, bool bDragRec, TimeContainer::Stack tcStack,
+                                     TimeContainer::Stack tcStackOpen) {
+  if (card == nullptr) co_return;
   card->hand = this;
   int target = 10;
   const float xAngle = card->transform()->localEulerAngles().x;
@@ -864,4 +857,54 @@ void GinMyHand::TestGetHighestSetsContainsCard(int cardIndex) {
 void GinMyHand::SetDeadWoodPoint(int point) {
   deadWoodPoint = point;
   if (deadWoodPointText) deadWoodPointText->text = std::to_string(point) + "/10";
+}
+
+GinMyHand* GinMyHand::Build(TableScene& scene, Gin_Step* steps) {
+  using platform::GameObject;
+  GameObject* root = GameObject::Create("GinMyHand", scene.world);
+  root->transform()->SetLocalPosition({8, -27, 0});
+  auto* hand = root->AddComponent<GinMyHand>();
+  hand->id = kId;
+  hand->leftCardXPos = -45;
+  hand->rightCardXPos = 45;
+  hand->cardMaxDragYPos = 40;
+  hand->cardDragDropYPos = 14;
+  hand->cardMoveDragDropYPos = 20;
+  hand->cardSelectHeight = 4;
+  hand->nearCardSelectYPos = 1.5f;
+  hand->groupYPos = 12;
+  hand->cardPosChangeDis = 3;
+  hand->cardTrans = GameObject::Create("Cards", root)->transform();
+  hand->cardGroupTrans = GameObject::Create("Groups", root)->transform();
+  GameObject* eff = GameObject::Create("MyTurnEff", root);
+  hand->myTurnEffSpine = eff->AddComponent<platform::SkeletonAnimation>();
+  if (GinBoard* board = platform::FindObjectOfType<GinBoard>(true)) {
+    hand->board = board;
+    board->hand = hand;
+  }
+  if (scene.canvas != nullptr) {
+    hand->deadWoodPointText = ui::TextNode("DeadWoodPoint", scene.canvas, ui::At(0.5f, 0, 420, 40, 120, 40), 26);
+    hand->deadWoodPointText->text = "0/10";
+    platform::Button* sort = ui::ButtonNode("SortBtn", scene.canvas, ui::At(0.5f, 0, 540, 40, 110, 50), "gin_btn_sort");
+    hand->sortBtn = sort;
+    platform::Ref<GinMyHand> held = hand;
+    sort->onClick.Add([held] {
+      if (GinMyHand* h = held.get()) h->OnSortBtnClick();
+    });
+    UGUIUtil::SetState(sort, 2);
+  }
+  platform::Transform* canvas = scene.canvas ? scene.canvas->transform() : nullptr;
+  GinDropCardList* list = GinDropCardList::Build(canvas);
+  GinCardModMsg::Build(canvas);
+  if (steps != nullptr) {
+    platform::Ref<GinMyHand> heldHand = hand;
+    platform::Ref<GinDropCardList> heldList = list;
+    steps->clearHand = [heldHand] {
+      if (GinMyHand* h = heldHand.get()) h->Clear();
+    };
+    steps->clearDropList = [heldList] {
+      if (GinDropCardList* l = heldList.get()) l->Clear();
+    };
+  }
+  return hand;
 }

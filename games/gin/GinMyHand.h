@@ -26,6 +26,8 @@ class Transform;
 
 class GinBoard;
 class GinCard;
+class Gin_Step;
+class TableScene;
 class GinCardGroup;
 
 // The drop-turn guide of the table is reached through these hooks (filled
@@ -104,11 +106,12 @@ class GinMyHand : public ResourceItemBase {
   // holds eleven or for10Cards is off), leaving out one position; containers
   // from the stack, or 2 per card of cardAlignTime under "Card".
   platform::Coroutine AlignCards(bool for10Cards, int exceptCardIdx, TimeContainer::Stack tcStack = {});
-  // Moves one card to a hand position (on tc, or a new "Card" container), as
-  // a lifted neighbour when bNearCard; with bInstantIdxChange it takes its new
-  // place in the hand at once, else when it arrives.
-  platform::Coroutine MoveCardToIndex(GinCard* card, int index, bool bInstantIdxChange, TimeContainer tc = {},
-                                      bool bNearCard = false);
+  // The routine that moves one card to a hand position (on tc, or a new
+  // "Card" container), as a lifted neighbour when bNearCard; with
+  // bInstantIdxChange the card takes its new place in the hand at once, else
+  // when it arrives. The caller starts it (on the card, as a rule).
+  platform::Routine MoveCardToIndex(GinCard* card, int index, bool bInstantIdxChange, TimeContainer tc = {},
+                                    bool bNearCard = false);
   void SetCardIndexAndOrder(GinCard* card, int idx, bool setSortingOrder);
   void SetSortingOrder();
   // The position of the first hand card right of the card (local x); the
@@ -143,9 +146,10 @@ class GinMyHand : public ResourceItemBase {
   // Turns the dealt cards face up from the last to the first, one delay
   // container apart; ends with the first card's turn.
   platform::Coroutine DivideOpenCards(TimeContainer::Stack tcStackOpen, TimeContainer::Stack tcStackDelay);
-  // Brings a taken card (already appended to cardList) into the hand: to the
-  // eleventh slot, or where it was dropped onto the hand by a drag.
-  platform::Coroutine AddCard(GinCard* card, st43_SCORE score, bool bDragRec, TimeContainer::Stack tcStack,
+  // The routine that brings a taken card (already appended to cardList) into
+  // the hand: to the eleventh slot, or where it was dropped onto the hand by
+  // a drag. The caller starts or awaits it.
+  platform::Routine AddCard(GinCard* card, st43_SCORE score, bool bDragRec, TimeContainer::Stack tcStack,
                               TimeContainer::Stack tcStackOpen);
   GinCard* GetCardByIdx(int idx) const;
   // Puts a card at the end of the hand (under cardTrans).
@@ -215,18 +219,15 @@ class GinMyHand : public ResourceItemBase {
   // Shows the server's deadwood points as point + "/10".
   void SetDeadWoodPoint(int point);
 
-  // The hand as the table shows it, under the world: card and group
-  // containers, points label, sort button and turn effect.
-  static GinMyHand* Build(platform::GameObject* world, platform::Transform* canvas);
+  // The hand as the table shows it (card and group containers, points label,
+  // sort button, turn effect) with the discard list and the arrange banner;
+  // the round's stop clears the hand and the list.
+  static GinMyHand* Build(TableScene& scene, Gin_Step* steps);
 
  private:
   platform::Routine SelectRoutine(GinCard* card);
   platform::Routine AlignRoutine(bool for10Cards, int exceptCardIdx, TimeContainer::Stack tcStack);
-  platform::Routine MoveCardToIndexRoutine(GinCard* card, int index, bool bInstantIdxChange, TimeContainer tc,
-                                           bool bNearCard);
   platform::Routine DivideOpenCardsRoutine(TimeContainer::Stack tcStackOpen, TimeContainer::Stack tcStackDelay);
-  platform::Routine AddCardRoutine(GinCard* card, st43_SCORE score, bool bDragRec, TimeContainer::Stack tcStack,
-                                   TimeContainer::Stack tcStackOpen);
   platform::Routine CardGroupAvailableEffect(GinCard* card, platform::Color color, TimeContainer tc);
   platform::Routine CardEffectAlphaFactorRoutine();
   // The drag re-order step of a frame.

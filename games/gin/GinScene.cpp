@@ -7,12 +7,14 @@
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinFade.h"
 #include "games/gin/GinGroups.h"
+#include "games/gin/GinMyHand.h"
 #include "games/gin/GinTable.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
 #include "shell/ui/UiBuild.h"
+#include "table/GamePlayer.h"
 #include "table/TableScene.h"
 
 namespace {
@@ -36,6 +38,20 @@ platform::Template GroupTemplate() {
     GameObject* go = GameObject::Create("GinCardGroup", parent);
     go->AddComponent<GinCardGroup>();
     return go;
+  });
+}
+
+// The framework's seat panel with its nickname and money labels in one
+// "Group" (under the pixel-laid "View"), which the top seat moves up.
+platform::Template SeatViewTemplate() {
+  return platform::Template("GamePlayer", [](platform::Transform* parent) {
+    GameObject* seat = platform::Instantiate(GamePlayer::MakeTemplate(true), parent);
+    platform::Transform* view = seat->transform()->Find("View");
+    if (!view) return seat;
+    GameObject* group = ui::Node("Group", view->gameObject(), ui::Fill());
+    for (const char* label : {"Nick", "Gab", "Have"})
+      if (platform::Transform* t = view->Find(label)) t->SetParent(group->transform(), false);
+    return seat;
   });
 }
 
@@ -67,6 +83,7 @@ void BuildGinParts(TableScene& scene, Gin_Step* steps) {
   if (steps) steps->clearBoard = [ref = platform::Ref<GinBoard>(board)] {
       if (GinBoard* b = ref.get()) b->Clear();
     };
+  GinMyHand::Build(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
@@ -90,6 +107,7 @@ TableSceneParts GinWiring::Parts() {
   parts.seatCount = kSeats;
   parts.seatPositions.assign(std::begin(kSeatAt), std::end(kSeatAt));
   parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
+  parts.seatView = SeatViewTemplate();
   parts.stepList = [](GameObject* o) { o->AddComponent<Gin_Step>(); };
   // The Gin handlers; a new part adds its one Add...Handlers call here.
   parts.gameHandlers = [](GameObject* o) {

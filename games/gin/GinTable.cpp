@@ -167,7 +167,7 @@ void Gin_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();
     if (at) view->transform()->SetPosition(at->position());
     if (position == 2)
-      if (platform::Transform* group = view->transform()->Find("Group")) group->SetLocalPosition({0, 134, 0});
+      if (platform::Transform* group = view->transform()->Find("View/Group")) group->SetLocalPosition({0, 134, 0});
     if (platform::GameObject* eff = table::RegisteredObject("PlayerUIEffPos" + std::to_string(position)))
       eff->transform()->SetPosition(anchor->userPos->position());
   }
