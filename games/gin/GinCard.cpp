@@ -15,6 +15,9 @@ using platform::Vector3;
 
 namespace {
 
+// The card's drawn size in world units at scale 1 (the table shows 80 units high).
+constexpr platform::Vector2 kCardSize{5.0f, 7.0f};
+
 bool Shown(const platform::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
 }  // namespace
@@ -282,17 +285,23 @@ platform::Template GinCard::MakeTemplate() {
     auto* body = root->AddComponent<platform::SpriteRenderer>();
     body->sprite = "card_body";
     body->sortingLayerName = "World";
+    body->drawMode = platform::SpriteDrawMode::Sliced;
+    body->size = kCardSize;
     auto* box = root->AddComponent<platform::BoxCollider2D>();
-    box->size = GameCard::GetSize();
+    box->size = kCardSize;
     box->SetEnabled(false);
     auto* card = root->AddComponent<GinCard>();
     card->spr = body;
     card->col = box;
     card->numSpr = platform::GameObject::Create("Num", root)->AddComponent<platform::SpriteRenderer>();
     card->numSpr->sortingLayerName = "World";
+    card->numSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->numSpr->size = kCardSize;
     auto* shadow = platform::GameObject::Create("Shadow", root);
     card->shadowSpr = shadow->AddComponent<platform::SpriteRenderer>();
     card->shadowSpr->sprite = "card_shadow";
+    card->shadowSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->shadowSpr->size = kCardSize;
     shadow->SetActive(false);
     auto* eff = platform::GameObject::Create("Eff", root);
     card->effSpine = eff->AddComponent<platform::SkeletonAnimation>();
