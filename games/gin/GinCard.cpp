@@ -223,9 +223,10 @@ platform::Coroutine GinCard::DeadWoodTick(TimeContainer::Stack tcStack) {
 }
 
 platform::Routine GinCard::DeadWoodTickRoutine(TimeContainer::Stack tcStack) {
-  const Vector3 e = transform()->localEulerAngles();
-  co_await CC::RotationLocal(this, e, {e.x, e.y, deadwoodTickAngle}, tcStack.Pop());
-  co_await CC::RotationLocal(this, {e.x, e.y, deadwoodTickAngle}, {e.x, e.y, 360}, tcStack.Pop());
+  // The second turn starts from the angle as read back (0 to 360), so a
+  // negative tick angle swings straight back up.
+  co_await CC::RotationLocal(this, {0, 0, deadwoodTickAngle}, tcStack.Pop());
+  co_await CC::RotationLocal(this, {0, 0, 360}, tcStack.Pop());
 }
 
 void GinCard::SetShadowCast(bool b) {
