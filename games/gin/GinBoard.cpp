@@ -745,15 +745,15 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   auto* board = root->AddComponent<GinBoard>();
   board->id = kId;
   board->divideTrans = Anchor(root, "Divide", {0, 4, 0});
-  board->deckTrans = Anchor(root, "Deck", {-12, 4, 0});
-  board->dropTrans = Anchor(root, "Drop", {12, 4, 0});
-  board->myRecTableTrans = Anchor(root, "MyRecTable", {12, -16, -10});
-  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {12, 24, -10});
-  board->ginDropTrans = Anchor(root, "GinDrop", {12, 8, -30});
+  board->deckTrans = Anchor(root, "Deck", {-8, 4, 0});
+  board->dropTrans = Anchor(root, "Drop", {8, 4, 0});
+  board->myRecTableTrans = Anchor(root, "MyRecTable", {8, -18, -10});
+  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {8, 22, -10});
+  board->ginDropTrans = Anchor(root, "GinDrop", {8, 10, -30});
 
   auto pileTouch = [board](platform::Transform* pile, bool deck) {
     auto* col = pile->gameObject()->AddComponent<platform::BoxCollider2D>();
-    col->size = GameCard::GetSize();
+    col->size = {5.0f, 7.0f};  // one board card
     col->SetEnabled(false);
     auto* touch = pile->gameObject()->AddComponent<GinPileTouch>();
     touch->board = board;

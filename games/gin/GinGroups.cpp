@@ -69,8 +69,7 @@ platform::Routine Gin_Group::Action::ActionRoutine() {
   if (!hand) co_return;
   hand->SetDeadWoodPoint(_info.stSCR.nSCORE);
   if (GinCard* selected = hand->selectedCard) {
-    platform::PointerEventData none;
-    selected->OnPointerUp(none);
+    selected->OnPointerUp(nullptr);
     selected->pointerEnabled = false;
   }
   // The server's order names the cards already in their slots: each slot's
@@ -143,7 +142,7 @@ platform::Routine Gin_Group_Auto::Action::ActionRoutine() {
       card->SetCard(rec, true);
       if (g.nTYPE != static_cast<int>(Gin::E_GROUP::NONE)) card->grouped = true;
       if (card->transform()->GetSiblingIndex() != slot) changed = true;
-      last = hand->MoveCardToIndex(card, slot, true, _tcStackMove.Pop(), false);
+      last = hand->StartCoroutine(hand->MoveCardToIndex(card, slot, true, _tcStackMove.Pop(), false));
       ++slot;
     }
   }
