@@ -328,3 +328,19 @@ TEST_F(GinBoardTest, TheCardOpenFadesThePilesBackToThePoolAndTheStopEmptiesThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, TheAnteLabelShowsTheRoomsAnteShort) {
+  platform::Text* label = nullptr;
+  {
+    platform::BuildScope scope;
+    platform::GameObject* go = platform::GameObject::Create("Ante");
+    label = go->AddComponent<platform::Text>();
+    go->AddComponent<GinAnteText>()->text = label;
+  }
+  Frames(1);
+  EXPECT_EQ(label->text, "1K");  // 1500, rounded down, no sign
+}
+
+}  // namespace
