@@ -344,3 +344,27 @@ TEST_F(GinBoardTest, TheAnteLabelShowsTheRoomsAnteShort) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, ATakenDiscardStraightensAndFliesToItsSeatsSpot) {
+  struct Case {
+    bool mine;
+    float z;
+  };
+  for (const Case& c : {Case{true, 350}, Case{false, 8}}) {
+    SCOPED_TRACE(c.mine);
+    board->SetDropInstant({gintest::Card("4C", 1)});
+    GinCard* card = board->GetTopDropCard();
+    card->transform()->SetLocalEulerAngles({0, 0, c.z});
+    Run(board->TableRecCardShakeRoutine(card, c.mine, Quick(2, "SHAKE"), TimeContainer(0.05f)));
+    const platform::Transform* spot = (c.mine ? board->myRecTableTrans : board->otherRecTableTrans).get();
+    EXPECT_EQ(card->transform()->position(), spot->position());
+    EXPECT_NEAR(std::sin(card->transform()->localEulerAngles().z * 3.14159265f / 180.0f), 0.0f, 1e-3f);
+    EXPECT_EQ(card->board, nullptr);
+    EXPECT_EQ(card->recType, E_REC_TYPE::_REC_NONE);
+    card->Back();
+  }
+}
+
+}  // namespace
