@@ -16,6 +16,7 @@
 #include "platform/media/KeyframeAnimation.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
@@ -98,10 +99,7 @@ void GinPileTouch::OnPointerClick(platform::PointerEventData&) {
 void GinBoard::Awake() {
   if (id.empty()) id = kId;
   // Suit letters of the debug card texts, as this table names them.
-  GameCardUtils::SetCardType(1, "D");
-  GameCardUtils::SetCardType(2, "C");
-  GameCardUtils::SetCardType(3, "H");
-  GameCardUtils::SetCardType(4, "S");
+  GameCardUtils::SetCardType({{1, "D"}, {2, "C"}, {3, "H"}, {4, "S"}});
 }
 
 void GinBoard::Start() {
@@ -256,7 +254,9 @@ void GinBoard::SetDeckCardSelect() {
   if (deckCardList.empty()) return;
   GinCard* top = deckCardList.back();
   top->PlayEffSpine(Gin::E_EFFSPINE::DECK);
-  if (deckCardSelectMoveRoutine.running()) StopCoroutine(deckCardSelectMoveRoutine);
+  StopDeckCardSelectMove(true);
+  deckSelectCard = top;
+  deckSelectRest = top->transform()->localPosition();
   deckCardSelectMoveRoutine = StartCoroutine(DeckCardSelectMoveEff(top));
   if (!Gin::GinUtil::IsAuto()) {
     EnableCol(top->col.get(), true);
@@ -272,7 +272,9 @@ void GinBoard::SetDropCardSelect() {
   if (dropCardList.empty()) return;
   GinCard* top = dropCardList.back();
   top->PlayEffSpine(Gin::E_EFFSPINE::DROP);
-  if (dropCardSelectRotateRoutine.running()) StopCoroutine(dropCardSelectRotateRoutine);
+  StopDropCardSelectRotate(true);
+  dropSelectCard = top;
+  dropSelectRest = top->transform()->localEulerAngles();
   dropCardSelectRotateRoutine = StartCoroutine(DropCardSelectRotateEff(top));
   if (!Gin::GinUtil::IsAuto()) {
     EnableCol(top->col.get(), true);
@@ -280,11 +282,28 @@ void GinBoard::SetDropCardSelect() {
   }
 }
 
-void GinBoard::ClearCardSelect() {
-  if (dropCardSelectRotateRoutine.running()) StopCoroutine(dropCardSelectRotateRoutine);
+void GinBoard::StopDeckCardSelectMove(bool restore) {
   if (deckCardSelectMoveRoutine.running()) StopCoroutine(deckCardSelectMoveRoutine);
-  dropCardSelectRotateRoutine = {};
   deckCardSelectMoveRoutine = {};
+  GinCard* card = deckSelectCard.get();
+  deckSelectCard = {};
+  if (!restore || !card) return;
+  card->transform()->SetLocalPosition(deckSelectRest);
+  if (deckCardCountBG) deckCardCountBG->transform()->SetLocalPosition(deckSelectRest + deckCardCountPosDif);
+}
+
+void GinBoard::StopDropCardSelectRotate(bool restore) {
+  if (dropCardSelectRotateRoutine.running()) StopCoroutine(dropCardSelectRotateRoutine);
+  dropCardSelectRotateRoutine = {};
+  GinCard* card = dropSelectCard.get();
+  dropSelectCard = {};
+  if (restore && card) card->transform()->SetLocalEulerAngles(dropSelectRest);
+}
+
+void GinBoard::ClearCardSelect() {
+  // A stopped wobble or bob leaves its card at rest, not where the swing was.
+  StopDropCardSelectRotate(true);
+  StopDeckCardSelectMove(true);
   EnableCol(dropCol.get(), false);
   EnableCol(deckCol.get(), false);
   auto withdraw = [this](GinCard* top, bool deck) {
@@ -331,9 +350,9 @@ void GinBoard::OnRecCardDragStart(GinCard* card) {
   if (!card) return;
   dragRecCard = nullptr;
   if (card->recType == E_REC_TYPE::_REC_TABLE) {
-    if (dropCardSelectRotateRoutine.running()) StopCoroutine(dropCardSelectRotateRoutine);
+    StopDropCardSelectRotate(false);
   } else {
-    if (deckCardSelectMoveRoutine.running()) StopCoroutine(deckCardSelectMoveRoutine);
+    StopDeckCardSelectMove(false);
     SetDeckCardCount(1);
   }
   card->StopAllCoroutines();
@@ -381,7 +400,7 @@ void GinBoard::OnDeckClicked() { Gin::Gin_SendPK::ReqReceiveCard(E_BTN::REC_DECK
 
 void GinBoard::OnReqDropClicked() {
   if (!hand || !hand->selectedCard) return;
-  if (GameStepHandler::CurrentStep > 24 || hand->myCurStep != E_GAMESTEP::IS_TURN_DROP_CARD) return;
+  if (GameStepHandler::CurrentStep() > 24 || hand->myCurStep != E_GAMESTEP::IS_TURN_DROP_CARD) return;
   // Kept as the pending discard, so that a refusal can put it back.
   hand->tempDropCard = hand->selectedCard;
   Gin::Gin_SendPK::ReqDropCard(hand->selectedCard);
@@ -527,7 +546,7 @@ platform::Routine GinBoard::OpenFirstDropCard(stCARD cardInfo, int, TimeContaine
   if (platform::Coroutine m = CC::MoveLocal(card, Vector3{0, 0, z}, std::move(tcLastMove))) co_await m;
   if (!ref.get()) co_return;
   SetDropCardSortingOrder(card);
-  if (GinDropCardList* list = GinDropCardList::Instance()) list->DropCard(cardInfo);
+  if (GinDropCardList* list = ResourceContainer::Get<GinDropCardList>()) list->DropCard(cardInfo);
 }
 
 platform::Routine GinBoard::TableRecCardShakeRoutine(GinCard* card, bool bMine, TimeContainer::Stack tcStackMove,
@@ -682,8 +701,8 @@ void GinBoard::Clear() {
   deckCardList.clear();
   dropCardList.clear();
   dragRecCard = nullptr;
-  if (dropCardSelectRotateRoutine.running()) StopCoroutine(dropCardSelectRotateRoutine);
-  if (deckCardSelectMoveRoutine.running()) StopCoroutine(deckCardSelectMoveRoutine);
+  StopDropCardSelectRotate(false);
+  StopDeckCardSelectMove(false);
   Show(deckCardCountBG.get(), false);
   if (deckCardCountBG) deckCardCountBG->color.a = 0;
   if (platform::Text* text = deckCardCountText.get()) {
@@ -726,15 +745,15 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   auto* board = root->AddComponent<GinBoard>();
   board->id = kId;
   board->divideTrans = Anchor(root, "Divide", {0, 4, 0});
-  board->deckTrans = Anchor(root, "Deck", {-12, 4, 0});
-  board->dropTrans = Anchor(root, "Drop", {12, 4, 0});
-  board->myRecTableTrans = Anchor(root, "MyRecTable", {12, -16, -10});
-  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {12, 24, -10});
-  board->ginDropTrans = Anchor(root, "GinDrop", {12, 8, -30});
+  board->deckTrans = Anchor(root, "Deck", {-8, 4, 0});
+  board->dropTrans = Anchor(root, "Drop", {8, 4, 0});
+  board->myRecTableTrans = Anchor(root, "MyRecTable", {8, -18, -10});
+  board->otherRecTableTrans = Anchor(root, "OtherRecTable", {8, 22, -10});
+  board->ginDropTrans = Anchor(root, "GinDrop", {8, 10, -30});
 
   auto pileTouch = [board](platform::Transform* pile, bool deck) {
     auto* col = pile->gameObject()->AddComponent<platform::BoxCollider2D>();
-    col->size = GameCard::GetSize();
+    col->size = {5.0f, 7.0f};  // one board card
     col->SetEnabled(false);
     auto* touch = pile->gameObject()->AddComponent<GinPileTouch>();
     touch->board = board;
@@ -784,7 +803,8 @@ void GinBtnSet::ButtonSet(const std::vector<stBUTTONSET>& buttons) {
     const auto btn = static_cast<E_BTN>(b.nINDEX);
     switch (btn) {
       case E_BTN::DROPLIST:
-        if (setDropListTouchable) setDropListTouchable(b.nSTATE == 1);
+        if (GinDropCardList* list = ResourceContainer::Get<GinDropCardList>())
+          if (list->bg) list->bg->raycastTarget = b.nSTATE == 1;
         break;
       case E_BTN::AUTOGROUP:
         if (GinMyHand* hand = board ? board->hand : nullptr) hand->SetSortBtn(Gin::GinUtil::IsAuto() ? 0 : b.nSTATE);

@@ -90,20 +90,20 @@ class GinBoard : public ResourceItemBase {
   // Layout values.
   float cardHeight = 0.1f;
   platform::Vector3 deckCardPosDif{0.04f, 0.06f, 0};
-  float cardDivideStartZDif = -5.0f;
-  float firstDropCardOpenMoveHeight = -15.0f;
-  platform::Vector2 dropCardRandomPosDif{1.5f, 1.5f};
+  float cardDivideStartZDif = -2.0f;
+  float firstDropCardOpenMoveHeight = -6.0f;
+  platform::Vector2 dropCardRandomPosDif{0.6f, 0.6f};
   int dropCardMinAngle = 3;
   int dropCardMaxAngle = 15;
-  float dropSlideDistance = 4.0f;
-  float myPreDropYPos = 10.0f;
+  float dropSlideDistance = 2.0f;
+  float myPreDropYPos = 6.0f;
   float cardDragRecYPos = -15.0f;
-  float cardDragRecSelectHeight = -10.0f;
+  float cardDragRecSelectHeight = -2.0f;
   platform::Vector3 cardDragRecRange{40.0f, 35.0f, 0};
   float dropCardSelectRotateAngle = 6.0f;
   float dropCardSelectRotateTime = 0.08f;
   float dropCardSelectRotateDelayTime = 0.8f;
-  float deckCardSelectMoveDis = 1.5f;
+  float deckCardSelectMoveDis = 0.8f;
   float deckCardSelectMoveTime = 0.35f;
   platform::Ref<platform::SpriteRenderer> myTurnRecBG;
   float myTurnRecBGShowTime = 0.3f;
@@ -123,7 +123,7 @@ class GinBoard : public ResourceItemBase {
   // Deck badge.
   platform::Ref<platform::SpriteRenderer> deckCardCountBG;
   platform::Ref<platform::Text> deckCardCountText;
-  platform::Vector3 deckCardCountPosDif{5.5f, 8.0f, -0.5f};
+  platform::Vector3 deckCardCountPosDif{2.5f, 3.5f, -0.5f};
   platform::Color deckCardCountTextDefaultColor = platform::Color::white();
   platform::Color deckCardCountTextWarnColor{1.0f, 0.25f, 0.2f, 1.0f};
   float deckCardCountWarn10RotateDegree = 15.0f;
@@ -219,6 +219,14 @@ class GinBoard : public ResourceItemBase {
   static GinBoard* Build(platform::GameObject* parent);
 
  private:
+  // Where the offered cards rest, put back when their bob or wobble is
+  // withdrawn.
+  platform::Ref<GinCard> deckSelectCard;
+  platform::Vector3 deckSelectRest;
+  platform::Ref<GinCard> dropSelectCard;
+  platform::Vector3 dropSelectRest;
+  void StopDeckCardSelectMove(bool restore);
+  void StopDropCardSelectRotate(bool restore);
   platform::Coroutine badgeWarnRoutine;
   platform::Coroutine badgePulseRoutine;
   bool BadgeTextShown() const;
@@ -233,10 +241,8 @@ class GinBoard : public ResourceItemBase {
 // action button.
 class GinBtnSet : public MonoSingleton<GinBtnSet> {
  public:
-  // The action buttons' bar and the discard list's touch, filled by the parts
-  // that show them.
+  // The action buttons' bar, filled by the part that shows it.
   std::function<void(Gin::E_BTN btn, bool shown)> enableBtn;
-  std::function<void(bool touchable)> setDropListTouchable;
 
   void ButtonSet(const std::vector<stBUTTONSET>& buttons);
 };

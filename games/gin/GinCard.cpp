@@ -20,6 +20,9 @@ using platform::Vector3;
 
 namespace {
 
+// The card's drawn size in world units at scale 1 (the table shows 80 units high).
+constexpr platform::Vector2 kCardSize{5.0f, 7.0f};
+
 bool Shown(const platform::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
 // A tilt read back from the rotation counts as none within this many degrees.
@@ -234,9 +237,10 @@ platform::Coroutine GinCard::DeadWoodTick(TimeContainer::Stack tcStack) {
 }
 
 platform::Routine GinCard::DeadWoodTickRoutine(TimeContainer::Stack tcStack) {
-  const Vector3 e = transform()->localEulerAngles();
-  co_await CC::RotationLocal(this, e, {e.x, e.y, deadwoodTickAngle}, tcStack.Pop());
-  co_await CC::RotationLocal(this, {e.x, e.y, deadwoodTickAngle}, {e.x, e.y, 360}, tcStack.Pop());
+  // The second turn starts from the angle as read back (0 to 360), so a
+  // negative tick angle swings straight back up.
+  co_await CC::RotationLocal(this, {0, 0, deadwoodTickAngle}, tcStack.Pop());
+  co_await CC::RotationLocal(this, {0, 0, 360}, tcStack.Pop());
 }
 
 void GinCard::SetShadowCast(bool b) {
@@ -299,17 +303,23 @@ platform::Template GinCard::MakeTemplate() {
     auto* body = root->AddComponent<platform::SpriteRenderer>();
     body->sprite = "card_body";
     body->sortingLayerName = "World";
+    body->drawMode = platform::SpriteDrawMode::Sliced;
+    body->size = kCardSize;
     auto* box = root->AddComponent<platform::BoxCollider2D>();
-    box->size = GameCard::GetSize();
+    box->size = kCardSize;
     box->SetEnabled(false);
     auto* card = root->AddComponent<GinCard>();
     card->spr = body;
     card->col = box;
     card->numSpr = platform::GameObject::Create("Num", root)->AddComponent<platform::SpriteRenderer>();
     card->numSpr->sortingLayerName = "World";
+    card->numSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->numSpr->size = kCardSize;
     auto* shadow = platform::GameObject::Create("Shadow", root);
     card->shadowSpr = shadow->AddComponent<platform::SpriteRenderer>();
     card->shadowSpr->sprite = "card_shadow";
+    card->shadowSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->shadowSpr->size = kCardSize;
     shadow->SetActive(false);
     auto* eff = platform::GameObject::Create("Eff", root);
     card->effSpine = eff->AddComponent<platform::SkeletonAnimation>();

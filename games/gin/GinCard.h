@@ -55,7 +55,7 @@ class GinCard : public CardTouch {
   platform::Vector3 otherCardScale{0.7f, 0.7f, 1};
   platform::Vector3 resultCardScale{0.9f, 0.9f, 1};
   platform::Vector3 moveRotateDis{0, 2, 0};
-  float deadwoodTickAngle = 20;
+  float deadwoodTickAngle = -20;  // a tick to the right and straight back
   platform::Color deadwoodColor{0.55f, 0.55f, 0.55f, 1};
   float dropDragRot = 20;         // x tilt of a hand card dragged above the drop line
   float dropDragRotTime = 0.1f;

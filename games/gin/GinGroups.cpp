@@ -10,6 +10,7 @@
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinMyHand.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "table/TableSupport.h"
 #include "wire/Message.h"
 

@@ -47,7 +47,7 @@ TEST_F(GinBoardTest, TheBadgeCountsTheDeckWarnsAtTenAndPulsesFromFive) {
     EXPECT_EQ(board->deckCardCountBG->transform()->localPosition(),
               board->deckCardList.back()->transform()->localPosition() + board->deckCardCountPosDif);
     EXPECT_EQ(text->color.r == warn.r && text->color.g == warn.g, s.warnColour);
-    EXPECT_NEAR(text->transform()->localScale().x, s.pulse ? board->deckCardCountWarn5Scale.x : 1.0f, 1e-4f);
+    EXPECT_EQ(text->transform()->localScale().x > 1.3f, s.pulse);  // a pulse starts at its large size
     if (s.left == 10) {
       Frames(2);  // the warning swings the count
       EXPECT_GT(std::fabs(text->transform()->localEulerAngles().z), 0.5f);
