@@ -323,6 +323,7 @@ platform::Template GinCard::MakeTemplate() {
     shadow->SetActive(false);
     auto* eff = platform::GameObject::Create("Eff", root);
     card->effSpine = eff->AddComponent<platform::SkeletonAnimation>();
+    card->effSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("GinCardEff");
     eff->SetActive(false);
     return root;
   });

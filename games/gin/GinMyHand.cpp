@@ -878,6 +878,7 @@ GinMyHand* GinMyHand::Build(TableScene& scene, Gin_Step* steps) {
   hand->cardGroupTrans = GameObject::Create("Groups", root)->transform();
   GameObject* eff = GameObject::Create("MyTurnEff", root);
   hand->myTurnEffSpine = eff->AddComponent<platform::SkeletonAnimation>();
+  hand->myTurnEffSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("GinMyTurnEff");
   if (GinBoard* board = platform::FindObjectOfType<GinBoard>(true)) {
     hand->board = board;
     board->hand = hand;
