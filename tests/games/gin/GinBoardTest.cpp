@@ -368,3 +368,30 @@ TEST_F(GinBoardTest, ATakenDiscardStraightensAndFliesToItsSeatsSpot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, PileTouchFollowsTheSwitchTheTopCardsOnlyWhileOfferedInTheTakeTurn) {
+  board->SetDeckInstant(20);
+  board->SetDropInstant({gintest::Card("4C", 1)});
+  board->SetDeckCardSelect();  // the discard is not offered
+  struct Case {
+    bool on;
+    E_GAMESTEP step;
+    bool deckCard;
+  };
+  const Case cases[] = {{false, E_GAMESTEP::IS_TURN_REC_CARD, false},
+                        {true, E_GAMESTEP::IS_TURN_REC_CARD, true},
+                        {true, E_GAMESTEP::IS_TURN_DROP_CARD, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step) * 2 + c.on);
+    hand->myCurStep = c.step;
+    board->SetDropDeckCardSelectCol(c.on);
+    EXPECT_EQ(board->deckCol->enabled(), c.on);
+    EXPECT_EQ(board->dropCol->enabled(), c.on);
+    EXPECT_EQ(Touchable(board->deckCardList.back()), c.deckCard);
+    EXPECT_FALSE(Touchable(board->dropCardList.back()));
+  }
+}
+
+}  // namespace
