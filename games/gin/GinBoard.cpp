@@ -708,8 +708,10 @@ void GinBoard::Clear() {
   Show(deckCardCountBG.get(), false);
   if (deckCardCountBG) deckCardCountBG->color.a = 0;
   if (platform::Text* text = deckCardCountText.get()) {
-    if (badgeWarnRoutine.running()) text->StopCoroutine(badgeWarnRoutine);
-    if (badgePulseRoutine.running()) text->StopCoroutine(badgePulseRoutine);
+    // The warning and the pulse, with the tweens they started on the text.
+    text->StopAllCoroutines();
+    badgeWarnRoutine = {};
+    badgePulseRoutine = {};
     text->color = Color(deckCardCountTextDefaultColor.r, deckCardCountTextDefaultColor.g,
                         deckCardCountTextDefaultColor.b, 0);
     text->transform()->SetLocalScale(Vector3::one());
