@@ -32,7 +32,7 @@ class SpriteRenderer;
 class GinBoard;
 class GinMyHand;
 
-class GinCard : public CardTouch {
+class GinCard : public CardTouch, public platform::IPointerClickHandler {
  public:
   platform::Ref<platform::SpriteRenderer> spr;        // the body: deadwood tint and the card's alpha
   platform::Ref<platform::SpriteRenderer> numSpr;     // face or back, 2 orders above the body
@@ -77,6 +77,9 @@ class GinCard : public CardTouch {
   void OnPointerDown(platform::PointerEventData& data) override;
   void OnDrag(platform::PointerEventData& data) override;
   void OnPointerUp(platform::PointerEventData& data) override;
+  // A card takes its taps through press and release; the click stops here so
+  // that it does not also reach the pile the card lies on.
+  void OnPointerClick(platform::PointerEventData&) override {}
   // The release without a pointer event, as when the server regroups the hand
   // under a held card.
   void OnPointerUp(std::nullptr_t);
