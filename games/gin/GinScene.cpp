@@ -2,9 +2,12 @@
 
 #include "core/ResourceItemBase.h"
 #include "core/ResourcePool.h"
+#include "games/gin/GinBoard.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinFade.h"
+#include "games/gin/GinGroups.h"
+#include "games/gin/GinMyHand.h"
 #include "games/gin/GinTable.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -76,8 +79,11 @@ void BuildFade(TableScene& scene) {
 // what the stop of a round clears (the hooks on the step list); a new part
 // adds its one call here.
 void BuildGinParts(TableScene& scene, Gin_Step* steps) {
-  (void)scene;
-  (void)steps;
+  GinBoard* board = GinBoard::Build(scene.world);
+  if (steps) steps->clearBoard = [ref = platform::Ref<GinBoard>(board)] {
+      if (GinBoard* b = ref.get()) b->Clear();
+    };
+  GinMyHand::Build(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
@@ -104,7 +110,10 @@ TableSceneParts GinWiring::Parts() {
   parts.seatView = SeatViewTemplate();
   parts.stepList = [](GameObject* o) { o->AddComponent<Gin_Step>(); };
   // The Gin handlers; a new part adds its one Add...Handlers call here.
-  parts.gameHandlers = [](GameObject* o) { AddGinTableHandlers(o); };
+  parts.gameHandlers = [](GameObject* o) {
+    AddGinTableHandlers(o);
+    AddGinGroupHandlers(o);
+  };
   parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
   parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});
   parts.extra = BuildExtra;
