@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/NumberUtil.h"
+#include "core/ResourcePool.h"
 #include "core/ResourceContainer.h"
 #include "core/cGlobalInfos.h"
 #include "games/gin/GinCard.h"
+#include "games/gin/GinCardGroup.h"
 #include "games/gin/GinDiscardList.h"
 #include "games/gin/GinMyHand.h"
 #include "games/gin/GinSendPk.h"
@@ -706,8 +708,10 @@ void GinBoard::Clear() {
   Show(deckCardCountBG.get(), false);
   if (deckCardCountBG) deckCardCountBG->color.a = 0;
   if (platform::Text* text = deckCardCountText.get()) {
-    if (badgeWarnRoutine.running()) text->StopCoroutine(badgeWarnRoutine);
-    if (badgePulseRoutine.running()) text->StopCoroutine(badgePulseRoutine);
+    // The warning and the pulse, with the tweens they started on the text.
+    text->StopAllCoroutines();
+    badgeWarnRoutine = {};
+    badgePulseRoutine = {};
     text->color = Color(deckCardCountTextDefaultColor.r, deckCardCountTextDefaultColor.g,
                         deckCardCountTextDefaultColor.b, 0);
     text->transform()->SetLocalScale(Vector3::one());
@@ -717,6 +721,22 @@ void GinBoard::Clear() {
   Show(ginCardThunderEffSpine.get(), false);
   Show(ginCardGroundEffSpine.get(), false);
 }
+
+#ifdef CASINO_GIN_DEBUG
+void GinBoard::TestClear() {
+  Clear();
+  if (hand) hand->Clear();
+  for (int p : {0, 2})
+    if (Gin::SeatCards* seat = seatAt ? seatAt(p) : nullptr) seat->CardList().clear();
+  ResourcePool::ClearAll<GinCardGroup>();
+  ResourcePool::ClearAll<GinCard>();
+}
+
+void GinBoard::TestSetDropInstant() {
+  SetDropInstant({Gin::GinUtil::GetCardInfo(1, 2, 1), Gin::GinUtil::GetCardInfo(2, 5, 2),
+                  Gin::GinUtil::GetCardInfo(3, 9, 3), Gin::GinUtil::GetCardInfo(4, 13, 4)});
+}
+#endif
 
 // ---- Build ----------------------------------------------------------------------------------
 

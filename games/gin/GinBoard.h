@@ -214,6 +214,13 @@ class GinBoard : public ResourceItemBase {
   // effects.
   void Clear();
 
+#ifdef CASINO_GIN_DEBUG
+  // Debug entries: clear the board, the own hand and the seats' cards and
+  // return every card and group to the pool; lay a sample pile of four.
+  void TestClear();
+  void TestSetDropInstant();
+#endif
+
   // The board under parent: anchors, pile touch areas, badge, own-take
   // background, effects and the shake; registered as kId.
   static GinBoard* Build(platform::GameObject* parent);

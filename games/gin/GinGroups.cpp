@@ -185,6 +185,99 @@ void Gin_Action_Error::Handle(const R_43_ACTION_ERROR& pk) {
   if (GinBoard* board = Board()) board->RestoreDragRecCard();
 }
 
+#ifdef CASINO_GIN_DEBUG
+namespace {
+
+// A sample list: each group as (number, type, "H3 C3 D3"), suit letter first,
+// nIDX 1 upwards in list order.
+struct SampleGroup {
+  int no;
+  Gin::E_GROUP type;
+  const char* cards;
+};
+
+std::vector<st43_GROUP> Sample(std::initializer_list<SampleGroup> groups) {
+  std::vector<st43_GROUP> out;
+  int idx = 0;
+  for (const SampleGroup& g : groups) {
+    st43_GROUP rec;
+    rec.nGROUP_NO = g.no;
+    rec.nTYPE = static_cast<int>(g.type);
+    std::string text = g.cards;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      const std::string card = text.substr(at, end - at);
+      at = end + 1;
+      if (card.empty()) continue;
+      const char suit = card[0];
+      const std::string n = card.substr(1);
+      const int type = suit == 'D' ? 1 : suit == 'C' ? 2 : suit == 'H' ? 3 : 4;
+      const int no = n == "A" ? 1 : n == "J" ? 11 : n == "Q" ? 12 : n == "K" ? 13 : std::stoi(n);
+      rec.lCARDS.push_back(Gin::GinUtil::GetCardInfo(type, no, ++idx));
+    }
+    out.push_back(std::move(rec));
+  }
+  return out;
+}
+
+st43_SCORE Score(int runs, int sets, int deadwood) {
+  st43_SCORE s;
+  s.nRUNS_CNT = runs;
+  s.nSET_CNT = sets;
+  s.nSCORE = deadwood;
+  return s;
+}
+
+void PlayAuto(std::vector<st43_GROUP> groups, st43_SCORE score) {
+  R_43_GROUP_AUTO pk;
+  pk.lGROUPS = std::move(groups);
+  pk.stSCR = score;
+  Kelvane::ActionPlayer::Play(std::make_shared<Gin_Group_Auto::Action>(std::move(pk)));
+}
+
+}  // namespace
+
+void Gin_Group::Test() {
+  R_43_GROUP pk;
+  pk.lGROUPS = Sample({{4, Gin::E_GROUP::SETS, "H3 C3 D3"},
+                       {5, Gin::E_GROUP::RUNS, "S7 S8 S9 S10"},
+                       {6, Gin::E_GROUP::NONE, "SJ H4 S3"}});
+  pk.stSCR = Score(1, 1, 15);
+  Kelvane::ActionPlayer::Play(std::make_shared<Action>(std::move(pk)));
+}
+
+void Gin_Group_Auto::Test() {
+  PlayAuto(Sample({{0, Gin::E_GROUP::NONE, "H5 C5 D6 D5 D7 S9 D9 C9 S8 C5"}}), Score(1, 1, 9));
+}
+void Gin_Group_Auto::TestRuns() {
+  PlayAuto(Sample({{1, Gin::E_GROUP::RUNS, "SK SQ SJ"},
+                   {2, Gin::E_GROUP::RUNS, "S10 S9 S8"},
+                   {3, Gin::E_GROUP::RUNS, "S7 S6 S5"},
+                   {4, Gin::E_GROUP::NONE, "S4"}}),
+           Score(3, 0, 7));
+}
+void Gin_Group_Auto::TestRuns_2() {
+  PlayAuto(Sample({{1, Gin::E_GROUP::RUNS, "SA S2 S3 S4"},
+                   {2, Gin::E_GROUP::RUNS, "S7 S8 S9"},
+                   {3, Gin::E_GROUP::NONE, "S5 S6 CQ"}}),
+           Score(2, 0, 7));
+}
+void Gin_Group_Auto::TestRuns_Sets() {
+  PlayAuto(Sample({{1, Gin::E_GROUP::SETS, "S4 H4 C4 D4"}, {0, Gin::E_GROUP::NONE, "D5 D6 D7 DA HA D2"}}),
+           Score(1, 1, 7));
+}
+void Gin_Group_Auto::Test_None() {
+  PlayAuto(Sample({{0, Gin::E_GROUP::NONE, "CA HA S2 SA S3 S4 D2 C2 HQ S10"}}), Score(0, 0, 50));
+}
+void Gin_Group_Auto::Test_Runs() {
+  PlayAuto(Sample({{0, Gin::E_GROUP::RUNS, "SA S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ"}}), Score(1, 0, 0));
+}
+void Gin_Group_Auto::Test_Gin() {
+  PlayAuto(Sample({{1, Gin::E_GROUP::RUNS, "SA S2 S3 S4 S5 S6 S7 S8 S9 S10"}}), Score(1, 1, 7));
+}
+#endif
+
 void AddGinGroupHandlers(platform::GameObject* host) {
   if (!host) return;
   host->AddComponent<Gin_Group>();

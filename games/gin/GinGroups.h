@@ -44,6 +44,10 @@ class Gin_Group : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_GROUP); }
   void Func() override;
   void Handle(const R_43_GROUP& pk);
+#ifdef CASINO_GIN_DEBUG
+  // Debug fabricator: the action on a fixed sample list.
+  void Test();
+#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -63,6 +67,16 @@ class Gin_Group_Auto : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_GROUP_AUTO); }
   void Func() override;
   void Handle(const R_43_GROUP_AUTO& pk);
+#ifdef CASINO_GIN_DEBUG
+  // Debug fabricators: the action on fixed sample lists.
+  void Test();
+  void TestRuns();
+  void TestRuns_2();
+  void TestRuns_Sets();
+  void Test_None();
+  void Test_Runs();
+  void Test_Gin();
+#endif
 
   class Action : public Kelvane::IAction {
    public:

@@ -76,6 +76,14 @@ class GinBoardTest : public tabletest::RoomPeerTest {
     platform::Log::Clear();
   }
 
+  // Every sound, animation and clip the board played is one the shipped tables hold.
+  void TearDown() override {
+    std::string errors;
+    for (const std::string& e : platform::Log::DeveloperErrors()) errors += e + "\n";
+    EXPECT_EQ(errors, "");
+    RoomPeerTest::TearDown();
+  }
+
   // Plays a routine on the board until it ends (bounded).
   void Run(platform::Routine routine, int maxFrames = 600) {
     platform::Coroutine c = board->StartCoroutine(std::move(routine));

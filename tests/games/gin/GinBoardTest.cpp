@@ -328,3 +328,70 @@ TEST_F(GinBoardTest, TheCardOpenFadesThePilesBackToThePoolAndTheStopEmptiesThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, TheAnteLabelShowsTheRoomsAnteShort) {
+  platform::Text* label = nullptr;
+  {
+    platform::BuildScope scope;
+    platform::GameObject* go = platform::GameObject::Create("Ante");
+    label = go->AddComponent<platform::Text>();
+    go->AddComponent<GinAnteText>()->text = label;
+  }
+  Frames(1);
+  EXPECT_EQ(label->text, "1K");  // 1500, rounded down, no sign
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, ATakenDiscardStraightensAndFliesToItsSeatsSpot) {
+  struct Case {
+    bool mine;
+    float z;
+  };
+  for (const Case& c : {Case{true, 350}, Case{false, 8}}) {
+    SCOPED_TRACE(c.mine);
+    board->SetDropInstant({gintest::Card("4C", 1)});
+    GinCard* card = board->GetTopDropCard();
+    card->transform()->SetLocalEulerAngles({0, 0, c.z});
+    Run(board->TableRecCardShakeRoutine(card, c.mine, Quick(2, "SHAKE"), TimeContainer(0.05f)));
+    const platform::Transform* spot = (c.mine ? board->myRecTableTrans : board->otherRecTableTrans).get();
+    EXPECT_EQ(card->transform()->position(), spot->position());
+    EXPECT_NEAR(std::sin(card->transform()->localEulerAngles().z * 3.14159265f / 180.0f), 0.0f, 1e-3f);
+    EXPECT_EQ(card->board, nullptr);
+    EXPECT_EQ(card->recType, E_REC_TYPE::_REC_NONE);
+    card->Back();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GinBoardTest, PileTouchFollowsTheSwitchTheTopCardsOnlyWhileOfferedInTheTakeTurn) {
+  board->SetDeckInstant(20);
+  board->SetDropInstant({gintest::Card("4C", 1)});
+  board->SetDeckCardSelect();  // the discard is not offered
+  struct Case {
+    bool on;
+    E_GAMESTEP step;
+    bool deckCard;
+  };
+  const Case cases[] = {{false, E_GAMESTEP::IS_TURN_REC_CARD, false},
+                        {true, E_GAMESTEP::IS_TURN_REC_CARD, true},
+                        {true, E_GAMESTEP::IS_TURN_DROP_CARD, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step) * 2 + c.on);
+    hand->myCurStep = c.step;
+    board->SetDropDeckCardSelectCol(c.on);
+    EXPECT_EQ(board->deckCol->enabled(), c.on);
+    EXPECT_EQ(board->dropCol->enabled(), c.on);
+    EXPECT_EQ(Touchable(board->deckCardList.back()), c.deckCard);
+    EXPECT_FALSE(Touchable(board->dropCardList.back()));
+  }
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 // The Gin card's timed routines at the angles they pass: the turn-over of a
 // received card standing on its edge when it shows its face, the open move of
 // a dealt card lifted while edge-on, the deadwood tick swinging back the short
-// way, and the stops of the running move and scale.
+// way, the stops of the running move and scale, and a released hand card
+// slipping back beside its group in hands of ten and eleven.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "shell/tween/CommonCurve.h"
 #include "table/GameCard.h"
 #include "tests/games/gin/GinHand.h"
+#include "tests/games/gin/GinHandFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -142,6 +144,53 @@ TEST_F(GinCardAnimTest, MovesAndScalesStopWhereTheCardStands) {
   EXPECT_NEAR(card->transform()->localScale().x, 1.25f, 0.03f);
   Frames(60);
   EXPECT_EQ(card->transform()->localScale(), (Vector3{0.5f, 0.5f, 1}));
+}
+
+class GinSlipTest : public gintest::GinHandTest {};
+
+TEST_F(GinSlipTest, ACardSlipsIntoItsSlotAndTheHandReLaysForItsSize) {
+  struct Case {
+    const char* hand;
+    int from;
+    int to;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"AD 2D 3D 4D 9C 9H 9S KS QH JH 5D", 10, 4, "AD 2D 3D 4D 5D 9C 9H 9S KS QH JH"},
+      {"AD 2D 3D 4D 9C 9H 9S KS QH JH", 2, 7, "AD 2D 4D 9C 9H 9S KS 3D QH JH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hand);
+    ResourcePool::ClearAll<GinCard>();
+    hand->cardList.clear();
+    Frames(1);
+    Deal(c.hand);
+    const int count = static_cast<int>(hand->cardList.size());
+    GinCard* card = hand->cardList[static_cast<std::size_t>(c.from)];
+    // A card tween still running elsewhere on the table ends at once.
+    GinCard* other = Gin::GinUtil::GetCard(gintest::Card("8S"));
+    other->CardMove({0, 9, 0}, TimeContainer("Card", 5.0f, false), true);
+    const int before = Plays("E_CARDMOVE");
+    card->SlipAwayOnGroup(c.to);
+    Frames(1);
+    EXPECT_EQ(Plays("E_CARDMOVE"), before + 1);
+    EXPECT_EQ(HandText(), c.after);
+    EXPECT_EQ(card->transform()->GetSiblingIndex(), c.to);
+    EXPECT_EQ(other->transform()->localPosition(), (Vector3{0, 9, 0}));
+    // The others head for the slots of a row of the hand's size.
+    for (int i = 0; i < count; ++i) {
+      if (i == c.to) continue;
+      EXPECT_EQ(hand->cardList[static_cast<std::size_t>(i)]->prevToPos, hand->GetCardPos(i, count)) << i;
+    }
+    Settle();
+    // Every card on the row of its hand size, at its place in the list.
+    for (int i = 0; i < count; ++i) {
+      GinCard* at = hand->cardList[static_cast<std::size_t>(i)];
+      EXPECT_LT((at->transform()->localPosition() - hand->GetCardPos(i, count)).magnitude(), 1e-3f) << i;
+      EXPECT_EQ(at->spr->sortingOrder, i * Gin::GinUtil::cardSortingOrderDiff) << i;
+    }
+    EXPECT_FALSE(card->moving);
+  }
 }
 
 }  // namespace

@@ -291,4 +291,32 @@ TEST_F(GinTableTest, StartAndSecondsAreReadAndDropped) {
   EXPECT_TRUE(Kelvane::ActionPlayer::Instance()->m_ready.empty());
 }
 
+TEST_F(GinTableTest, GroupRecordsFromAGroupViewAndFromAnotherRecord) {
+  BuildGin();
+  std::vector<GinCard*> run;
+  for (int no : {4, 5, 6}) run.push_back(Gin::GinUtil::GetCard(Gin::GinUtil::GetCardInfo(2, no, no)));
+  st43_GROUP record;
+  record.nGROUP_NO = 3;
+  record.nTYPE = static_cast<int>(Gin::E_GROUP::RUNS);
+  GinCardGroup* group = Gin::GinUtil::GetCardGroup(record);
+  group->info.cards = run;
+  group->info.state = Gin::E_GROUP_STATE::_GR_ST_NORMAL;
+
+  const Gin::GroupInfo fromView(*group);
+  EXPECT_EQ(fromView.cards, run);
+  EXPECT_EQ(fromView.type, Gin::E_GROUP::RUNS);
+  EXPECT_EQ(fromView.numSum, 15);
+  EXPECT_EQ(fromView.groupNum, 0);
+  EXPECT_EQ(fromView.state, Gin::E_GROUP_STATE::_GR_ST_NONE);
+
+  const Gin::GroupInfo copy = Gin::GroupInfo::CopyOf(group->info);
+  EXPECT_EQ(copy.groupNum, 3);
+  EXPECT_EQ(copy.cards, run) << "the same card objects";
+  EXPECT_EQ(copy.type, Gin::E_GROUP::RUNS);
+  EXPECT_EQ(copy.state, Gin::E_GROUP_STATE::_GR_ST_NONE);
+  EXPECT_EQ(copy.numSum, 0);
+  group->info.cards.pop_back();
+  EXPECT_EQ(copy.cards.size(), 3u) << "a list of its own";
+}
+
 }  // namespace
