@@ -440,9 +440,13 @@ void GinCard::OnPointerUp(std::nullptr_t) {
   if (hand == nullptr && board == nullptr) return;
   TimeContainer::Clear("Card", false);
   const Vector3 at = transform()->position();
+  bool keepPressPos = false;
   if (board != nullptr && hand == nullptr) {
     if (dragging && !(at == dragStartPos)) {
       board->OnRecCardDragEnd(this);
+      // A take asked for by this drag keeps the press position, so that a
+      // refusal from the server can put the card back where it was taken.
+      keepPressPos = board->dragRecCard == this;
     } else {
       board->OnRecCardClick(this);
     }
@@ -463,7 +467,7 @@ void GinCard::OnPointerUp(std::nullptr_t) {
   }
   dragging = false;
   pointerEnabled = false;
-  ClearDragStartPos();
+  if (!keepPressPos) ClearDragStartPos();
 }
 
 void GinCard::GroupActionOnPointerUp(bool bCardModEnd) {

@@ -9,6 +9,7 @@
 
 #include "core/ResourceContainer.h"
 #include "games/gin/GinFade.h"
+#include "games/gin/GinMyHand.h"
 #include "platform/ui/Graphic.h"
 #include "shell/tween/CC.h"
 #include "table/TableSupport.h"
@@ -258,6 +259,24 @@ TEST_F(GinTableTest, StepZeroStopsTheRoundWhileCardsAnimateAndReturnsEveryCardAn
   // The next round takes cards from the pool again.
   GinCard* again = Gin::GinUtil::GetCard();
   EXPECT_NE(again, nullptr);
+}
+
+TEST_F(GinTableTest, StepZeroClearsTheScenesOwnHand) {
+  BuildGin();
+  Seat(Chairs(1));
+  GinMyHand* hand = ResourceContainer::Get<GinMyHand>();
+  ASSERT_NE(hand, nullptr);
+  for (int no = 1; no <= 10; ++no) hand->AppendCard(Gin::GinUtil::GetCard(Gin::GinUtil::GetCardInfo(4, no, no)));
+  hand->myCurStep = Gin::E_GAMESTEP::IS_TURN_DROP_CARD;
+  hand->bCardMod = true;
+  hand->groupReqNum = 4;
+  SendStep(static_cast<int>(Gin::E_GAMESTEP::IS_STOP));
+  FramesUntil([&] { return ActiveCards().empty(); }, 30);
+  EXPECT_TRUE(ActiveCards().empty());
+  EXPECT_TRUE(hand->cardList.empty());
+  EXPECT_EQ(hand->myCurStep, Gin::E_GAMESTEP::IS_STOP);
+  EXPECT_FALSE(hand->bCardMod);
+  EXPECT_EQ(hand->groupReqNum, 1);
 }
 
 TEST_F(GinTableTest, OtherStepsOnlySetTheRoomStep) {

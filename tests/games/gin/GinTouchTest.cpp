@@ -205,6 +205,10 @@ TEST_F(GinTouchTest, TheOfferedDeckCardIsTakenByTapAndByDragOntoTheHand) {
   EXPECT_EQ(takes[1].nTO, hand->GetCardIndexByPosition(next) + 1);
   EXPECT_FALSE(next->dragging);
   EXPECT_FALSE(next->pointerEnabled);
+  // Refused: the card goes back to where the drag took it from.
+  const Vector3 start = board->deckTrans->TransformPoint({0, 0, 0});
+  board->RestoreDragRecCard();
+  EXPECT_NEAR((At(next) - start).magnitude(), 0, 1e-3f);
 }
 
 TEST_F(GinTouchTest, OnceTheArrangingIsOverACardLetGoSlipsBesideItsMeld) {
