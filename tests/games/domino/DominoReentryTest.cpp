@@ -122,6 +122,8 @@ struct SnapshotCase {
   int heartMulti;              // the multiplier the own seat's heart shows, 0 hidden
 };
 
+void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << c.name; }
+
 class DominoSnapshotTest : public DominoReentryTest, public ::testing::WithParamInterface<SnapshotCase> {};
 
 TEST_P(DominoSnapshotTest, TheTableShowsTheSnapshotAtOnce) {
