@@ -50,16 +50,17 @@ int SeatPosition(const st37_STATE_PLAYER& entry) {
   return position;
 }
 
-// Bone views for the snapshot: the set has 28 bones, and the pool never
-// grows, so a snapshot that asks for more is cut short with a warning rather
-// than ending the rebuild half-way.
+// Bone views for a part of the snapshot: the set has 28 bones, and the pool
+// never grows, so a snapshot that asks for more is cut short with a warning
+// rather than ending the rebuild half-way.
 class BoneViews {
  public:
-  explicit BoneViews(int limit) : left_(limit) {}
+  BoneViews(int limit, const char* what) : left_(limit), what_(what) {}
   Domino_Card* Take(const st37_BONE* info) {
     if (left_ <= 0 || ResourcePool::PooledCount(platform::TypeNameOf<Domino_Card>()) == 0) {
       if (!warned_)
-        platform::Log::Warning("domino: the game state holds more bones than the set; the rest is skipped");
+        platform::Log::Warning(std::string("domino: the game state's ") + what_ +
+                               " hold more bones than the set has left; the rest is skipped");
       warned_ = true;
       return nullptr;
     }
@@ -69,6 +70,7 @@ class BoneViews {
 
  private:
   int left_;
+  const char* what_;
   bool warned_ = false;
 };
 
@@ -97,8 +99,6 @@ platform::Routine Domino_GameState::GameState::ActionRoutine() {
 void Domino_GameState::GameState::Rebuild() {
   Domino_GameMain* main = Domino_GameMain::Instance();
   Domino_Board* board = Domino_Board::Instance();
-  BoneViews views(kBones);
-
   // Where each seat entry goes, and the bones it and the chain may place.
   std::vector<int> positions;
   std::vector<std::vector<st37_BONE>> hands;
@@ -116,7 +116,12 @@ void Domino_GameState::GameState::Rebuild() {
     placeable += static_cast<int>(hand.size());
   }
   const std::vector<st37_BONE>& chainBones = _info.stREG_BONE_INFO.lREG_BONES;
-  placeable += static_cast<int>(std::count_if(chainBones.begin(), chainBones.end(), KnownFace));
+  const int chained =
+      std::min(kBones, static_cast<int>(std::count_if(chainBones.begin(), chainBones.end(), KnownFace)));
+  placeable += chained;
+  // The chain, which every seat shares, keeps its bones first.
+  BoneViews chainViews(chained, "chain");
+  BoneViews views(kBones - chained, "hands");
 
   // The boneyard: invisible face-down views, as many as the set has left.
   const int deck = std::clamp(_info.nDECKCOUNT, 0, std::max(0, kBones - placeable));
@@ -248,7 +253,7 @@ void Domino_GameState::GameState::Rebuild() {
       }
     }
 
-    Domino_Card* card = views.Take(&bone);
+    Domino_Card* card = chainViews.Take(&bone);
     if (!card) break;
     Vector3 pos{0, 0, 0};
     Vector3 rot{0, 0, card->CheckDouble() ? 0.0f : 90.0f};

@@ -387,7 +387,7 @@ TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   chain.lREG_BONES.push_back(BoneOf(22));
   chain.lCHAIN_INFOS.push_back(loose);
   chain.lREG_BONES.push_back(BoneOf(25));
-  R_37_GAMESTATE pk = Snapshot(kRegStep, {{1, {0, 1, 2}}, {0, Backs(20)}}, chain, 500, 9);
+  R_37_GAMESTATE pk = Snapshot(kRegStep, {{1, {0, 1, 2}}, {0, Backs(30)}}, chain, 500, 9);
   pk.lUSERSTATE[0].lBONES.push_back(Bone(3, 3, 40));
   Enter(pk);
 
@@ -397,6 +397,7 @@ TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   EXPECT_TRUE(platform::Log::Contains("to no bone placed before it"));
   EXPECT_TRUE(platform::Log::Contains("no links"));
   EXPECT_TRUE(platform::Log::Contains("does not fit the set"));
+  EXPECT_TRUE(platform::Log::Contains("hands hold more bones than the set has left"));
   EXPECT_TRUE(platform::Log::Contains("mission number 9"));
   EXPECT_TRUE(platform::Log::DeveloperErrors().empty()) << "the rebuild ran to its end";
   EXPECT_FALSE(Shown(Die()->dice.get()));
@@ -405,8 +406,9 @@ TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   EXPECT_EQ(Board()->cardList[0]->info.nIDX, 12);
   EXPECT_EQ(Board()->cardList[1]->info.nIDX, 7);
   EXPECT_EQ(Seat(0)->cardList.size(), 3u);
+  // The chain's 5 known faces keep their room; the hands share the other 23
+  // and leave none for a boneyard.
   EXPECT_EQ(Seat(2)->cardList.size(), 20u);
-  // 3 + 20 hand bones and 5 known chain faces leave no room for a boneyard.
   EXPECT_TRUE(Pile()->cardList.empty());
   EXPECT_LE(ActiveBones().size(), 28u);
 }
