@@ -127,6 +127,11 @@ class DominoRoundTest : public DominoTableTest, public ::testing::WithParamInter
     const Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
   }
+  // Where each flying coin was last seen; a coin rests where it lands while it
+  // shrinks away.
+  static void TrackCoins(std::map<const Coin*, Vector3>& last) {
+    for (const Coin* coin : platform::FindObjectsOfType<Coin>()) last[coin] = coin->transform()->position();
+  }
   static R_37_CURRENTTURN Turn(int serial, int ms) {
     R_37_CURRENTTURN pk;
     pk.nSTEP = static_cast<int>(Step37::IS_REG_BONE);
@@ -360,18 +365,22 @@ TEST_P(DominoRoundTest, AWholeRoundPlaysFromTheChoiceToTheClearedTable) {
   penalty.stLAST_BONE = BoneOf(kWinnerBones[0]);
   Play(kPenalty, penalty);
   bool multiShown = false;
-  int coins = 0;
+  std::map<const Coin*, Vector3> landed;
   FramesUntil(
       [&] {
         multiShown = multiShown || (Shown(Board()->passPanaltyMulti.get()) &&
                                     Board()->passPanaltyMulti->GetComponent<platform::SpriteRenderer>()->sprite ==
                                         "penalty_multi_5");
-        coins = std::max(coins, static_cast<int>(platform::FindObjectsOfType<Coin>().size()));
+        TrackCoins(landed);
         return !Kelvane::ActionPlayer::IsPlaying("Card");
       },
       1500);
+  FramesUntil([] { return platform::FindObjectsOfType<Coin>().empty(); }, 300);
   EXPECT_TRUE(multiShown);
-  EXPECT_GE(coins, 10) << "coins fly from the payer to the receiver";
+  EXPECT_EQ(landed.size(), 10u);
+  const Vector3 receiverMoney = PanelOf(c.winner)->lbHave->transform()->position();
+  for (const auto& [coin, at] : landed)
+    EXPECT_LT((at - receiverMoney).magnitude(), 0.5f) << "coins fly from the payer to the receiver's money";
   EXPECT_EQ(Plays("E_ROLLINGMONEY_SHORT"), 1);
   EXPECT_EQ(SeatOf(c.payer)->resultMoney, -300);
   EXPECT_EQ(SeatOf(c.winner)->resultMoney, 300);
@@ -460,16 +469,19 @@ TEST_P(DominoRoundTest, AWholeRoundPlaysFromTheChoiceToTheClearedTable) {
     res.lUSER.insert(res.lUSER.begin(), entry);
   }
   Play(kResult, res);
-  coins = 0;
+  landed.clear();
   FramesUntil(
       [&] {
-        coins = std::max(coins, static_cast<int>(platform::FindObjectsOfType<Coin>().size()));
-        return !Kelvane::ActionPlayer::IsPlaying("Card");
+        TrackCoins(landed);
+        return !Kelvane::ActionPlayer::IsPlaying("Card") && platform::FindObjectsOfType<Coin>().empty();
       },
       2000);
   Frames(60);
   EXPECT_EQ(Plays("E_ROLLINGMONEY_SHORT"), static_cast<int>(losers.size())) << "one flight from each loser";
-  EXPECT_GE(coins, 10);
+  EXPECT_EQ(landed.size(), 10 * losers.size());
+  ASSERT_TRUE(SeatOf(c.winner)->userPos.get() && SeatOf(c.winner)->userPos->userPos.get());
+  const Vector3 winnerSeat = SeatOf(c.winner)->userPos->userPos->position();
+  for (const auto& [coin, at] : landed) EXPECT_LT((at - winnerSeat).magnitude(), 0.5f) << "coins land at the winner";
   EXPECT_EQ(Plays("E_Lose"), 1);
   EXPECT_EQ(Plays("M_Lose"), 1);
   for (int s : losers) {
