@@ -368,6 +368,25 @@ TEST_F(DominoReentryTest, AnEntryWhoseSerialHasNoSeatIsSkippedAndTheRestPlays) {
   EXPECT_FALSE(Main()->bIsWaitPlaying);
 }
 
+TEST_F(DominoReentryTest, AMissionNumberOffTheDieIsIgnoredWithALogAndTheRestPlays) {
+  struct Case {
+    int number;
+    bool shown, logged;
+  };
+  Table(2, 1);
+  for (const Case& c : {Case{0, false, false}, Case{6, true, false}, Case{7, false, true}, Case{200, false, true}}) {
+    const int before = Die()->diceNum;
+    Enter(Snapshot(kRegStep, {{1, {0, 1}}, {0, Backs(2)}}, {}, 0, c.number));
+    EXPECT_EQ(Shown(Die()->dice.get()), c.shown) << c.number;
+    EXPECT_EQ(Die()->diceNum, c.logged ? before : c.number) << c.number;
+    EXPECT_EQ(platform::Log::Contains("is not a face of the die"), c.logged) << c.number;
+    EXPECT_EQ(Seat(0)->cardList.size(), 2u) << c.number;
+    Main()->ClearAll();
+    platform::Log::Clear();
+    Frames(2);
+  }
+}
+
 TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   Table(2, 1);
   ChainModel model;
