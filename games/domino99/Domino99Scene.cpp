@@ -112,7 +112,7 @@ void BuildCardSetTimer(TableScene& scene) {
   timer->timerNum = ui::ImageNode("Num", go, ui::At(0.5f, 0.5f, 0, 20, 48, 48), "domino99_timer_num_5");
   for (int n = 5; n >= 1; --n) timer->timerNumList.push_back("domino99_timer_num_" + std::to_string(n));
   timer->bChangeColor = true;
-  go->SetActive(false);
+  timer->disableAtStart = true;  // registered, then hidden until the card-set step
 }
 
 void BuildExtra(TableScene& scene) {
