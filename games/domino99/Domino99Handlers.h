@@ -19,6 +19,20 @@ class Domino99_BetBooking : public PacketHandler {
   static void Handle(const R_39_BET_BOOKING& pk);
 };
 
+// A seat's bones in the order the server accepted (390218), played as the
+// BoneReMod action. A serial without a seat is skipped with a warning, and so
+// is a bone whose halves are not pips (0 to 6).
+class Domino99_BoneReModHandler : public PacketHandler {
+ public:
+  std::int32_t GetNumber() override { return static_cast<std::int32_t>(DOMINO99_PK::R_39_BONEREMOD); }
+  void Func() override;
+  static void Handle(R_39_BONEREMOD pk);
+};
+
+// The screen position of a seat serial named by a message, or -1 with a
+// logged warning when it has no seat (or the room's seats are not known yet).
+int SeatPositionOf(int serial, const char* what);
+
 // Every Domino99 handler, on one object.
 void AddDomino99Handlers(platform::GameObject* on);
 

@@ -6,6 +6,9 @@
 #include "games/domino99/Domino99Card.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/Domino99Handlers.h"
+#include "games/domino99/Domino99Jokbo.h"
+#include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Score.h"
 #include "games/domino99/Domino99Room.h"
 #include "games/domino99/Domino99Timer.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +27,57 @@ namespace {
 
 using namespace Domino99;
 using platform::GameObject;
+using platform::Vector3;
+
+// Where the seat views sit by screen position, the own seat at the bottom.
+const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-40, -30, 0}, {-62, -6, 0}, {-52, 22, 0}, {-14, 31, 0},
+                                                 {24, 31, 0},   {56, 22, 0},   {62, -6, 0}};
+const Vector3 kSeatHidden[Domino99Wiring::kSeats] = {{-40, -60, 0}, {-100, -6, 0}, {-100, 22, 0}, {-14, 60, 0},
+                                                     {24, 60, 0},   {100, 22, 0},   {100, -6, 0}};
+
+platform::Ref<platform::Transform> Anchor(GameObject* parent, const std::string& name, Vector3 local, float z = 0) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(local);
+  go->transform()->SetLocalEulerAngles({0, 0, z});
+  return go->transform();
+}
+
+// The anchors of each screen seat: its bones, labels, balloon and fold pile.
+void BuildSeatAnchors(TableScene& scene) {
+  for (int p = 0; p < Domino99Wiring::kSeats; ++p) {
+    GameObject* go = GameObject::Create("PlayerPos" + std::to_string(p), scene.world);
+    go->transform()->SetPosition(kSeatAt[p]);
+    auto* pos = go->AddComponent<Domino99_PlayerPos>();
+    pos->id = "Player" + std::to_string(p);
+    pos->isRightSide = kSeatAt[p].x > 0;
+    const float side = pos->isRightSide ? -1.0f : 1.0f;  // the hand lies towards the table's middle
+    pos->userPos = Anchor(go, "UserPos", {0, 0, 0});
+    pos->hideUserPos = Anchor(go, "HideUserPos", kSeatHidden[p] - kSeatAt[p]);
+    for (int k = 0; k < 4; ++k) {
+      pos->bonePos.push_back(Anchor(go, "BonePos" + std::to_string(k), {side * (12 + 5.0f * k + (k >= 2 ? 2 : 0)), 0, 0}));
+      pos->bonePos_P4.push_back(Anchor(go, "BonePosP4_" + std::to_string(k), {side * (11 + 3.5f * k), 0, 0}));
+      if (k < 3) pos->bonePos_P3.push_back(Anchor(go, "BonePosP3_" + std::to_string(k), {side * (11 + 4.0f * k), 0, 0}));
+    }
+    pos->scorePos.push_back(Anchor(go, "ScorePos0", {side * 14.5f, -6, 0}));
+    pos->scorePos.push_back(Anchor(go, "ScorePos1", {side * 24.5f, -6, 0}));
+    pos->scoreBGPos = Anchor(go, "ScoreBGPos", {side * 19.5f, -6, 0});
+    pos->jokboPos = Anchor(go, "JokboPos", {side * 19, 2, 0});
+    pos->bornJokboPos = Anchor(go, "BornJokboPos", {side * 19, 0, 0});
+    pos->jokboSparklePos = Anchor(go, "JokboSparklePos", {side * 19, 0, 0});
+    pos->bettingPos = Anchor(go, "BettingPos", {side * 16, 8, 0});
+    pos->goldPos = Anchor(go, "GoldPos", {side * 20, 10, 0});
+    pos->foldCardPosL = Anchor(go, "FoldCardPosL", {-12, 2, 0});
+    pos->foldCardPosR = Anchor(go, "FoldCardPosR", {12, 2, 0});
+    pos->betChatL = Anchor(go, "BetChatL", {-8, 12, 0});
+    pos->betChatR = Anchor(go, "BetChatR", {8, 12, 0});
+    pos->playerItemPos = Anchor(go, "PlayerItemPos", {0, -12, 0});
+  }
+  // The own pad, which stays in the scene.
+  GameObject* own = platform::Instantiate(Domino99_Player::MakePad(true), scene.world->transform());
+  own->transform()->SetPosition({-22, -30, 0});
+  own->AddComponent<ResourceTag>()->id = "MyPlayerPad";
+  own->GetComponent<ResourceTag>()->childs.push_back(own->GetComponent<Domino99_PlayerPad>());
+}
 
 // One button of the bar at a slot; its amount label on the call buttons.
 ButtonInfo BarButton(GameObject* parent, BTN_IDX_DOMINO99 idx, int slot, bool booking, const std::string& sprite) {
@@ -138,6 +192,7 @@ void BuildExtra(TableScene& scene) {
   init->gameBg = bg;
   init->anteGuide = ui::RichNode("AnteGuide", scene.canvas, ui::At(0.5f, 1, 0, -40, 420, 36), 24);
 
+  BuildSeatAnchors(scene);
   BuildBetBar(scene);
   BuildCardSetTimer(scene);
 }
@@ -148,12 +203,18 @@ TableSceneParts Domino99Wiring::Parts() {
   TableSceneParts parts;
   parts.gameCode = "39";
   parts.seatCount = kSeats;
+  parts.seatPositions.assign(std::begin(kSeatAt), std::end(kSeatAt));
+  parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
+  parts.seatView = Domino99_Player::MakeSeatView();
   parts.stepList = [](GameObject* o) { o->AddComponent<Domino99_Step>(); };
   parts.gameHandlers = [](GameObject* o) { AddDomino99Handlers(o); };
   // The bone faces take the face table's numbers 1 to 28, which the
   // jackpot's special ace faces would otherwise replace.
   parts.without = {TableWidget::JackpotFaces};
   parts.pools.push_back({28, Domino99_Card::MakeTemplate(), {}, platform::Vector3::one()});
+  parts.pools.push_back({kSeats, Domino99_Player::MakePad(false), {}, platform::Vector3::one()});
+  parts.pools.push_back({2 * kSeats, Domino99_Score::MakeTemplate(), {}, platform::Vector3::one()});
+  parts.pools.push_back({kSeats, Domino99_ScoreBG::MakeTemplate(), {}, platform::Vector3::one()});
   parts.extra = BuildExtra;
   return parts;
 }
