@@ -149,6 +149,10 @@ platform::Routine BoneReMod::ActionRoutine() {
     laid.push_back(card);
   }
   table::PlayEffect("CARD_SUFFLE", 1.0f);
+  // The server's list is the hand: a view it does not name goes back to its
+  // pool rather than staying on the table outside every hand.
+  for (Domino99_Card* c : held)
+    if (std::find(laid.begin(), laid.end(), c) == laid.end()) c->Back();
   player->cards.assign(laid.begin(), laid.end());
   player->SetJokbo(_jokbo, pos, false, false);
   co_await platform::NextFrame{};
