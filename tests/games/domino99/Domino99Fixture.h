@@ -11,6 +11,8 @@
 #include "games/domino99/Domino99Card.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/Domino99Scene.h"
+#include "shell/text/StringTableFiles.h"
+#include "shell/text/StringTables.h"
 #include "table/TableWiring.h"
 #include "tests/table/TableFixture.h"
 #include "wire/lobby/LoginMessages.h"
@@ -49,6 +51,12 @@ class Domino99TableTest : public tabletest::RoomPeerTest {
     cGlobalInfos::SetGameChannel(ch);
     {
       platform::BuildScope scope;
+      // The shipped string tables, as the client holds them.
+      if (!StringTableManager::Instance()) {
+        auto* strings = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
+        strings->SetData(StringTableFiles::LoadDefaultTables());
+        strings->ChangeLanguage(ELANGUAGE::ENGLISH);
+      }
       TableScene::Build(Domino99Wiring::Parts());
     }
     MakeSound();

@@ -12,6 +12,7 @@
 #include "games/domino99/Domino99Score.h"
 #include "games/domino99/Domino99Sender.h"
 #include "platform/engine/Log.h"
+#include "platform/media/Audio.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -176,6 +177,30 @@ TEST_F(Domino99PlayerTest, ASpecialHandShowsThePadAnimationThenItsIdleAndStopsTh
   padSpine->PlayJokboAni(JOKBO::NONE, true);
   Frames(1);
   EXPECT_FALSE(padSpine->gameObject()->activeSelf());
+}
+
+TEST_F(Domino99PlayerTest, AtTheShowdownTheSeatPlaysItsHandVoiceAndAnimationThenFades) {
+  Domino99_Player* seat = Seat(5);
+  Deal(seat, {Bone(1, 1), Bone(2, 2), Bone(3, 3), Bone(4, 4)});
+  Domino99_PlayerPos* pos = Domino99_PlayerPos::At(seat->View()->roomIdx);
+  platform::AudioRecorder::Clear();
+  seat->SetJokbo(JOKBO::TWIN, pos, false, true);
+  Frames(1);
+  EXPECT_EQ(Plays("JOKBO_TWIN_M"), 1);
+  Domino99_JokboSpineAni* spine = seat->jokboSpineAni.get();
+  ASSERT_TRUE(spine->gameObject()->activeSelf());
+  EXPECT_EQ(Playing(spine->m_SpineAni.get()), spine->s_twinSeries);
+  EXPECT_EQ(Playing(seat->bornJokboLight.get()), "jokbo_card_light loop");
+  EXPECT_EQ(spine->transform()->localScale().x, 0.65f);
+  Frames(120, 0.05);  // 6 s: faded out
+  EXPECT_FALSE(spine->gameObject()->activeSelf());
+  EXPECT_FALSE(seat->bornJokboLight->gameObject()->activeSelf());
+  // Before the showdown another seat's special hand plays no voice.
+  GameStepHandler::ResetForTests();
+  platform::AudioRecorder::Clear();
+  seat->SetJokbo(JOKBO::TWIN, pos, false, false);
+  Frames(1);
+  EXPECT_EQ(Plays("JOKBO_TWIN_M"), 0);
 }
 
 TEST_F(Domino99PlayerTest, AnAnswerNamingNoSeatOrNoBoneIsSkippedWithAWarning) {

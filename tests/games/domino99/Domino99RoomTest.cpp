@@ -41,14 +41,16 @@ TEST_F(Domino99RoomTest, TheBackgroundFollowsTheChannel) {
 }
 
 TEST_F(Domino99RoomTest, TheAnteGuideColoursOnlyTheAnte) {
+  BuildDomino99(0, 0, 25000);
+  Domino99_RoomInitializer* init = Initializer();
+  ASSERT_NE(init, nullptr);
+  platform::RichTextLabel* guide = init->anteGuide.get();
   for (int rule : {0, 1}) {
     SCOPED_TRACE(rule);
-    BuildDomino99(rule, 0, 25000);
-    Domino99_RoomInitializer* init = Initializer();
-    ASSERT_NE(init, nullptr);
-    platform::RichTextLabel* guide = init->anteGuide.get();
+    cGlobalInfos::GetIntoRoomInfo_ID()->nRULE1 = rule;
+    init->SetAnteGuide();
     const std::string type = rule == 1 ? STM::Get("INDO_DOMINO99_GAMETYPE") : "NORMAL";
-    ASSERT_FALSE(type.empty());
+    ASSERT_EQ(type, rule == 1 ? "SPECIAL" : "NORMAL");  // the shipped English text
     EXPECT_EQ(guide->plainText(), type + " / 25K");
     const std::size_t colouredFrom = type.size() + 3;
     const auto glyphs = guide->parsed().glyphs;
@@ -59,8 +61,6 @@ TEST_F(Domino99RoomTest, TheAnteGuideColoursOnlyTheAnte) {
       EXPECT_NEAR(glyphs[i].color.g, want.g, 0.01f) << i;
       EXPECT_NEAR(glyphs[i].color.b, want.b, 0.01f) << i;
     }
-    platform::Destroy(init->gameObject());
-    Frames(1);
   }
 }
 
