@@ -12,6 +12,7 @@
 #include "games/domino99/Domino99Room.h"
 #include "games/domino99/Domino99Timer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -94,6 +95,10 @@ ButtonInfo BarButton(GameObject* parent, BTN_IDX_DOMINO99 idx, int slot, bool bo
                            ->gameObject();
     sign->SetActive(false);
     info.betBookingSign = sign;
+    // The ready glow that loops while the booking holds.
+    auto* ready = ui::Node("BookingReady", sign, ui::Fill())->AddComponent<platform::SkeletonGraphic>();
+    ready->skeletonDataAsset = platform::SkeletonDataAsset::Load("Domino99BookingReady");
+    info.betBookingReadySpine = ready;
   }
   UGUIUtil::SetState(button, 0);  // hidden until message 114 shows it
   return info;

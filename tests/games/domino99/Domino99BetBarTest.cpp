@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "games/domino99/Domino99Sender.h"
+#include "platform/media/Skeleton.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "tests/games/domino99/Domino99Fixture.h"
@@ -168,6 +169,9 @@ TEST_F(Domino99BetBarTest, BookingMarksFollowTheServer) {
   };
   EXPECT_EQ(booked(31, 1), std::vector<int>{31});
   EXPECT_TRUE(Bar()->isBetBooking);
+  auto ready = Bar()->btnDic.at(31).betBookingReadySpine->AnimationState().GetCurrent(0);
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(ready->Loop());  // the ready glow loops while booked
   EXPECT_EQ(booked(32, 1), std::vector<int>{32});
   EXPECT_EQ(booked(32, 0), std::vector<int>{});
   EXPECT_FALSE(Bar()->isBetBooking);
