@@ -254,6 +254,35 @@ TEST_F(Domino99PlayerTest, OtherSeatsFoldTheirBonesIntoAFanTowardsTheTable) {
   EXPECT_EQ(me->cards[0]->render->color, platform::Color(0.5f, 0.5f, 0.5f, 1));
 }
 
+TEST_F(Domino99PlayerTest, ThePadShufflesFadesAndLaysOtherSeatsBonesOnTheirAnchors) {
+  Domino99_Player* me = Seat(0);
+  Domino99_PlayerPad* own = me->pad.get();
+  own->SetActiveShuffleButton(true);
+  own->ClickShuffle();
+  EXPECT_FALSE(own->shuffleButton->activeSelf());
+  Domino99::Domino99_Sender::Req_StandUp();  // the marker
+  ASSERT_TRUE(peer.WaitUntil([&] { return NotPings(peer.Received()).size() >= 2; }));
+  EXPECT_EQ(NotPings(peer.Received())[0].id, static_cast<std::int32_t>(DOMINO99_PK::S_39_REQ_DOSHUFFLE));
+  own->SetActiveTimer(true);
+  EXPECT_EQ(own->background->sprite, own->timerSprite);
+  own->SetActiveTimer(false);
+  EXPECT_EQ(own->background->sprite, own->bgSprite);
+
+  // Another seat's four bones go to their anchors; its pad fades out with them.
+  Domino99_Player* seat = Seat(4);
+  Deal(seat, {Bone(1, 2), Bone(3, 3), Bone(0, 5), Bone(4, 6)});
+  seat->CardMovePhase4Pos();
+  Frames(6, 0.05);
+  Domino99_PlayerPos* pos = Domino99_PlayerPos::At(seat->View()->roomIdx);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_LT((seat->cards[k]->transform()->position() - pos->bonePos_P4[k]->position()).magnitude(), 0.01f) << k;
+  seat->pad->SetActiveAlpha(false, TimeContainer("PAD_ALPHA", 0.5f, false), seat);
+  Frames(25, 0.05);
+  EXPECT_EQ(seat->pad->cg->alpha, 0.0f);
+  EXPECT_FALSE(seat->pad->cg->interactable);
+  for (Domino99_Card* card : seat->Cards()) EXPECT_EQ(card->render->color.a, 0.0f);
+}
+
 TEST_F(Domino99PlayerTest, TheBetBalloonShowsTheLabelAndAnimationOfEachKind) {
   const struct {
     int btn;
