@@ -17,6 +17,7 @@
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -674,16 +675,19 @@ platform::Template Domino99_Player::MakePad(bool isPlayer) {
   return platform::Template(isPlayer ? "MyPlayerPad" : "Domino99_PlayerPad", [isPlayer](platform::Transform* parent) {
     platform::GameObject* root = platform::GameObject::Create(isPlayer ? "MyPlayerPad" : "PlayerPad",
                                                               parent ? parent->gameObject() : nullptr);
-    auto* pad = root->AddComponent<Domino99_PlayerPad>();
-    pad->isPlayer = isPlayer;
-    // The pad's picture is pixel UI on a world canvas.
-    platform::GameObject* ui = ui::Node("PadUI", root, ui::At(0.5f, 0.5f, 0, 0, isPlayer ? 560 : 200, 230));
-    ui->transform()->SetLocalScale({0.1f, 0.1f, 1});
-    auto* canvas = ui->AddComponent<platform::Canvas>();
+    // The pad is UI drawn in the world: its picture in pixels below, and the
+    // seat view it holds, which is laid out in world units.
+    root->AddComponent<platform::RectTransform>()->SetSizeDelta({isPlayer ? 56.0f : 20.0f, 23});
+    auto* canvas = root->AddComponent<platform::Canvas>();
     canvas->renderMode = platform::RenderMode::WorldSpace;
     canvas->sortingLayerName = "World";
     canvas->sortingOrder = -5;
-    pad->cg = ui->AddComponent<platform::CanvasGroup>();
+    root->AddComponent<platform::GraphicRaycaster>();
+    auto* pad = root->AddComponent<Domino99_PlayerPad>();
+    pad->isPlayer = isPlayer;
+    pad->cg = root->AddComponent<platform::CanvasGroup>();
+    platform::GameObject* ui = ui::Node("PadUI", root, ui::At(0.5f, 0.5f, 0, 0, isPlayer ? 560 : 200, 230));
+    ui->transform()->SetLocalScale({0.1f, 0.1f, 1});
     pad->background = ui::ImageNode("Background", ui, ui::Fill(), pad->bgSprite);
     pad->background->raycastTarget = false;
     platform::GameObject* at = platform::GameObject::Create("PlayerPos", root);
