@@ -283,6 +283,21 @@ TEST_F(Domino99PlayerTest, ThePadShufflesFadesAndLaysOtherSeatsBonesOnTheirAncho
   for (Domino99_Card* card : seat->Cards()) EXPECT_EQ(card->render->color.a, 0.0f);
 }
 
+TEST_F(Domino99PlayerTest, ALayoutTemplateCopiesItsAnchorsToALiveSeat) {
+  Domino99_PlayerPos* from = Domino99_PlayerPos::At(5);
+  Domino99_PlayerPos* to = Domino99_PlayerPos::At(1);
+  ASSERT_NE(from->isRightSide, to->isRightSide);
+  auto* anchor = to->gameObject()->AddComponent<GameUserPosition>();
+  from->SendData(to);
+  EXPECT_EQ(to->isRightSide, from->isRightSide);
+  EXPECT_EQ(to->bonePos_P4.size(), 4u);
+  EXPECT_EQ(to->bonePos_P4[3].get(), from->bonePos_P4[3].get());
+  EXPECT_EQ(to->foldCardPosL.get(), from->foldCardPosL.get());
+  EXPECT_EQ(to->betChatR.get(), from->betChatR.get());
+  EXPECT_EQ(anchor->userPos.get(), from->userPos.get());
+  EXPECT_EQ(anchor->hideUserPos.get(), from->hideUserPos.get());
+}
+
 TEST_F(Domino99PlayerTest, TheBetBalloonShowsTheLabelAndAnimationOfEachKind) {
   const struct {
     int btn;
