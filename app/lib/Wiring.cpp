@@ -27,6 +27,7 @@
 #include "games/darez/DarezScene.h"
 #include "games/domino/DominoScene.h"
 #include "games/domino99/Domino99Scene.h"
+#include "games/gin/GinScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -207,6 +208,10 @@ void InstallDarezLinks() { DarezWiring::Install(); }
 // The table scene "Game41", which the room-entry handshake loads.
 void InstallBantingLinks() { BantingWiring::Install(); }
 
+// ---- Gin Rummy ---------------------------------------------------------------------
+// The table scene "Game43", which the room-entry handshake loads.
+void InstallGinLinks() { GinWiring::Install(); }
+
 }  // namespace
 
 void InstallLinks() {
@@ -222,6 +227,7 @@ void InstallLinks() {
   InstallDomino99Links();
   InstallDarezLinks();
   InstallBantingLinks();
+  InstallGinLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {

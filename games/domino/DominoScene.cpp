@@ -11,6 +11,8 @@
 #include "games/domino/DominoGameMain.h"
 #include "games/domino/DominoMission.h"
 #include "games/domino/DominoPlayerPos.h"
+#include "games/domino/DominoResult.h"
+#include "games/domino/DominoRound.h"
 #include "games/domino/DominoTimer.h"
 #include "games/domino/DominoTurns.h"
 #include "platform/ui/Camera.h"
@@ -218,6 +220,8 @@ TableSceneParts DominoWiring::Parts() {
     o->AddComponent<Domino_Divide>();
     AddDominoTurnHandlers(o);
     AddDominoChoiceHandlers(o);
+    AddDominoRoundHandlers(o);
+    AddDominoResultHandlers(o);
   };
   // The bone faces take the face table's numbers 1 to 56, which the
   // jackpot's special ace faces would otherwise replace.

@@ -230,6 +230,7 @@ const std::vector<Joined>& JoinedSounds() {
       // The own player's entry voice by sex.
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      {"games/gin/GinTable.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       // The own turn ring's warning voice by the own sex.
       {"games/banting/BantingTimer.cpp", "_TIME_", {"M_TIME_1", "F_TIME_1"}},
       // The pass voice by the passing player's sex, one of two.
@@ -244,6 +245,9 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/banting/BantingResultActions.cpp", "_DEFEAT_1", {"M_DEFEAT_1", "F_DEFEAT_1"}},
       // The Domino seat's pass voice by sex.
       {"games/domino/DominoPlayerPos.cpp", "_Pass", {"M_Pass", "W_Pass"}},
+      // The own result voice by sex: a win, or a loss (a result of 0 included).
+      {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
+      {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
   };
   return list;
 }
