@@ -5,6 +5,7 @@
 
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Score.h"
+#include "platform/engine/Log.h"
 #include "platform/render/Renderer.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
@@ -48,6 +49,7 @@ TEST_F(Domino99SceneDrawTest, TheOwnHandDrawsFaceUpOnItsPad) {
   EXPECT_GE(renderer.stats().quads, quadsBefore + 4);
   EXPECT_EQ(me->score1->value, 9);  // 1-2 and 3-3
   EXPECT_EQ(me->score2->value, 5);  // 0-5 and 4-6
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty()) << testing::PrintToString(platform::Log::DeveloperErrors());
 }
 
 }  // namespace
