@@ -76,6 +76,26 @@ void ReturnToHand(Domino_Card* card, bool setPos) {
     card->transform()->SetLocalPosition(own->m_v3PlayerBoneVector[slot]);
 }
 
+// A tap on the board's area requests the selected bone there while the own
+// turn mark shows. Its collider has no picture, so it lies behind every bone
+// and a bone under the press takes the tap first.
+class Domino_BoardTap : public platform::Behaviour, public platform::IPointerClickHandler {
+ public:
+  void OnPointerClick(platform::PointerEventData& eventData) override {
+    Domino_Board* board = Domino_Board::Instance();
+    if (!board) return;
+    const Domino_PlayerPos* own = Domino_PlayerPos::At(0);
+    const platform::SpriteRenderer* mark = own ? own->padOver.get() : nullptr;
+    board->TapBoard(eventData.position, mark && mark->gameObject()->activeInHierarchy());
+  }
+};
+
+void BuildBoardTap(Domino_Board* board) {
+  GameObject* area = GameObject::Create("BoardTap", board->gameObject());
+  area->AddComponent<platform::BoxCollider2D>()->size = {board->range.x * 2, board->range.y * 2};
+  area->AddComponent<Domino_BoardTap>();
+}
+
 void BuildSeats(TableScene& scene, Domino_GameMain* main) {
   for (int p = 0; p < DominoWiring::kSeats; ++p) {
     // The seat's texts and ring, on a world canvas that the chair state moves
@@ -137,6 +157,7 @@ void BuildExtra(TableScene& scene) {
 
   Domino_Board* board = Domino_Board::Build(scene.world);
   board->returnToHand = ReturnToHand;
+  BuildBoardTap(board);
   BuildSeats(scene, main);
   Domino_Mission::Build(scene.world);
   Domino_SunChoicePanel::Build(scene.world);
