@@ -37,9 +37,13 @@ using platform::Vector3;
 constexpr float kPixelsPerUnit = 9.0f;
 // The seats' texts and rings are pixel-sized UI, drawn in the world at this scale.
 constexpr float kSeatUiScale = 0.08f;
-const Vector3 kSeatAt[DominoWiring::kSeats] = {{-50, -31, 0}, {62, 4, 0}, {-24, 31, 0}, {-62, 4, 0}};
-const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-50, -62, 0}, {100, 4, 0}, {-24, 62, 0}, {-100, 4, 0}};
-const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {6, 31, 0}, {-58, -10, 0}};
+// Each seat's panel (photo, nick, money, ring) sits beside its bones and
+// wholly on screen (80 units high, 142 wide): the own one between the chat
+// buttons of the bottom-left corner and the hand, the top one left of its
+// hand at the same height, the side ones above theirs.
+const Vector3 kSeatAt[DominoWiring::kSeats] = {{-36.5f, -28, 0}, {62, 4, 0}, {-12, 30, 0}, {-62, 4, 0}};
+const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-36.5f, -62, 0}, {100, 4, 0}, {-12, 62, 0}, {-100, 4, 0}};
+const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {6, 30, 0}, {-58, -10, 0}};
 
 platform::Vector2 Pixels(Vector3 world) { return {world.x * kPixelsPerUnit, world.y * kPixelsPerUnit}; }
 
