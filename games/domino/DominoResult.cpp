@@ -148,7 +148,10 @@ Domino_BoneOpen::BoneOpen::BoneOpen(R_37_BONEOPEN info) : _info(std::move(info))
 platform::Routine Domino_BoneOpen::BoneOpen::ActionRoutine() {
   TimeContainer::ContainClear("BONEPASS_TIMER", false);
   if (Domino_Board* board = Domino_Board::Instance()) board->ClearHeartLoopEff();
-  platform::Coroutine last;
+  // Every seat's hand is waited for, not only the last one started: a seat
+  // with more bones still counting when the action ends would be overwritten
+  // by the result's score show.
+  std::vector<platform::Coroutine> opening;
   for (const st37_OPENDATA& entry : _info.lBONEDATA) {
     if (entry.lBONES.empty()) continue;
     const int position = domino::PositionOf(entry.stUSER.nSERIAL, "the bone open");
@@ -157,9 +160,10 @@ platform::Routine Domino_BoneOpen::BoneOpen::ActionRoutine() {
     Show(seat->padOver.get(), false);
     Show(seat->padWarning.get(), false);
     seat->StartCoroutine(seat->TurnPassOffRoutine());
-    last = seat->StartCoroutine(seat->BoneOpenRoutine(entry, _tcStackOpen, _tcStackDelay));
+    opening.push_back(seat->StartCoroutine(seat->BoneOpenRoutine(entry, _tcStackOpen, _tcStackDelay)));
   }
-  if (last.running()) co_await last;
+  for (platform::Coroutine& hand : opening)
+    if (hand.running()) co_await hand;
 }
 
 // ---- Domino_Result -----------------------------------------------------------------------
