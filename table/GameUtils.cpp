@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "platform/engine/Log.h"
 #include "platform/ui/Camera.h"
 #include "wire/room/RoomRecords.h"
 
@@ -53,6 +54,21 @@ void GameUtils::ResetForTests() {
   st_anti.clear();
   st_minLimit.clear();
   st_globalTweenTime = 0.3f;
+  st_playerWinlosecache.clear();
+}
+
+int GameUtils::PositionOfPeerSerial(int serial, const std::string& what) {
+  if (st_maxPlayer <= 0 || st_mySerial < 0) {
+    platform::Log::Warning(what + " names serial " + std::to_string(serial) +
+                           " before the room's seats are known; skipped");
+    return -1;
+  }
+  // With two chairs every other serial maps to the top seat, so a serial past
+  // the room's chairs is checked here.
+  const int position = serial >= 0 && serial < st_maxPlayer ? ConvertSerialToPosition(serial) : -1;
+  if (position < 0)
+    platform::Log::Warning(what + " names serial " + std::to_string(serial) + ", which has no seat; skipped");
+  return position;
 }
 
 GameUserPosition* GameUserPosition::At(int position) { return PartAt<GameUserPosition>(position); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ResourceItemBase.h"
 #include "platform/engine/Math.h"
@@ -20,11 +21,17 @@ class GameUtils {
   static inline std::string st_anti;
   static inline std::string st_minLimit;
   static inline float st_globalTweenTime = 0.3f;
+  // Per seat serial, the last win (1) or loss (0) a table shows; -1 none.
+  static inline std::vector<int> st_playerWinlosecache;
 
   // The screen position of a seat serial. Before the chair state has set the
   // chair count and the own serial it raises (the handler asking stops).
   static int ConvertSerialToPosition(int serial);
   static int ConvertToRoomIdx(int serial) { return ConvertSerialToPosition(serial); }
+  // The screen position of a serial a peer sent; -1, with a logged warning
+  // naming the game and what sent it, for a serial outside the room's chairs
+  // or one that arrives before the room's seats are known.
+  static int PositionOfPeerSerial(int serial, const std::string& what);
   static bool CheckMySerial(int serial) { return serial == st_mySerial; }
   // The player sits at the table rather than watching.
   static bool IsInGame() { return st_mySerial < st_maxPlayer; }

@@ -26,6 +26,7 @@
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
 #include "games/domino/DominoScene.h"
+#include "games/gin/GinScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -202,6 +203,10 @@ void InstallDarezLinks() { DarezWiring::Install(); }
 // The table scene "Game41", which the room-entry handshake loads.
 void InstallBantingLinks() { BantingWiring::Install(); }
 
+// ---- Gin Rummy ---------------------------------------------------------------------
+// The table scene "Game43", which the room-entry handshake loads.
+void InstallGinLinks() { GinWiring::Install(); }
+
 }  // namespace
 
 void InstallLinks() {
@@ -216,6 +221,7 @@ void InstallLinks() {
   InstallDominoLinks();
   InstallDarezLinks();
   InstallBantingLinks();
+  InstallGinLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {

@@ -1,21 +1,38 @@
 #include "games/gin/GinCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "games/gin/GinBoard.h"
+#include "games/gin/GinCardGroup.h"
 #include "games/gin/GinMyHand.h"
+#include "games/gin/GinSendPk.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Physics.h"
 #include "shell/tween/CC.h"
 #include "table/GameCard.h"
+#include "table/TableSupport.h"
 
 using platform::Color;
 using platform::Vector3;
 
 namespace {
 
+// The card's drawn size in world units at scale 1 (the table shows 80 units high).
+constexpr platform::Vector2 kCardSize{5.0f, 7.0f};
+
 bool Shown(const platform::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+
+// A tilt read back from the rotation counts as none within this many degrees.
+bool Upright(Vector3 e) {
+  auto zero = [](float a) { return a < 1e-3f || a > 360.0f - 1e-3f; };
+  return zero(e.x) && zero(e.y) && zero(e.z);
+}
+
+// The room step after which the arranging is over.
+constexpr int kLastDropStep = 24;
 
 }  // namespace
 
@@ -157,17 +174,17 @@ platform::Coroutine GinCard::CardScale(Vector3 toScale, TimeContainer t, TweenCu
   return scaleRoutine;
 }
 
-platform::Coroutine GinCard::CardMove(Vector3 toPos, TimeContainer t, bool bMove) {
+platform::Coroutine GinCard::CardMove(Vector3 toPos, TimeContainer t, bool bMove, TweenCurve curve) {
   if (moveRoutine.running()) StopCoroutine(moveRoutine);
   moving = false;
   prevToPos = toPos;
-  moveRoutine = StartCoroutine(MoveRoutine(toPos, std::move(t), bMove));
+  moveRoutine = StartCoroutine(MoveRoutine(toPos, std::move(t), bMove, std::move(curve)));
   return moveRoutine;
 }
 
-platform::Routine GinCard::MoveRoutine(Vector3 toPos, TimeContainer t, bool bMove) {
+platform::Routine GinCard::MoveRoutine(Vector3 toPos, TimeContainer t, bool bMove, TweenCurve curve) {
   moving = bMove;
-  co_await CC::MoveLocalIE(this, toPos, std::move(t));
+  co_await CC::MoveLocalIE(this, toPos, std::move(t), std::move(curve));
   moving = false;
 }
 
@@ -220,9 +237,10 @@ platform::Coroutine GinCard::DeadWoodTick(TimeContainer::Stack tcStack) {
 }
 
 platform::Routine GinCard::DeadWoodTickRoutine(TimeContainer::Stack tcStack) {
-  const Vector3 e = transform()->localEulerAngles();
-  co_await CC::RotationLocal(this, e, {e.x, e.y, deadwoodTickAngle}, tcStack.Pop());
-  co_await CC::RotationLocal(this, {e.x, e.y, deadwoodTickAngle}, {e.x, e.y, 360}, tcStack.Pop());
+  // The second turn starts from the angle as read back (0 to 360), so a
+  // negative tick angle swings straight back up.
+  co_await CC::RotationLocal(this, {0, 0, deadwoodTickAngle}, tcStack.Pop());
+  co_await CC::RotationLocal(this, {0, 0, 360}, tcStack.Pop());
 }
 
 void GinCard::SetShadowCast(bool b) {
@@ -256,6 +274,7 @@ void GinCard::ClearDrag() {
 
 void GinCard::Clear() {
   hand = nullptr;
+  board = nullptr;
   ClearDragStartPos();
   info = stCARD{};
   if (spr) spr->color = Color::white();
@@ -265,7 +284,9 @@ void GinCard::Clear() {
   }
   HideEffSpine();
   SetShadowSprite(false);
-  if (col) col->SetEnabled(false);
+  SetShadowCast(true);
+  EnableCollider(false);
+  ClearDrag();
   pointerEnabled = moving = selected = dragging = grouped = flipping = deadwoodEffing = false;
   recType = Gin::E_REC_TYPE::_REC_NONE;
   groupType = Gin::E_GROUP::NONE;
@@ -282,21 +303,211 @@ platform::Template GinCard::MakeTemplate() {
     auto* body = root->AddComponent<platform::SpriteRenderer>();
     body->sprite = "card_body";
     body->sortingLayerName = "World";
+    body->drawMode = platform::SpriteDrawMode::Sliced;
+    body->size = kCardSize;
     auto* box = root->AddComponent<platform::BoxCollider2D>();
-    box->size = GameCard::GetSize();
+    box->size = kCardSize;
     box->SetEnabled(false);
     auto* card = root->AddComponent<GinCard>();
     card->spr = body;
     card->col = box;
     card->numSpr = platform::GameObject::Create("Num", root)->AddComponent<platform::SpriteRenderer>();
     card->numSpr->sortingLayerName = "World";
+    card->numSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->numSpr->size = kCardSize;
     auto* shadow = platform::GameObject::Create("Shadow", root);
     card->shadowSpr = shadow->AddComponent<platform::SpriteRenderer>();
     card->shadowSpr->sprite = "card_shadow";
+    card->shadowSpr->drawMode = platform::SpriteDrawMode::Sliced;
+    card->shadowSpr->size = kCardSize;
     shadow->SetActive(false);
     auto* eff = platform::GameObject::Create("Eff", root);
     card->effSpine = eff->AddComponent<platform::SkeletonAnimation>();
+    card->effSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("GinCardEff");
     eff->SetActive(false);
     return root;
   });
+}
+
+// ---- Touch ------------------------------------------------------------------------
+
+void GinCard::OnPointerDown(platform::PointerEventData& data) {
+  if (!ColliderEnabled() || (hand == nullptr && board == nullptr)) return;
+  table::PlayEffect("E_CLICK", 1.0f);
+  pointerEnabled = true;
+  TimeContainer::Clear("Card", false);
+  BeginTouch(data);
+  dragStartRot = transform()->localEulerAngles();
+  if (hand != nullptr) {
+    if (hand->selectedCardIndex != transform()->GetSiblingIndex()) hand->SelectCard(this);
+    return;
+  }
+  const Vector3 local = transform()->localPosition();
+  platform::Transform* pile = (recType == Gin::E_REC_TYPE::_REC_TABLE ? board->dropTrans : board->deckTrans).get();
+  const Vector3 lifted{local.x, local.y, board->cardDragRecSelectHeight};
+  alteredDragStartPos = pile ? pile->TransformPoint(lifted) : lifted;
+}
+
+void GinCard::OnDrag(platform::PointerEventData& data) {
+  if (!pointerEnabled || !ColliderEnabled() || (hand == nullptr && board == nullptr) || Gin::GinUtil::IsAuto())
+    return;
+  if (hand != nullptr) {
+    if (hand->selectedCard != this) return;
+    if (transform()->position().x == dragStartPos.x && transform()->localPosition().y < hand->cardSelectHeight)
+      hand->EndSelectCard(this);
+  }
+  const Vector3 target = DragWorldPoint(data);
+  if (hand != nullptr) {
+    DragHandCard(target);
+  } else {
+    DragBoardCard(target);
+  }
+}
+
+void GinCard::DragHandCard(Vector3 target) {
+  platform::Transform* space = transform()->parent();
+  Vector3 local = space ? space->InverseTransformPoint(target) : target;
+  const float dropLine = hand->GetCardDragDropYPos();
+  const float height = transform()->localPosition().y;
+  local.x = std::clamp(local.x, hand->leftCardXPos, hand->rightCardXPos);
+  local.y = std::clamp(local.y, hand->cardSelectHeight, hand->cardMaxDragYPos);
+  local.z = height >= dropLine && dragZPosPerYPos != 0 ? (height - dropLine) / dragZPosPerYPos : -0.015f;
+  transform()->SetLocalPosition(local);
+  const Vector3 at = transform()->position();
+  if (!dragging && (at.x != dragStartPos.x || at.y != dragStartPos.y)) {
+    selected = dragging = true;
+    if (hand->myCurStep == Gin::E_GAMESTEP::IS_TURN_DROP_CARD && GinHandLinks::SetDropTurnGuide)
+      GinHandLinks::SetDropTurnGuide(2);
+  }
+  if (local.y >= hand->GetCardDragDropYPos()) {
+    // Above the drop line the card is drawn over everything and tilts forward.
+    SetSortingOrder(kDragSortingOrder, "GameUI");
+    if (Upright(transform()->localEulerAngles())) {
+      SetShadowSprite(true);
+      ClearDrag();
+      dragRotateRoutine = CC::RotationLocal(this, {dropDragRot, 0, 0}, TimeContainer("Card", dropDragRotTime, false));
+      TimeContainer::Clear("CardEff", false);
+    }
+  } else if (!Upright(transform()->localEulerAngles())) {
+    SetHandCardSortingOrderByIndex();
+    SetShadowSprite(true);
+    ClearDrag();
+    dragRotateRoutine = CC::RotationLocal(this, {0, 0, 0}, TimeContainer("Card", dropDragRotTime, false));
+    hand->PlayJokboGroupableEffectOnHighestGroupContainsSelectedCard();
+  }
+}
+
+void GinCard::DragBoardCard(Vector3 target) {
+  const Vector3 range = board->cardDragRecRange;
+  const float pressY = dragStartPos.y;
+  Vector3 p = target;
+  p.x = std::clamp(p.x, -range.x, range.x);
+  p.y = std::clamp(p.y, std::min(range.y, pressY), std::max(range.y, pressY));
+  const float span = range.y - pressY;
+  const float share = span != 0 ? 1 - (range.y - p.y) / span : 0.0f;
+  p.z = alteredDragStartPos.z + (range.z - alteredDragStartPos.z) * share;
+  const bool table = recType == Gin::E_REC_TYPE::_REC_TABLE;
+  platform::Transform* pile = (table ? board->dropTrans : board->deckTrans).get();
+  const Vector3 local = pile ? pile->InverseTransformPoint(p) : p;
+  // Lowered into the hand the card turns towards the player; its z turn
+  // straightens as it nears the take line.
+  Vector3 rot = transform()->localEulerAngles();
+  rot.x = local.y > board->cardDragRecYPos ? 0.0f : (table ? -25.0f : 25.0f);
+  const float start = dragStartRot.z;
+  if (start != 0 && board->cardDragRecYPos != 0) {
+    const float f = std::max(0.0f, 1 - local.y / board->cardDragRecYPos);
+    rot.z = start < 180 ? f * start : 360 - f * (360 - start);
+  }
+  if (pile && transform()->parent() != pile) {
+    transform()->SetPosition(pile->TransformPoint(local));
+  } else {
+    transform()->SetLocalPosition(local);
+  }
+  transform()->SetLocalEulerAngles(rot);
+  const Vector3 at = transform()->position();
+  if (!dragging && (at.x != dragStartPos.x || at.y != dragStartPos.y)) {
+    selected = dragging = true;
+    board->OnRecCardDragStart(this);
+  }
+  SetSortingOrder(kDragSortingOrder, "GameUI");
+}
+
+void GinCard::OnPointerUp(platform::PointerEventData&) { OnPointerUp(nullptr); }
+
+void GinCard::OnPointerUp(std::nullptr_t) {
+  if (!pointerEnabled || !ColliderEnabled()) return;
+  ClearDrag();
+  if (hand == nullptr && board == nullptr) return;
+  TimeContainer::Clear("Card", false);
+  const Vector3 at = transform()->position();
+  bool keepPressPos = false;
+  if (board != nullptr && hand == nullptr) {
+    if (dragging && !(at == dragStartPos)) {
+      board->OnRecCardDragEnd(this);
+      // A take asked for by this drag keeps the press position, so that a
+      // refusal from the server can put the card back where it was taken.
+      keepPressPos = board->dragRecCard == this;
+    } else {
+      board->OnRecCardClick(this);
+    }
+  } else {
+    GinMyHand* h = hand;
+    GinCardGroup* group = h->GetGroupOfCard(this);
+    const bool released = (dragging && at.x != dragStartPos.x) ||
+                          (group != nullptr && group->info.type != Gin::E_GROUP::NONE && group->divided);
+    if (released) TimeContainer::Clear("CardEff", false);
+    if (selected) {
+      if (!released && transform()->localPosition().y < h->GetCardDragDropYPos()) GroupActionOnPointerUp(false);
+      h->UnselectCard(released, nullptr);
+      selected = false;
+    } else if (!dragging || (at.x == dragStartPos.x && ColliderEnabled())) {
+      selected = true;
+      if (transform()->localPosition().y == 0) h->SelectCard(this);
+    }
+  }
+  dragging = false;
+  pointerEnabled = false;
+  if (!keepPressPos) ClearDragStartPos();
+}
+
+void GinCard::GroupActionOnPointerUp(bool bCardModEnd) {
+  if (hand == nullptr) return;
+  GinMyHand* h = hand;
+  const int to = transform()->GetSiblingIndex();
+  SetHandCardSortingOrderByIndex();
+  transform()->SetLocalPosition(h->GetCardPos(to));
+  if (!bCardModEnd) {
+    const int from = h->dragStartedCardIndex;
+    if (from >= 0 && from != to) Gin::Gin_SendPK::ReqCardMove(this, from, to, h->bCardMod);
+    return;
+  }
+  GinCardGroup* own = h->GetGroupOfCard(this);
+  const Gin::GroupInfo at = h->GetGroupInfoOfCardByIndex(h->selectedCardIndex);
+  const bool holdsThis = std::find(at.cards.begin(), at.cards.end(), this) != at.cards.end();
+  if (at.type == Gin::E_GROUP::NONE || holdsThis) {
+    if (own != nullptr && own->info.type != Gin::E_GROUP::NONE && own->divided && h->dragStartedCardIndex >= 0)
+      SlipAwayOnGroup(h->dragStartedCardIndex);
+    return;
+  }
+  const int side = h->dragStartedCardIndex < h->selectedCardIndex ? -1 : 1;
+  if (GinCard* edge = at.GetSideCard(side)) SlipAwayOnGroup(edge->transform()->GetSiblingIndex());
+}
+
+platform::Coroutine GinCard::SlipAwayOnGroup(int toIdx) { return StartCoroutine(SlipAwayRoutine(toIdx)); }
+
+platform::Routine GinCard::SlipAwayRoutine(int toIdx) {
+  GinMyHand* h = hand;
+  if (h == nullptr) co_return;
+  TimeContainer::Clear("Card", false);
+  auto& list = h->cardList;
+  const auto at = std::find(list.begin(), list.end(), this);
+  if (at == list.end()) co_return;
+  list.erase(at);
+  toIdx = std::clamp(toIdx, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + toIdx, this);
+  table::PlayEffect("E_CARDMOVE", 1.0f);
+  platform::Coroutine move = StartCoroutine(h->MoveCardToIndex(this, toIdx, true, {}, false));
+  h->AlignCards(list.size() == 10, toIdx, {});
+  h->SetSortingOrder();
+  if (move.running()) co_await move;
 }

@@ -7,15 +7,21 @@
 // move and scale tweens, of which a new one replaces the running one of its
 // kind. A hand card's place in the hand is its object's index among the
 // children of the hand's card container.
+//
+// Touch: a press, drag and release on an own hand card select, lift, drag,
+// re-order and discard it through the hand; on the offered top card of the
+// deck or the discard pile they take it by tap or by drag through the board.
+// A re-order within the hand is reported to the server from here.
 
+#include <cstddef>
 #include <string>
 
-#include "core/ResourcePool.h"
 #include "core/TimeContainer.h"
 #include "games/gin/GinUtil.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Color.h"
 #include "shell/tween/CommonCurve.h"
+#include "table/CardTouch.h"
 
 namespace platform {
 class BoxCollider2D;
@@ -23,17 +29,18 @@ class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace platform
 
+class GinBoard;
 class GinMyHand;
 
-class GinCard : public PoolItemBase {
+class GinCard : public CardTouch, public platform::IPointerClickHandler {
  public:
   platform::Ref<platform::SpriteRenderer> spr;        // the body: deadwood tint and the card's alpha
   platform::Ref<platform::SpriteRenderer> numSpr;     // face or back, 2 orders above the body
   platform::Ref<platform::SpriteRenderer> shadowSpr;  // drop shadow, 1 order below the body
   platform::Ref<platform::SkeletonAnimation> effSpine;
-  platform::Ref<platform::BoxCollider2D> col;
   stCARD info;
   GinMyHand* hand = nullptr;
+  GinBoard* board = nullptr;  // set while the card is a selectable top card of the deck or the discard pile
   Gin::E_REC_TYPE recType = Gin::E_REC_TYPE::_REC_NONE;
   Gin::E_GROUP groupType = Gin::E_GROUP::NONE;
   bool pointerEnabled = false;
@@ -48,10 +55,12 @@ class GinCard : public PoolItemBase {
   platform::Vector3 otherCardScale{0.7f, 0.7f, 1};
   platform::Vector3 resultCardScale{0.9f, 0.9f, 1};
   platform::Vector3 moveRotateDis{0, 2, 0};
-  float deadwoodTickAngle = 20;
+  float deadwoodTickAngle = -20;  // a tick to the right and straight back
   platform::Color deadwoodColor{0.55f, 0.55f, 0.55f, 1};
-  platform::Vector3 dragStartPos;
-  platform::Vector3 alteredDragStartPos;
+  float dropDragRot = 20;         // x tilt of a hand card dragged above the drop line
+  float dropDragRotTime = 0.1f;
+  float dragZPosPerYPos = 20;     // height above the drop line per unit of depth while dragging
+  platform::Vector3 alteredDragStartPos;  // board card: the press point lifted to the pick height (world)
   platform::Vector3 dragStartRot;
   platform::Vector3 prevToPos;
   platform::Vector3 prevToScale;
@@ -59,8 +68,28 @@ class GinCard : public PoolItemBase {
   platform::Coroutine scaleRoutine;
   platform::Coroutine dragRotateRoutine;
 
+  // The layer order of a card being dragged.
+  static constexpr int kDragSortingOrder = 10;
+
   void Awake() override;
   void LateUpdate() override;
+
+  void OnPointerDown(platform::PointerEventData& data) override;
+  void OnDrag(platform::PointerEventData& data) override;
+  void OnPointerUp(platform::PointerEventData& data) override;
+  // A card takes its taps through press and release; the click stops here so
+  // that it does not also reach the pile the card lies on.
+  void OnPointerClick(platform::PointerEventData&) override {}
+  // The release without a pointer event, as when the server regroups the hand
+  // under a held card.
+  void OnPointerUp(std::nullptr_t);
+  // After a hand card is let go: it takes its slot; a changed place is
+  // reported (ReqCardMove), and once the arranging is over (bCardModEnd) a
+  // card let go inside another meld, or out of its own split meld, slips
+  // beside that meld.
+  void GroupActionOnPointerUp(bool bCardModEnd);
+  // Moves the card to a hand position and re-lays the hand round it.
+  platform::Coroutine SlipAwayOnGroup(int toIdx);
 
   void OnPop(const stCARD& cardInfo) { SetCard(cardInfo, true); }
   // Stores the record, names the object "Card_" + its text and, when asked,
@@ -87,7 +116,7 @@ class GinCard : public PoolItemBase {
   platform::Coroutine ScaleRoutine(Gin::E_CARD_SIZE type, TimeContainer tc, TweenCurve curve = {});
   platform::Coroutine CardScale(platform::Vector3 toScale, TimeContainer t, TweenCurve curve = {});
   // Replaces the running move; `moving` is set while a move with bMove runs.
-  platform::Coroutine CardMove(platform::Vector3 toPos, TimeContainer t, bool bMove);
+  platform::Coroutine CardMove(platform::Vector3 toPos, TimeContainer t, bool bMove, TweenCurve curve = {});
 
   platform::Coroutine AlphaTween(float end, TimeContainer tc);
   platform::Coroutine SetDeadWoodColorRoutine(TimeContainer tc);
@@ -120,7 +149,10 @@ class GinCard : public PoolItemBase {
 
  private:
   void HideEffSpine();
-  platform::Routine MoveRoutine(platform::Vector3 toPos, TimeContainer t, bool bMove);
+  platform::Routine MoveRoutine(platform::Vector3 toPos, TimeContainer t, bool bMove, TweenCurve curve);
+  platform::Routine SlipAwayRoutine(int toIdx);
+  void DragHandCard(platform::Vector3 target);
+  void DragBoardCard(platform::Vector3 target);
   platform::Routine RotationLocalOpenRoutine(TimeContainer::Stack tcStack);
   platform::Routine MoveOpenRoutine(TimeContainer::Stack tcStack);
   platform::Routine DeadWoodTickRoutine(TimeContainer::Stack tcStack);

@@ -1,7 +1,10 @@
 #pragma once
-// One meld group of the own hand (GinCardGroup), taken from the group pool.
-// It holds its group record and knows whether its cards lie side by side in
-// the hand; a group whose cards are split by other cards is "divided".
+// One meld group of the own hand (GinCardGroup), taken from the group pool
+// with its record. It marks its cards with the meld's look, follows them
+// along the hand every frame (its marker stays centred between the meld's
+// edge cards, leaving out an edge card that is lifted or dragged away), and
+// knows whether its cards lie side by side in the hand: a group whose cards
+// are split by other cards is "divided".
 
 #include "core/ResourcePool.h"
 #include "games/gin/GinUtil.h"
@@ -13,15 +16,26 @@ class GinCardGroup : public PoolItemBase {
   GinMyHand* hand = nullptr;
   Gin::GroupInfo info;
   bool divided = false;
-  bool bOnResult = false;
-  float width = 0;  // the span the frame covers, from its leftmost to its rightmost card
+  bool bOnResult = false;  // handed to the result display: it stays where it is
+  float width = 0;         // the span from its leftmost to its rightmost card
 
   void Awake() override;
-  void OnPop(const Gin::GroupInfo& groupInfo);
-  // Lays the frame over its cards and refreshes divided: true when the distance
-  // between the leftmost and rightmost card positions exceeds the count - 1.
+  void LateUpdate() override;
+  void OnPop(const Gin::GroupInfo& groupInfo) { SetGroup(groupInfo); }
+  // Binds the record and names the object "CardGroup_" + type + "_" + number;
+  // a meld (type other than NONE) marks its cards and gives them its look.
+  void SetGroup(const Gin::GroupInfo& groupData);
+  // The member at the lowest (-1) or highest (+1) hand position; on a tie the
+  // earlier card of the record.
+  GinCard* GetIndexSideCard(int side) const;
+  // The last (+1) or first (-1) card of the record; when that card is the
+  // selected one and divided cards are not allowed, the one next to it.
+  GinCard* GetSideCard(int side, bool bAllowDividedCard) const;
+  // Refreshes divided and puts the marker midway between the meld's edge
+  // cards (only its x changes).
   void SetPosAndSize();
-  // Its cards lose their group mark and look; the record is emptied.
+  // With a hand: its cards lose their group mark and look. Then the record is
+  // emptied and the group forgets its hand.
   void Clear();
   void Back() override;
 };

@@ -45,6 +45,19 @@ std::string EnumText(E value) {
 }
 }  // namespace
 
+GroupInfo::GroupInfo(const GinCardGroup& group) : cards(group.info.cards), type(group.info.type) {
+  for (const GinCard* card : cards)
+    if (card) numSum += card->info.nNO;
+}
+
+GroupInfo GroupInfo::CopyOf(const GroupInfo& info) {
+  GroupInfo copy;
+  copy.groupNum = info.groupNum;
+  copy.cards = info.cards;
+  copy.type = info.type;
+  return copy;
+}
+
 GinCard* GroupInfo::GetSideCard(int side) const {
   if (cards.empty()) return nullptr;
   if (side == 1) return cards.back();

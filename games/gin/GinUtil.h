@@ -122,6 +122,14 @@ std::string_view NameOf(E_GROUP_STATE state);
 
 // One meld of the own hand: the card views (by reference) and their kind.
 struct GroupInfo {
+  GroupInfo() = default;
+  // A group of the same card objects as a group view's record: its numbers
+  // summed into numSum and its kind; number and state stay 0.
+  explicit GroupInfo(const GinCardGroup& group);
+  // A new record over the same card objects, with the number and the kind of
+  // info; state and sum start at 0.
+  static GroupInfo CopyOf(const GroupInfo& info);
+
   int groupNum = 0;
   std::vector<GinCard*> cards;
   E_GROUP type = E_GROUP::NONE;

@@ -216,10 +216,10 @@ TEST_F(GinMeldTest, GroupsKnowWhenTheirCardsAreSplit) {
 
 TEST_F(GinMeldTest, TheDeadwoodLabelShowsThePointsOutOfTen) {
   Hand h("7D");
-  h.hand->deadWoodText = platform::GameObject::Create("DeadWood")->AddComponent<platform::Text>();
+  h.hand->deadWoodPointText = platform::GameObject::Create("DeadWood")->AddComponent<platform::Text>();
   h.hand->SetDeadWoodPoint(7);
   EXPECT_EQ(h.hand->deadWoodPoint, 7);
-  EXPECT_EQ(h.hand->deadWoodText->text, "7/10");
+  EXPECT_EQ(h.hand->deadWoodPointText->text, "7/10");
 }
 
 }  // namespace

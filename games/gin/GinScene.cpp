@@ -1,0 +1,123 @@
+#include "games/gin/GinScene.h"
+
+#include "core/ResourceItemBase.h"
+#include "core/ResourcePool.h"
+#include "games/gin/GinBoard.h"
+#include "games/gin/GinCard.h"
+#include "games/gin/GinCardGroup.h"
+#include "games/gin/GinFade.h"
+#include "games/gin/GinGroups.h"
+#include "games/gin/GinMyHand.h"
+#include "games/gin/GinTable.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
+#include "shell/ui/UiBuild.h"
+#include "table/GamePlayer.h"
+#include "table/TableScene.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+// Two chairs: the own seat at the bottom left (position 0), the other player
+// at the top (position 2). Position 1 is never shown at this table.
+const Vector3 kSeatAt[3] = {{-36, -28, 0}, {0, -100, 0}, {-40, 26, 0}};
+const Vector3 kSeatHidden[3] = {{-36, -62, 0}, {0, -100, 0}, {-40, 62, 0}};
+constexpr int kShownPositions[GinWiring::kSeats] = {0, 2};
+// Every card of the deck, and more groups than a hand of eleven can hold.
+constexpr int kCardPool = 52;
+constexpr int kGroupPool = 6;
+
+void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
+
+platform::Template GroupTemplate() {
+  return platform::Template("GinCardGroup", [](platform::Transform* parent) {
+    GameObject* go = GameObject::Create("GinCardGroup", parent);
+    go->AddComponent<GinCardGroup>();
+    return go;
+  });
+}
+
+// The framework's seat panel with its nickname and money labels in one
+// "Group" (under the pixel-laid "View"), which the top seat moves up.
+platform::Template SeatViewTemplate() {
+  return platform::Template("GamePlayer", [](platform::Transform* parent) {
+    GameObject* seat = platform::Instantiate(GamePlayer::MakeTemplate(true), parent);
+    platform::Transform* view = seat->transform()->Find("View");
+    if (!view) return seat;
+    GameObject* group = ui::Node("Group", view->gameObject(), ui::Fill());
+    for (const char* label : {"Nick", "Gab", "Have"})
+      if (platform::Transform* t = view->Find(label)) t->SetParent(group->transform(), false);
+    return seat;
+  });
+}
+
+// The anchors the seat's effects and labels follow; the chair state moves
+// each to its seat.
+void BuildSeatAnchors(TableScene& scene) {
+  for (int p : kShownPositions) {
+    GameObject* eff = GameObject::Create("PlayerUIEffPos" + std::to_string(p), scene.world);
+    eff->transform()->SetPosition(kSeatAt[p]);
+    Register(eff, "PlayerUIEffPos" + std::to_string(p));
+  }
+}
+
+// The full-screen dimming layer, behind the table's other screen parts.
+void BuildFade(TableScene& scene) {
+  platform::Image* image = ui::ImageNode("GinFade", scene.canvas, ui::Fill(), "", platform::Color(0, 0, 0, 0));
+  image->raycastTarget = false;
+  image->transform()->SetAsFirstSibling();
+  auto* fade = image->gameObject()->AddComponent<GinFade>();
+  fade->id = "GinFade";
+  fade->fade = image;
+}
+
+// The Gin parts built by their own files. Each builds its objects and fills
+// what the stop of a round clears (the hooks on the step list); a new part
+// adds its one call here.
+void BuildGinParts(TableScene& scene, Gin_Step* steps) {
+  GinBoard* board = GinBoard::Build(scene.world);
+  if (steps) steps->clearBoard = [ref = platform::Ref<GinBoard>(board)] {
+      if (GinBoard* b = ref.get()) b->Clear();
+    };
+  GinMyHand::Build(scene, steps);
+}
+
+void BuildExtra(TableScene& scene) {
+  // Taps and drags on the cards go through the camera.
+  GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
+  BuildSeatAnchors(scene);
+  BuildFade(scene);
+  BuildGinParts(scene, Gin_Step::Get());
+}
+
+}  // namespace
+
+platform::Vector3 GinWiring::SeatAt(int position) {
+  return position == 0 || position == 2 ? kSeatAt[position] : Vector3::zero();
+}
+
+TableSceneParts GinWiring::Parts() {
+  TableSceneParts parts;
+  parts.gameCode = "43";
+  parts.seatCount = kSeats;
+  parts.seatPositions.assign(std::begin(kSeatAt), std::end(kSeatAt));
+  parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
+  parts.seatView = SeatViewTemplate();
+  parts.stepList = [](GameObject* o) { o->AddComponent<Gin_Step>(); };
+  // The Gin handlers; a new part adds its one Add...Handlers call here.
+  parts.gameHandlers = [](GameObject* o) {
+    AddGinTableHandlers(o);
+    AddGinGroupHandlers(o);
+  };
+  parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
+  parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});
+  parts.extra = BuildExtra;
+  return parts;
+}
+
+void GinWiring::Install() { TableScene::Register(Parts()); }

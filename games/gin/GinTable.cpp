@@ -1,0 +1,244 @@
+#include "games/gin/GinTable.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "comm/socket/SubGameSocket.h"
+#include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
+#include "games/gin/GinCard.h"
+#include "games/gin/GinCardGroup.h"
+#include "games/gin/GinFade.h"
+#include "platform/engine/Log.h"
+#include "shell/tween/CC.h"
+#include "table/GamePlayer.h"
+#include "table/GameUtils.h"
+#include "table/TableSeats.h"
+#include "table/TableSupport.h"
+#include "wire/room/CommonIdReplies.h"
+
+namespace {
+
+// The part of type T the scene registered first; none when it has none.
+template <class T>
+T* Part() {
+  if (!ResourceContainer::Instance()) return nullptr;
+  try {
+    return ResourceContainer::Get<T>();
+  } catch (const std::out_of_range&) {
+    return nullptr;
+  }
+}
+
+// Returns every active object of a pool; nothing when the scene has no such pool.
+template <class T>
+void ReturnAll() {
+  if (!ResourcePool::Instance()) return;
+  try {
+    ResourcePool::ClearAll<T>();
+  } catch (const std::out_of_range&) {
+  }
+}
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// The seat view of a position: the one showing it, or a fresh one from the
+// pool (a view back in the pool is taken only through the pool, so that it is
+// never handed out twice).
+GamePlayer* SeatView(const GamePlayerInitData& data) {
+  if (GamePlayer* view = GamePlayer::Shown(data.roomIdx)) {
+    view->OnPop(data);
+    return view;
+  }
+  return ResourcePool::Pop<GamePlayer>(data);
+}
+
+}  // namespace
+
+// ---- Step list and stop ----------------------------------------------------------
+
+void Gin_Step::Bind(Table& t) {
+  t.StepAction(static_cast<int>(Gin::E_GAMESTEP::IS_STOP), "IS_STOP", {""}, &Gin_Step::Stop);
+}
+
+void Gin_Step::Stop(float) { Kelvane::ActionPlayer::Play(std::make_shared<Gin_StopAction>()); }
+
+Gin_Step* Gin_Step::Get() { return platform::FindObjectOfType<Gin_Step>(true); }
+
+platform::Routine Gin_StopAction::ActionRoutine() {
+  // Every playing action (this one included) is fast-forwarded first, so the
+  // fade's container is complete and the overlay is clear at once.
+  Kelvane::ActionPlayer::AllClear();
+  if (GinFade* fade = Part<GinFade>()) fade->Fade(false, 0.6f, 0.0f, _tcFade);
+  if (Gin_Step* steps = Gin_Step::Get()) {
+    Call(steps->clearGuide);
+    Call(steps->clearBoard);
+    Call(steps->clearHand);
+    Call(steps->clearResult);
+    Call(steps->clearDropList);
+    Call(steps->clearSeats);
+  }
+  // Groups first: a group going back takes its look off its cards.
+  ReturnAll<GinCardGroup>();
+  ReturnAll<GinCard>();
+  co_return;
+}
+
+// ---- Seat actions ----------------------------------------------------------------
+
+UserIn_Gin::UserIn_Gin(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
+                       bool isMale, int vip)
+    : moveTime(1.0f),
+      _idx(idx),
+      _nick(std::move(nick)),
+      _have(have),
+      _gab(gab),
+      _url(std::move(url)),
+      _serial(serial),
+      _isMale(isMale),
+      _vip(vip) {}
+
+platform::Routine UserIn_Gin::ActionRoutine() {
+  GamePlayerInitData data;
+  data.nick = _nick;
+  data.serial = _serial;
+  data.have = _have;
+  data.gab = _gab;
+  data.phoroURL = _url;
+  data.roomIdx = _idx;
+  data.exit = false;
+  data.isMale = _isMale;
+  data.vip = _vip;
+  GamePlayer* view = SeatView(data);
+  GameUserPosition* anchor = GameUserPosition::At(_idx);
+  if (!view || !anchor || !anchor->userPos) co_return;
+  co_await CC::Move(view, anchor->userPos.get(), moveTime);
+}
+
+platform::Routine UserOut_Gin::ActionRoutine() {
+  GamePlayer* view = GamePlayer::Shown(_idx);
+  GameUserPosition* anchor = GameUserPosition::At(_idx);
+  if (!view) co_return;
+  const std::string nick = view->Nick();
+  platform::Ref<GamePlayer> held(view);
+  if (anchor && anchor->hideUserPos) co_await CC::Move(view, anchor->hideUserPos.get(), moveTime);
+  // A player who sat down here meanwhile keeps the view.
+  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Clear();
+}
+
+// ---- Seat handlers ---------------------------------------------------------------
+
+void Gin_ChairState::Func() {
+  if (auto pk = wire::TryRead<R_ID_CHAIRSTATE>(SubGameSocket::m_bytebuffer)) Handle(*pk);
+}
+
+void Gin_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
+  GameUtils::SetMaxPlayer(static_cast<int>(pk.lCHAIRS.size()));
+  GameUtils::st_playerWinlosecache.assign(pk.lCHAIRS.size(), -1);
+
+  bool ownFound = false;
+  for (const stCHAIR& chair : pk.lCHAIRS) {
+    if (!table::IsOwnNick(chair.stUSER.szID)) continue;
+    if (ownFound) {
+      platform::Log::Warning("gin: the chair state names the own nick again at serial " +
+                             std::to_string(chair.stUSER.nSERIAL) + "; the first chair stays the own seat");
+      continue;
+    }
+    ownFound = true;
+    GameUtils::SetMySerial(chair.stUSER.nSERIAL);
+    GameUtils::SetMySex(table::OwnSex());
+    table::PlayVoice(std::string(table::OwnSex() != 0 ? "F" : "M") + "_GAMEIN", 1.0f);
+  }
+
+  for (const stCHAIR& chair : pk.lCHAIRS) {
+    if (chair.nSTATE == 0) continue;
+    const int position = GameUtils::PositionOfPeerSerial(chair.stUSER.nSERIAL, "gin: a chair of the chair state");
+    if (position < 0) continue;
+    GameUserPosition* anchor = GameUserPosition::At(position);
+    if (!anchor || !anchor->userPos) {
+      platform::Log::Warning("gin: the chair state seats position " + std::to_string(position) +
+                             ", which has no seat anchor; skipped");
+      continue;
+    }
+    GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
+    if (!view) continue;
+    platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();
+    if (at) view->transform()->SetPosition(at->position());
+    if (position == 2)
+      if (platform::Transform* group = view->transform()->Find("View/Group")) group->SetLocalPosition({0, 134, 0});
+    if (platform::GameObject* eff = table::RegisteredObject("PlayerUIEffPos" + std::to_string(position)))
+      eff->transform()->SetPosition(anchor->userPos->position());
+  }
+}
+
+void Gin_ChairMod::Func() {
+  if (auto pk = wire::TryRead<R_ID_CHAIRMOD>(SubGameSocket::m_bytebuffer)) Handle(*pk);
+}
+
+void Gin_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
+  if (GameUtils::st_maxPlayer <= 0 || GameUtils::st_mySerial < 0) {
+    platform::Log::Warning("gin: a chair change before the room's seats are known; skipped");
+    return;
+  }
+  // 99, 255 and -1 name no seat on that side of the change.
+  auto position = [](int serial) {
+    if (serial == 99 || serial == 255 || serial == -1) return -1;
+    return GameUtils::PositionOfPeerSerial(serial, "gin: a chair change");
+  };
+  const int from = position(pk.stFROM.stUSER.nSERIAL);
+  const int to = position(pk.stTO.stUSER.nSERIAL);
+  if (to != -1 && to == from) return;
+  if (from != -1 && to == -1) {
+    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Gin>(from));
+    return;
+  }
+  if (from == -1 && to != -1) {
+    const stCHAIR& c = pk.stTO;
+    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Gin>(
+        to, c.stUSER.szID, c.stHAVEMONEY.stHAVEMONEY.ToInt64(), c.stHAVEMONEY.stGAPMONEY.ToInt64(),
+        c.stPHOTO.szPHOTO, c.stUSER.nSERIAL, c.nSEX == 0, c.stPHOTO.nVIPTYPE));
+  }
+}
+
+#ifdef CASINO_GIN_DEBUG
+void Gin_ChairState::Test() {
+  R_ID_CHAIRSTATE pk;
+  for (int serial = 0; serial < 2; ++serial) {
+    stCHAIR chair;
+    chair.stUSER.nSERIAL = serial;
+    chair.stUSER.szID = "USER" + std::to_string(serial);
+    chair.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(10000);
+    chair.nSTATE = 3;
+    pk.lCHAIRS.push_back(chair);
+  }
+  GameUtils::SetMaxPlayer(2);
+  GameUtils::st_playerWinlosecache.assign(2, -1);
+  GameUtils::SetMySerial(0);
+  for (const stCHAIR& chair : pk.lCHAIRS) {
+    const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
+    GameUserPosition* anchor = GameUserPosition::At(position);
+    GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
+    if (view && anchor && anchor->userPos) view->transform()->SetPosition(anchor->userPos->position());
+  }
+}
+
+void Gin_ChairMod::Test() {
+  for (int position : {0, 2})
+    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Gin>(position, "test", 10000, 0, "", 1, true, 0));
+}
+#endif
+
+// ---- Start and seconds -------------------------------------------------------------
+
+void Gin_GameStart::Func() { wire::TryRead<R_43_GAMESTART>(SubGameSocket::m_bytebuffer); }
+
+void Gin_Sec::Func() { wire::TryRead<R_43_SEC>(SubGameSocket::m_bytebuffer); }
+
+void AddGinTableHandlers(platform::GameObject* host) {
+  host->AddComponent<Gin_ChairState>();
+  host->AddComponent<Gin_ChairMod>();
+  host->AddComponent<Gin_GameStart>();
+  host->AddComponent<Gin_Sec>();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The Gin table scene "Game43" built from its parts, with a live room
+// connection to a loopback room server: messages from the peer go through the
+// room dispatcher, and helpers seat the two chairs.
+
+#include <string>
+#include <vector>
+
+#include "core/cGlobalInfos.h"
+#include "games/gin/GinCard.h"
+#include "games/gin/GinCardGroup.h"
+#include "games/gin/GinScene.h"
+#include "games/gin/GinTable.h"
+#include "platform/engine/Log.h"
+#include "table/TableWiring.h"
+#include "tests/table/TableFixture.h"
+#include "wire/room/CommonIdReplies.h"
+
+namespace gintest {
+
+inline constexpr auto kChairState = static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE);
+inline constexpr auto kChairMod = static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRMOD);
+inline constexpr auto kGameStep = static_cast<std::int32_t>(COMMON_ID_PK::R_ID_GAMESTEP);
+
+class GinTableTest : public tabletest::RoomPeerTest {
+ protected:
+  void SetUp() override {
+    RoomPeerTest::SetUp();
+    cGlobalInfos::SetGameCode("43");
+    TableWiring::Install();
+  }
+
+  void BuildGin() {
+    {
+      platform::BuildScope scope;
+      TableScene::Build(GinWiring::Parts());
+    }
+    MakeSound();
+    Frames(2);
+  }
+
+  // The two chairs with the own player "me" at ownSerial and "p<serial>" at the other.
+  static R_ID_CHAIRSTATE Chairs(int ownSerial) {
+    R_ID_CHAIRSTATE pk;
+    for (int s = 0; s < 2; ++s) pk.lCHAIRS.push_back(Chair(s, s == ownSerial ? "me" : "p" + std::to_string(s)));
+    return pk;
+  }
+  void Seat(const R_ID_CHAIRSTATE& chairs) {
+    Deliver(kChairState, chairs);
+    Drain();
+  }
+  void SendStep(int step, int ms = 1000) {
+    Deliver(kGameStep, Step(step, ms));
+    Drain();
+  }
+
+  static platform::Vector3 ShownAt(int position) { return GameUserPosition::At(position)->userPos->position(); }
+  static platform::Vector3 HiddenAt(int position) { return GameUserPosition::At(position)->hideUserPos->position(); }
+  static std::vector<GinCard*> ActiveCards() { return ResourcePool::GetAll<GinCard>(); }
+  static std::vector<GinCardGroup*> ActiveGroups() { return ResourcePool::GetAll<GinCardGroup>(); }
+};
+
+}  // namespace gintest
