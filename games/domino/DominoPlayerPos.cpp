@@ -61,6 +61,13 @@ Domino_PlayerPos* Domino_PlayerPos::At(int position) {
   return ResourceContainer::Get<Domino_PlayerPos>("Player" + std::to_string(position));
 }
 
+void Domino_PlayerPos::Start() {
+  ResourceItemBase::Start();
+  // The seat anchors register when the scene starts, after the seat views
+  // were built: coin flights and result hearts start and end at the anchor.
+  if (!userPos.get()) userPos = GameUserPosition::At(index);
+}
+
 void Domino_PlayerPos::Update() {
   if (platform::SpriteRenderer* warning = padWarning.get(); warning && warning->gameObject()->activeSelf())
     warning->color = platform::Color(1, 1, 1, padWarningAlpha);

@@ -58,6 +58,7 @@ class Domino_PlayerPos : public ResourceItemBase {
   platform::Color loseUserPhotoColor{0.45f, 0.45f, 0.45f, 1};
   std::int64_t resultMoney = 0;
 
+  void Start() override;
   void Update() override;
 
   void AddCard(Domino_Card* card);

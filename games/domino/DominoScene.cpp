@@ -11,6 +11,7 @@
 #include "games/domino/DominoGameMain.h"
 #include "games/domino/DominoMission.h"
 #include "games/domino/DominoPlayerPos.h"
+#include "games/domino/DominoReentry.h"
 #include "games/domino/DominoResult.h"
 #include "games/domino/DominoRound.h"
 #include "games/domino/DominoTimer.h"
@@ -220,6 +221,7 @@ TableSceneParts DominoWiring::Parts() {
     o->AddComponent<Domino_Divide>();
     AddDominoTurnHandlers(o);
     AddDominoChoiceHandlers(o);
+    AddDominoReentryHandlers(o);
     AddDominoRoundHandlers(o);
     AddDominoResultHandlers(o);
   };
