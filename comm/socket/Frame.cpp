@@ -31,11 +31,10 @@ void FrameBuilder::Build(std::int32_t nId, std::span<const std::uint8_t> body, s
 }
 
 std::size_t FrameBuilder::Write(std::int32_t nId, std::span<const std::uint8_t> body, std::uint8_t* out) {
-  // The body is encrypted where it lies, after the id.
   std::uint8_t id[4];
   WriteInt32(id, nId);
   WriteInt32(out, firstWord_(random_));
-  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize);
+  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize, staging_);
   WriteInt32(out + 4, static_cast<std::int32_t>(n));
   return frame::kHeaderSize + n;
 }

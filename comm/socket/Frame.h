@@ -41,6 +41,9 @@ class FrameBuilder {
 
  private:
   const platform::Aes256Cbc& cipher_;
+  // Where each message's plain text is laid out before it is encrypted into
+  // the frame: kept, so it stays in cache.
+  std::vector<std::uint8_t> staging_;
   std::minstd_rand random_;
   std::uniform_int_distribution<std::int32_t> firstWord_{0, frame::kFirstWordBound - 1};
 };

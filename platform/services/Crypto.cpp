@@ -161,6 +161,21 @@ std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span
   return n;
 }
 
+std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                                 std::uint8_t* out, std::vector<std::uint8_t>& staging) const {
+  if (prefix.size() > kBlockSize) std::abort();
+  const std::size_t plain = prefix.size() + rest.size();
+  const std::size_t n = CipherLength(plain);
+  if (staging.size() < n) staging.resize(n);
+  std::uint8_t* s = staging.data();
+  if (!prefix.empty()) std::memcpy(s, prefix.data(), prefix.size());
+  if (!rest.empty()) std::memcpy(s + prefix.size(), rest.data(), rest.size());
+  const auto pad = static_cast<std::uint8_t>(n - plain);
+  std::memset(s + plain, pad, pad);
+  Update(Reset(Context(true)), out, s, n);
+  return n;
+}
+
 void Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out) const {
   const std::size_t start = out.size();
   out.resize(start + CipherLength(plain.size()));

@@ -50,6 +50,13 @@ class Aes256Cbc {
   // cipher call. Returns the cipher length.
   std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
                         std::uint8_t* out) const;
+  // The same with the plain text laid out in `staging` (grown as needed) and
+  // encrypted from there into `out`: a caller that keeps its staging buffer
+  // reads and writes it in cache, and `out` (say a write queue's memory, last
+  // read on another processor) is written once, block by block as the cipher
+  // goes. `out` may be anywhere but inside `staging` or `rest`.
+  std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest, std::uint8_t* out,
+                        std::vector<std::uint8_t>& staging) const;
 
   // Decrypts messages of this key one after another as their cipher text
   // arrives in pieces of any length, with an EVP context of its own, keyed
