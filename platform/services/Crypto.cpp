@@ -141,8 +141,13 @@ void* Aes256Cbc::Context(bool encrypt) const {
 std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
   const std::uint8_t pad = lastBlock[kBlockSize - 1];
   if (pad == 0 || pad > kBlockSize) return 0;
+  // All sixteen bytes, those before the padding masked out: a loop of fixed
+  // length, without a branch per byte.
   std::uint8_t diff = 0;
-  for (std::size_t i = kBlockSize - pad; i < kBlockSize; ++i) diff |= static_cast<std::uint8_t>(lastBlock[i] ^ pad);
+  for (std::size_t i = 0; i < kBlockSize; ++i) {
+    const auto inPad = static_cast<std::uint8_t>(i + pad >= kBlockSize ? 0xFF : 0);
+    diff |= static_cast<std::uint8_t>((lastBlock[i] ^ pad) & inPad);
+  }
   return diff == 0 ? pad : 0;
 }
 
@@ -188,22 +193,36 @@ std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain
   return out;
 }
 
-Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key) : ctx_(NewKeyed(key.key_.data(), key.iv_.data(), false).release()) {}
+Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key)
+    : ctx_(NewKeyed(key.key_.data(), key.iv_.data(), false).release()), iv_(key.iv_), chain_(key.iv_) {}
 
-Aes256Cbc::Decryptor::~Decryptor() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+Aes256Cbc::Decryptor::~Decryptor() {
+  EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_));
+  OPENSSL_cleanse(held_, sizeof held_);
+}
 
 void Aes256Cbc::Decryptor::Begin() {
-  Reset(ctx_);
+  first_ = true;
   heldBytes_ = 0;
 }
 
-std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
-  auto* ctx = static_cast<EVP_CIPHER_CTX*>(ctx_);
+void Aes256Cbc::Decryptor::Blocks(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
   // Whole blocks only, so the cipher runs without EVP's buffering; the chain
-  // (the last cipher block) stays in the context between calls.
-  auto blocks = [ctx](std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-    if (EVP_Cipher(ctx, to, from, static_cast<unsigned int>(n)) != static_cast<int>(n)) std::abort();
-  };
+  // (the last cipher block) stays in the context between calls. It is noted
+  // before the call, which may decrypt in place.
+  Block last;
+  std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
+  if (EVP_Cipher(static_cast<EVP_CIPHER_CTX*>(ctx_), to, from, static_cast<unsigned int>(n)) != static_cast<int>(n))
+    std::abort();
+  if (first_) {
+    // The chain went on from the last message instead of starting at the IV.
+    for (std::size_t i = 0; i < kBlockSize; ++i) to[i] ^= static_cast<std::uint8_t>(chain_[i] ^ iv_[i]);
+    first_ = false;
+  }
+  chain_ = last;
+}
+
+std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
   const std::uint8_t* p = in.data();
   std::size_t left = in.size(), written = 0;
   if (heldBytes_ > 0) {
@@ -213,12 +232,12 @@ std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::
     p += take;
     left -= take;
     if (heldBytes_ < kBlockSize) return 0;
-    blocks(out, held_, kBlockSize);
+    Blocks(out, held_, kBlockSize);
     heldBytes_ = 0;
     written = kBlockSize;
   }
   const std::size_t whole = left - left % kBlockSize;
-  if (whole > 0) blocks(out + written, p, whole);
+  if (whole > 0) Blocks(out + written, p, whole);
   written += whole;
   heldBytes_ = left - whole;
   if (heldBytes_ > 0) std::memcpy(held_, p + whole, heldBytes_);
