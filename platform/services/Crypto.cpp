@@ -49,7 +49,7 @@ std::atomic<std::uint64_t> g_nextKeyId{1};
 // message finds its keyed context without a lock.
 struct CachedCtx {
   std::uint64_t key = 0;
-  EVP_CIPHER_CTX* ctx = nullptr;
+  void* ctx = nullptr;  // the key's Contexts::Keyed for this thread
 };
 constexpr std::size_t kCacheWays = 4;
 struct ThreadCache {
@@ -69,9 +69,19 @@ void Update(EVP_CIPHER_CTX* ctx, std::uint8_t* out, const std::uint8_t* in, std:
 
 // The contexts keyed with one key: one per thread and direction.
 struct Aes256Cbc::Contexts {
+  // A keyed context and the last cipher block of its chain (the IV at first).
+  // Encryption never resets the context: its chain goes on from the last
+  // message, and the first plain block of each message is XOR-ed with that
+  // block and the IV before it is encrypted, so that the cipher block comes
+  // out as from the IV (CBC: it is the first plain block XOR the chain,
+  // encrypted), at less cost than a reset.
+  struct Keyed {
+    CtxPtr ctx;
+    Block chain;
+  };
   struct PerThread {
     std::thread::id thread;
-    CtxPtr ctx[2];  // decrypt, encrypt
+    std::unique_ptr<Keyed> keyed[2];  // decrypt, encrypt
   };
   std::mutex lock;
   std::vector<PerThread> threads;
@@ -122,7 +132,7 @@ void* Aes256Cbc::Context(bool encrypt) const {
   for (CachedCtx& c : cache.ways[dir])
     if (c.key == id_) return c.ctx;
 
-  EVP_CIPHER_CTX* ctx = nullptr;
+  Contexts::Keyed* ctx = nullptr;
   {
     std::lock_guard lock(contexts_->lock);
     const std::thread::id self = std::this_thread::get_id();
@@ -130,12 +140,20 @@ void* Aes256Cbc::Context(bool encrypt) const {
     for (auto& t : contexts_->threads)
       if (t.thread == self) mine = &t;
     if (!mine) mine = &contexts_->threads.emplace_back(Contexts::PerThread{self, {}});
-    if (!mine->ctx[dir]) mine->ctx[dir] = NewKeyed(key_.data(), iv_.data(), encrypt);
-    ctx = mine->ctx[dir].get();
+    if (!mine->keyed[dir])
+      mine->keyed[dir].reset(new Contexts::Keyed{NewKeyed(key_.data(), iv_.data(), encrypt), iv_});
+    ctx = mine->keyed[dir].get();
   }
   CachedCtx& slot = cache.ways[dir][cache.next[dir]++ % kCacheWays];
   slot = {id_, ctx};
   return ctx;
+}
+
+void Aes256Cbc::EncryptChained(void* keyed, std::uint8_t* out, std::uint8_t* padded, std::size_t n) const {
+  auto& k = *static_cast<Contexts::Keyed*>(keyed);
+  for (std::size_t i = 0; i < kBlockSize; ++i) padded[i] ^= static_cast<std::uint8_t>(k.chain[i] ^ iv_[i]);
+  Update(k.ctx.get(), out, padded, n);
+  std::memcpy(k.chain.data(), out + n - kBlockSize, kBlockSize);
 }
 
 std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
@@ -162,7 +180,7 @@ std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span
   if (!rest.empty()) std::memcpy(out + prefix.size(), rest.data(), rest.size());
   const auto pad = static_cast<std::uint8_t>(n - plain);
   std::memset(out + plain, pad, pad);
-  Update(Reset(Context(true)), out, out, n);
+  EncryptChained(Context(true), out, out, n);
   return n;
 }
 
@@ -177,7 +195,7 @@ std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span
   if (!rest.empty()) std::memcpy(s + prefix.size(), rest.data(), rest.size());
   const auto pad = static_cast<std::uint8_t>(n - plain);
   std::memset(s + plain, pad, pad);
-  Update(Reset(Context(true)), out, s, n);
+  EncryptChained(Context(true), out, s, n);
   return n;
 }
 
@@ -250,7 +268,7 @@ bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::u
   // cut off again, so the caller's bytes are untouched.
   const std::size_t start = out.size();
   out.resize(start + cipher.size());
-  Update(Reset(Context(false)), out.data() + start, cipher.data(), cipher.size());
+  Update(Reset(static_cast<Contexts::Keyed*>(Context(false))->ctx.get()), out.data() + start, cipher.data(), cipher.size());
   const std::size_t pad = PaddingOf(out.data() + out.size() - kBlockSize);
   if (pad == 0) {
     OPENSSL_cleanse(out.data() + start, out.size() - start);

@@ -103,7 +103,11 @@ class Aes256Cbc {
 
  private:
   struct Contexts;
+  // This thread's keyed context for the direction (a Contexts::Keyed).
   void* Context(bool encrypt) const;
+  // Encrypts n padded bytes (their first block altered on the way) into
+  // `out`, which may be `padded` itself, going on from the context's chain.
+  void EncryptChained(void* keyed, std::uint8_t* out, std::uint8_t* padded, std::size_t n) const;
 
   Key key_;
   Block iv_;
