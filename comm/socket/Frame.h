@@ -61,7 +61,7 @@ class FrameBuilder {
 // frame is decrypted as its blocks arrive, straight from each chunk into
 // storage, by a decryptor of the cutter's own that continues the frame's chain
 // from one chunk to the next (its first block kept apart, so that the body
-// starts at the storage's first byte). The IV is reset once per frame. A frame
+// starts at the storage's first byte). Each frame decrypts from the IV. A frame
 // that ends where the next one begins in the same chunk is queued and the
 // next one's storage taken in one step of the queue.
 //
