@@ -137,7 +137,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
 
   // Copied writes share chunks of this size (a larger one gets a chunk of
   // its own size).
-  static constexpr std::size_t kCopiedBytes = 8 * 1024;
+  static constexpr std::size_t kCopiedBytes = 64 * 1024;
   TcpClient::WriteHandler copiedFailed;  // guarded by callbackMutex
 
   // Written buffers and chunks, kept for the next writes up to a bound on their bytes.
