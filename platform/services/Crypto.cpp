@@ -227,11 +227,14 @@ void Aes256Cbc::Decryptor::Begin() {
 void Aes256Cbc::Decryptor::Blocks(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
   // Whole blocks only, so the cipher runs without EVP's buffering; the chain
   // (the last cipher block) stays in the context between calls. It is noted
-  // before the call, which may decrypt in place.
+  // here too: after the call, when the cipher has brought it into the cache,
+  // unless the call decrypts it in place.
   Block last;
-  std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
+  const bool inPlace = to == from;
+  if (inPlace) std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
   if (EVP_Cipher(static_cast<EVP_CIPHER_CTX*>(ctx_), to, from, static_cast<unsigned int>(n)) != static_cast<int>(n))
     std::abort();
+  if (!inPlace) std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
   if (first_) {
     // The chain went on from the last message instead of starting at the IV.
     for (std::size_t i = 0; i < kBlockSize; ++i) to[i] ^= static_cast<std::uint8_t>(chain_[i] ^ iv_[i]);
