@@ -38,10 +38,6 @@ namespace {
 // The deal hands out ten rounds; the stacks are sized for that many cards a seat.
 constexpr int kDealCards = 10;
 
-// Waits for a started routine; nothing when it never started.
-platform::Routine Await(platform::Coroutine c) {
-  if (c) co_await c;
-}
 
 }  // namespace
 
@@ -58,7 +54,8 @@ Gin_Deck::Action::Action() : _tcStackDelay(GinBoard::kDeckSize, 0.01f, "DECK_DEL
 platform::Routine Gin_Deck::Action::ActionRoutine() {
   GinBoard* board = Part<GinBoard>();
   if (!board) co_return;
-  co_await Await(board->StartCoroutine(board->SetDeckRoutine(_tcStackDelay)));
+  platform::Coroutine running = board->StartCoroutine(board->SetDeckRoutine(_tcStackDelay));
+  if (running) co_await running;
 }
 
 // ---- Gin_Divide ------------------------------------------------------------------
@@ -114,16 +111,17 @@ platform::Routine Gin_Divide::Action::ActionRoutine() {
   platform::Ref<GinPlayerPos> otherRef(GinPlayerPos::At(2));
   GinBoard* board = boardRef.get();
   if (!board) co_return;
-  co_await Await(board->StartCoroutine(board->DivideRoutine(_myData.value_or(st43_DIVIDEDATA{}), _tcStackMove,
-                                                            _tcStackDelay)));
+  const st43_DIVIDEDATA myData = _myData.value_or(st43_DIVIDEDATA{});
+  platform::Coroutine deal = board->StartCoroutine(board->DivideRoutine(myData, _tcStackMove, _tcStackDelay));
+  if (deal) co_await deal;
   platform::Coroutine open, gather, deck;
   GinMyHand* hand = handRef.get();
   if (hand && _myData) open = hand->DivideOpenCards(_tcStackOpen, _tcStackOpenDelay);
   if (GinPlayerPos* other = otherRef.get()) gather = other->GatherCards(_tcStackGather);
   if ((board = boardRef.get())) deck = board->MoveDeck(_tcStackDeckMove, _tcStackDeckCount);
-  co_await Await(open);
-  co_await Await(gather);
-  co_await Await(deck);
+  if (open) co_await open;
+  if (gather) co_await gather;
+  if (deck) co_await deck;
 }
 
 // ---- Gin_First_DropCard ----------------------------------------------------------
@@ -151,8 +149,9 @@ platform::Routine Gin_First_DropCard::Action::ActionRoutine() {
     platform::Log::Warning("gin first discard: unknown card " + Gin::Round::CardText(_info.stDROPCARD) +
                            "; not opened");
   } else if (GinBoard* board = Part<GinBoard>()) {
-    co_await Await(board->StartCoroutine(board->OpenFirstDropCard(_info.stDROPCARD, _info.nDECKCOUNT, _tcOpenMove,
-                                                                  _tcOpen1, _tcOpen2, _tcLastMove)));
+    platform::Coroutine open = board->StartCoroutine(
+        board->OpenFirstDropCard(_info.stDROPCARD, _info.nDECKCOUNT, _tcOpenMove, _tcOpen1, _tcOpen2, _tcLastMove));
+    if (open) co_await open;
     if (GinDropCardList* list = GinDropCardList::Instance(); list && list->IsOpen()) list->SetTexts(_info.stDROPCARD);
   }
   if (GinMyHand* hand = handRef.get()) hand->EnableColliders(true);

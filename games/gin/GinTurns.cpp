@@ -31,9 +31,6 @@ using Gin::Round::SeatOf;
 
 namespace {
 
-platform::Routine Await(platform::Coroutine c) {
-  if (c) co_await c;
-}
 
 void ApplyButtons(const std::vector<stBUTTONSET>& buttons) {
   if (GinBtnSet* set = GinBtnSet::Instance()) set->ButtonSet(buttons);
@@ -218,13 +215,16 @@ platform::Routine Gin_Rec_Card::Action::ActionRoutine() {
   }
   platform::Ref<GinCard> cardRef(card);
 
-  if (_bTable && !dragged)
-    co_await Await(board->StartCoroutine(board->TableRecCardShakeRoutine(card, _bMine, _tcStackShake, _tcWait)));
+  if (_bTable && !dragged) {
+    platform::Coroutine shake =
+        board->StartCoroutine(board->TableRecCardShakeRoutine(card, _bMine, _tcStackShake, _tcWait));
+    if (shake) co_await shake;
+  }
   if (!(seat = seatRef.get()) || !(card = cardRef.get())) co_return;
-  if (_bMine)
-    co_await Await(seat->StartCoroutine(seat->MyAddCard(card, _info.stSCR, dragged, _tcStackAdd, _tcStackOpen)));
-  else
-    co_await Await(seat->StartCoroutine(seat->OtherAddCard(card, _tcStackAdd, _tcAlphaDelay, _tcAlpha)));
+  platform::Coroutine add =
+      _bMine ? seat->StartCoroutine(seat->MyAddCard(card, _info.stSCR, dragged, _tcStackAdd, _tcStackOpen))
+             : seat->StartCoroutine(seat->OtherAddCard(card, _tcStackAdd, _tcAlphaDelay, _tcAlpha));
+  if (add) co_await add;
 }
 
 // ---- Gin_Rec_Pass ----------------------------------------------------------------------
@@ -379,15 +379,17 @@ platform::Routine Gin_Drop_Card::Action::ActionRoutine() {
   platform::Ref<GinCard> cardRef(card);
   platform::Ref<GinMyHand> handRef(hand);
   if (_bFinish) {
-    co_await Await(board->StartCoroutine(board->FinishDropCard(
-        card, _info.nFINISHTYPE == static_cast<int>(E_FINISH::KNOCK), _tcStackUp, _tcStackDown)));
+    platform::Coroutine finish = board->StartCoroutine(board->FinishDropCard(
+        card, _info.nFINISHTYPE == static_cast<int>(E_FINISH::KNOCK), _tcStackUp, _tcStackDown));
+    if (finish) co_await finish;
   } else {
     // A card released from a drag is still lifted: it first rises to the pre-drop line.
-    if (_bMine && card->transform()->localPosition().y < board->myPreDropYPos && oldZ < 0)
-      co_await Await(board->StartCoroutine(
-          board->PreDropCard(true, card, _tcStackPreDrop, _tcDropDelay, _tcStackDrop, _tcStackSlide)));
-    else
-      co_await Await(board->StartCoroutine(board->DropCard(_bMine, card, _tcDropDelay, _tcStack, _tcStackSlide)));
+    const bool preDrop = _bMine && card->transform()->localPosition().y < board->myPreDropYPos && oldZ < 0;
+    platform::Coroutine drop =
+        preDrop ? board->StartCoroutine(
+                      board->PreDropCard(true, card, _tcStackPreDrop, _tcDropDelay, _tcStackDrop, _tcStackSlide))
+                : board->StartCoroutine(board->DropCard(_bMine, card, _tcDropDelay, _tcStack, _tcStackSlide));
+    if (drop) co_await drop;
     if (_bMine && _info.nFINISHTYPE != static_cast<int>(E_FINISH::DECK0))
       if (GinMyHand* h = handRef.get()) h->EnableColliders(true);
   }
