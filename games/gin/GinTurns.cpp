@@ -141,7 +141,15 @@ void Gin_Rec_Card::Handle(const R_43_REC_CARD& pk) {
   }
   if (mine) {
     SetHandStep(E_GAMESTEP::IS_STOP);
-    if (GinBoard* board = Part<GinBoard>()) board->ClearCardSelect();
+    if (GinBoard* board = Part<GinBoard>()) {
+      // A card already pulled into the hand stays where it was let go: the
+      // withdrawn offer would otherwise put it back onto its pile.
+      const auto& pile = pk.nRECTYPE == static_cast<int>(E_REC_TYPE::_REC_TABLE) ? board->dropCardList
+                                                                                 : board->deckCardList;
+      if (!pile.empty() && pile.back()->transform()->localPosition().y <= board->cardDragRecYPos)
+        pile.back()->ClearDragStartPos();
+      board->ClearCardSelect();
+    }
   }
   Kelvane::ActionPlayer::Play(std::make_shared<Action>(pk, position));
 }
