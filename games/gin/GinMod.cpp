@@ -34,6 +34,9 @@ void Gin_Mod_Start::Handle(const R_43_MOD_START& pk) {
     if (GinBoardBtn* btn = Part<GinBoardBtn>()) btn->EnableBtn(Gin::E_BTN::DONE, true);
     if (hand) {
       hand->bCardMod = true;
+      // A knock or gin froze the hand; the phase lets its player move the
+      // cards again until the own phase end freezes it for good.
+      hand->bFinished = false;
       hand->EnableColliders(true);
     }
   }

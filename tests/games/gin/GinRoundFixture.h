@@ -124,6 +124,18 @@ class GinRoundTest : public GinViewsTest {
     pk.stSCR.nSCORE = score;
     return pk;
   }
+  // The own take turn, a deck take and the drop turn: the hand holds eleven.
+  void OwnDeckTake(const std::string& card) {
+    Send(Turn<R_43_TURN_REC>(0, 60000, 60000, {Btn(Gin::E_BTN::REC_DECK)}));
+    Send(Taken(0, Gin::E_REC_TYPE::_REC_DECK, Card(card, 50), 600, 30));
+    Settle();
+    Send(Turn<R_43_TURN_DROP>(0, 60000, 50000, {}));
+    Settle();
+  }
+  void StopRound() {
+    Send(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_GAMESTEP), Step(0, 1000));
+    Settle();
+  }
   static bool Touchable(const GinCard* c) { return c->col && c->col->enabled(); }
   static bool AllTouchable(const std::vector<GinCard*>& cards, bool want) {
     for (const GinCard* c : cards)

@@ -25,14 +25,6 @@ class GinTurnsTest : public GinRoundTest {
     return guide->msgBG && guide->msgBG->gameObject()->activeSelf() && guide->msgText ? guide->msgText->text : "";
   }
   static bool ArrowShown(const platform::Image* arrow) { return arrow && arrow->gameObject()->activeSelf(); }
-  // The own drop turn and the own taken card, so that the hand holds eleven.
-  void OwnDeckTake(const std::string& card) {
-    Send(Turn<R_43_TURN_REC>(0, 60000, 60000, {Btn(E_BTN::REC_DECK)}));
-    Send(Taken(0, E_REC_TYPE::_REC_DECK, Card(card, 50), 600, 30));
-    Settle();
-    Send(Turn<R_43_TURN_DROP>(0, 60000, 50000, {}));
-    Settle();
-  }
 };
 
 TEST_F(GinTurnsTest, TakeTurnsShowTheirGuidesAndStartTheCountdown) {
@@ -130,8 +122,7 @@ TEST_F(GinTurnsTest, ATappedDiscardShakesADraggedOneDoesNotAndADeckCardComesFrom
     EXPECT_EQ(hand->deadWoodPoint, 23);
     EXPECT_EQ(board->dropCardList.size(), table ? 0u : 1u);
     EXPECT_EQ(board->deckCardList.size(), table ? 31u : 30u);
-    Send(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_GAMESTEP), Step(0, 1000));
-    Settle();
+    StopRound();
   }
 }
 
