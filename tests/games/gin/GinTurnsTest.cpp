@@ -204,6 +204,33 @@ TEST_F(GinTurnsTest, AnOwnDropLeavesTheHandForThePileAndTouchComesBackUnlessTheD
   }
 }
 
+TEST_F(GinTurnsTest, ADropTurnNeverWaitsForACardAndATakeTurnFastForwardsARunningDrop) {
+  DealRound();
+  Send(Turn<R_43_TURN_REC>(0, 60000, 60000, {Btn(E_BTN::REC_DECK)}));
+  Send(Taken(0, E_REC_TYPE::_REC_DECK, Card("7S", 50), 2000, 30));
+  Send(Turn<R_43_TURN_DROP>(0, 60000, 50000, {}));
+  Frames(1);
+  // The taken card still flies while the drop turn has already played.
+  EXPECT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
+  EXPECT_EQ(hand->myCurStep, E_GAMESTEP::IS_TURN_DROP_CARD);
+  EXPECT_EQ(GuideText(), STM::Get("INDO_GINRUMMY_GUIDE_DROPTURN"));
+  Settle();
+
+  GinCard* card = CardOf("9H");
+  Send(Dropped(0, E_FINISH::NONE, card->info, 2000, 20));
+  ASSERT_TRUE(Kelvane::ActionPlayer::IsPlaying("Card"));
+  Send(Turn<R_43_TURN_REC>(1, 60000, 60000, {}));
+  // Only the drop's short delay before the flight is not fast-forwarded.
+  FramesUntil([&] { return timer->bOn; }, 30);
+  ASSERT_TRUE(timer->bOn);
+  EXPECT_FALSE(timer->bMyTurn);
+  // The drop jumped to its end before the take turn started.
+  EXPECT_EQ(board->dropCardList.back(), card);
+  EXPECT_NEAR(card->transform()->localScale().x, card->GetCardScale(Gin::E_CARD_SIZE::BOARD).x, 1e-3f);
+  EXPECT_EQ(hand->cardList.size(), 10u);
+  EXPECT_TRUE(AllInSlots());
+}
+
 TEST_F(GinTurnsTest, APassEndsTheCountdownAndTheOwnTurnsLook) {
   DealRound();
   Send(Turn<R_43_TURN_REC>(0, 30000, 30000, {Btn(E_BTN::PASS)}));
