@@ -6,6 +6,7 @@
 
 #include "comm/socket/SubGameSocket.h"
 #include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
 #include "games/gin/GinBoard.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinFade.h"
@@ -38,15 +39,34 @@ std::string CardText(const stCARD& c) {
   return "[" + std::to_string(c.nTYPE) + "/" + std::to_string(c.nNO) + " idx " + std::to_string(c.nIDX) + "]";
 }
 
+// The snapshot names the opponent's hidden cards as the face-down card.
+bool IsFaceDownCard(const stCARD& c) { return c.nNO == 53 && c.nTYPE == 53; }
+
 std::vector<stCARD> KnownCards(const std::vector<stCARD>& cards, const std::string& what) {
   std::vector<stCARD> out;
   for (const stCARD& c : cards) {
-    if (Gin::IsDeckCard(c))
+    if (Gin::IsDeckCard(c) || IsFaceDownCard(c))
       out.push_back(c);
     else
       platform::Log::Warning("gin: " + what + " holds the unknown card " + CardText(c) + "; skipped");
   }
   return out;
+}
+
+// Cards the pool can still hand out.
+int FreeCards() {
+  if (!ResourcePool::Instance()) return 0;
+  return static_cast<int>(ResourcePool::PooledCount(platform::TypeNameOf<GinCard>()));
+}
+
+// A pooled card faced with rec; none, with a warning, once the pool is empty
+// (a snapshot laid over a table that was not cleared).
+GinCard* TakeCard(const stCARD& rec) {
+  if (FreeCards() <= 0) {
+    platform::Log::Warning("gin: the card pool is empty; the snapshot's card " + CardText(rec) + " is skipped");
+    return nullptr;
+  }
+  return Gin::GinUtil::GetCard(rec);
 }
 
 // The screen position of a seat's serial, or -1 (nobody, or a serial past
@@ -65,11 +85,6 @@ void Gin_GameState::Func() {
 
 void Gin_GameState::Handle(const R_43_GAMESTATE& pk) {
   R_43_GAMESTATE kept = pk;
-  if (kept.nDECK_COUNT < 0 || kept.nDECK_COUNT > GinBoard::kDeckSize) {
-    platform::Log::Warning("gin: the snapshot's deck holds " + std::to_string(kept.nDECK_COUNT) +
-                           " cards; laid out as " + std::to_string(std::clamp(kept.nDECK_COUNT, 0, GinBoard::kDeckSize)));
-    kept.nDECK_COUNT = std::clamp(kept.nDECK_COUNT, 0, GinBoard::kDeckSize);
-  }
   kept.lCENTERDROP = KnownCards(pk.lCENTERDROP, "the snapshot's discard pile");
   kept.lUSERSTATE.clear();
   std::vector<int> seen;
@@ -99,6 +114,18 @@ void Gin_GameState::Handle(const R_43_GAMESTATE& pk) {
     for (st43_GROUP& g : seat.lGROUPS) g.lCARDS = KnownCards(g.lCARDS, "a snapshot entry");
     kept.lUSERSTATE.push_back(std::move(seat));
   }
+  // One deck of 52 holds the pile, the discards and both hands.
+  int elsewhere = static_cast<int>(kept.lCENTERDROP.size());
+  for (const st43_STATE_PLAYER& e : kept.lUSERSTATE)
+    for (const st43_GROUP& g : e.lGROUPS) elsewhere += static_cast<int>(g.lCARDS.size());
+  const int most = std::max(GinBoard::kDeckSize - elsewhere, 0);
+  if (kept.nDECK_COUNT < 0 || kept.nDECK_COUNT > most) {
+    const int laid = std::clamp(kept.nDECK_COUNT, 0, most);
+    platform::Log::Warning("gin: the snapshot's deck holds " + std::to_string(kept.nDECK_COUNT) +
+                           " cards beside the " + std::to_string(elsewhere) + " shown elsewhere; laid out as " +
+                           std::to_string(laid));
+    kept.nDECK_COUNT = laid;
+  }
   Kelvane::ActionPlayer::Play(std::make_shared<Action>(std::move(kept)));
 }
 
@@ -119,8 +146,15 @@ platform::Routine Gin_GameState::Action::ActionRoutine() {
     for (const st43_GROUP& g : own->lGROUPS) n += static_cast<int>(g.lCARDS.size());
 
   if (InPlay(step) && board) {
-    board->SetDeckInstant(_info.nDECK_COUNT);
-    board->SetDropInstant(_info.lCENTERDROP);
+    int deck = _info.nDECK_COUNT;
+    std::vector<stCARD> drop = _info.lCENTERDROP;
+    if (deck + static_cast<int>(drop.size()) > FreeCards()) {
+      platform::Log::Warning("gin: the card pool cannot hold the snapshot's board; the rest is skipped");
+      deck = std::min(deck, FreeCards());
+      drop.resize(static_cast<std::size_t>(std::clamp(FreeCards() - deck, 0, static_cast<int>(drop.size()))));
+    }
+    board->SetDeckInstant(deck);
+    board->SetDropInstant(drop);
   }
   if (InResult(step))
     if (GinFade* fade = Part<GinFade>()) fade->Fade(false, 0.0f, 0.6f, TimeContainer("GAMESTATE_FADE", 0.1f, false));
@@ -148,7 +182,7 @@ platform::Routine Gin_GameState::Action::ActionRoutine() {
       int k = 0;
       for (const st43_GROUP& g : e.lGROUPS)
         for (const stCARD& rec : g.lCARDS) {
-          GinCard* card = Gin::GinUtil::GetCard(rec);
+          GinCard* card = TakeCard(rec);
           if (!card) continue;
           card->SetCard(rec, true);
           card->transform()->SetParent(seat->cardTrans.get(), false);

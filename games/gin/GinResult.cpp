@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ResourcePool.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinMyHand.h"
@@ -461,8 +462,11 @@ void GinResult::SetResultCardsInstant(GinPlayerPos* pp, const std::vector<st43_G
     const bool deadwood = IsDeadwood(g);
     for (std::size_t ci = 0; ci < g.lCARDS.size(); ++ci) {
       const stCARD& rec = g.lCARDS[ci];
+      if (ResourcePool::PooledCount(platform::TypeNameOf<GinCard>()) == 0) {
+        platform::Log::Warning("gin result: the card pool is empty; a result card is skipped");
+        continue;
+      }
       GinCard* card = Gin::GinUtil::GetCard(rec);
-      if (!card) continue;
       card->SetCard(rec, true);
       card->EnableCollider(false);
       card->SetSortingOrder(count * Gin::GinUtil::cardSortingOrderDiff + 151, kLayer);
