@@ -26,6 +26,7 @@
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
 #include "games/domino/DominoScene.h"
+#include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
@@ -195,6 +196,10 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
 
+// ---- Domino99 ----------------------------------------------------------------------
+// The table scene "Game39", which the room-entry handshake loads.
+void InstallDomino99Links() { Domino99Wiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -219,6 +224,7 @@ void InstallLinks() {
   InstallTableLinks();
   InstallGuildLinks();
   InstallDominoLinks();
+  InstallDomino99Links();
   InstallDarezLinks();
   InstallBantingLinks();
   InstallGinLinks();

@@ -100,7 +100,7 @@ class GinBoard : public ResourceItemBase {
   float myPreDropYPos = 6.0f;
   float cardDragRecYPos = -15.0f;
   float cardDragRecSelectHeight = -2.0f;
-  platform::Vector3 cardDragRecRange{40.0f, 35.0f, 0};
+  platform::Vector3 cardDragRecRange{40.0f, -35.0f, 0};
   float dropCardSelectRotateAngle = 6.0f;
   float dropCardSelectRotateTime = 0.08f;
   float dropCardSelectRotateDelayTime = 0.8f;

@@ -331,6 +331,8 @@ void GinPlayerPos::SetSeated(bool seated) { Show(pad.get(), seated); }
 bool GinPlayerPos::Seated() const { return Shown(pad.get()); }
 
 void GinPlayerPos::Clear() {
+  // The round's routines on the seat end here: their cards go back to the pool.
+  StopAllCoroutines();
   Show(padOver.get(), false);
   cardList.clear();
   StopWinEff();

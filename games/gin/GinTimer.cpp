@@ -74,23 +74,26 @@ void GinTimer::SetPartsColor(Color fillAndTop, Color spines) {
 void GinTimer::TweenPartsTo(Color c) {
   auto imageTween = [&](platform::Image* image) {
     if (!image) return;
-    colorTweens_.push_back(StartCoroutine(CC::TweenRoutine<platform::Ref<platform::Image>, Color>(
-        platform::Ref<platform::Image>(image), [c] { return c; },
-        [](platform::Ref<platform::Image> r) { return r ? r->color : Color::clear(); },
-        [](platform::Ref<platform::Image> r, Color v) {
-          if (r) r->color = v;
-        },
-        [](Color a, Color b, float w) { return Color::Lerp(a, b, w); },
-        TimeContainer(kColorTweenList, kColorTweenTime, false))));
+    TimeContainer tc(kColorTweenList, kColorTweenTime, false);
+    colorTweens_.emplace_back(StartCoroutine(CC::TweenRoutine<platform::Ref<platform::Image>, Color>(
+                                  platform::Ref<platform::Image>(image), [c] { return c; },
+                                  [](platform::Ref<platform::Image> r) { return r ? r->color : Color::clear(); },
+                                  [](platform::Ref<platform::Image> r, Color v) {
+                                    if (r) r->color = v;
+                                  },
+                                  [](Color a, Color b, float w) { return Color::Lerp(a, b, w); }, tc)),
+                              tc);
   };
   auto spineTween = [&](platform::SkeletonGraphic* spine) {
     if (!spine) return;
-    colorTweens_.push_back(StartCoroutine(CC::TweenRoutine<platform::Ref<platform::SkeletonGraphic>, Color>(
-        platform::Ref<platform::SkeletonGraphic>(spine), [c] { return c; },
-        [](platform::Ref<platform::SkeletonGraphic> r) { return SpineColor(r.get()); },
-        [](platform::Ref<platform::SkeletonGraphic> r, Color v) { SetSpineColor(r.get(), v); },
-        [](Color a, Color b, float w) { return Color::Lerp(a, b, w); },
-        TimeContainer(kColorTweenList, kColorTweenTime, false))));
+    TimeContainer tc(kColorTweenList, kColorTweenTime, false);
+    colorTweens_.emplace_back(
+        StartCoroutine(CC::TweenRoutine<platform::Ref<platform::SkeletonGraphic>, Color>(
+            platform::Ref<platform::SkeletonGraphic>(spine), [c] { return c; },
+            [](platform::Ref<platform::SkeletonGraphic> r) { return SpineColor(r.get()); },
+            [](platform::Ref<platform::SkeletonGraphic> r, Color v) { SetSpineColor(r.get(), v); },
+            [](Color a, Color b, float w) { return Color::Lerp(a, b, w); }, tc)),
+        tc);
   };
   imageTween(timerFill.get());
   imageTween(timerTop.get());
@@ -99,8 +102,10 @@ void GinTimer::TweenPartsTo(Color c) {
 }
 
 void GinTimer::StopColorTweens() {
-  for (const platform::Coroutine& c : colorTweens_)
-    if (c.running()) StopCoroutine(c);
+  for (auto& [routine, tc] : colorTweens_) {
+    if (routine.running()) StopCoroutine(routine);
+    tc.Complete();
+  }
   colorTweens_.clear();
 }
 

@@ -7,6 +7,7 @@
 // opponent's stays white and silent. Once per own countdown, when little time
 // is left, the board's drop warning starts if the hand is in its drop step.
 
+#include <utility>
 #include <vector>
 
 #include "core/ResourceItemBase.h"
@@ -79,5 +80,7 @@ class GinTimer : public ResourceItemBase {
   void TweenPartsTo(platform::Color c);
   void StopColorTweens();
   void SetPartsColor(platform::Color fillAndTop, platform::Color spines);
-  std::vector<platform::Coroutine> colorTweens_;
+  // The running colour tweens with their containers, so that a stop also
+  // takes the containers off their list.
+  std::vector<std::pair<platform::Coroutine, TimeContainer>> colorTweens_;
 };
