@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
@@ -207,6 +208,10 @@ platform::Routine Gin_Result::Action::ActionRoutine() {
   const int losePos = positionOf(loser);
   platform::Ref<GamePlayer> winPanel(winPos < 0 ? nullptr : GamePlayer::Shown(winPos));
   platform::Ref<GamePlayer> losePanel(losePos < 0 ? nullptr : GamePlayer::Shown(losePos));
+  for (const auto& [e, pos, panel] : {std::tuple{winner, winPos, winPanel.get()}, std::tuple{loser, losePos, losePanel.get()}})
+    if (e && pos >= 0 && !panel)
+      platform::Log::Warning("gin: the result names position " + std::to_string(pos) +
+                             ", where no player sits; its money is not shown on a panel");
   platform::Ref<GinPlayerPos> winSeat(winPos < 0 ? nullptr : GinPlayerPos::At(winPos));
   platform::Ref<GinPlayerPos> loseSeat(losePos < 0 ? nullptr : GinPlayerPos::At(losePos));
   const bool gin = winner && winner->nFINISHTYPE == static_cast<int>(Gin::E_FINISH::GIN) && winner->nSP_POINT > 0;

@@ -307,6 +307,19 @@ TEST_F(GinResultTest, AResultMissingASideSettlesThePresentSide) {
   }
 }
 
+TEST_F(GinResultTest, AResultForASeatWithoutAPanelStillSettlesTheOtherSeat) {
+  R_ID_CHAIRSTATE pk;
+  pk.lCHAIRS = {Chair(0, "me"), Chair(1, "p1", 0)};
+  Send(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE), pk);
+  platform::Log::Clear();
+  Send(kResult, Result({WinLose(0, 2, 2, 0, 100, 1100), WinLose(1, 3, 0, 0, -100, 900)}, 12));
+  SettleCards();
+  EXPECT_TRUE(platform::Log::Contains("position 2, where no player sits"));
+  EXPECT_EQ(GamePlayer::Shown(0)->Have(), 1100);
+  EXPECT_EQ(own->moneyText->text, "+100");
+  EXPECT_EQ(other->scoreText->text, "12") << "the point still lands on the loser's seat";
+}
+
 // ---- The room jackpot -------------------------------------------------------------------------------
 
 R_ID_RESULTJACKPOT Jackpot(int serial, std::int64_t gold, std::int64_t total, std::int64_t have) {
