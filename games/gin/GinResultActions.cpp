@@ -208,7 +208,8 @@ platform::Routine Gin_Result::Action::ActionRoutine() {
   const int losePos = positionOf(loser);
   platform::Ref<GamePlayer> winPanel(winPos < 0 ? nullptr : GamePlayer::Shown(winPos));
   platform::Ref<GamePlayer> losePanel(losePos < 0 ? nullptr : GamePlayer::Shown(losePos));
-  for (const auto& [e, pos, panel] : {std::tuple{winner, winPos, winPanel.get()}, std::tuple{loser, losePos, losePanel.get()}})
+  for (const auto& [e, pos, panel] :
+       {std::tuple{winner, winPos, winPanel.get()}, std::tuple{loser, losePos, losePanel.get()}})
     if (e && pos >= 0 && !panel)
       platform::Log::Warning("gin: the result names position " + std::to_string(pos) +
                              ", where no player sits; its money is not shown on a panel");

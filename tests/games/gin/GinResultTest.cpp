@@ -166,7 +166,8 @@ TEST_F(GinResultTest, TheInstantRowLaysEachLayoutCase) {
     int counted;      // otherDeadWoodPoint
   };
   const Case cases[] = {
-      {"one group spans the row", {Group(1, E_GROUP::RUNS, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D")}, false, 2.6f, {10}, "0", 0},
+      {"one group spans the row", {Group(1, E_GROUP::RUNS, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D")}, false, 2.6f, {10}, "0",
+       0},
       {"five groups keep the gap 1.5",
        {Group(1, E_GROUP::SETS, "2C 2D"), Group(2, E_GROUP::SETS, "3C 3D"), Group(3, E_GROUP::SETS, "4C 4D"),
         Group(4, E_GROUP::SETS, "5C 5D"), Group(5, E_GROUP::SETS, "6C 6D")},
