@@ -26,6 +26,7 @@
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
 #include "games/domino/DominoScene.h"
+#include "games/holdem/HoldemScene.h"
 #include "games/gin/GinScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
@@ -195,6 +196,10 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
 
+// ---- Texas Hold'em -----------------------------------------------------------------
+// The table scene "Game38", which the room-entry handshake loads.
+void InstallHoldemLinks() { HoldemWiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -219,6 +224,7 @@ void InstallLinks() {
   InstallTableLinks();
   InstallGuildLinks();
   InstallDominoLinks();
+  InstallHoldemLinks();
   InstallDarezLinks();
   InstallBantingLinks();
   InstallGinLinks();

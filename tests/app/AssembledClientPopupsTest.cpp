@@ -121,6 +121,7 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
   const std::vector<Installed> rows = {
       {"domino", {}, {}, {"Game37"}},
       {"gin", {}, {}, {"Game43"}},
+      {"holdem", {}, {}, {"Game38"}},
       {"core", {}, {"CoreHooks::RequestRefreshMoney", "CoreHooks::UploadProfilePhoto"}, {}},
       {"comm", {}, {"SocketLinks::GetConnectInfo", "WebHooks::SocialAccessToken"}, {}},
       {"dispatch", {}, {"MainProcessLinks::ActiveSceneName", "WebHooks::RequestUserPhotoInfo"}, {}},
