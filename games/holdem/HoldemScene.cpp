@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
+#include "shell/skeletal/SpineEffect.h"
 #include "shell/ui/UiBuild.h"
 #include "table/GamePlayer.h"
 #include "table/TableScene.h"
@@ -66,7 +67,7 @@ platform::Template SeatViewTemplate() {
     fold->gameObject()->SetActive(false);
     marks->fold = fold;
     GameObject* allin = ui::Node("Allin", root, ui::At(0.5f, 0.5f, 0, 0, 160, 160));
-    allin->AddComponent<platform::SkeletonGraphic>();
+    allin->AddComponent<platform::SkeletonGraphic>()->skeletonDataAsset = platform::SkeletonDataAsset::Load("HoldemAllin");
     allin->SetActive(false);
     marks->allin = allin->GetComponent<platform::SkeletonGraphic>();
     platform::Image* dealer = ui::ImageNode("Dealer", root, ui::At(1, 1, 6, -10, 40, 40), "holdem_dealer");
@@ -244,11 +245,22 @@ void BuildButtons(TableScene& scene) {
   ui->Bind();
 }
 
+// The seats' win effects: played once (3) and looping after it (4).
+void BuildWinEffects() {
+  SpineEffect* effects = SpineEffect::Instance();
+  if (!effects) return;
+  if (effects->spineList.size() < 5) effects->spineList.resize(5);
+  auto asset = platform::SkeletonDataAsset::Load("HoldemWinEff");
+  effects->spineList[3] = EffectData(asset, "start", 1, "holdemwin");
+  effects->spineList[4] = EffectData(asset, "idle", 1, "holdemwin");
+}
+
 void BuildExtra(TableScene& scene) {
   // Taps on the bet panel, the slider and the seats.
   GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
   scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
   GameObject::Create("HoldemBettingManager")->AddComponent<HoldemBettingManager>()->id = "HoldemBettingManager";
+  BuildWinEffects();
   BuildSeatParts(scene);
   BuildBoard(scene);
   BuildMyJokbo(scene);

@@ -248,6 +248,8 @@ const std::vector<Joined>& JoinedSounds() {
       // The own result voice by sex: a win, or a loss (a result of 0 included).
       {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
+      // The Hold'em all-in voice by language and sex.
+      {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
   };
   return list;
 }
