@@ -155,7 +155,8 @@ void BuildBoard(TableScene& scene) {
   effect->rightMark_02 = particle("RightMark02", 200)->GetComponent<platform::ParticleSystemRenderer>();
   effect->leftMark_02 = particle("LeftMark02", -200)->GetComponent<platform::ParticleSystemRenderer>();
   rank->jokboEffect = effect;
-  canvasObject->SetActive(false);
+  // Registered at its start, then hidden until a hand's winner.
+  rank->disableAtStart = true;
 }
 
 void BuildMyJokbo(TableScene& scene) {
@@ -235,7 +236,7 @@ void BuildButtons(TableScene& scene) {
   auto* slider = ui::Node("Slider", panel, ui::At(0.5f, 0.5f, -40, 0, 340, 30))->AddComponent<platform::Slider>();
   raise->slider = slider;
   raise->betGold = ui::TextNode("BetGold", panel, ui::At(1, 0.5f, -50, 0, 100, 30), 20);
-  panel->SetActive(false);
+  raise->disableAtStart = true;
   ui->raisePanel = raise;
 
   GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -250, 70, 480, 60));
