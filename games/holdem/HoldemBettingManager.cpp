@@ -17,13 +17,8 @@ using platform::Vector3;
 
 namespace {
 
-GamePlayer* SeatView(int roomIdx) {
-  try {
-    return ResourcePool::FindPlayer<GamePlayer>(roomIdx);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
+// The seat view in use at a position; none once its player has left.
+GamePlayer* SeatView(int roomIdx) { return GamePlayer::Shown(roomIdx); }
 
 platform::Transform* BetPlace(int roomIdx) {
   HoldemPos* anchor = ResourceContainer::Get<HoldemPos>(roomIdx);

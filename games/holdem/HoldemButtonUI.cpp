@@ -147,11 +147,7 @@ void HoldemButtonUI::OnSign(int index) {
 }
 
 void HoldemButtonUI::OnAuto(bool isAuto) {
-  GamePlayer* own = nullptr;
-  try {
-    own = ResourcePool::FindPlayer<GamePlayer>(0);
-  } catch (const std::exception&) {
-  }
+  GamePlayer* own = GamePlayer::Shown(0);
   if (own && table::IsOwnNick(own->Nick()))
     if (auto* marks = own->gameObject()->GetComponent<HoldemPlayer>(); marks && marks->bFold)
       _raisePopupIsOpen = false;

@@ -152,13 +152,7 @@ void HoldemPlayer::Clear() {
 
 // ---- Card anchor --------------------------------------------------------------------
 
-bool HoldemPos::isThere() const {
-  try {
-    return ResourcePool::FindPlayer<GamePlayer>(_roomIdx) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool HoldemPos::isThere() const { return GamePlayer::Shown(_roomIdx) != nullptr; }
 
 bool HoldemPos::HoldsTwo() const {
   return currentCard.size() == 2 && currentCard[0] && currentCard[1] && cards.size() >= 2 && cards[0] && cards[1];

@@ -1,7 +1,5 @@
 #include "games/holdem/HoldemUtil.h"
 
-#include <stdexcept>
-
 #include "core/Config.h"
 #include "core/ResourcePool.h"
 #include "platform/engine/GameObject.h"
@@ -26,12 +24,7 @@ std::string HoldemUtil::ToJokboString(EJokbo jokbo) {
 }
 
 bool HoldemUtil::IsIPlayGame() {
-  GamePlayer* own = nullptr;
-  try {
-    own = ResourcePool::FindPlayer<GamePlayer>(0);
-  } catch (const std::exception&) {
-    return false;  // the scene holds no seat views yet
-  }
+  GamePlayer* own = GamePlayer::Shown(0);
   return own != nullptr && table::IsOwnNick(own->Nick());
 }
 
