@@ -3,6 +3,7 @@
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
 #include "core/cGlobalInfos.h"
+#include "platform/engine/Log.h"
 #include "games/holdem/HoldemPlayer.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
@@ -28,6 +29,14 @@ platform::Transform* BetPlace(int roomIdx) {
 platform::Transform* Registered(const char* id) {
   platform::GameObject* go = table::RegisteredObject(id);
   return go ? go->transform() : nullptr;
+}
+
+// A screen seat position the table has; a warning names any other.
+bool KnownPosition(int roomIdx, const char* what) {
+  if (roomIdx >= 0 && roomIdx < 9) return true;
+  platform::Log::Warning(std::string("[HoldemBettingManager] ") + what + " for seat position " +
+                         std::to_string(roomIdx) + " skipped");
+  return false;
 }
 
 std::int64_t MinimumStake() {
@@ -58,6 +67,7 @@ HoldemBetItem* HoldemBettingManager::MarkerAt(int roomIdx) {
 
 platform::Coroutine HoldemBettingManager::Bet(int roomIdx, EGameButton type, std::int64_t betAmount,
                                               std::int64_t total, TimeContainer moveTime) {
+  if (!KnownPosition(roomIdx, "a bet")) return {};
   platform::Ref<HoldemBetItem> old(MarkerAt(roomIdx));
   HoldemBetItem* marker = ResourcePool::Pop<HoldemBetItem>(BetInfo{roomIdx, type, betAmount});
   if (GamePlayer* view = SeatView(roomIdx); view && view->lbHave)
@@ -145,6 +155,7 @@ platform::Routine HoldemBettingManager::MoveToDealerAction::ActionRoutine() {
 
 platform::Coroutine HoldemBettingManager::WinGold(int roomIdx, std::int64_t gold, std::int64_t have,
                                                   std::int64_t gap, std::int64_t remain, TimeContainer move) {
+  if (!KnownPosition(roomIdx, "a payout")) return {};
   HoldemBetItem* marker = ResourcePool::Pop<HoldemBetItem>(BetInfo{roomIdx, EGameButton::_BTN_NONE, gold});
   if (platform::Transform* layer = Registered("BettingMove")) marker->transform()->SetParent(layer, true);
   if (platform::Transform* pot = Registered("NPCBet")) marker->transform()->SetPosition(pot->position());
@@ -171,6 +182,7 @@ platform::Coroutine HoldemBettingManager::MoveToOwner(const std::vector<int>& id
   platform::Coroutine last;
   for (int serial : idxList) {
     const int position = GameUtils::ConvertToRoomIdx(serial);
+    if (!KnownPosition(position, "a return")) continue;
     HoldemBetItem* marker = MarkerAt(position);
     GamePlayer* view = SeatView(position);
     if (!marker || !view || !view->lbHave) continue;
@@ -190,6 +202,7 @@ platform::Routine MoveToWinner::ActionRoutine() {
   platform::Coroutine last;
   for (const st38_RESULTDATA& entry : _info->lRESULT) {
     const int position = GameUtils::ConvertToRoomIdx(entry.stUSER.nSERIAL);
+    if (!KnownPosition(position, "a result line")) continue;
     GamePlayer* view = SeatView(position);
     if (!view) continue;
     const bool own = table::IsOwnNick(entry.stUSER.szID);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Log.h"
 #include "table/TableSupport.h"
 #include "tests/games/holdem/HoldemTableFixture.h"
 
@@ -203,6 +204,34 @@ TEST_F(HoldemPotTest, MoneyGoesBackToItsOwnersAndASeatWithoutAViewIsSkipped) {
   ASSERT_NE(six, nullptr);
   EXPECT_FLOAT_EQ(six->cg->alpha, 1.0f) << "its seat view is gone";
   EXPECT_EQ(Plays("GS_GOLDMOVE"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace holdemtest;
+
+class HoldemPotInputTest : public HoldemTableTest {};
+
+TEST_F(HoldemPotInputTest, SerialsWithoutASeatAndPositionsOffTheTableAreSkippedWithAWarning) {
+  BuildHoldem(0, 100);
+  Seat(Chairs(5, 0));
+  Holdem_ChairState::SetupPlayer(5);
+  platform::Log::Clear();
+  EXPECT_FALSE(static_cast<bool>(Money()->Bet(12, EGameButton::_BTN_CALL, 100, 100, TimeContainer(0.1f))));
+  EXPECT_FALSE(static_cast<bool>(Money()->WinGold(-1, 100, 100, 100, 0, TimeContainer(0.1f))));
+  auto info = std::make_shared<R_38_RESULTINFO>();
+  st38_RESULTDATA stranger;
+  stranger.stUSER.nSERIAL = 7;  // no such chair at a 5-chair table
+  stranger.nWINLOSE = 2;
+  stranger.stRESULTMONEY = stINT64::FromInt64(500);
+  info->lRESULT = {stranger};
+  Kelvane::ActionPlayer::Play(std::make_shared<MoveToWinner>(info));
+  SettleMain();
+  EXPECT_TRUE(ResourcePool::GetAll<HoldemBetItem>().empty());
+  for (const char* what : {"a bet for seat position 12", "a payout for seat position -1", "a result line for seat position -1"})
+    EXPECT_TRUE(platform::Log::Contains(what)) << what;
 }
 
 }  // namespace
