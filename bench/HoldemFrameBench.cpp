@@ -73,7 +73,7 @@ void BuildTable() {
 // The hand as it stands before the sweep: hole cards wobbling at every seat,
 // the board full and a bet in front of every seat.
 void DealHand() {
-  ResourcePool::ClearAll<HoldemCard>();
+  for (HoldemCard* card : ResourcePool::GetAll<HoldemCard>()) card->InstantBack();
   ResourcePool::ClearAll<HoldemBetItem>();
   for (int i = 0; i < 2; ++i) platform::Engine::Step(kFrame);
   for (int p = 0; p < kSeats; ++p) {

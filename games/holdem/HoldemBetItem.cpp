@@ -75,8 +75,7 @@ void HoldemBetItem::Clear() {
 void HoldemBetItem::Back() {
   if (!popped_) return;  // already in the pool
   popped_ = false;
-  StopAllCoroutines();
-  ResourcePool::Push(this);
+  ResourcePool::Push(this);  // deactivated there, which ends its fades
 }
 
 void HoldemBetItem::AlphaBack() {

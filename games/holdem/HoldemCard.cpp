@@ -70,7 +70,7 @@ void HoldemCard::InstantBack() {
 }
 
 void HoldemCard::Clear() {
-  StopAllCoroutines();
+  // The pool deactivates the card next, which ends its routines.
   m_isVibrate = false;
   GameCard::Clear();
   roomIdx = -1;

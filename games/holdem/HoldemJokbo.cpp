@@ -98,8 +98,7 @@ platform::Routine HoldemJokboItem::BackRoutine() {
 void HoldemJokboItem::InstantBack() {
   if (!popped_) return;
   popped_ = false;
-  StopAllCoroutines();
-  ResourcePool::Push(this);
+  ResourcePool::Push(this);  // deactivated there, which ends its fade
 }
 
 void HoldemJokboItem::Clear() {
