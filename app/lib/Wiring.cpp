@@ -26,8 +26,9 @@
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
 #include "games/domino/DominoScene.h"
-#include "games/holdem/HoldemScene.h"
+#include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
+#include "games/holdem/HoldemScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -196,6 +197,10 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
 
+// ---- Domino99 ----------------------------------------------------------------------
+// The table scene "Game39", which the room-entry handshake loads.
+void InstallDomino99Links() { Domino99Wiring::Install(); }
+
 // ---- Texas Hold'em -----------------------------------------------------------------
 // The table scene "Game38", which the room-entry handshake loads.
 void InstallHoldemLinks() { HoldemWiring::Install(); }
@@ -224,6 +229,7 @@ void InstallLinks() {
   InstallTableLinks();
   InstallGuildLinks();
   InstallDominoLinks();
+  InstallDomino99Links();
   InstallHoldemLinks();
   InstallDarezLinks();
   InstallBantingLinks();

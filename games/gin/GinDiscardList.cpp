@@ -1,8 +1,8 @@
 #include "games/gin/GinDiscardList.h"
 
-#include "games/gin/GinSendPk.h"
 #include <algorithm>
 
+#include "games/gin/GinSendPk.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Prefs.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "games/gin/GinBoard.h"
@@ -385,7 +386,9 @@ platform::Routine GinMyHand::AddCard(GinCard* card, st43_SCORE score, bool bDrag
   if (target == 0)
     if (GinCard* next = CardAt(1)) next->SetShadowSprite(true);
   card->SetHandCardSortingOrderByIndex();
-  if (std::fabs(card->transform()->localEulerAngles().y - 180.0f) < 1e-3f) co_await card->RotationLocalOpen(tcStackOpen);
+  // Still face down (y at 180): turned open in place.
+  if (std::fabs(card->transform()->localEulerAngles().y - 180.0f) < 1e-3f)
+    co_await card->RotationLocalOpen(tcStackOpen);
   card->transform()->SetLocalEulerAngles({0, 0, 0});
   card->SetShadowSprite(true);
   bAddingCard = false;

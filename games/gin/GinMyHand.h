@@ -1,9 +1,13 @@
 #pragma once
-// The own hand (GinMyHand): the hand's cards in slot order, the meld groups
-// the server made of them, the shown deadwood points, and the meld analysis
-// that serves the display alone: whether the hand can go gin now (asked before
-// a knock) and which meld a dragged card would complete (the hint drawn on
-// the cards). The server decides every meld and every point.
+// The own hand (GinMyHand): the hand's cards in slot order, laid out in a
+// line of ten or eleven slots; the selection that lifts a card and its
+// neighbours; the drag that re-orders the hand; the discard rule; taken cards
+// flying in and dealt cards turning open; the meld groups the server made of
+// the cards; the meld hint; the own-turn effect, the deadwood points and the
+// sort button. The meld analysis serves the display alone: whether the hand
+// can go gin now (asked before a knock) and which meld a dragged card would
+// complete. The server decides every meld and every point; the hand sends the
+// discard, the automatic-grouping request and the end of the arranging.
 
 #include <functional>
 #include <string>

@@ -120,6 +120,7 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
   StartClient();
   const std::vector<Installed> rows = {
       {"domino", {}, {}, {"Game37"}},
+      {"domino99", {}, {}, {"Game39"}},
       {"gin", {}, {}, {"Game43"}},
       {"holdem", {}, {}, {"Game38"}},
       {"core", {}, {"CoreHooks::RequestRefreshMoney", "CoreHooks::UploadProfilePhoto"}, {}},

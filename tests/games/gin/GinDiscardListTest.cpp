@@ -44,7 +44,8 @@ TEST_F(GinDiscardListTest, AMeldMarkerFollowsItsCardsAndLeavesOutALiftedEdgeCard
   EXPECT_NEAR(run->transform()->localPosition().y, hand->groupYPos, 1e-4f);
 
   // The cards move along: the marker follows them each frame.
-  for (GinCard* c : run->info.cards) c->transform()->SetLocalPosition(c->transform()->localPosition() + Vector3(5, 0, 0));
+  for (GinCard* c : run->info.cards)
+    c->transform()->SetLocalPosition(c->transform()->localPosition() + Vector3(5, 0, 0));
   Frames(1);
   EXPECT_NEAR(MarkerX(run), (CardX(0) + CardX(2)) / 2, 1e-4f);
 

@@ -216,6 +216,24 @@ TEST_F(GinHandTest, ATakenCardFliesToTheEleventhSlotOrWhereItWasDroppedAndOpens)
   (void)l;
 }
 
+TEST_F(GinHandTest, DealtCardsTurnOpenFromTheLastToTheFirst) {
+  Deal("AD 2D 3D 4D");
+  for (GinCard* card : hand->cardList) {
+    card->transform()->SetLocalEulerAngles({0, 180, 0});
+    card->numSpr->sprite = GameCardManager::Instance()->back;
+  }
+  platform::Coroutine open =
+      hand->DivideOpenCards(TimeContainer::Stack(16, 0.1f, "TEST_OPEN"), TimeContainer::Stack(4, 0.1f, "TEST_DELAY"));
+  Frames(9);  // past the first card's edge-on turn (0.1 s), before the second's
+  EXPECT_FALSE(hand->cardList[3]->CheckBackImage());
+  EXPECT_TRUE(hand->cardList[2]->CheckBackImage());  // the last card has turned first
+  EXPECT_TRUE(hand->cardList[0]->CheckBackImage());
+  FramesUntil([&] { return !open.running(); }, 200);
+  ASSERT_FALSE(open.running());
+  for (GinCard* card : hand->cardList) EXPECT_FALSE(card->CheckBackImage());
+  EXPECT_FALSE(hand->cardList[0]->moveRoutine.running());  // it ends with the first card's turn
+}
+
 TEST_F(GinHandTest, TheServersGroupsKeepMatchingMarkersAndRebuildTheRest) {
   Deal("3H 3C 3D 7S 8S 9S 10S JS 4H 2C");
   GinCardGroup* sets = MakeMeld({0, 1, 2}, E_GROUP::SETS, 1);

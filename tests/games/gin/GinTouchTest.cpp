@@ -83,6 +83,14 @@ TEST_F(GinTouchTest, ADragAlongTheHandReordersItAndReportsTheMoveOnce) {
   EXPECT_TRUE(card->dragging);
   EXPECT_EQ(hand->selectedCardIndex, 3);
   EXPECT_EQ(HandText(), "AD 3D 4D 2D 5D 6D 7D 8D 9D 10D");
+  // The card passed last is the neighbour behind, the next one ahead is
+  // lifted, and the cards left behind are down in their slots.
+  Frames(20);
+  EXPECT_EQ(hand->leftNearCard, CardOf("4D"));
+  EXPECT_EQ(hand->rightNearCard, CardOf("5D"));
+  EXPECT_NEAR(CardOf("5D")->transform()->localPosition().y, hand->nearCardSelectYPos, 1e-3f);
+  EXPECT_TRUE(InSlot(CardOf("AD")));
+  EXPECT_TRUE(InSlot(CardOf("3D")));
   Release();
   Settle();
   EXPECT_TRUE(AllInSlots());
@@ -161,9 +169,9 @@ TEST_F(GinTouchTest, ACardDraggedAboveTheLineInTheDropTurnIsSentAsTheDiscard) {
 
 TEST_F(GinTouchTest, TheOfferedDeckCardIsTakenByTapAndByDragOntoTheHand) {
   ASSERT_NE(board, nullptr);
-  // The drag box reaches down to the hand: its y is the lowest height a
-  // dragged board card may take (world units, below the piles).
-  board->cardDragRecRange = {40, -35, 0};
+  // The scene's drag box reaches down to the hand: its y is the lowest
+  // height a dragged board card may take (world units, below the piles).
+  EXPECT_LT(board->cardDragRecRange.y, hand->transform()->position().y);
   // The pile's own touch area is on, as while the take is offered: a touch
   // on the card is still one take.
   board->SetDropDeckCardSelectCol(true);

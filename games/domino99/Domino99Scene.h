@@ -1,0 +1,27 @@
+#pragma once
+// The Domino99 table scene "Game39", built on the table framework with the
+// Domino99 parts: the tuned timings, the background and ante guide, the bone
+// faces and the bone pool, the bet bar with its raise pad and the card-set
+// countdown.
+
+#include "table/GameStepHandler.h"
+
+struct TableSceneParts;
+
+namespace Domino99 {
+
+// The table's step list; its steps are bound as the round's flow is built.
+class Domino99_Step : public StepListOf<Domino99_Step> {
+ public:
+  void Bind(Table&) override {}
+};
+
+}  // namespace Domino99
+
+struct Domino99Wiring {
+  static constexpr int kSeats = 7;
+  // Registers "Game39" with the scene registry.
+  static void Install();
+  // The parts of the scene (also used by tests that build the table directly).
+  static TableSceneParts Parts();
+};
