@@ -213,8 +213,9 @@ platform::Coroutine HoldemPos::OpenCard(const stCARD& card1d, const stCARD& card
 
 Vector3 HoldemPos::GetCardPos(int idx) const {
   Vector3 at = transform()->position();
+  // The seat anchor's shown place, which the layout moves.
   if (GameUserPosition* seat = ResourceContainer::Get<GameUserPosition>(id))
-    at = seat->transform()->position();
+    at = seat->userPos ? seat->userPos->position() : seat->transform()->position();
   return at + Vector3{idx == 0 ? -cardWidth : cardWidth, 0, 0};
 }
 
