@@ -250,6 +250,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
       // The Gin deadwood shot, louder for a card of 10 or more.
       {"games/gin/GinResult.cpp", "E_DEADWOODSHOT", {"E_DEADWOODSHOT", "E_DEADWOODSHOT10"}},
+      // The Hold'em all-in voice by language and sex.
+      {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
   };
   return list;
 }
