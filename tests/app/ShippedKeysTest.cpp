@@ -248,6 +248,8 @@ const std::vector<Joined>& JoinedSounds() {
       // The own result voice by sex: a win, or a loss (a result of 0 included).
       {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
+      // The Domino99 all-in voice by the bettor's sex.
+      {"games/domino99/Domino99Pots.cpp", "BET_ALLIN_", {"BET_ALLIN_M", "BET_ALLIN_W"}},
   };
   return list;
 }
