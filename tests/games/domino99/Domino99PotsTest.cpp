@@ -203,16 +203,18 @@ TEST_F(Domino99PotsTest, AnOwnAllInKeepsThePotLabelAtWhatTheOwnStakeCanWin) {
   Bet(0, BTN_IDX_DOMINO99::_BTN_CALL, 3000, 3000, 10000, 0);
   EXPECT_EQ(Plays("BET_ALLIN_M"), 2);
   EXPECT_TRUE(players[0]->s_AllIn->gameObject()->activeSelf());
-  EXPECT_EQ(players[0]->s_AllIn->AnimationState().GetCurrent(0)->animationName(), "all_in");
+  auto entry = players[0]->s_AllIn->AnimationState().GetCurrent(0);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->animationName(), "all_in");
   ASSERT_TRUE(side->isSideActive);
   EXPECT_EQ(side->myAllinMoney, 1000 + 1000 + 3000);
   EXPECT_EQ(pot->moneyText->text, "10,000");
 
   // Stakes above the own one are side money: the label shows the pot less them.
   Bet(1, BTN_IDX_DOMINO99::_BTN_RAISE_X3, 9000, 9000, 19000, 91000);
-  EXPECT_EQ(pot->moneyText->text, "15,000");  // 1,000 + 9,000 staked less 5,000
+  EXPECT_EQ(pot->moneyText->text, "14,000");  // 19,000 less the 10,000 staked above 5,000
   Bet(3, BTN_IDX_DOMINO99::_BTN_CALL, 9000, 9000, 28000, 91000);
-  EXPECT_EQ(pot->moneyText->text, "19,000");
+  EXPECT_EQ(pot->moneyText->text, "18,000");  // two stakes of 10,000, each 5,000 above
   // Clearing at the next blind ends the side money.
   side->Clear();
   EXPECT_FALSE(side->isSideActive);
