@@ -143,8 +143,11 @@ platform::Routine Divide::ActionRoutine() {
       table::PlayEffect("CARD_SPREAD", 1.0f);
 
       Domino99_PlayerPad* pad = player->pad.get();
-      const auto& anchors = pad && pad->isPlayer ? pos->bonePos : pos->bonePos_P3;
-      Transform* anchor = pos && static_cast<std::size_t>(r) < anchors.size() ? anchors[r].get() : nullptr;
+      Transform* anchor = nullptr;
+      if (pos) {
+        const auto& anchors = pad && pad->isPlayer ? pos->bonePos : pos->bonePos_P3;
+        if (static_cast<std::size_t>(r) < anchors.size()) anchor = anchors[static_cast<std::size_t>(r)].get();
+      }
       White(card);
       if (anchor) {
         CC::Move(card, anchor->position(), _tcMove.Pop());
@@ -213,13 +216,22 @@ platform::Routine CardAdd::OwnLayout(Domino99_Player* player, Domino99_Card* car
     waited += platform::Time::deltaTime();
   }
   if (!held.get()) co_return;
+  Domino99_PlayerPos* pos = Domino99_PlayerPos::At(GameUtils::ConvertToRoomIdx(entry.stUSER.nSERIAL));
   if (held->cards.size() != 3) {
     platform::Log::Warning("domino99: the own hand holds " + std::to_string(held->cards.size()) +
                            " bones when the fourth arrives; its layout is skipped");
+    // The new bone still joins the hand at the fourth anchor, showing the
+    // first record the hand does not hold (its back when there is none).
+    const std::vector<Domino99_Card*> hand = held->Cards();
+    for (const stBONE& record : entry.lBONES)
+      if (std::none_of(hand.begin(), hand.end(), [&](Domino99_Card* c) { return CheckSameCard(c->GetCardInfo(), record); })) {
+        card->SetCardIdx(record);
+        break;
+      }
+    if (pos && pos->bonePos.size() > 3) endAnchor = pos->bonePos[3].get();
     held->cards.emplace_back(card);
     co_return;
   }
-  Domino99_PlayerPos* pos = Domino99_PlayerPos::At(GameUtils::ConvertToRoomIdx(entry.stUSER.nSERIAL));
   const std::vector<Domino99_Card*> hand = held->Cards();
   std::vector<Domino99_Card*> newList;
   for (std::size_t i = 0; i < entry.lBONES.size(); ++i) {

@@ -110,17 +110,18 @@ TEST_F(Domino99DealTest, SeatsOutOfTheHandOrWithoutAViewGetNoBoneAndThePileEmpti
   auto players = SeatAll(4);  // serial 4 has a chair but no seat view
   players[3]->isPlay = false;
   platform::Log::Clear();
-  SendDeal({Entry(0, {Bone(6, 6), Bone(1, 1), Bone(2, 4)}), Entry(1, Hidden(3)), Entry(2, Hidden(3)),
-            Entry(3, Hidden(3)), Entry(4, Hidden(3)), Entry(9, Hidden(3))});
+  SendDeal({Entry(0, {Bone(6, 6), Bone(1, 1), Bone(2, 4)}), Entry(1, {Bone(10, 10), Bone(7, 1), Bone(10, 10)}),
+            Entry(2, Hidden(3)), Entry(3, Hidden(3)), Entry(4, Hidden(3)), Entry(9, Hidden(3))});
   Drain();
   EXPECT_TRUE(platform::Log::Contains("names serial 9"));
+  EXPECT_TRUE(platform::Log::Contains("7-1, which is no bone"));
   Frames(180);
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Divide"));
   EXPECT_EQ(players[0]->cards.size(), 3u);
-  EXPECT_EQ(players[1]->cards.size(), 3u);
+  EXPECT_EQ(players[1]->cards.size(), 2u) << "the bone that is no bone is left out";
   EXPECT_EQ(players[3]->cards.size(), 0u);
-  // Five entries were piled; the two undealt triples went back to the pool.
-  EXPECT_EQ(PooledBones(), 28u - 9u);
+  // Five entries were piled; the undealt bones went back to the pool.
+  EXPECT_EQ(PooledBones(), 28u - 8u);
 }
 
 TEST_F(Domino99DealTest, TheFourthBoneFliesToTheFourthAnchorThenToItsPlaceInTheServersOrder) {
@@ -205,7 +206,12 @@ TEST_F(Domino99DealTest, AnOwnHandOfAnotherSizeSkipsItsLayoutAndTheQueueGoesOn) 
   Kelvane::ActionPlayer::PushAction([&after] { after = true; }, std::string("CardAdd"));
   EXPECT_LT(FramesUntil([&] { return after; }, 120), 120) << "the queue stalled";
   EXPECT_TRUE(platform::Log::Contains("its layout is skipped"));
-  EXPECT_EQ(players[0]->cards.size(), 3u);
+  ASSERT_EQ(players[0]->cards.size(), 3u);
+  // The new bone shows the first record the hand lacks, at the fourth anchor.
+  Frames(60);
+  Domino99_Card* fresh = players[0]->Cards().back();
+  EXPECT_EQ(Text(fresh->GetCardInfo()), "0-5");
+  EXPECT_LT(Distance(fresh->transform()->position(), Domino99_PlayerPos::At(0)->bonePos[3]->position()), 0.01f);
   EXPECT_EQ(players[1]->cards.size(), 1u);
 }
 
