@@ -5,7 +5,10 @@
 // each slot's sprite and face label, given its drawing order, then cleared
 // and returned. Seven bets of different sizes turn by turn (one per seat),
 // beside the limit of a pool pop and push alone. Heap allocations are
-// counted after a warm-up. Target: under 20 us a bet, no allocation.
+// counted after a warm-up: for the whole bet, for the pool's pop and push
+// alone, and for the show alone on a stack already out of the pool (where
+// only slots that turn visible are activated). Target: under 20 us a bet,
+// no allocation.
 //
 // The deal's busiest frame: the deal of three bones to seven seats, every
 // frame of the action timed, beside a frame of the same scene at rest.
@@ -137,11 +140,21 @@ void BM_Domino99BetShow(benchmark::State& state) {
 
   // The limit: the same pool pop and push without an amount to show.
   std::vector<double> limit;
+  const long poolBefore = g_allocations.load();
   for (int i = 0; i < 2000; ++i) {
     const auto t0 = Clock::now();
     back(ResourcePool::Pop<Domino99_PotGold>(std::int64_t{0}));
     limit.push_back(Micros(t0, Clock::now()));
   }
+  const double poolAllocations = static_cast<double>(g_allocations.load() - poolBefore) / 2000.0;
+  // The show alone on a stack already out of the pool.
+  Domino99_PotGold* held = show(kBets[0]);
+  const long showBefore = g_allocations.load();
+  for (int i = 0; i < 2000; ++i) held->SetMoney(kBets[i % kSeats], false);
+  const double showAllocations = static_cast<double>(g_allocations.load() - showBefore) / 2000.0;
+  back(held);
+  state.counters["pool_allocs"] = poolAllocations;
+  state.counters["show_allocs"] = showAllocations;
   state.counters["allocs_per_bet"] = allocations;
   state.counters["labels_per_bet"] = static_cast<double>(labels) / static_cast<double>(std::max(1L, runs));
   state.counters["pool_only_us"] = Quantile(limit, 0.5);

@@ -82,11 +82,14 @@ void Domino99_PotGold::OnPop(std::int64_t amount) {
 
 void Domino99_PotGold::SetMoney(std::int64_t amount, bool onlyMoneySet) {
   if (amount == money_) return;
-  if (!isPot)
-    for (const auto& ref : render)
-      if (SpriteRenderer* slot = ref.get()) slot->gameObject()->SetActive(false);
   money_ = amount;
-  if (!isPot && !onlyMoneySet) SetCoinMoney(amount, 0);
+  if (isPot) return;
+  // Every slot the new amount does not fill is hidden; the filled ones are
+  // rebuilt in place rather than hidden and shown again in the same call.
+  filled_.assign(render.size(), false);
+  if (!onlyMoneySet) SetCoinMoney(amount, 0);
+  for (std::size_t i = 0; i < render.size(); ++i)
+    if (SpriteRenderer* slot = render[i].get(); slot && !filled_[i]) slot->gameObject()->SetActive(false);
 }
 
 void Domino99_PotGold::SetCoinMoney(std::int64_t amount, int renderIdx) {
@@ -164,6 +167,8 @@ const std::string& Domino99_PotGold::GetSpriteCoin(std::int64_t amount, int /*co
 
 void Domino99_PotGold::SetSprite(SpriteRenderer* slot, const std::string& sprite) {
   if (!slot) return;
+  for (std::size_t i = 0; i < render.size() && i < filled_.size(); ++i)
+    if (render[i].get() == slot) filled_[i] = true;
   slot->gameObject()->SetActive(true);
   slot->sprite = sprite;
   slot->color = platform::Color::white();

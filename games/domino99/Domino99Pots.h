@@ -78,6 +78,7 @@ class Domino99_PotGold : public PoolItemBase {
 
  protected:
   std::int64_t money_ = 0;
+  std::vector<bool> filled_;  // the slots the amount being shown filled
 };
 
 class Domino99_SideMoney : public Domino99_PotGold {
