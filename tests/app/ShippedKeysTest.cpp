@@ -252,6 +252,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/gin/GinResult.cpp", "E_DEADWOODSHOT", {"E_DEADWOODSHOT", "E_DEADWOODSHOT10"}},
       // The Hold'em all-in voice by language and sex.
       {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
+      // The Domino99 all-in voice by the bettor's sex.
+      {"games/domino99/Domino99Pots.cpp", "BET_ALLIN_", {"BET_ALLIN_M", "BET_ALLIN_W"}},
   };
   return list;
 }
