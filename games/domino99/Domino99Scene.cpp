@@ -5,7 +5,10 @@
 #include "core/ResourcePool.h"
 #include "games/domino99/Domino99Card.h"
 #include "games/domino99/Domino99GameUi.h"
+#include "games/domino99/Domino99Extras.h"
 #include "games/domino99/Domino99Handlers.h"
+#include "games/domino99/Domino99Result.h"
+#include "games/domino99/Domino99Seating.h"
 #include "games/domino99/Domino99Jokbo.h"
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Score.h"
@@ -200,6 +203,8 @@ void BuildExtra(TableScene& scene) {
   BuildSeatAnchors(scene);
   BuildBetBar(scene);
   BuildCardSetTimer(scene);
+  BuildDomino99Seating(scene);
+  BuildDomino99Extras(scene);
 }
 
 }  // namespace
@@ -212,7 +217,12 @@ TableSceneParts Domino99Wiring::Parts() {
   parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
   parts.seatView = Domino99_Player::MakeSeatView();
   parts.stepList = [](GameObject* o) { o->AddComponent<Domino99_Step>(); };
-  parts.gameHandlers = [](GameObject* o) { AddDomino99Handlers(o); };
+  parts.gameHandlers = [](GameObject* o) {
+    AddDomino99Handlers(o);
+    AddDomino99SeatingHandlers(o);
+    AddDomino99ExtrasHandlers(o);
+    AddDomino99ResultHandlers(o);
+  };
   // The bone faces take the face table's numbers 1 to 28, which the
   // jackpot's special ace faces would otherwise replace.
   parts.without = {TableWidget::JackpotFaces};
