@@ -248,6 +248,8 @@ const std::vector<Joined>& JoinedSounds() {
       // The own result voice by sex: a win, or a loss (a result of 0 included).
       {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
+      // The Domino99 table's entry voice by the own sex.
+      {"games/domino99/Domino99Seating.cpp", "GAME_IN_", {"GAME_IN_M", "GAME_IN_F"}},
   };
   return list;
 }
