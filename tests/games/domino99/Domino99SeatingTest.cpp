@@ -1,0 +1,150 @@
+// The Domino99 seats: the seat list at 5 and 7 seats, seated and watching,
+// the own seat change that turns the table, the server's refusals.
+
+#include <gtest/gtest.h>
+
+#include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Seating.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RichText.h"
+#include "tests/games/domino99/Domino99Fixture.h"
+
+namespace {
+
+using namespace Domino99;
+
+class Domino99SeatingTest : public d99test::Domino99TableTest {
+ protected:
+  void SetUp() override {
+    Domino99TableTest::SetUp();
+    BuildDomino99();
+    GameUtils::st_maxPlayer = -1;
+    GameUtils::st_mySerial = -1;
+  }
+  // A seat list of `seats` chairs; serials in `taken` are seated (state 2),
+  // the others free (state 1); the own nick sits at `own` (-1: watching).
+  static R_ID_CHAIRSTATE Seats(int seats, std::vector<int> taken, int own = -1) {
+    R_ID_CHAIRSTATE pk;
+    for (int s = 0; s < seats; ++s) {
+      const bool sits = s == own || std::find(taken.begin(), taken.end(), s) != taken.end();
+      pk.lCHAIRS.push_back(Chair(s, s == own ? "me" : (sits ? "p" + std::to_string(s) : ""), sits ? 2 : 1));
+    }
+    return pk;
+  }
+  static R_ID_CHAIRMOD SitDown(int serial, const std::string& nick) {
+    R_ID_CHAIRMOD pk;
+    pk.stFROM.stUSER.nSERIAL = 10;
+    pk.stFROM.stUSER.szID = nick;
+    pk.stTO = Chair(serial, nick, 2);
+    return pk;
+  }
+  static int PositionOfNick(const std::string& nick) {
+    GamePlayer* v = GamePlayer::OfNick(nick);
+    return v ? v->roomIdx : -100;
+  }
+};
+
+TEST_F(Domino99SeatingTest, SeatListWhileWatchingIsUnturnedAndHidesTheOwnPad) {
+  Domino99_ChairState::Handle(Seats(7, {1, 4}));
+  Frames(2);
+  EXPECT_EQ(GameUtils::st_mySerial, 10);
+  EXPECT_EQ(GameUtils::st_maxPlayer, 7);
+  EXPECT_EQ(PositionOfNick("p1"), 1);
+  EXPECT_EQ(PositionOfNick("p4"), 4);
+  EXPECT_EQ(Plays("GAME_IN_M") + Plays("GAME_IN_F"), 0);
+  auto* own = ResourceContainer::Get<Domino99_PlayerPad>("MyPlayerPad");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->cg->alpha, 0);
+  // The free seats show their sit buttons; the taken ones do not.
+  auto shown = [](int p) {
+    Domino99_SitButton* b = Domino99_SitButton::At(p);
+    return b && b->transform()->childCount() > 0 && b->transform()->GetChild(0)->gameObject()->activeSelf();
+  };
+  EXPECT_TRUE(shown(0));
+  EXPECT_FALSE(shown(1));
+  EXPECT_FALSE(shown(4));
+}
+
+TEST_F(Domino99SeatingTest, SeatCountsLayOutTheirSeatsAndTheOwnSexVoice) {
+  const struct {
+    int seats, sex;
+    const char* voice;
+  } cases[] = {{5, 0, "GAME_IN_M"}, {7, 1, "GAME_IN_F"}};
+  for (const auto& c : cases) {
+    cGlobalInfos::_g_pacMainMyInfo->nSEX = c.sex;
+    platform::AudioRecorder::Clear();
+    Domino99_ChairState::Handle(Seats(c.seats, {}, 2));
+    Frames(1);
+    EXPECT_EQ(Plays(c.voice), 1) << c.seats;
+    EXPECT_EQ(GameUtils::st_mySerial, 2);
+    for (int p = 0; p < 7; ++p) {
+      GameUserPosition* anchor = GameUserPosition::At(p);
+      ASSERT_NE(anchor, nullptr);
+      EXPECT_EQ(anchor->gameObject()->activeSelf(), p < c.seats) << c.seats << " seats, position " << p;
+    }
+    // Position 1 takes the layout of its seat count.
+    auto* source = ResourceContainer::Get<Domino99_PlayerPos>(std::to_string(c.seats) + "_PlayerPos_1");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Domino99_PlayerPos::At(1)->userPos.get(), source->userPos.get());
+    EXPECT_EQ(Domino99_PlayerPos::At(0)->userPos.get(),
+              ResourceContainer::Get<Domino99_PlayerPos>(std::to_string(c.seats) + "_MyPlayerPos")->userPos.get());
+    ResourcePool::ClearAll<GamePlayer>();
+  }
+}
+
+TEST_F(Domino99SeatingTest, ASeatCountOtherThanFiveOrSevenIsADeveloperErrorAndChangesNothing) {
+  platform::Log::Clear();
+  Domino99_ChairState::Handle(Seats(6, {1}));
+  EXPECT_EQ(GameUtils::st_maxPlayer, -1);
+  EXPECT_EQ(GamePlayer::OfNick("p1"), nullptr);
+  ASSERT_EQ(platform::Log::DeveloperErrors().size(), 1u);
+  EXPECT_NE(platform::Log::DeveloperErrors()[0].find("5 or 7"), std::string::npos);
+}
+
+// The own player sits down: every seat turns so that the own seat is at 0.
+TEST_F(Domino99SeatingTest, SittingDownTurnsTheTableAndReleasesTheDispatcher) {
+  const struct {
+    int seats, serial;
+  } cases[] = {{7, 3}, {7, 0}, {5, 4}, {5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seats) + " seats, serial " + std::to_string(c.serial));
+    std::vector<int> others;
+    for (int s = 0; s < c.seats; ++s)
+      if (s != c.serial && s % 2 == 1) others.push_back(s);
+    Domino99_ChairState::Handle(Seats(c.seats, others));
+    Frames(1);
+    Domino99_ChairMod::Handle(SitDown(c.serial, "me"));
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Reposition") && !Kelvane::ActionPlayer::IsPlaying("me UserIn"); }, 300);
+    Frames(70);
+    EXPECT_EQ(GameUtils::st_mySerial, c.serial);
+    EXPECT_FALSE(PacketManager::Instance()->_bBlockSocket);
+    for (int s : others) EXPECT_EQ(PositionOfNick("p" + std::to_string(s)), (s - c.serial + c.seats) % c.seats) << s;
+    EXPECT_EQ(PositionOfNick("me"), 0);
+    // The own seat sits in the own pad.
+    auto* me = GamePlayer::OfNick("me")->gameObject()->GetComponent<Domino99_Player>();
+    EXPECT_EQ(me->pad.get(), ResourceContainer::Get<Domino99_PlayerPad>("MyPlayerPad"));
+    for (GamePlayer* v : ResourcePool::GetAll<GamePlayer>()) v->Back();
+    Kelvane::ActionPlayer::AllClear();
+  }
+}
+
+TEST_F(Domino99SeatingTest, SeatRefusalsShowTheServersTextAsWritten) {
+  R_39_SITERR err;
+  err.szERRMSG = "<b>Seat</b> taken";
+  Deliver(static_cast<std::int32_t>(DOMINO99_PK::R_39_SITERR), err);
+  Drain();
+  auto* popup = platform::FindObjectOfType<GameMessagePopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->text->text, "<b>Seat</b> taken");
+}
+
+TEST_F(Domino99SeatingTest, ASeatChangeBeforeTheSeatListIsSkippedWithAWarning) {
+  platform::Log::Clear();
+  Domino99_ChairMod::Handle(SitDown(3, "p3"));
+  Frames(2);
+  EXPECT_EQ(GamePlayer::OfNick("p3"), nullptr);
+  EXPECT_TRUE(platform::Log::Contains("before the seat list"));
+}
+
+}  // namespace
