@@ -239,9 +239,10 @@ void Domino99_Exit::Handle(const R_ID_EXIT& pk) {
       if (anchor->hideUserPos) CC::Move(pad, anchor->hideUserPos->position(), TimeContainer(1.0f));
     }
   }
-  // Only the own exit leaves the table: another spectator's serial maps to no
-  // position as well, and must not send this client away.
-  if (table::IsOwnNick(pk.stUSER.szID) || GameUtils::CheckMySerial(pk.stUSER.nSERIAL)) {
+  // Only the own exit leaves the table. Every spectator shares the watching
+  // serial, so the own serial names the own player only while seated.
+  const bool ownSeat = GameUtils::IsInGame() && GameUtils::CheckMySerial(pk.stUSER.nSERIAL);
+  if (table::IsOwnNick(pk.stUSER.szID) || ownSeat) {
     if (PacketManager* manager = PacketManager::Instance()) manager->DisConnectGotoLobby(nullptr);
   }
 }
