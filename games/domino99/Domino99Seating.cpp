@@ -115,6 +115,15 @@ void Domino99_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     if (Domino99_PlayerPad* pad = OwnPad()) pad->SetActiveAlpha(false, {}, nullptr);
   }
   if (!SetupPlayer(maxPlayer)) return;
+  // A seat list replaces every seat: the views and pads of an earlier one go
+  // back to their pools first, or a second list would drain them.
+  if (ResourcePool::Instance()) {
+    for (GamePlayer* view : ResourcePool::GetAll<GamePlayer>()) {
+      if (Domino99_Player* player = PlayerOf(view)) player->GameClear();
+      view->Back();
+    }
+    ResourcePool::ClearAll<Domino99_PlayerPad>([](Domino99_PlayerPad* p) { return !p->isPlayer; });
+  }
 
   for (const stCHAIR& chair : pk.lCHAIRS) {
     if (chair.nSTATE == 0) continue;

@@ -89,7 +89,6 @@ TEST_F(Domino99SeatingTest, SeatCountsLayOutTheirSeatsAndTheOwnSexVoice) {
     EXPECT_EQ(Domino99_PlayerPos::At(1)->userPos.get(), source->userPos.get());
     EXPECT_EQ(Domino99_PlayerPos::At(0)->userPos.get(),
               ResourceContainer::Get<Domino99_PlayerPos>(std::to_string(c.seats) + "_MyPlayerPos")->userPos.get());
-    ResourcePool::ClearAll<GamePlayer>();
   }
 }
 
@@ -124,7 +123,6 @@ TEST_F(Domino99SeatingTest, SittingDownTurnsTheTableAndReleasesTheDispatcher) {
     // The own seat sits in the own pad.
     auto* me = GamePlayer::OfNick("me")->gameObject()->GetComponent<Domino99_Player>();
     EXPECT_EQ(me->pad.get(), ResourceContainer::Get<Domino99_PlayerPad>("MyPlayerPad"));
-    for (GamePlayer* v : ResourcePool::GetAll<GamePlayer>()) v->Back();
     Kelvane::ActionPlayer::AllClear();
   }
 }
