@@ -6,6 +6,9 @@
 #include "games/domino99/Domino99Card.h"
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Result.h"
+#include "games/domino99/Domino99Score.h"
+#include "platform/media/Skeleton.h"
+#include "platform/ui/RichText.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
 namespace {
@@ -95,6 +98,41 @@ TEST_F(Domino99ResultTest, AnUnknownBoneStaysDownAndKeepsTheHandHidden) {
   EXPECT_TRUE(other->cards[0]->isOpen());
   EXPECT_FALSE(other->cards[1]->isOpen());
   EXPECT_EQ(other->score1.get(), nullptr);
+}
+
+// The pair digit: 9 plays its effect, a value outside 0 to 9 shows nothing,
+// and a digit popped with isStart set shows at once at its current alpha.
+TEST_F(Domino99ResultTest, PairDigitsShowNinesEffectAndFadeInOnlyOnce) {
+  auto nine = [](Domino99_Score* s) {
+    auto entry = s->spineScoreNine->AnimationState().GetCurrent(0);
+    return entry && entry->animationName() == "num_9_effect";
+  };
+  const struct {
+    int value;
+    const char* shown;
+    bool effect;
+  } cases[] = {{0, "0", false}, {8, "8", false}, {9, "9", true}, {10, "", false}, {-1, "", false}};
+  for (const auto& c : cases) {
+    Domino99_Score* s = ResourcePool::Pop<Domino99_Score>(c.value);
+    EXPECT_EQ(s->scoreNum->text, c.shown) << c.value;
+    EXPECT_EQ(nine(s), c.effect) << c.value;
+    s->Back();
+  }
+
+  Domino99_Score* s = ResourcePool::Pop<Domino99_Score>(3);
+  s->isStart = false;
+  s->Back();
+  s = ResourcePool::Pop<Domino99_Score>(4);
+  EXPECT_LT(s->scoreNum->color.a, 0.1f);  // fading in over 0.5 s
+  Frames(40);
+  EXPECT_FLOAT_EQ(s->scoreNum->color.a, 1);
+  EXPECT_TRUE(s->isStart);
+  s->OnFold(true);
+  EXPECT_EQ(s->scoreNum->color, platform::Color(0.5f, 0.5f, 0.5f, 1));
+  s->Back();  // back to white
+  s->scoreNum->color.a = 0.4f;
+  s = ResourcePool::Pop<Domino99_Score>(5);
+  EXPECT_FLOAT_EQ(s->scoreNum->color.a, 1);  // already started: shown at once, white
 }
 
 }  // namespace
