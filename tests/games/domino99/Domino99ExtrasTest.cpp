@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/domino99/Domino99Extras.h"
+#include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Seating.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/RichText.h"
@@ -104,6 +105,41 @@ TEST_F(Domino99ExtrasTest, FiveSeatBalloonsOverPositionsTwoAndThreeSitLower) {
   EXPECT_EQ(chat->offsetList[0].playerIndex, 2);
   EXPECT_EQ(chat->offsetList[1].playerIndex, 3);
   EXPECT_EQ(chat->offsetList[1].posOffset.y, -5);
+}
+
+// Between hands or watching, exit leaves at once; in a hand it asks first,
+// and only yes sends the leave request.
+TEST_F(Domino99ExtrasTest, ExitAsksOnlyDuringTheOwnHand) {
+  GameUtils::st_maxPlayer = 7;
+  GameUtils::st_mySerial = 0;
+  GamePlayerInitData me;
+  me.nick = "me";
+  me.serial = 0;
+  me.roomIdx = 0;
+  auto* player = ResourcePool::Pop<GamePlayer>(me)->gameObject()->GetComponent<Domino99_Player>();
+  auto* ui = platform::FindObjectOfType<Domino99_SystemUi>();
+  ASSERT_NE(ui, nullptr);
+  const auto leave = static_cast<std::int32_t>(COMMON_ID_PK::S_ID_OUTTOSESSIONROOM);
+  auto leaves = [&] {
+    int n = 0;
+    for (const auto& m : Requests()) n += m.id == leave;
+    return n;
+  };
+
+  ui->ClickExit();  // step 0: between hands
+  EXPECT_EQ(GamePopupManager::OpenCount(), 0);
+  ASSERT_TRUE(WaitRequests(1));
+  EXPECT_EQ(leaves(), 1);
+
+  platform::FindObjectOfType<GameStepHandler>()->Dispatch(Step(8, 0));
+  player->isPlay = true;
+  ui->ClickExit();
+  auto* popup = platform::FindObjectOfType<GameMessagePopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(leaves(), 1);
+  popup->OnOk();
+  ASSERT_TRUE(WaitRequests(2));
+  EXPECT_EQ(leaves(), 2);
 }
 
 }  // namespace

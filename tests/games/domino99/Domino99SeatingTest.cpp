@@ -8,6 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
+#include "table/TableSupport.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
 namespace {
@@ -143,6 +145,58 @@ TEST_F(Domino99SeatingTest, ASeatChangeBeforeTheSeatListIsSkippedWithAWarning) {
   Frames(2);
   EXPECT_EQ(GamePlayer::OfNick("p3"), nullptr);
   EXPECT_TRUE(platform::Log::Contains("before the seat list"));
+}
+
+static R_ID_CHAIRMOD StandUp(int serial, const std::string& nick, int newSerial) {
+  R_ID_CHAIRMOD pk;
+  pk.stFROM = tabletest::TableTest::Chair(serial, nick, 2);
+  pk.stTO.stUSER.nSERIAL = newSerial;
+  pk.stTO.stUSER.szID = nick;
+  return pk;
+}
+
+bool SitShown(int p) {
+  Domino99_SitButton* b = Domino99_SitButton::At(p);
+  return b && b->transform()->childCount() > 0 && b->transform()->GetChild(0)->gameObject()->activeSelf();
+}
+
+// The own player stands up from serial 3: the table turns back to serial
+// order, the bar is locked, the stand-up button off and the free seats'
+// sit buttons appear.
+TEST_F(Domino99SeatingTest, StandingUpTurnsTheTableBackAndOffersTheFreeSeats) {
+  Domino99_ChairState::Handle(Seats(7, {1, 5}, 3));
+  Frames(2);
+  EXPECT_EQ(PositionOfNick("p5"), 2);
+  Domino99_ChairMod::Handle(StandUp(3, "me", 10));
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Reposition") && !Kelvane::ActionPlayer::IsPlaying("UserOut_3"); }, 400);
+  Frames(5);
+  EXPECT_EQ(GameUtils::st_mySerial, 10);
+  EXPECT_EQ(PositionOfNick("p1"), 1);
+  EXPECT_EQ(PositionOfNick("p5"), 5);
+  EXPECT_EQ(GamePlayer::OfNick("me"), nullptr);
+  EXPECT_FALSE(PacketManager::Instance()->_bBlockSocket);
+  auto* stand = table::RegisteredObject("StandBtn")->GetComponent<platform::Button>();
+  EXPECT_FALSE(stand->interactable());
+  for (int p : {0, 2, 3, 4, 6}) EXPECT_TRUE(SitShown(p)) << p;
+  for (int p : {1, 5}) EXPECT_FALSE(SitShown(p)) << p;
+}
+
+// While watching: another player's stand-up frees its sit button; the own
+// sit-down between blind and last animation shows the waiting mark.
+TEST_F(Domino99SeatingTest, WatchingSeesFreedSeatsAndSittingMidHandWaits) {
+  Domino99_ChairState::Handle(Seats(5, {1, 2}));
+  Frames(2);
+  EXPECT_FALSE(SitShown(2));
+  Domino99_ChairMod::Handle(StandUp(2, "p2", 10));
+  EXPECT_TRUE(SitShown(2));
+  Frames(80);
+  EXPECT_EQ(GamePlayer::OfNick("p2"), nullptr);
+
+  platform::FindObjectOfType<GameStepHandler>()->Dispatch(Step(5, 0));
+  auto* own = ResourceContainer::Get<Domino99_PlayerPad>("MyPlayerPad");
+  Domino99_ChairMod::Handle(SitDown(4, "me"));
+  EXPECT_TRUE(own->waitGuide->gameObject()->activeSelf());
+  for (int p = 0; p < 5; ++p) EXPECT_FALSE(SitShown(p)) << p;
 }
 
 }  // namespace
