@@ -116,8 +116,9 @@ TEST_F(Domino99SeatingTest, SittingDownTurnsTheTableAndReleasesTheDispatcher) {
     Domino99_ChairState::Handle(Seats(c.seats, others));
     Frames(1);
     Domino99_ChairMod::Handle(SitDown(c.serial, "me"));
-    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Reposition") && !Kelvane::ActionPlayer::IsPlaying("me UserIn"); }, 300);
-    Frames(70);
+    const int serial = c.serial;
+    FramesUntil([serial] { return GameUtils::st_mySerial == serial; }, 300);
+    Frames(70);  // the own pad's 1 s slide in
     EXPECT_EQ(GameUtils::st_mySerial, c.serial);
     EXPECT_FALSE(PacketManager::Instance()->_bBlockSocket);
     for (int s : others) EXPECT_EQ(PositionOfNick("p" + std::to_string(s)), (s - c.serial + c.seats) % c.seats) << s;
@@ -168,8 +169,8 @@ TEST_F(Domino99SeatingTest, StandingUpTurnsTheTableBackAndOffersTheFreeSeats) {
   Frames(2);
   EXPECT_EQ(PositionOfNick("p5"), 2);
   Domino99_ChairMod::Handle(StandUp(3, "me", 10));
-  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Reposition") && !Kelvane::ActionPlayer::IsPlaying("UserOut_3"); }, 400);
-  Frames(5);
+  FramesUntil([] { return GameUtils::st_mySerial == 10; }, 300);
+  Frames(70);  // the pad's 1 s slide out
   EXPECT_EQ(GameUtils::st_mySerial, 10);
   EXPECT_EQ(PositionOfNick("p1"), 1);
   EXPECT_EQ(PositionOfNick("p5"), 5);
@@ -197,6 +198,31 @@ TEST_F(Domino99SeatingTest, WatchingSeesFreedSeatsAndSittingMidHandWaits) {
   Domino99_ChairMod::Handle(SitDown(4, "me"));
   EXPECT_TRUE(own->waitGuide->gameObject()->activeSelf());
   for (int p = 0; p < 5; ++p) EXPECT_FALSE(SitShown(p)) << p;
+}
+
+// The rotation puts each seat's bones on its new layout's slots at once: a
+// right-side seat holding three bones uses slots 1 to 3, with four 0 to 3.
+TEST_F(Domino99SeatingTest, TurningMovesBonesOntoTheNewSeatsSlots) {
+  Domino99_ChairState::Handle(Seats(7, {1, 2}));
+  Frames(2);
+  auto deal = [](const std::string& nick, int n) {
+    auto* player = GamePlayer::OfNick(nick)->gameObject()->GetComponent<Domino99_Player>();
+    for (int i = 0; i < n; ++i) player->cards.emplace_back(PopBone(i, i));
+    return player;
+  };
+  Domino99_Player* three = deal("p1", 3);  // serial 1 goes to position 5
+  Domino99_Player* four = deal("p2", 4);   // serial 2 goes to position 6
+  Domino99_ChairMod::Handle(SitDown(3, "me"));
+  FramesUntil([] { return GameUtils::st_mySerial == 3; }, 300);
+  Frames(1);
+  Domino99_PlayerPos* at5 = Domino99_PlayerPos::At(5);
+  Domino99_PlayerPos* at6 = Domino99_PlayerPos::At(6);
+  ASSERT_TRUE(at5->isRightSide && at6->isRightSide);
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_EQ(three->cards[k]->transform()->position(), at5->bonePos[k + 1]->position()) << k;
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(four->cards[k]->transform()->position(), at6->bonePos[k]->position()) << k;
+  EXPECT_EQ(three->cards[0]->render->color.a, 1);  // opaque again
 }
 
 }  // namespace
