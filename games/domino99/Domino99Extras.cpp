@@ -111,7 +111,7 @@ void Domino99_ComingBelow::OnEnable() {
 platform::Routine Domino99_ComingBelow::ComingBelowBtn() {
   co_await platform::WaitForEndOfFrame{};
   auto* own = gameObject()->GetComponent<platform::Button>();
-  if (!own || !own->IsInteractable()) {
+  if (!own || !own->interactable()) {
     // This step still runs to its end; the routine does not resume.
     StopAllCoroutines();
   }
@@ -325,7 +325,8 @@ void AddDomino99ExtrasHandlers(platform::GameObject* on) {
 }
 
 void BuildDomino99Extras(TableScene& scene) {
-  if (Domino99_GameUi* bar = Domino99_GameUi::Find()) {
+  // The bar is built but not registered yet.
+  if (auto* bar = platform::FindObjectOfType<Domino99_GameUi>(true)) {
     for (const ButtonInfo& info : bar->btnList) {
       platform::Button* button = info.button.get();
       if (!button || (info.idx >= BtnNo(BTN_IDX_DOMINO99::_BTN_RAISE_POT) && info.idx <= BtnNo(BTN_IDX_DOMINO99::_BTN_RAISE_X5)))

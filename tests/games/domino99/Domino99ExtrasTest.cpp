@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "games/domino99/Domino99Extras.h"
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Seating.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/RichText.h"
+#include "games/domino99/Domino99Room.h"
+#include "table/GameStepHandler.h"
 #include "table/widgets/GameChat.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
@@ -140,6 +147,98 @@ TEST_F(Domino99ExtrasTest, ExitAsksOnlyDuringTheOwnHand) {
   popup->OnOk();
   ASSERT_TRUE(WaitRequests(2));
   EXPECT_EQ(leaves(), 2);
+}
+
+// The bet buttons slide up into the bar one after another: bet buttons from
+// 0.08 s, 0.05 s apart (the check adds no step while the call shows),
+// booking buttons from 0.1 s, 0.1 s apart; never while the fourth bone comes.
+class Domino99SlideInTest : public Domino99ExtrasTest {
+ protected:
+  static stBUTTONSET Btn(int index, int state = 1, std::int64_t money = 0) {
+    stBUTTONSET b;
+    b.nINDEX = index;
+    b.nSTATE = state;
+    b.stMONEY = stINT64::FromInt64(money);
+    return b;
+  }
+  static platform::RectTransform* Rect(int idx) {
+    return dynamic_cast<platform::RectTransform*>(Bar()->btnDic.at(idx).button->transform());
+  }
+  // Shows the buttons and returns, per button, the time from the first
+  // movement until it stands at y 50 (-1 when it never does).
+  std::map<int, float> Slide(std::vector<int> shown, int step = 5) {
+    platform::FindObjectOfType<GameStepHandler>()->Dispatch(Step(step, 0));
+    std::vector<stBUTTONSET> list;
+    for (int i : shown) list.push_back(Btn(i, 1, 900));
+    R_ID_BUTTONSET pk;
+    pk.lBTNS = std::move(list);
+    Bar()->callMoney = 900;
+    Feed(pk);
+    platform::FindObjectOfType<Domino99_ButtonSet>()->Func();
+    std::map<int, float> arrived;
+    std::map<int, float> start;
+    for (int i : shown) start[i] = Rect(i)->anchoredPosition().y;
+    float t = 0, first = -1;
+    for (int frame = 0; frame < 60; ++frame, t += 1.0f / 60) {
+      Frames(1);
+      for (int i : shown) {
+        const float y = Rect(i)->anchoredPosition().y;
+        if (first < 0 && y != start[i]) first = t;
+        if (!arrived.contains(i) && std::abs(y - 50) < 0.01f) arrived[i] = t;
+      }
+    }
+    for (int i : shown)
+      if (!arrived.contains(i)) arrived[i] = -1;
+      else arrived[i] -= first;
+    return arrived;
+  }
+};
+
+TEST_F(Domino99SlideInTest, BetButtonsFollowEachOtherAndTheCheckAddsNoStepBesideTheCall) {
+  const auto at = Slide({22, 23, 24, 25});
+  const float frame = 1.0f / 60 + 0.001f;
+  EXPECT_NEAR(at.at(22), 0.08f, frame);
+  EXPECT_NEAR(at.at(23), 0.13f, frame);
+  EXPECT_NEAR(at.at(24), 0.13f, frame);  // no step after the check
+  EXPECT_NEAR(at.at(25), 0.18f, frame);
+  auto* variable = ResourceContainer::Get<Domino99_ControlVariable>("Variable");
+  EXPECT_FLOAT_EQ(variable->moveGameUIbtnBelowPlusTime, 0.05f);
+  // The fold button with the raise shown brings the raise pad up too.
+  auto y = [](int idx) {
+    return dynamic_cast<platform::RectTransform*>(Bar()->btnDic.at(idx).button->transform())->anchoredPosition().y;
+  };
+  EXPECT_FLOAT_EQ(y(26), 0);
+  EXPECT_FLOAT_EQ(y(27), 65);
+  EXPECT_FLOAT_EQ(y(28), 130);
+}
+
+TEST_F(Domino99SlideInTest, BookingButtonsFollowEachOtherByATenth) {
+  const auto at = Slide({29, 31, 33});
+  const float frame = 1.0f / 60 + 0.001f;
+  EXPECT_NEAR(at.at(29), 0.1f, frame);
+  EXPECT_NEAR(at.at(31), 0.2f, frame);
+  EXPECT_NEAR(at.at(33), 0.3f, frame);
+}
+
+TEST_F(Domino99SlideInTest, NothingSlidesWhileTheFourthBoneComes) {
+  const auto at = Slide({22, 24}, 11);
+  EXPECT_EQ(at.at(22), -1);
+  EXPECT_EQ(at.at(24), -1);
+}
+
+// The booking call shown while a call costs nothing gives way to the
+// booking check.
+TEST_F(Domino99SlideInTest, AFreeBookingCallGivesWayToTheBookingCheck) {
+  std::vector<stBUTTONSET> list = {Btn(29), Btn(32)};
+  R_ID_BUTTONSET pk;
+  pk.lBTNS = std::move(list);
+  Feed(pk);
+  Bar()->callMoney = 0;
+  platform::FindObjectOfType<Domino99_ButtonSet>()->Func();
+  Bar()->callMoney = 0;
+  Frames(3);
+  EXPECT_FALSE(Bar()->btnDic.at(32).button->gameObject()->activeSelf());
+  EXPECT_TRUE(Bar()->btnDic.at(31).button->gameObject()->activeSelf());
 }
 
 }  // namespace
