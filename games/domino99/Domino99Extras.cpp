@@ -313,7 +313,7 @@ void Domino99_ActionEmoticon::Handle(const R_ID_EMO_TOSEND& pk) {
   platform::Transform* start = from ? from->transform() : nullptr;
   if (!start)
     if (platform::GameObject* npc = table::RegisteredObject("NPC")) start = npc->transform();
-  auto* emoticon = ResourceContainer::Get<GameActionEmoticon>();
+  GameActionEmoticon* emoticon = GameActionEmoticon::Find();
   if (!emoticon || !start) return;
   emoticon->SendEmoticon(pk.nEMOINDEX - 1, start, layout->playerItemPos.get(), mine);
 }

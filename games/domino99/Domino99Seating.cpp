@@ -389,7 +389,7 @@ platform::Routine UserOut::ActionRoutine() {
       if (auto* button = stand->GetComponent<platform::Button>()) button->SetInteractable(false);
     auto* menu = ResourceContainer::Get<MenuManager>("MenuManager");
     if (menu && menu->IsOpen)
-      for (MenuButtonState* state : ResourceContainer::GetAll<MenuButtonState>())
+      for (MenuButtonState* state : platform::FindObjectsOfType<MenuButtonState>(true))
         if (state->gameObject()->name() == "StandBtn") state->UpdateSet();
   }
   GameUserPosition* anchor = GameUserPosition::At(_idx < 0 ? PositionOf(_serial) : _idx);

@@ -15,7 +15,9 @@
 #include "platform/ui/RichText.h"
 #include "games/domino99/Domino99Room.h"
 #include "table/GameStepHandler.h"
+#include "table/widgets/Emoticons.h"
 #include "table/widgets/GameChat.h"
+#include "table/TableSupport.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
 namespace {
@@ -112,6 +114,39 @@ TEST_F(Domino99ExtrasTest, FiveSeatBalloonsOverPositionsTwoAndThreeSitLower) {
   EXPECT_EQ(chat->offsetList[0].playerIndex, 2);
   EXPECT_EQ(chat->offsetList[1].playerIndex, 3);
   EXPECT_EQ(chat->offsetList[1].posOffset.y, -5);
+}
+
+// A thrown emoticon starts at the sender (or the dealer) and aims at the
+// target seat's item point; a target without a seat shows nothing.
+TEST_F(Domino99ExtrasTest, EmoticonsFlyToTheTargetSeatsItemPoint) {
+  GameUtils::st_maxPlayer = 7;
+  GameUtils::st_mySerial = 0;
+  GamePlayerInitData bob;
+  bob.nick = "bob";
+  bob.serial = 3;
+  bob.roomIdx = 3;
+  ResourcePool::Pop<GamePlayer>(bob);
+  auto thrown = [] { return ResourcePool::GetAll<SpritePoolItem>().size(); };
+  R_ID_EMO_TOSEND pk;
+  pk.szFROMID = "nobody";
+  pk.szTOID = "ghost";
+  pk.nEMOINDEX = 1;
+  platform::Log::Clear();
+  Domino99_ActionEmoticon::Handle(pk);
+  Frames(1);
+  EXPECT_EQ(thrown(), 0u);
+  EXPECT_TRUE(platform::Log::Contains("ghost"));
+
+  pk.szTOID = "bob";
+  Domino99_ActionEmoticon::Handle(pk);
+  Frames(1);
+  ASSERT_EQ(thrown(), 1u);
+  // From the dealer, since the sender has no seat.
+  EXPECT_NEAR(ResourcePool::GetAll<SpritePoolItem>()[0]->transform()->position().y,
+              table::RegisteredObject("NPC")->transform()->position().y, 0.5f);
+  const platform::Vector3 aim = Domino99_PlayerPos::At(3)->playerItemPos->position();
+  platform::Ref<SpritePoolItem> item(ResourcePool::GetAll<SpritePoolItem>()[0]);
+  EXPECT_LT(FramesUntil([&] { return item && (item->transform()->position() - aim).magnitude() < 0.5f; }, 300), 300);
 }
 
 // Between hands or watching, exit leaves at once; in a hand it asks first,
