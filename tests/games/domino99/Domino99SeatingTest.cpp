@@ -225,4 +225,27 @@ TEST_F(Domino99SeatingTest, TurningMovesBonesOntoTheNewSeatsSlots) {
   EXPECT_EQ(three->cards[0]->render->color.a, 1);  // opaque again
 }
 
+// No room message is handled in the frame the table turns: a message sent
+// right behind the sit-down waits for the next frame.
+TEST_F(Domino99SeatingTest, NoRoomMessageIsHandledWhileTheTableTurns) {
+  Domino99_ChairState::Handle(Seats(7, {1}));
+  Frames(2);
+  auto* log = ResourceContainer::Get<platform::RichTextLabel>("HistoryData");
+  const std::string before = log->text;
+  R_39_HISTORYMSG history;
+  history.lMSGLIST = {"(p1) Win 1.0K Gold"};
+  Deliver(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRMOD), SitDown(3, "me"));
+  Deliver(static_cast<std::int32_t>(DOMINO99_PK::R_39_HISTORYMSG), history);
+  bool handledInTurn = false;
+  for (int frame = 0; frame < 20 && GameUtils::st_mySerial != 3; ++frame) {
+    Frames(1);
+    if (GameUtils::st_mySerial == 3) handledInTurn = log->text != before;
+  }
+  ASSERT_EQ(GameUtils::st_mySerial, 3);
+  EXPECT_FALSE(handledInTurn);
+  EXPECT_EQ(PositionOfNick("p1"), 5);
+  Drain();
+  EXPECT_NE(log->text, before);  // handled once the turn is over
+}
+
 }  // namespace
