@@ -344,6 +344,8 @@ platform::Routine Domino_Board::BoneStick(platform::Ref<Domino_Card> card, platf
   }
   card->SetPadPos(rot.z);
   cardList.push_back(card);
+  // A bone on the chain takes no touch: a tap on it is a tap on the board.
+  card->EnableCollider(false);
   leftLastCard = GetLastBone(-1);
   rightLastCard = GetLastBone(1);
 

@@ -43,7 +43,7 @@ SpriteRenderer* Picture(platform::GameObject* parent, const std::string& name, c
 }
 
 // The deal as the box can play it: seats that a peer named without a seat
-// view, and bones the face table does not know, are left out with a warning;
+// view, and own bones the face table does not know, are left out with a warning;
 // at most the 28 bones of the set are dealt.
 std::vector<st37_DIVIDEDATA> Playable(const std::vector<st37_DIVIDEDATA>& users) {
   std::vector<st37_DIVIDEDATA> out;
@@ -59,7 +59,9 @@ std::vector<st37_DIVIDEDATA> Playable(const std::vector<st37_DIVIDEDATA>& users)
     st37_DIVIDEDATA kept = entry;
     kept.lBONES.clear();
     for (const st37_BONE& bone : entry.lBONES) {
-      if (bone.nIDX < 0 || bone.nIDX >= Domino_BoneBox::kBones) {
+      // Other seats' bones are dealt face down (the room may send them as
+      // backs): only the own faces must be known.
+      if (position == 0 && (bone.nIDX < 0 || bone.nIDX >= Domino_BoneBox::kBones)) {
         platform::Log::Warning("domino: the deal holds the unknown bone " + DominoCardUtil::ToCardString(bone) +
                                "; skipped");
         continue;

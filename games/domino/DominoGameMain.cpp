@@ -1,5 +1,7 @@
 #include "games/domino/DominoGameMain.h"
 
+#include <array>
+
 #include "comm/socket/SubGameSocket.h"
 #include "core/Config.h"
 #include "core/NumberUtil.h"
@@ -275,6 +277,7 @@ platform::Routine UserIn_Domino::ActionRoutine() {
     view = ResourcePool::Pop<GamePlayer>(data);
   }
   if (_idx == 2) PlaceUpperGroup(view);
+  if (Domino_PlayerPos* seat = Domino_PlayerPos::At(_idx); seat && seat->pad.get()) seat->pad->gameObject()->SetActive(true);
   if (!anchor || !anchor->userPos || !view) co_return;
   co_await CC::Move(view, anchor->userPos->position(), moveTime);
 }
@@ -291,8 +294,11 @@ platform::Routine UserOut_Domino::ActionRoutine() {
   const std::string nick = view->Nick();
   platform::Ref<GamePlayer> held(view);
   if (anchor && anchor->hideUserPos) co_await CC::Move(view, anchor->hideUserPos.get(), moveTime);
-  // A player who sat down here meanwhile keeps the view.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Clear();
+  // A player who sat down here meanwhile keeps the view (and the pad).
+  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
+    v->Clear();
+    if (Domino_PlayerPos* seat = Domino_PlayerPos::At(_idx); seat && seat->pad.get()) seat->pad->gameObject()->SetActive(false);
+  }
 }
 
 void Domino_ChairState::Func() {
@@ -313,6 +319,20 @@ void Domino_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     for (int hidden : {1, 3})
       if (Domino_PlayerPos* seat = main->Player(hidden); seat && seat->pad.get())
         seat->pad->gameObject()->SetActive(false);
+  // A seat's pad shows only while a player sits there: a shown pad marks a
+  // seat in play, and an empty chair shows nothing.
+  if (main && GameUtils::st_mySerial >= 0) {
+    std::array<bool, 4> seated{};
+    for (const stCHAIR& chair : pk.lCHAIRS) {
+      const int serial = chair.stUSER.nSERIAL;
+      if (chair.nSTATE == 0 || serial < 0 || serial >= GameUtils::st_maxPlayer) continue;
+      if (const int p = GameUtils::ConvertSerialToPosition(serial); p >= 0 && p < 4)
+        seated[static_cast<std::size_t>(p)] = true;
+    }
+    for (int p = 0; p < 4; ++p)
+      if (Domino_PlayerPos* seat = main->Player(p); seat && seat->pad.get())
+        seat->pad->gameObject()->SetActive(seated[static_cast<std::size_t>(p)]);
+  }
 
   for (const stCHAIR& chair : pk.lCHAIRS) {
     if (chair.nSTATE == 0) continue;

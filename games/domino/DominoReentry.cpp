@@ -265,6 +265,8 @@ void Domino_GameState::GameState::Rebuild() {
                               TimeContainer("GAMESTATE_BOARD_BONE", 0.0f, false));
     card->SetPadPos(rot.z);
     board->cardList.emplace_back(card);
+    // As on the live chain: a placed bone takes no touch, a tap on it reaches the board.
+    card->EnableCollider(false);
     card->SetCardSprite();
     card->SetSortingOrder(10, "World");
     card->transform()->SetLocalEulerAngles(rot);

@@ -38,9 +38,15 @@ using platform::Vector3;
 constexpr float kPixelsPerUnit = 9.0f;
 // The seats' texts and rings are pixel-sized UI, drawn in the world at this scale.
 constexpr float kSeatUiScale = 0.08f;
-const Vector3 kSeatAt[DominoWiring::kSeats] = {{-50, -31, 0}, {62, 4, 0}, {-24, 31, 0}, {-62, 4, 0}};
-const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-50, -62, 0}, {100, 4, 0}, {-24, 62, 0}, {-100, 4, 0}};
-const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {6, 31, 0}, {-58, -10, 0}};
+constexpr float kBoardScale = 7.0f;
+// Each seat's panel (photo, nick, money, ring) sits beside its bones and
+// wholly on screen (80 units high, 142 wide): the own one between the chat
+// buttons of the bottom-left corner and the hand, the top one left of its
+// hand at the same height, the side ones above theirs, clear of the
+// handle at the right edge.
+const Vector3 kSeatAt[DominoWiring::kSeats] = {{-36.5f, -28, 0}, {55, 4, 0}, {-12, 30, 0}, {-55, 4, 0}};
+const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-36.5f, -62, 0}, {100, 4, 0}, {-12, 62, 0}, {-100, 4, 0}};
+const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {6, 30, 0}, {-58, -10, 0}};
 
 platform::Vector2 Pixels(Vector3 world) { return {world.x * kPixelsPerUnit, world.y * kPixelsPerUnit}; }
 
@@ -75,6 +81,43 @@ void ReturnToHand(Domino_Card* card, bool setPos) {
   const auto slot = static_cast<std::size_t>(at - own->cardList.begin());
   if (at != own->cardList.end() && slot < own->m_v3PlayerBoneVector.size())
     card->transform()->SetLocalPosition(own->m_v3PlayerBoneVector[slot]);
+}
+
+// A tap on the board's area requests the selected bone there while the own
+// turn mark shows. Its collider has no picture, so it lies behind every bone
+// and a bone under the press takes the tap first.
+class Domino_BoardTap : public platform::Behaviour, public platform::IPointerClickHandler {
+ public:
+  void OnPointerClick(platform::PointerEventData& eventData) override {
+    Domino_Board* board = Domino_Board::Instance();
+    if (!board) return;
+    const Domino_PlayerPos* own = Domino_PlayerPos::At(0);
+    const platform::SpriteRenderer* mark = own ? own->padOver.get() : nullptr;
+    board->TapBoard(eventData.position, mark && mark->gameObject()->activeInHierarchy());
+  }
+};
+
+// The board's area (its range, in table units) under the scaled board.
+void BuildBoardTap(Domino_Board* board) {
+  GameObject* area = GameObject::Create("BoardTap", board->gameObject());
+  area->AddComponent<platform::BoxCollider2D>()->size = {board->range.x * 2 / kBoardScale,
+                                                         board->range.y * 2 / kBoardScale};
+  area->AddComponent<Domino_BoardTap>();
+}
+
+// A bone on the chain keeps the placement's scale of 0.45 of its picture, so
+// the board is drawn kBoardScale times larger; its spacings, row limits and
+// offsets are in the chain's units: bones about 7.5 table units long, rows up
+// to about 80 units wide, between the side seats' hands.
+void ScaleBoard(Domino_Board* board) {
+  board->transform()->SetLocalScale({kBoardScale, kBoardScale, 1});
+  board->boneDistance = {0.8f, 1.12f};
+  board->maxBoardWidth = 11.0f;
+  board->maxBoardWidthAfterFirstFloor = 12.5f;
+  board->heartLoopEffDis = 0.45f;
+  // An own bone dropped short of the board rises a little above the hand's size.
+  board->boneRaiseSize = 0.7f;
+  board->boneRaiseHeight = 0.6f;
 }
 
 void BuildSeats(TableScene& scene, Domino_GameMain* main) {
@@ -138,6 +181,8 @@ void BuildExtra(TableScene& scene) {
 
   Domino_Board* board = Domino_Board::Build(scene.world);
   board->returnToHand = ReturnToHand;
+  ScaleBoard(board);
+  BuildBoardTap(board);
   BuildSeats(scene, main);
   Domino_Mission::Build(scene.world);
   Domino_SunChoicePanel::Build(scene.world);

@@ -22,6 +22,7 @@
 #include "platform/ui/Physics.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
+#include "shell/ui/UGUIUtil.h"
 #include "table/GameCard.h"
 #include "table/GameStepHandler.h"
 #include "table/TableSupport.h"
@@ -827,7 +828,7 @@ void GinBtnSet::ButtonSet(const std::vector<stBUTTONSET>& buttons) {
           if (list->bg) list->bg->raycastTarget = b.nSTATE == 1;
         break;
       case E_BTN::AUTOGROUP:
-        if (GinMyHand* hand = board ? board->hand : nullptr) hand->SetSortBtn(Gin::GinUtil::IsAuto() ? 0 : b.nSTATE);
+        if (GinMyHand* hand = board ? board->hand : nullptr) hand->SetSortBtn(bAuto ? 0 : b.nSTATE);
         break;
       case E_BTN::REC_DECK:
         if (b.nSTATE == 1 && board) board->SetDeckCardSelect();
@@ -840,6 +841,17 @@ void GinBtnSet::ButtonSet(const std::vector<stBUTTONSET>& buttons) {
         break;
     }
   }
+}
+
+void GinBtnSet::OnAuto(bool isAuto) {
+  bAuto = isAuto;
+  GinBoard* board = ResourceContainer::Get<GinBoard>();
+  GinMyHand* hand = board ? board->hand : nullptr;
+  if (hand) {
+    if (hand->sortBtn) UGUIUtil::SetState(hand->sortBtn.get(), isAuto || !hand->bSortBtnEnabled ? 2 : 1);
+    hand->EnableColliders(!isAuto);
+  }
+  if (board) board->SetDropDeckCardSelectCol(!isAuto);
 }
 
 // ---- GinAnteText and the guide arrows' bob ----------------------------------------------------

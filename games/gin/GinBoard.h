@@ -26,6 +26,7 @@
 #include "platform/ui/Color.h"
 #include "shell/tween/CommonCurve.h"
 #include "platform/ui/EventSystem.h"
+#include "table/TableWidgets.h"
 
 namespace platform {
 class Animation;
@@ -99,7 +100,7 @@ class GinBoard : public ResourceItemBase {
   float myPreDropYPos = 6.0f;
   float cardDragRecYPos = -15.0f;
   float cardDragRecSelectHeight = -2.0f;
-  platform::Vector3 cardDragRecRange{40.0f, 35.0f, 0};
+  platform::Vector3 cardDragRecRange{40.0f, -35.0f, 0};
   float dropCardSelectRotateAngle = 6.0f;
   float dropCardSelectRotateTime = 0.08f;
   float dropCardSelectRotateDelayTime = 0.8f;
@@ -246,12 +247,17 @@ class GinBoard : public ResourceItemBase {
 // button takes AUTOGROUP's state (0 while auto play is on), the discard list
 // its touch for DROPLIST, and any other index shows (state 1) or hides its
 // action button.
-class GinBtnSet : public MonoSingleton<GinBtnSet> {
+class GinBtnSet : public MonoSingleton<GinBtnSet>, public IAutoSet {
  public:
   // The action buttons' bar, filled by the part that shows it.
   std::function<void(Gin::E_BTN btn, bool shown)> enableBtn;
+  // Automatic play is on.
+  bool bAuto = false;
 
   void ButtonSet(const std::vector<stBUTTONSET>& buttons);
+  // Automatic play switched: the sort button shows unusable while it is on,
+  // and the own cards and the offered piles take no touch.
+  void OnAuto(bool isAuto) override;
 };
 
 // The room's ante as a short money text, set when the label starts.

@@ -34,24 +34,6 @@ namespace Gin {
 
 bool IsDeckCard(const stCARD& card) { return card.nNO >= 1 && card.nNO <= 13 && card.nTYPE >= 1 && card.nTYPE <= 4; }
 
-void ApplyServerGrouping(GinMyHand* hand, const std::vector<st43_GROUP>& groups) {
-  if (!hand) return;
-  std::vector<stCARD> ungroup;
-  for (const st43_GROUP& g : groups) {
-    if (g.nTYPE == static_cast<int>(E_GROUP::NONE)) {
-      ungroup.insert(ungroup.end(), g.lCARDS.begin(), g.lCARDS.end());
-      continue;
-    }
-    if (GinCardGroup* same = hand->GetGroupOfCardInfos(g.lCARDS)) {
-      same->info.groupNum = g.nGROUP_NO;
-      continue;
-    }
-    hand->DisbandGroupContainsCardInfos(g.lCARDS);
-    hand->MakeGroup(g, true);
-  }
-  hand->DisbandGroupContainsCardInfos(ungroup);
-}
-
 }  // namespace Gin
 
 // ---- Gin_Group ------------------------------------------------------------------
@@ -93,7 +75,7 @@ platform::Routine Gin_Group::Action::ActionRoutine() {
   }
   co_await platform::NextFrame{};
   if (!(hand = handRef.get())) co_return;
-  Gin::ApplyServerGrouping(hand, _info.lGROUPS);
+  hand->ApplyServerGroups(_info.lGROUPS, _info.stSCR);
   co_await platform::NextFrame{};
 }
 
@@ -153,8 +135,7 @@ platform::Routine Gin_Group_Auto::Action::ActionRoutine() {
     co_await platform::NextFrame{};
   }
   if (!(hand = handRef.get())) co_return;
-  Gin::ApplyServerGrouping(hand, _info.lGROUPS);
-  hand->SetDeadWoodPoint(_info.stSCR.nSCORE);
+  hand->ApplyServerGroups(_info.lGROUPS, _info.stSCR);
 }
 
 // ---- Gin_Group_Change -----------------------------------------------------------------

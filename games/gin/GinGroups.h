@@ -27,13 +27,6 @@ class GinMyHand;
 
 namespace Gin {
 
-// Brings the hand's group frames in line with a server list: a frame that
-// already holds exactly a listed meld's cards keeps its object and takes the
-// listed number; otherwise the frames touching that meld are dissolved and a
-// new one is made. Frames holding a card the list leaves ungrouped (type NONE)
-// are dissolved.
-void ApplyServerGrouping(GinMyHand* hand, const std::vector<st43_GROUP>& groups);
-
 // A card record a peer may send for a hand card: a face of the deck.
 bool IsDeckCard(const stCARD& card);
 

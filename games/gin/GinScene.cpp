@@ -9,6 +9,7 @@
 #include "games/gin/GinGroups.h"
 #include "games/gin/GinMyHand.h"
 #include "games/gin/GinTable.h"
+#include "games/gin/GinViews.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -84,6 +85,7 @@ void BuildGinParts(TableScene& scene, Gin_Step* steps) {
       if (GinBoard* b = ref.get()) b->Clear();
     };
   GinMyHand::Build(scene, steps);
+  BuildGinViews(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
@@ -113,6 +115,7 @@ TableSceneParts GinWiring::Parts() {
   parts.gameHandlers = [](GameObject* o) {
     AddGinTableHandlers(o);
     AddGinGroupHandlers(o);
+    AddGinViewHandlers(o);
   };
   parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
   parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});

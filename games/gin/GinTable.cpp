@@ -9,6 +9,7 @@
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinFade.h"
+#include "games/gin/GinPlayerPos.h"
 #include "platform/engine/Log.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
@@ -113,6 +114,8 @@ platform::Routine UserIn_Gin::ActionRoutine() {
   data.vip = _vip;
   GamePlayer* view = SeatView(data);
   GameUserPosition* anchor = GameUserPosition::At(_idx);
+  if (view)
+    if (GinPlayerPos* seat = GinPlayerPos::At(_idx)) seat->SetSeated(true);
   if (!view || !anchor || !anchor->userPos) co_return;
   co_await CC::Move(view, anchor->userPos.get(), moveTime);
 }
@@ -125,7 +128,10 @@ platform::Routine UserOut_Gin::ActionRoutine() {
   platform::Ref<GamePlayer> held(view);
   if (anchor && anchor->hideUserPos) co_await CC::Move(view, anchor->hideUserPos.get(), moveTime);
   // A player who sat down here meanwhile keeps the view.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Clear();
+  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
+    v->Clear();
+    if (GinPlayerPos* seat = GinPlayerPos::At(_idx)) seat->SetSeated(false);
+  }
 }
 
 // ---- Seat handlers ---------------------------------------------------------------
@@ -164,6 +170,7 @@ void Gin_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     }
     GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
     if (!view) continue;
+    if (GinPlayerPos* seat = GinPlayerPos::At(position)) seat->SetSeated(true);
     platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();
     if (at) view->transform()->SetPosition(at->position());
     if (position == 2)

@@ -344,6 +344,14 @@ void DrawRounded(Surface& s, Color base, bool button) {
   }
 }
 
+// A frame over what lies beneath: a border and a faint tint inside.
+void DrawMark(Surface& s, std::string_view name) {
+  Color c = Art::NameColor(name);
+  int w = s.width(), h = s.height();
+  s.Clear(Color32(c.WithAlpha(0.12f)));
+  s.StrokeRect({0, 0, w, h}, std::max(2, std::min(w, h) / 10), c.WithAlpha(0.95f));
+}
+
 void DrawOther(Surface& s, std::string_view name) {
   Color c = Art::NameColor(name);
   s.Clear(Color32(c));
@@ -385,6 +393,11 @@ ArtKind Art::KindOf(std::string_view sprite) {
   for (std::string_view plain : {"white", "blank", "pixel", "fill", "solid", "uisprite"})
     if (n == plain) return ArtKind::Plain;
   if (auto num = Number(n)) return *num >= 1 && *num <= 52 ? ArtKind::CardFace : *num == 53 ? ArtKind::CardBack : ArtKind::Other;
+  // A bone's selection, playable and half-light marks lie over its face: a
+  // frame, so that the pips still show through.
+  if (Contains(n, "domino"))
+    for (std::string_view mark : {"select", "registerable", "light"})
+      if (Contains(n, mark)) return ArtKind::Mark;
   if (Contains(n, "domino")) return Contains(n, "back") ? ArtKind::DominoBack : ParseDomino(n) ? ArtKind::Domino : ArtKind::Panel;
   if (Contains(n, "card") && Contains(n, "back")) return ArtKind::CardBack;
   if (ParseCard(n)) return ArtKind::CardFace;
@@ -432,6 +445,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Button: DrawRounded(*s, NameColor(sprite), true); break;
     case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
     case ArtKind::Table: DrawTable(*s); break;
+    case ArtKind::Mark: DrawMark(*s, sprite); break;
     default: DrawOther(*s, sprite); break;
   }
   return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();

@@ -31,7 +31,7 @@
 
 namespace platform::render {
 
-enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Other };
+enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Mark, Other };
 
 class Art {
  public:

@@ -105,6 +105,14 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                         // Capsa Banting's turn start: step, seat (serial and nick), milliseconds.
                         Case{true, 410221, {{"byte", 19}, {"byte", 1}, {"string", "Bo"}}, false},
                         Case{true, 410221, {{"byte", 19}, {"byte", 1}, {"string", "Bo"}, {"int32", 30000}}, true},
+                        // Domino's turn: step, milliseconds, times, seat, playable bones (here none).
+                        Case{true, 370217, {{"byte", 20}, {"int32", 15000}, {"int32", 0}, {"byte", 1}, {"string", "Bo"}}, false},
+                        Case{true, 370217,
+                             {{"byte", 20}, {"int32", 15000}, {"int32", 0}, {"byte", 1}, {"string", "Bo"}, {"int32", 0}},
+                             true},
+                        // The opened hands carry their step time in one byte.
+                        Case{true, 370216, {{"byte", 28}, {"int32", 0}, {"int32", 0}, {"int32", 0}}, false},
+                        Case{true, 370216, {{"byte", 28}, {"byte", 0}, {"int32", 0}, {"int32", 0}}, true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -118,6 +126,11 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(410206), "S_41_CARDREG");
   EXPECT_EQ(OperatorPeer::RoomName(410219), "R_41_VIEW_CARDCNT");
   EXPECT_EQ(OperatorPeer::RoomName(410222), "R_41_SYSTEMJACKPOT");
+  // Domino's live messages, not the older tournament names on the same numbers.
+  EXPECT_EQ(OperatorPeer::RoomName(370201), "R_37_CHOICE_SUN");
+  EXPECT_EQ(OperatorPeer::RoomName(370206), "S_37_BONEREG");
+  EXPECT_EQ(OperatorPeer::RoomName(370207), "R_37_BONEREG");
+  EXPECT_EQ(OperatorPeer::RoomName(370219), "R_37_SHOWWINNER");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -272,7 +285,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -282,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting"),
+                                         "events", "tour", "lobby-social", "banting", "domino"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "platform/media/Audio.h"
+#include "table/GameCard.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "tests/games/domino/DominoTableFixture.h"
@@ -179,3 +180,19 @@ TEST_F(DominoTableTest, ADealNamingAnUnseatedSerialOrAnUnknownBoneSkipsItWithAWa
 }
 
 }  // namespace
+
+// The room may deal the other seats their bones as backs: they are dealt face
+// down all the same, and only the own bones must name a face.
+TEST_F(DominoTableTest, OtherSeatsDealtAsBacksGetEveryBone) {
+  BuildDomino(1);
+  Seat(Chairs(2, 1));
+  R_37_DIVIDE deal = Deal({1, 0}, 7, FastDealTimes());
+  for (st37_BONE& bone : deal.lUSERS[1].lBONES) bone = Bone(0, 0, -1);
+  platform::Log::Clear();
+  DealAndWait(deal);
+  EXPECT_FALSE(platform::Log::Contains("unknown bone"));
+  EXPECT_EQ(Seat(0)->cardList.size(), 7u);
+  ASSERT_EQ(Seat(2)->cardList.size(), 7u);
+  for (const auto& bone : Seat(2)->cardList) EXPECT_EQ(bone->spr->sprite, GameCardManager::Instance()->back);
+  EXPECT_EQ(Domino_BoneCountSet::Get()->cardList.size(), 14u);
+}

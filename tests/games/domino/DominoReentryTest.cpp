@@ -259,6 +259,9 @@ TEST_F(DominoReentryTest, TheFirstBoneLiesAtTheOriginAndTheSecondOnItsFirstHalfG
   EXPECT_LT(second->transform()->localPosition().x, 0.0f);
   EXPECT_EQ(board->leftLastCard.get(), second);
   EXPECT_EQ(board->rightLastCard.get(), nullptr);
+  // Placed bones take no touch: a tap on them reaches the board.
+  EXPECT_FALSE(first->ColliderEnabled());
+  EXPECT_FALSE(second->ColliderEnabled());
   // The chain is centred on its bounding box.
   EXPECT_NEAR(board->cardTrans->localPosition().x, -second->transform()->localPosition().x / 2, 1e-3f);
 

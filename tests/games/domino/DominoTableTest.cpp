@@ -130,6 +130,34 @@ TEST_F(DominoTableTest, AUserOutFollowedByAUserInAtOneSeatShowsTheNewPlayer) {
   EXPECT_EQ(View(2)->transform()->position(), ShownAt(2));
 }
 
+// A shown pad marks a seat in play: an empty chair shows none, a player who
+// sits down brings it, a player who leaves takes it away.
+TEST_F(DominoTableTest, OnlySeatsWithAPlayerShowTheirPad) {
+  BuildDomino();
+  Seat(Chairs(4, 1, {3}));
+  EXPECT_TRUE(PadShown(0));
+  EXPECT_TRUE(PadShown(1));
+  EXPECT_FALSE(PadShown(2)) << "serial 3 is empty";
+  EXPECT_TRUE(PadShown(3));
+
+  R_ID_CHAIRMOD out;
+  out.stFROM = Chair(2, "p2");
+  out.stTO.stUSER.nSERIAL = 99;
+  Deliver(kChairMod, out);
+  Drain();
+  FramesUntil([] { return !PadShown(1); }, 200);
+  EXPECT_FALSE(PadShown(1));
+
+  R_ID_CHAIRMOD in;
+  in.stFROM.stUSER.nSERIAL = 255;
+  in.stTO = Chair(3, "ivy");
+  Deliver(kChairMod, in);
+  Drain();
+  FramesUntil([] { return PadShown(2); }, 200);
+  EXPECT_TRUE(PadShown(2));
+  EXPECT_FALSE(PadShown(1));
+}
+
 TEST_F(DominoTableTest, TheOptionTitleShowsTheAnteAndTheTextOfEachRule) {
   struct Case {
     int rule;

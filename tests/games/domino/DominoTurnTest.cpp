@@ -12,7 +12,9 @@
 #include "games/domino/DominoMission.h"
 #include "games/domino/DominoTimer.h"
 #include "games/domino/DominoTurns.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Input.h"
 #include "table/GamePlayer.h"
 #include "tests/games/domino/DominoTableFixture.h"
 
@@ -111,6 +113,12 @@ class DominoTurnTest : public DominoTableTest {
     Frames(30);
   }
   static Domino_Board* Board() { return Domino_Board::Instance(); }
+  // A request the test sends itself, so that what the client sent before it is all there.
+  static void SendMarker() {
+    S_37_BONEREG marker;
+    marker.nREPLACE_NO = 77;
+    marker.send();
+  }
   static float Fill(int position) { return Seat(position)->timer->timer->fillAmount(); }
   static bool Marked(const Domino_Card* c) { return Shown(c->sprRegisterable.get()); }
   static bool Lit(const Domino_Card* c) { return Shown(c->firstLight.get()) || Shown(c->secondLight.get()); }
@@ -314,6 +322,51 @@ TEST_F(DominoTurnTest, ARegistrationWhileThePreviousOneFliesFastForwardsItAndJoi
   EXPECT_EQ(open, (std::vector<int>{2, 3}));
   EXPECT_EQ(Seat(2)->cardList.size(), 4u);
   EXPECT_EQ(Seat(0)->cardList.size(), 4u);
+}
+
+// ---- The board tap ---------------------------------------------------------------------
+
+// During the own turn a bone tapped in the hand and then a tap on the board
+// request that bone; the tap lands on a bone of the chain, which takes no
+// touch, so the board gets it. Outside the own turn the same taps send nothing.
+TEST_F(DominoTurnTest, ATapOnTheBoardPlaysTheSelectedBoneDuringTheOwnTurnOnly) {
+  Table();
+  SendAndSettle(kReg, Reg(kOther, 5, Place(0, -1, 0), {Place(1, 5, 1), Place(2, 5, 2)}));
+  Domino_Card* placed = Board()->cardList.at(0).get();
+  EXPECT_FALSE(placed->ColliderEnabled());
+  auto tapWorld = [&](platform::Vector3 world) {
+    const platform::Vector3 at = platform::Camera::main()->WorldToScreenPoint(world);
+    platform::Input::QueueMousePosition({at.x, at.y});
+    Frames(1);
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    platform::Input::QueueMouseUp(0);
+    Frames(2);
+  };
+  // The own 0-1 (bone 1) matches the 0 of the 0-5 on the board.
+  Domino_Card* own = nullptr;
+  for (const auto& c : Seat(0)->cardList)
+    if (c->info.nIDX == 1) own = c.get();
+  ASSERT_NE(own, nullptr);
+
+  tapWorld(own->transform()->position());
+  tapWorld(placed->transform()->position());
+  SendMarker();
+  ASSERT_TRUE(WaitRequests(1));
+  std::vector<testsupport::PeerMessage> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u) << "nothing is sent outside the own turn";
+  EXPECT_EQ(Read<S_37_BONEREG>(sent[0]).nREPLACE_NO, 77);
+
+  Send(kTurn, Turn(kOwn, 15000));
+  Frames(5);
+  tapWorld(own->transform()->position());
+  tapWorld(placed->transform()->position());
+  ASSERT_TRUE(WaitRequests(2));
+  sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  const auto request = Read<S_37_BONEREG>(sent[1]);
+  EXPECT_EQ(request.stREG.stREG_BONE.nIDX, 1);
+  EXPECT_EQ(request.nREPLACE_NO, 1) << "the place whose open pips (0) the bone matches";
 }
 
 // ---- The refusal ---------------------------------------------------------------------

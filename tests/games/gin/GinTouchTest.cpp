@@ -169,9 +169,9 @@ TEST_F(GinTouchTest, ACardDraggedAboveTheLineInTheDropTurnIsSentAsTheDiscard) {
 
 TEST_F(GinTouchTest, TheOfferedDeckCardIsTakenByTapAndByDragOntoTheHand) {
   ASSERT_NE(board, nullptr);
-  // The drag box reaches down to the hand: its y is the lowest height a
-  // dragged board card may take (world units, below the piles).
-  board->cardDragRecRange = {40, -35, 0};
+  // The scene's drag box reaches down to the hand: its y is the lowest
+  // height a dragged board card may take (world units, below the piles).
+  EXPECT_LT(board->cardDragRecRange.y, hand->transform()->position().y);
   // The pile's own touch area is on, as while the take is offered: a touch
   // on the card is still one take.
   board->SetDropDeckCardSelectCol(true);

@@ -234,6 +234,7 @@ TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
       {"52", ArtKind::CardFace},       {"53", ArtKind::CardBack},           {"0", ArtKind::Other},
       {"card_back", ArtKind::CardBack},    {"domino_3_5", ArtKind::Domino},
       {"domino_28", ArtKind::Domino},  {"domino_b_28", ArtKind::Domino},    {"domino_back", ArtKind::DominoBack},
+      {"domino_registerable", ArtKind::Mark}, {"domino_select", ArtKind::Mark},
       {"dice_6", ArtKind::Dice},
       {"chip_1000", ArtKind::Chip},    {"avatar_jane_doe", ArtKind::Avatar}, {"btn_up", ArtKind::Button},
       {"popup_bg", ArtKind::Panel},    {"white", ArtKind::Plain},           {"logo_en", ArtKind::Other},

@@ -13,6 +13,7 @@
 #include "comm/socket/PKMAKER.h"
 #include "games/banting/BantingMessages.h"
 #include "games/darez/DarezMessages.h"
+#include "games/domino/DominoMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
@@ -112,6 +113,7 @@ bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   if (wire::ForRoomReply(id, visit)) return true;
   WIRE_DAREZ_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_BANTING_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
 #undef PEER_REPLY_BY_ID_
   return false;
 }
@@ -437,8 +439,10 @@ bool OperatorPeer::ReadsAsLayout(bool room, std::int32_t id, const std::vector<s
 }
 
 std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(id); }
+// DOMINO_PK comes before GAME_PK: GAME_PK's tournament members share the
+// numbers of the Domino table's live messages, which are the ones sent.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, GAME_PK, VARU_PK, BANTING_PK>(id);
+  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,
