@@ -248,4 +248,30 @@ TEST_F(Domino99SeatingTest, NoRoomMessageIsHandledWhileTheTableTurns) {
   EXPECT_NE(log->text, before);  // handled once the turn is over
 }
 
+// A player who leaves the room leaves the seat view; a sit-down for a nick a seat
+// already shows queues nothing; the own leave notice goes to the lobby.
+TEST_F(Domino99SeatingTest, LeavingFreesTheSeatAndTheOwnLeaveGoesToTheLobby) {
+  Domino99_ChairState::Handle(Seats(7, {1, 2}));
+  Frames(2);
+  Domino99_ChairMod::Handle(SitDown(2, "p2"));  // already seated: nothing
+  Frames(2);
+  EXPECT_EQ(static_cast<int>(ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return p->Nick() == "p2"; }).size()), 1);
+
+  auto* left = platform::FindObjectOfType<Domino99_OtherPlayerLeft>();
+  ASSERT_NE(left, nullptr);
+  R_ID_OTHERPLAYERLEFT out;
+  out.stOUT.nSERIAL = 1;
+  out.stOUT.szID = "p1";
+  left->Handle(out);
+  Frames(80);
+  EXPECT_EQ(GamePlayer::OfNick("p1"), nullptr);
+  EXPECT_TRUE(loads.empty());
+
+  out.stOUT.nSERIAL = 10;
+  out.stOUT.szID = "me";
+  left->Handle(out);
+  Frames(2);
+  EXPECT_FALSE(loads.empty());
+}
+
 }  // namespace
