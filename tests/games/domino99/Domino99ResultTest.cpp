@@ -79,6 +79,22 @@ TEST_F(Domino99ResultTest, StoresThePayoutAndTurnsOnlyTheOtherSeatsBones) {
   EXPECT_NE(other->score1.get(), nullptr);  // the other seat's pair values
 }
 
+// Watching, every seat is another's: serial 0's bones are turned as well.
+TEST_F(Domino99ResultTest, ASpectatorSeesEverySeatTurned) {
+  GameUtils::st_mySerial = 10;
+  GamePlayerInitData data;
+  data.nick = "p0";
+  data.serial = 0;
+  data.roomIdx = 0;
+  auto* player = ResourcePool::Pop<GamePlayer>(data)->gameObject()->GetComponent<Domino99_Player>();
+  ResourcePool::Pop<Domino99_PlayerPad>(player);
+  for (int i = 0; i < 4; ++i) player->cards.emplace_back(PopBone(10, 10));
+  Result({Row(0, 1, JOKBO::NONE, {Bone(0, 1), Bone(1, 2), Bone(2, 3), Bone(3, 4)})});
+  Frames(40);
+  for (const auto& card : player->cards) EXPECT_TRUE(card->isOpen());
+  EXPECT_EQ(player->winType, 1);
+}
+
 // A row whose serial has no seat view is skipped; later seats still show
 // their hands, and a special hand's voice plays once.
 TEST_F(Domino99ResultTest, ARowWithoutASeatIsSkippedAndASpecialHandSpeaksOnce) {
