@@ -35,6 +35,12 @@ class GameUtils {
   static bool CheckMySerial(int serial) { return serial == st_mySerial; }
   // The player sits at the table rather than watching.
   static bool IsInGame() { return st_mySerial < st_maxPlayer; }
+  // Whether the own player's seat change turns the table. Seat 0 is drawn at
+  // position 0 both seated and watching, so standing up from serial 0 or
+  // sitting down into serial 0 moves nothing; any other change does.
+  static bool SeatChangeTurnsTable(int oldSerial, int newSerial, bool isIn) {
+    return isIn ? newSerial != 0 : oldSerial != 0;
+  }
 
   // (type - 1) x 13 + number: 1 to 52 for the cards, no range check.
   static int ConvertCardIdx(const stCARD& card);

@@ -356,7 +356,7 @@ void Domino99_Player::SetJokbo(JOKBO jokbo, Domino99_PlayerPos* pos, bool gameSt
       place(score2.get(), pos->scorePos[1]);
     }
     place(scoreBG.get(), pos->scoreBGPos);
-    if (Domino99_ScoreBG* bg = scoreBG.get()) SetSkeletonAlpha(bg->spine.get(), 1);
+    if (Domino99_ScoreBG* bg = scoreBG.get()) SetSkeletonAlpha(bg->spineScoreBG.get(), 1);
     return;
   }
 

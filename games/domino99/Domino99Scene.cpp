@@ -6,7 +6,10 @@
 #include "games/domino99/Domino99Card.h"
 #include "games/domino99/Domino99Deal.h"
 #include "games/domino99/Domino99GameUi.h"
+#include "games/domino99/Domino99Extras.h"
 #include "games/domino99/Domino99Handlers.h"
+#include "games/domino99/Domino99Result.h"
+#include "games/domino99/Domino99Seating.h"
 #include "games/domino99/Domino99Jokbo.h"
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Pots.h"
@@ -206,6 +209,12 @@ void BuildExtra(TableScene& scene) {
   BuildDomino99Deal(scene);
   BuildDomino99Shuffle(scene);
   BuildDomino99Pots(scene);
+  BuildDomino99Seating(scene);
+  BuildDomino99Extras(scene);
+  // A bet's voice follows the voice keys of the room extras.
+  Domino99_UGUI::Betting::st_bettingKey = [](int btnIdx, bool isMale) {
+    return Domino99::SoundKey::GetBettingKey(btnIdx, isMale);
+  };
 }
 
 }  // namespace
@@ -223,6 +232,9 @@ TableSceneParts Domino99Wiring::Parts() {
     AddDomino99DealHandlers(o);
     AddDomino99ShuffleHandlers(o);
     AddDomino99PotHandlers(o);
+    AddDomino99SeatingHandlers(o);
+    AddDomino99ExtrasHandlers(o);
+    AddDomino99ResultHandlers(o);
   };
   // The bone faces take the face table's numbers 1 to 28, which the
   // jackpot's special ace faces would otherwise replace.

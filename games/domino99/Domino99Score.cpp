@@ -19,35 +19,58 @@ void Domino99_Score::Awake() {
   });
 }
 
-void Domino99_Score::OnPop(int pairValue) {
-  value = pairValue;
+void Domino99_Score::OnPop(int score) {
   isFold = false;
-  platform::RichTextLabel* label = number.get();
+  SetNumber(score);
+  platform::RichTextLabel* label = scoreNum.get();
   if (!label) return;
-  label->text = std::to_string(pairValue);
   label->color = platform::Color::white();
   if (!isStart) {
     label->SetAlpha(0);
     StartCoroutine(FadeIn());
+    isStart = true;
   }
-  isStart = true;
+}
+
+void Domino99_Score::SetNumber(int score) {
+  value = score;
+  platform::RichTextLabel* label = scoreNum.get();
+  const bool digit = score >= 0 && score <= 9 && static_cast<std::size_t>(score) < scoreNumList.size();
+  if (label) label->text = digit ? scoreNumList[static_cast<std::size_t>(score)] : std::string();
+  if (digit && score == 9) PlayNineAnim();
+}
+
+void Domino99_Score::PlayNineAnim() {
+  if (platform::SkeletonAnimation* nine = spineScoreNine.get()) {
+    nine->gameObject()->SetActive(true);
+    nine->AnimationState().SetAnimation(0, "num_9_effect", false);
+  }
 }
 
 platform::Routine Domino99_Score::FadeIn() {
-  if (platform::RichTextLabel* label = number.get())
-    co_await CC::AlphaTween(label, 1.0f, TimeContainer("SCORE_FADE_IN", 0.3f, false));
+  if (platform::RichTextLabel* label = scoreNum.get())
+    co_await CC::AlphaTween(label, 1.0f, TimeContainer("SCORE_FADE_IN", 0.5f, false));
 }
 
 void Domino99_Score::SetNumberColor(platform::Color color) {
-  if (platform::RichTextLabel* label = number.get()) label->color = color;
+  if (platform::RichTextLabel* label = scoreNum.get()) label->color = color;
 }
 
-void Domino99_Score::OnFold(bool fold) {
-  isFold = fold;
-  SetNumberColor(fold ? kGrey : platform::Color::white());
+void Domino99_Score::OnFold(bool isOn) {
+  isFold = isOn;
+  platform::RichTextLabel* label = scoreNum.get();
+  if (!label) return;
+  if (isOn)
+    label->color = kGrey;
+  else
+    label->color = platform::Color(1, 1, 1, label->color.a);
 }
 
-void Domino99_Score::Back() { ResourcePool::Push(this); }
+void Domino99_Score::Back() {
+  OnFold(false);
+  if (platform::SkeletonAnimation* nine = spineScoreNine.get()) nine->AnimationState().ClearTrack(0);
+  ResourcePool::Push(this);
+}
 
 platform::Template Domino99_Score::MakeTemplate() {
   return platform::Template("Domino99_Score", [](platform::Transform* parent) {
@@ -58,13 +81,30 @@ platform::Template Domino99_Score::MakeTemplate() {
     label->verticalAlignment = platform::VerticalAlign::Middle;
     label->sortingLayerName = "World";
     label->sortingOrder = 40;
-    root->AddComponent<Domino99_Score>()->number = label;
+    auto* score = root->AddComponent<Domino99_Score>();
+    score->scoreNum = label;
+    auto* nine = platform::GameObject::Create("Nine", root)->AddComponent<platform::SkeletonAnimation>();
+    nine->skeletonDataAsset = platform::SkeletonDataAsset::Load("Domino99ScoreNine");
+    nine->meshRenderer().sortingLayerName = "World";
+    nine->meshRenderer().sortingOrder = 41;
+    score->spineScoreNine = nine;
     return root;
   });
 }
 
 void Domino99_ScoreBG::Awake() {
-  RegisterMessage("OnPop", [this](const platform::Value&) {});
+  RegisterMessage("OnPop", [this](const platform::Value&) { OnPop(); });
+}
+
+void Domino99_ScoreBG::OnPop() {
+  if (isStart) return;
+  if (platform::SkeletonAnimation* spine = spineScoreBG.get()) spine->Skeleton().SetA(1);
+  PlayStartAnim();
+  isStart = true;
+}
+
+void Domino99_ScoreBG::PlayStartAnim() {
+  if (platform::SkeletonAnimation* spine = spineScoreBG.get()) spine->AnimationState().SetAnimation(0, "num_bg", false);
 }
 
 void Domino99_ScoreBG::Back() { ResourcePool::Push(this); }
@@ -76,7 +116,7 @@ platform::Template Domino99_ScoreBG::MakeTemplate() {
     spine->skeletonDataAsset = platform::SkeletonDataAsset::Load("Domino99ScoreBG");
     spine->meshRenderer().sortingLayerName = "World";
     spine->meshRenderer().sortingOrder = 39;
-    root->AddComponent<Domino99_ScoreBG>()->spine = spine;
+    root->AddComponent<Domino99_ScoreBG>()->spineScoreBG = spine;
     return root;
   });
 }

@@ -254,6 +254,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
       // The Domino99 all-in voice by the bettor's sex.
       {"games/domino99/Domino99Pots.cpp", "BET_ALLIN_", {"BET_ALLIN_M", "BET_ALLIN_W"}},
+      // The Domino99 table's entry voice by the own sex.
+      {"games/domino99/Domino99Seating.cpp", "GAME_IN_", {"GAME_IN_M", "GAME_IN_F"}},
   };
   return list;
 }
