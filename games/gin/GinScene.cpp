@@ -5,10 +5,13 @@
 #include "games/gin/GinBoard.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
+#include "games/gin/GinDeal.h"
 #include "games/gin/GinFade.h"
 #include "games/gin/GinGroups.h"
+#include "games/gin/GinMod.h"
 #include "games/gin/GinMyHand.h"
 #include "games/gin/GinTable.h"
+#include "games/gin/GinTurns.h"
 #include "games/gin/GinViews.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -116,6 +119,9 @@ TableSceneParts GinWiring::Parts() {
     AddGinTableHandlers(o);
     AddGinGroupHandlers(o);
     AddGinViewHandlers(o);
+    AddGinDealHandlers(o);
+    AddGinTurnHandlers(o);
+    AddGinModHandlers(o);
   };
   parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
   parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});
