@@ -10,6 +10,9 @@
 #include "games/gin/GinGroups.h"
 #include "games/gin/GinMod.h"
 #include "games/gin/GinMyHand.h"
+#include "games/gin/GinReentry.h"
+#include "games/gin/GinResult.h"
+#include "games/gin/GinResultActions.h"
 #include "games/gin/GinTable.h"
 #include "games/gin/GinTurns.h"
 #include "games/gin/GinViews.h"
@@ -89,6 +92,7 @@ void BuildGinParts(TableScene& scene, Gin_Step* steps) {
     };
   GinMyHand::Build(scene, steps);
   BuildGinViews(scene, steps);
+  GinResult::Build(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
@@ -122,6 +126,8 @@ TableSceneParts GinWiring::Parts() {
     AddGinDealHandlers(o);
     AddGinTurnHandlers(o);
     AddGinModHandlers(o);
+    AddGinResultHandlers(o);
+    AddGinReentryHandlers(o);
   };
   parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
   parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});

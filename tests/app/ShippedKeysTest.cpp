@@ -248,6 +248,8 @@ const std::vector<Joined>& JoinedSounds() {
       // The own result voice by sex: a win, or a loss (a result of 0 included).
       {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
+      // The Gin deadwood shot, louder for a card of 10 or more.
+      {"games/gin/GinResult.cpp", "E_DEADWOODSHOT", {"E_DEADWOODSHOT", "E_DEADWOODSHOT10"}},
   };
   return list;
 }
