@@ -297,7 +297,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting", "domino"),
+                                         "events", "tour", "lobby-social", "banting", "domino", "gin"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
