@@ -162,7 +162,8 @@ platform::Routine Gin_GameState::Action::ActionRoutine() {
   // Only the opponent's running turn is restored; the own one starts anew
   // with the next turn message.
   if (_info.nTIME >= 1 && _info.nRESTTIME >= 1 && TurnPosition(_info.stTURN.nSERIAL) != 0)
-    if (GinTimer* timer = Part<GinTimer>()) timer->SetTimer(GinTimer::MakeContainer(_info.nTIME, _info.nRESTTIME), false);
+    if (GinTimer* timer = Part<GinTimer>())
+      timer->SetTimer(GinTimer::MakeContainer(_info.nTIME, _info.nRESTTIME), false);
 
   for (const st43_STATE_PLAYER& e : _info.lUSERSTATE) {
     const int position = positionOf(e);

@@ -610,7 +610,10 @@ GinResult* GinResult::Build(TableScene& scene, Gin_Step* steps) {
     (row.mine ? result->myGinPointSpine : result->otherGinPointSpine) = gin;
     (row.mine ? result->myDeadWoodPointSumText : result->otherDeadWoodPointSumText) = sum;
   }
-  platform::SkeletonAnimation* central = Spine(root->transform(), "PointSum", "GinResultSumPanel", 610);
+  // The result point sits between the rows, below the turn timer.
+  platform::Transform* centre = GameObject::Create("PointSumAnchor", root)->transform();
+  centre->SetLocalPosition({0, -4, 0});
+  platform::SkeletonAnimation* central = Spine(centre, "PointSum", "GinResultSumPanel", 610);
   central->transform()->SetLocalPosition({result->deadWoodPointSumBGDefaultXPos, 0, 0});
   result->deadWoodPointSumBGSpine = central;
   result->deadWoodPointSumEffSpine = Spine(central->transform(), "PointSumEff", "GinResultSumEff", 611);

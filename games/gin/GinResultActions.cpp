@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
@@ -207,6 +208,11 @@ platform::Routine Gin_Result::Action::ActionRoutine() {
   const int losePos = positionOf(loser);
   platform::Ref<GamePlayer> winPanel(winPos < 0 ? nullptr : GamePlayer::Shown(winPos));
   platform::Ref<GamePlayer> losePanel(losePos < 0 ? nullptr : GamePlayer::Shown(losePos));
+  for (const auto& [e, pos, panel] :
+       {std::tuple{winner, winPos, winPanel.get()}, std::tuple{loser, losePos, losePanel.get()}})
+    if (e && pos >= 0 && !panel)
+      platform::Log::Warning("gin: the result names position " + std::to_string(pos) +
+                             ", where no player sits; its money is not shown on a panel");
   platform::Ref<GinPlayerPos> winSeat(winPos < 0 ? nullptr : GinPlayerPos::At(winPos));
   platform::Ref<GinPlayerPos> loseSeat(losePos < 0 ? nullptr : GinPlayerPos::At(losePos));
   const bool gin = winner && winner->nFINISHTYPE == static_cast<int>(Gin::E_FINISH::GIN) && winner->nSP_POINT > 0;
@@ -290,6 +296,114 @@ platform::Routine Gin_ResultJackpot::ResultJackpot::ActionRoutine() {
   if (!money || !money->gameObject()->activeSelf()) co_return;
   co_await seat->StartCoroutine(seat->MoneyTextRoutine(_info.stRESULTTOTAL.ToInt64(), _tcSetMoney));
 }
+
+#ifdef CASINO_GIN_DEBUG
+namespace {
+
+// The own and the other chair's serials.
+std::pair<int, int> Serials() {
+  const int own = GameUtils::st_mySerial < 0 ? 0 : GameUtils::st_mySerial;
+  return {own, own == 0 ? 1 : 0};
+}
+
+st43_GROUP SampleGroup(int no, Gin::E_GROUP type, std::initializer_list<std::pair<int, int>> cards) {
+  st43_GROUP g;
+  g.nGROUP_NO = no;
+  g.nTYPE = static_cast<int>(type);
+  int idx = 1;
+  for (const auto& [number, suit] : cards) {
+    stCARD c = Gin::GinUtil::GetCardInfo(suit, number, idx++);
+    c.nHIGHLIGHT = number > 10 ? 10 : number;
+    g.lCARDS.push_back(c);
+  }
+  return g;
+}
+
+R_43_CARDOPEN SampleOpen(bool bMine, bool gin) {
+  R_43_CARDOPEN pk;
+  pk.nSTEP = static_cast<int>(Gin::E_GAMESTEP::IS_RESULT_CARDOPEN);
+  pk.nTIME = 5000;
+  pk.nT_CARDMOVE = 300;
+  pk.nT_CARDMOVEDELAY = 50;
+  pk.nT_GROUPDELAY = 100;
+  pk.nT_PANELTYTIME = 400;
+  pk.nT_NUMBERMOVE = 200;
+  pk.nT_NUMBERDELAY = 100;
+  pk.nT_NUMBERANI = 500;
+  const auto [own, other] = Serials();
+  st43_OPENDATA finisher;
+  finisher.stUSER.nSERIAL = bMine ? own : other;
+  finisher.lGROUPS = {SampleGroup(1, Gin::E_GROUP::RUNS, {{1, 1}, {2, 1}, {3, 1}}),
+                      SampleGroup(2, Gin::E_GROUP::SETS, {{7, 2}, {7, 3}, {7, 4}})};
+  if (gin) {
+    finisher.lGROUPS.push_back(SampleGroup(3, Gin::E_GROUP::RUNS, {{10, 1}, {11, 1}, {12, 1}, {13, 1}}));
+    finisher.nSP_POINT = 25;
+  } else {
+    finisher.lGROUPS.push_back(SampleGroup(3, Gin::E_GROUP::RUNS, {{10, 1}, {11, 1}, {12, 1}}));
+    finisher.lGROUPS.push_back(SampleGroup(0, Gin::E_GROUP::NONE, {{5, 3}}));
+  }
+  st43_OPENDATA rest;
+  rest.stUSER.nSERIAL = bMine ? other : own;
+  rest.lGROUPS = {SampleGroup(1, Gin::E_GROUP::SETS, {{9, 1}, {9, 2}, {9, 3}}),
+                  SampleGroup(0, Gin::E_GROUP::NONE, {{2, 2}, {4, 3}, {6, 4}, {8, 1}, {10, 2}, {12, 3}, {13, 4}})};
+  pk.lUSERS = {finisher, rest};
+  return pk;
+}
+
+R_43_RESULT SampleResult(bool bMyWin, int winnerFinish, int winnerSp, int loserFinish, int loserSp, int time) {
+  R_43_RESULT pk;
+  pk.nSTEP = static_cast<int>(Gin::E_GAMESTEP::IS_RESULT_WINLOSE);
+  pk.nTIME = time;
+  pk.nT_GIN_ANI = 3000;
+  pk.nT_GIN_SCOREANI = 500;
+  pk.nT_NUMBERANI = 600;
+  pk.nT_SUM_SCOREANI = 500;
+  pk.nT_SCORE_MOVE = 500;
+  pk.nT_SCORE_ANI = 300;
+  pk.nT_COIN_MOVE = 500;
+  pk.nRESULTPOINT = 30;
+  const auto [own, other] = Serials();
+  st43_WINLOSE w;
+  w.stUSER.nSERIAL = bMyWin ? own : other;
+  w.nWINLOSE = 2;
+  w.stRESULTMONEY = stINT64::FromInt64(100);
+  w.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(200);
+  w.nFINISHTYPE = winnerFinish;
+  w.nSP_POINT = winnerSp;
+  st43_WINLOSE l;
+  l.stUSER.nSERIAL = bMyWin ? other : own;
+  l.nWINLOSE = 3;
+  l.stRESULTMONEY = stINT64::FromInt64(-100);
+  l.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(100);
+  l.nFINISHTYPE = loserFinish;
+  l.nSP_POINT = loserSp;
+  pk.lWINLOSE = {w, l};
+  return pk;
+}
+
+}  // namespace
+
+void Gin_CardOpen::Test(bool bMine) { Kelvane::ActionPlayer::Play(std::make_shared<Action>(SampleOpen(bMine, false))); }
+
+void Gin_CardOpen::Test_Gin(bool bMine) {
+  Kelvane::ActionPlayer::Play(std::make_shared<Action>(SampleOpen(bMine, true)));
+}
+
+void Gin_Result::Test(bool bMyWin) {
+  const int knock = static_cast<int>(Gin::E_FINISH::KNOCK);
+  Kelvane::ActionPlayer::Play(std::make_shared<Action>(SampleResult(bMyWin, knock, 0, 0, 0, 2400)));
+}
+
+void Gin_Result::Test_Undercut(bool bMyWin) {
+  const int knock = static_cast<int>(Gin::E_FINISH::KNOCK);
+  Kelvane::ActionPlayer::Play(std::make_shared<Action>(SampleResult(bMyWin, 0, 0, knock, 10, 2400)));
+}
+
+void Gin_Result::Test_Gin(bool bMyWin) {
+  const int gin = static_cast<int>(Gin::E_FINISH::GIN);
+  Kelvane::ActionPlayer::Play(std::make_shared<Action>(SampleResult(bMyWin, gin, 25, 0, 0, 3500)));
+}
+#endif
 
 void AddGinResultHandlers(platform::GameObject* host) {
   if (!host) return;

@@ -166,7 +166,8 @@ TEST_F(GinResultTest, TheInstantRowLaysEachLayoutCase) {
     int counted;      // otherDeadWoodPoint
   };
   const Case cases[] = {
-      {"one group spans the row", {Group(1, E_GROUP::RUNS, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D")}, false, 2.6f, {10}, "0", 0},
+      {"one group spans the row", {Group(1, E_GROUP::RUNS, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D")}, false, 2.6f, {10}, "0",
+       0},
       {"five groups keep the gap 1.5",
        {Group(1, E_GROUP::SETS, "2C 2D"), Group(2, E_GROUP::SETS, "3C 3D"), Group(3, E_GROUP::SETS, "4C 4D"),
         Group(4, E_GROUP::SETS, "5C 5D"), Group(5, E_GROUP::SETS, "6C 6D")},
@@ -305,6 +306,19 @@ TEST_F(GinResultTest, AResultMissingASideSettlesThePresentSide) {
     result->Clear();
     Frames(30);
   }
+}
+
+TEST_F(GinResultTest, AResultForASeatWithoutAPanelStillSettlesTheOtherSeat) {
+  R_ID_CHAIRSTATE pk;
+  pk.lCHAIRS = {Chair(0, "me"), Chair(1, "p1", 0)};
+  Send(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE), pk);
+  platform::Log::Clear();
+  Send(kResult, Result({WinLose(0, 2, 2, 0, 100, 1100), WinLose(1, 3, 0, 0, -100, 900)}, 12));
+  SettleCards();
+  EXPECT_TRUE(platform::Log::Contains("position 2, where no player sits"));
+  EXPECT_EQ(GamePlayer::Shown(0)->Have(), 1100);
+  EXPECT_EQ(own->moneyText->text, "+100");
+  EXPECT_EQ(other->scoreText->text, "12") << "the point still lands on the loser's seat";
 }
 
 // ---- The room jackpot -------------------------------------------------------------------------------
