@@ -56,6 +56,19 @@ std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
   return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
 }
 
+// Any object's centre on the screen: a UI object's as above, a world
+// object's through the main camera, with or without a collider.
+std::optional<platform::Vector2> AnyScreenPosition(const GameObject& object) {
+  if (auto at = ScreenPosition(object)) return at;
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return std::nullopt;
+  const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
+  return platform::Vector2{at.x, at.y};
+}
+
+// Frames a drag takes from the press to the release point.
+constexpr int kDragFrames = 12;
+
 // The shown text of an active label at or under the object that contains the
 // wanted one, as the player reads it (rich-text tags left out).
 std::optional<std::string> ShownText(const GameObject& object, const std::string& wanted) {
@@ -206,6 +219,32 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
   }
   if (step.contains("back")) {
     platform::Input::QueueKeyPress(platform::KeyCode::Escape);
+    return true;
+  }
+  // A drag presses as a tap does, moves in even steps onto the target's
+  // screen position, and lets go there in the frame after the last move.
+  if (step.contains("drag")) {
+    const std::string path = step.value("drag", "");
+    if (phase_ == 1) {
+      GameObject* onto = GameObject::Find(step.value("onto", ""));
+      std::optional<platform::Vector2> to = onto && onto->activeInHierarchy() ? AnyScreenPosition(*onto) : std::nullopt;
+      std::string why = to ? "" : "no active object at \"" + step.value("onto", "") + "\"";
+      if (!to || !Tap(path, why)) {
+        if (late) error = why;
+        return false;
+      }
+      dragTo_ = *to;
+      phase_ = 2;
+      return false;
+    }
+    if (phase_ < 2 + kDragFrames) {
+      const float share = static_cast<float>(phase_ - 1) / kDragFrames;
+      const platform::Vector2 from = *aimedAt_;
+      platform::Input::QueueMousePosition({from.x + (dragTo_.x - from.x) * share, from.y + (dragTo_.y - from.y) * share});
+      ++phase_;
+      return false;
+    }
+    platform::Input::QueueMouseUp(0);
     return true;
   }
   // A tap is a press in one frame and a release in the next, as a finger

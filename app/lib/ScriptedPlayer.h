@@ -11,6 +11,11 @@
 //                                           (a world object with a 2D collider:
 //                                           through the main camera)
 //   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
+//   {"drag": "World/Hand/Card", "onto": "World/Board/Pile"}  presses the first
+//                                           object as a tap does, moves the
+//                                           finger onto the second one's screen
+//                                           position over several frames and
+//                                           lets go there
 //   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
 //                                           a table's popup goes by its class
 //                                           name ("GameMessagePopup")
@@ -79,6 +84,7 @@ class ScriptedPlayer {
   double clock_ = 0;
   double stepStarted_ = 0;
   int phase_ = 0;  // progress inside a step of several frames
+  platform::Vector2 dragTo_;  // where a drag lets go
   std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
   bool finished_ = false;
   std::string failure_;

@@ -127,9 +127,9 @@ void GinBoardBtn::OnClick() {
 
 GinBoardBtn* GinBoardBtn::Build(TableScene& scene, GinMyHand* hand) {
   if (!scene.canvas) return nullptr;
-  // Right of the hand's points, above the hand.
+  // At the right, between the timer and the hand, clear of the hand's cards.
   platform::Image* hit =
-      ui::ImageNode("GinBoardBtn", scene.canvas, ui::At(0.5f, 0, 470, 130, 180, 80), "", platform::Color::clear());
+      ui::ImageNode("GinBoardBtn", scene.canvas, ui::At(0.5f, 0, 470, 230, 180, 80), "", platform::Color::clear());
   hit->raycastTarget = false;
   auto* btn = hit->gameObject()->AddComponent<GinBoardBtn>();
   btn->id = kId;

@@ -7,6 +7,7 @@
 #include "core/NumberUtil.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinMyHand.h"
+#include "games/gin/GinScene.h"
 #include "platform/engine/Chain.h"
 #include "platform/engine/Log.h"
 #include "platform/media/Skeleton.h"
@@ -398,7 +399,7 @@ void GinPlayerPos::Build(TableScene& scene, GinMyHand* hand) {
     Vector3 seat;
     Vector3 fan;
   };
-  const SeatLayout seats[] = {{0, {-36, -28, 0}, {0, 0, 0}}, {2, {-40, 26, 0}, {8, 31, -5}}};
+  const SeatLayout seats[] = {{0, GinWiring::SeatAt(0), {0, 0, 0}}, {2, GinWiring::SeatAt(2), {8, 31, -5}}};
   for (const SeatLayout& s : seats) {
     const std::string id = "Player" + std::to_string(s.position);
     platform::GameObject* root = platform::GameObject::Create("GinPlayerPos" + std::to_string(s.position), scene.world);

@@ -29,10 +29,12 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-// Two chairs: the own seat at the bottom left (position 0), the other player
-// at the top (position 2). Position 1 is never shown at this table.
-const Vector3 kSeatAt[3] = {{-36, -28, 0}, {0, -100, 0}, {-40, 26, 0}};
-const Vector3 kSeatHidden[3] = {{-36, -62, 0}, {0, -100, 0}, {-40, 62, 0}};
+// Two chairs: the own seat left of the own hand, above the chat buttons at the
+// bottom left (position 0); the other player at the top left, its labels
+// (moved above the photo) below the room's title bar (position 2). Position 1
+// is never shown at this table.
+const Vector3 kSeatAt[3] = {{-50, -21, 0}, {0, -100, 0}, {-40, 18, 0}};
+const Vector3 kSeatHidden[3] = {{-50, -62, 0}, {0, -100, 0}, {-40, 62, 0}};
 constexpr int kShownPositions[GinWiring::kSeats] = {0, 2};
 // Every card of the deck, and more groups than a hand of eleven can hold.
 constexpr int kCardPool = 52;

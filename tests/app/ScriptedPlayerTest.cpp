@@ -21,6 +21,19 @@ namespace {
 using platform::Json;
 using platform::Vector2;
 
+// Records a drag's path: where it began, each move, and where it ended.
+class DragRecorder : public platform::Behaviour,
+                     public platform::IBeginDragHandler,
+                     public platform::IDragHandler,
+                     public platform::IEndDragHandler {
+ public:
+  void OnBeginDrag(platform::PointerEventData& d) override { began = d.pressPosition; }
+  void OnDrag(platform::PointerEventData& d) override { moves.push_back(d.position); }
+  void OnEndDrag(platform::PointerEventData& d) override { ended = d.position; }
+  std::optional<Vector2> began, ended;
+  std::vector<Vector2> moves;
+};
+
 class ScriptedPlayerTest : public uitest::UiTest {
  public:
   void SetUp() override {
@@ -54,6 +67,28 @@ TEST_F(ScriptedPlayerTest, ATapClicksTheButtonAtItsPlaceAndTheSessionEndsOk) {
   EXPECT_EQ(clicks, 1);
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("session: t ok"), std::string::npos) << lines.back();
+}
+
+TEST_F(ScriptedPlayerTest, ADragPressesTheObjectMovesInStepsAndLetsGoOnTheTarget) {
+  auto* card = MakeRect(canvas, "Card", Vector2(-300, -100), Vector2(80, 120));
+  card->gameObject()->AddComponent<platform::Image>();
+  auto* drag = card->gameObject()->AddComponent<DragRecorder>();
+  MakeRect(canvas, "Pile", Vector2(200, 150), Vector2(80, 120));
+  Play(R"([{"drag": "Canvas/Card", "onto": "Canvas/Pile"}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  ASSERT_TRUE(drag->began && drag->ended);
+  ASSERT_GE(drag->moves.size(), 5u) << "a drag moves over several frames";
+  // It ends 500 by 250 pixels from where it began: on the pile's centre.
+  EXPECT_NEAR(drag->ended->x - drag->began->x, 500, 1);
+  EXPECT_NEAR(drag->ended->y - drag->began->y, 250, 1);
+  for (std::size_t i = 1; i < drag->moves.size(); ++i) EXPECT_GE(drag->moves[i].x, drag->moves[i - 1].x);
+  EXPECT_EQ(clicks, 0);
+
+  // A target that is not there: nothing is pressed, and the step says which.
+  player.emplace();
+  Play(R"([{"drag": "Canvas/Card", "onto": "Canvas/Nowhere", "timeout": 1}])");
+  EXPECT_FALSE(player->succeeded());
+  EXPECT_NE(player->failure().find("no active object at \"Canvas/Nowhere\""), std::string::npos) << player->failure();
 }
 
 TEST_F(ScriptedPlayerTest, APictureStepHandsItsNameToTheWriterOrDoesNothing) {

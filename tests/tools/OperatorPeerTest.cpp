@@ -113,6 +113,14 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                         // The opened hands carry their step time in one byte.
                         Case{true, 370216, {{"byte", 28}, {"int32", 0}, {"int32", 0}, {"int32", 0}}, false},
                         Case{true, 370216, {{"byte", 28}, {"byte", 0}, {"int32", 0}, {"int32", 0}}, true},
+                        // Gin's take turn: step, both times, seat, buttons (here none).
+                        Case{true, 430207, {{"byte", 17}, {"int32", 15000}, {"int32", 15000}, {"byte", 1}, {"string", "Bo"}}, false},
+                        Case{true, 430207,
+                             {{"byte", 17}, {"int32", 15000}, {"int32", 15000}, {"byte", 1}, {"string", "Bo"}, {"int32", 0}},
+                             true},
+                        // A player ended the arranging phase: the seat alone, nothing after it.
+                        Case{true, 430219, {{"byte", 1}, {"string", "Bo"}, {"byte", 0}}, false},
+                        Case{true, 430219, {{"byte", 1}, {"string", "Bo"}}, true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -131,6 +139,10 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(370206), "S_37_BONEREG");
   EXPECT_EQ(OperatorPeer::RoomName(370207), "R_37_BONEREG");
   EXPECT_EQ(OperatorPeer::RoomName(370219), "R_37_SHOWWINNER");
+  // Gin's messages; 430231 is the groups reply, not the catalogue's end mark.
+  EXPECT_EQ(OperatorPeer::RoomName(430209), "S_43_ACTION_RECCARD");
+  EXPECT_EQ(OperatorPeer::RoomName(430221), "R_43_REC_CARD");
+  EXPECT_EQ(OperatorPeer::RoomName(430231), "R_43_GROUP");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -285,7 +297,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -295,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting", "domino"),
+                                         "events", "tour", "lobby-social", "banting", "domino", "gin"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

@@ -14,6 +14,7 @@
 #include "games/banting/BantingMessages.h"
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
+#include "games/gin/GinMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
@@ -114,6 +115,7 @@ bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   WIRE_DAREZ_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_BANTING_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_GIN_REPLIES(PEER_REPLY_BY_ID_)
 #undef PEER_REPLY_BY_ID_
   return false;
 }
@@ -441,8 +443,10 @@ bool OperatorPeer::ReadsAsLayout(bool room, std::int32_t id, const std::vector<s
 std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(id); }
 // DOMINO_PK comes before GAME_PK: GAME_PK's tournament members share the
 // numbers of the Domino table's live messages, which are the ones sent.
+// GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
+// R_43_GROUP's number, and the family's first name is the one sent.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK>(id);
+  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,
