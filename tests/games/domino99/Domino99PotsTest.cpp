@@ -235,7 +235,10 @@ TEST_F(Domino99PotsTest, TheShownBookingCallReplaysItsEffectOnlyWhenItsAmountCha
     if (info.idx == BtnNo(BTN_IDX_DOMINO99::_BTN_BOOKINGCALL)) bookingCall = info.button.get();
   ASSERT_NE(bookingCall, nullptr);
   auto* probe = bookingCall->gameObject()->AddComponent<ChangeEffectProbe>();
+  // The booking call shows only while a call costs something.
+  bar->SetCallMoney(1000, false);
   bookingCall->gameObject()->SetActive(true);
+  ASSERT_TRUE(bookingCall->gameObject()->activeInHierarchy());
   Frames(1);
   Bet(1, BTN_IDX_DOMINO99::_BTN_RAISE, 4000, 4000, 9000, 96000);
   EXPECT_EQ(probe->plays, 1);
