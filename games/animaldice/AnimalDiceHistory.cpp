@@ -214,7 +214,8 @@ void ADHistoryPopup::Receive(const R_42_HISTORY& pk) {
     if (static_cast<int>(data.size()) >= HISTORY_ITEM_LIMIT) continue;
     AddHistoryWithoutUpdate(index, h.nDICE1, h.nDICE2, h.nDICE3, h.stRESULTMONEY.ToInt64());
   }
-  UpdateHistory();
+  // With no rounds the list and the bars stay as they are.
+  if (!pk.lHISTORYS.empty()) UpdateHistory();
   currentGameIndex = latest;
   ReorderScroll();
   if (pk.lHISTORYS.empty()) {

@@ -1,5 +1,6 @@
 #include "games/animaldice/AnimalDiceSeats.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
@@ -30,6 +31,11 @@ constexpr float kOwnSeatScale = 1.1f;
 constexpr int kLastPosition = 10;
 
 std::string OutList(int position) { return "userOut" + std::to_string(position); }
+
+// Arrivals per screen position. A departure or exit whose fade an arrival cut
+// short finds the count changed and leaves the newly filled seat as it is.
+std::map<int, unsigned> g_arrivals;
+unsigned ArrivalsAt(int position) { return g_arrivals[position]; }
 
 template <class T>
 T* Registered(const std::string& id) {
@@ -182,6 +188,7 @@ ADUserIn::ADUserIn(int idx, std::string nick, std::int64_t have, std::int64_t ga
 platform::Routine ADUserIn::ActionRoutine() {
   // Only this seat's running departure ends here.
   TimeContainer::Clear(OutList(_idx), false);
+  ++g_arrivals[_idx];
   GameUserPosition* anchor = GameUserPosition::At(_idx);
   GamePlayerInitData data;
   data.nick = _nick;
@@ -231,12 +238,13 @@ platform::Routine ADUserOut::ActionRoutine() {
   GamePlayer* view = animaldice::SeatViewAt(_idx);
   if (!view) co_return;
   platform::Ref<GamePlayer> held(view);
+  const unsigned arrivals = ArrivalsAt(_idx);
   // The view's own picture and its children fade together.
   std::vector<platform::Coroutine> fades;
   for (platform::Graphic* g : view->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
     fades.push_back(CC::AlphaTween(g, 0.0f, moveTime));
   for (auto& f : fades) co_await f;
-  if (!held) co_return;
+  if (!held || ArrivalsAt(_idx) != arrivals) co_return;
   view->Clear();
   Park(view);
 }
@@ -250,11 +258,12 @@ platform::Routine ADExit::ActionRoutine() {
   // (this action's own container has not started yet).
   if (TimeContainer::GetActiveContainerCount(OutList(_idx)) > 0) co_return;
   platform::Ref<GamePlayer> held(view);
+  const unsigned arrivals = ArrivalsAt(_idx);
   std::vector<platform::Coroutine> fades;
   for (platform::Graphic* g : view->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
     fades.push_back(CC::AlphaTween(g, 0.0f, _move));
   for (auto& f : fades) co_await f;
-  if (!held) co_return;
+  if (!held || ArrivalsAt(_idx) != arrivals) co_return;
   TimeContainer::Clear(OutList(_idx), false);
   Park(view);
 }
