@@ -1,5 +1,6 @@
 #include "games/animaldice/AnimalDiceSeats.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -100,6 +101,26 @@ void ShowOwnMoney(const std::string& nick, std::int64_t have, std::int64_t gap, 
   view->transform()->SetLocalScale({kOwnSeatScale, kOwnSeatScale, kOwnSeatScale});
 }
 
+// Fades the seat view's pictures and texts, children included, to `to` over
+// one container: one driver plays the container, so it runs its own length.
+platform::Routine FadeSeat(GamePlayer* view, TimeContainer tc) {
+  platform::Ref<GamePlayer> held(view);
+  std::vector<std::pair<platform::Ref<platform::Graphic>, float>> from;
+  for (platform::Graphic* g : view->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
+    from.emplace_back(g, g->color.a);
+  const auto apply = [&](float t) {
+    for (auto& [g, a] : from)
+      if (platform::Graphic* graphic = g.get()) graphic->SetAlpha(a * (1 - std::min(t, 1.0f)));
+  };
+  platform::Coroutine driver = CC::Wait(view, tc);
+  while (held && tc->t < 1) {
+    apply(tc->t);
+    co_await platform::NextFrame{};
+  }
+  apply(1);
+  co_await driver;
+}
+
 // Parks a seat view that lost its player at "ADUserOutPos", active, keeping its position.
 void Park(GamePlayer* view) {
   view->roomSerial = -1;
@@ -118,7 +139,8 @@ int animaldice::PositionOf(int serial, const char* what) {
                            " before the room's seats are known; skipped");
     return -1;
   }
-  const int position = GameUtils::ConvertToRoomIdx(serial);
+  const bool inRoom = serial >= 0 && serial < GameUtils::st_maxPlayer;
+  const int position = inRoom ? GameUtils::ConvertToRoomIdx(serial) : -1;
   if (position < 0 || position > kLastPosition) {
     platform::Log::Warning(std::string("animal dice: ") + what + " names serial " + std::to_string(serial) +
                            ", which has no seat; skipped");
@@ -239,11 +261,7 @@ platform::Routine ADUserOut::ActionRoutine() {
   if (!view) co_return;
   platform::Ref<GamePlayer> held(view);
   const unsigned arrivals = ArrivalsAt(_idx);
-  // The view's own picture and its children fade together.
-  std::vector<platform::Coroutine> fades;
-  for (platform::Graphic* g : view->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
-    fades.push_back(CC::AlphaTween(g, 0.0f, moveTime));
-  for (auto& f : fades) co_await f;
+  co_await FadeSeat(view, moveTime);
   if (!held || ArrivalsAt(_idx) != arrivals) co_return;
   view->Clear();
   Park(view);
@@ -259,10 +277,7 @@ platform::Routine ADExit::ActionRoutine() {
   if (TimeContainer::GetActiveContainerCount(OutList(_idx)) > 0) co_return;
   platform::Ref<GamePlayer> held(view);
   const unsigned arrivals = ArrivalsAt(_idx);
-  std::vector<platform::Coroutine> fades;
-  for (platform::Graphic* g : view->gameObject()->GetComponentsInChildren<platform::Graphic>(true))
-    fades.push_back(CC::AlphaTween(g, 0.0f, _move));
-  for (auto& f : fades) co_await f;
+  co_await FadeSeat(view, _move);
   if (!held || ArrivalsAt(_idx) != arrivals) co_return;
   TimeContainer::Clear(OutList(_idx), false);
   Park(view);
