@@ -14,6 +14,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/list/ReuseScrollerBuild.h"
+#include "shell/skeletal/SpineEffect.h"
 #include "shell/ui/UiBuild.h"
 #include "table/TableScene.h"
 
@@ -85,6 +86,9 @@ void BuildExtra(TableScene& scene) {
   GameObject* out = GameObject::Create("ADUserOutPos", scene.world);
   out->transform()->SetLocalPosition({0, -200, 0});
   Register(out, "ADUserOutPos");
+  // The bonus effect at another player's seat, on the shared effect list.
+  if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
+    effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
   BuildHistory(scene);
 }
