@@ -53,8 +53,10 @@ void BuildMyInfo(TableScene& scene) {
   nickTag->childs = {nick};
 }
 
-void BuildHistory(TableScene& scene) {
-  GameObject* panel = ui::Node("ADHistoryPopup", scene.canvas, ui::At(1, 0.5f, -170, 0, 320, 620));
+}  // namespace
+
+ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObject* world) {
+  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -170, 0, 320, 620));
   auto* popup = panel->AddComponent<ADHistoryPopup>();
   popup->id = "ADHistoryPopup";
   popup->dicePercentBarSprites = {"ad_history_bar", "ad_history_bar_top"};
@@ -73,8 +75,11 @@ void BuildHistory(TableScene& scene) {
       "HistoryList", panel, ui::At(0.5f, 0, 0, 250, 300, 480), kHistoryRowHeight, 4);
   list->cellObject = AnimalDiceWiring::HistoryCell();
   popup->historyScroll = list;
-  GameObject::Create("ADHistoryManager", scene.world)->AddComponent<ADHistoryManager>()->id = "ADHistoryManager";
+  GameObject::Create("ADHistoryManager", world)->AddComponent<ADHistoryManager>()->id = "ADHistoryManager";
+  return popup;
 }
+
+namespace {
 
 void BuildExtra(TableScene& scene) {
   // Taps on the board and the seats go through the event system.
@@ -90,7 +95,7 @@ void BuildExtra(TableScene& scene) {
   if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
     effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
-  BuildHistory(scene);
+  AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct AnimalDiceWiring {
   static void Install();
   // The parts of the scene (also used by tests that build the table directly).
   static TableSceneParts Parts();
+  // The history panel with its list, bars and current dice, on a canvas.
+  static class ADHistoryPopup* BuildHistoryPanel(platform::GameObject* canvas, platform::GameObject* world);
   // The history list's row, as the list builds it.
   static platform::Template HistoryCell();
 };
