@@ -29,6 +29,7 @@
 #include "games/domino/DominoScene.h"
 #include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
+#include "games/holdem/HoldemScene.h"
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -201,6 +202,10 @@ void InstallDominoLinks() { DominoWiring::Install(); }
 // The table scene "Game39", which the room-entry handshake loads.
 void InstallDomino99Links() { Domino99Wiring::Install(); }
 
+// ---- Texas Hold'em -----------------------------------------------------------------
+// The table scene "Game38", which the room-entry handshake loads.
+void InstallHoldemLinks() { HoldemWiring::Install(); }
+
 // ---- Capsa Darez ------------------------------------------------------------------
 // The table scene "Game36", which the room-entry handshake loads.
 void InstallDarezLinks() { DarezWiring::Install(); }
@@ -230,6 +235,7 @@ void InstallLinks() {
   InstallGuildLinks();
   InstallDominoLinks();
   InstallDomino99Links();
+  InstallHoldemLinks();
   InstallDarezLinks();
   InstallBantingLinks();
   InstallGinLinks();

@@ -1,4 +1,5 @@
 #include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Pots.h"
 
 #include <algorithm>
 #include <utility>
@@ -231,6 +232,7 @@ void Domino99_Player::GameClear() {
     win->transform()->SetLocalPosition({0, -10, 0});
     win->transform()->SetLocalScale(Vector3::one());
   }
+  movePotGold.reset();
   firstBetMoney = 0;
   thisBetMoney = 0;
   winType = -1;

@@ -37,6 +37,7 @@ namespace Domino99 {
 class Domino99_Card;
 class Domino99_JokboSpineAni;
 class Domino99_Player;
+class Domino99_PotGold;
 class Domino99_Score;
 class Domino99_ScoreBG;
 class Domino99_Timer;
@@ -101,6 +102,7 @@ class Domino99_Player : public platform::Behaviour {
   std::int64_t resultMoney = 0;
   std::int64_t resultHaveMoney = 0;
   platform::Ref<Domino99_PlayerPad> pad;
+  platform::Ref<Domino99_PotGold> movePotGold;  // the pot stack that moves to this seat at the payout
   std::vector<platform::Ref<Domino99_Card>> cards;  // pairs: 0-1 and 2-3
   JOKBO myJokbo = JOKBO::NONE;
   platform::Ref<Domino99_Score> score1, score2;

@@ -4,12 +4,15 @@
 
 #include "core/ResourcePool.h"
 #include "games/domino99/Domino99Card.h"
+#include "games/domino99/Domino99Deal.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/Domino99Handlers.h"
 #include "games/domino99/Domino99Jokbo.h"
 #include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Pots.h"
 #include "games/domino99/Domino99Score.h"
 #include "games/domino99/Domino99Room.h"
+#include "games/domino99/Domino99Shuffle.h"
 #include "games/domino99/Domino99Timer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Skeleton.h"
@@ -200,6 +203,9 @@ void BuildExtra(TableScene& scene) {
   BuildSeatAnchors(scene);
   BuildBetBar(scene);
   BuildCardSetTimer(scene);
+  BuildDomino99Deal(scene);
+  BuildDomino99Shuffle(scene);
+  BuildDomino99Pots(scene);
 }
 
 }  // namespace
@@ -212,7 +218,12 @@ TableSceneParts Domino99Wiring::Parts() {
   parts.hiddenSeatPositions.assign(std::begin(kSeatHidden), std::end(kSeatHidden));
   parts.seatView = Domino99_Player::MakeSeatView();
   parts.stepList = [](GameObject* o) { o->AddComponent<Domino99_Step>(); };
-  parts.gameHandlers = [](GameObject* o) { AddDomino99Handlers(o); };
+  parts.gameHandlers = [](GameObject* o) {
+    AddDomino99Handlers(o);
+    AddDomino99DealHandlers(o);
+    AddDomino99ShuffleHandlers(o);
+    AddDomino99PotHandlers(o);
+  };
   // The bone faces take the face table's numbers 1 to 28, which the
   // jackpot's special ace faces would otherwise replace.
   parts.without = {TableWidget::JackpotFaces};
@@ -220,6 +231,7 @@ TableSceneParts Domino99Wiring::Parts() {
   parts.pools.push_back({kSeats, Domino99_Player::MakePad(false), {}, platform::Vector3::one()});
   parts.pools.push_back({2 * kSeats, Domino99_Score::MakeTemplate(), {}, platform::Vector3::one()});
   parts.pools.push_back({kSeats, Domino99_ScoreBG::MakeTemplate(), {}, platform::Vector3::one()});
+  parts.pools.push_back({kPotStacks, Domino99_PotGold::MakeTemplate(kPotSlots), {}, platform::Vector3::one()});
   parts.extra = BuildExtra;
   return parts;
 }

@@ -5,10 +5,16 @@
 #include "games/gin/GinBoard.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
+#include "games/gin/GinDeal.h"
 #include "games/gin/GinFade.h"
 #include "games/gin/GinGroups.h"
+#include "games/gin/GinMod.h"
 #include "games/gin/GinMyHand.h"
+#include "games/gin/GinReentry.h"
+#include "games/gin/GinResult.h"
+#include "games/gin/GinResultActions.h"
 #include "games/gin/GinTable.h"
+#include "games/gin/GinTurns.h"
 #include "games/gin/GinViews.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -86,6 +92,7 @@ void BuildGinParts(TableScene& scene, Gin_Step* steps) {
     };
   GinMyHand::Build(scene, steps);
   BuildGinViews(scene, steps);
+  GinResult::Build(scene, steps);
 }
 
 void BuildExtra(TableScene& scene) {
@@ -116,6 +123,11 @@ TableSceneParts GinWiring::Parts() {
     AddGinTableHandlers(o);
     AddGinGroupHandlers(o);
     AddGinViewHandlers(o);
+    AddGinDealHandlers(o);
+    AddGinTurnHandlers(o);
+    AddGinModHandlers(o);
+    AddGinResultHandlers(o);
+    AddGinReentryHandlers(o);
   };
   parts.pools.push_back({kCardPool, GinCard::MakeTemplate(), {}, Vector3::one()});
   parts.pools.push_back({kGroupPool, GroupTemplate(), {}, Vector3::one()});

@@ -122,6 +122,7 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
       {"domino", {}, {}, {"Game37"}},
       {"domino99", {}, {}, {"Game39"}},
       {"gin", {}, {}, {"Game43"}},
+      {"holdem", {}, {}, {"Game38"}},
       {"core", {}, {"CoreHooks::RequestRefreshMoney", "CoreHooks::UploadProfilePhoto"}, {}},
       {"comm", {}, {"SocketLinks::GetConnectInfo", "WebHooks::SocialAccessToken"}, {}},
       {"dispatch", {}, {"MainProcessLinks::ActiveSceneName", "WebHooks::RequestUserPhotoInfo"}, {}},

@@ -250,6 +250,12 @@ const std::vector<Joined>& JoinedSounds() {
       // The own result voice by sex: a win, or a loss (a result of 0 included).
       {"games/domino/DominoResult.cpp", "_Win", {"M_Win", "W_Win"}},
       {"games/domino/DominoResult.cpp", "_Lose", {"M_Lose", "W_Lose"}},
+      // The Gin deadwood shot, louder for a card of 10 or more.
+      {"games/gin/GinResult.cpp", "E_DEADWOODSHOT", {"E_DEADWOODSHOT", "E_DEADWOODSHOT10"}},
+      // The Hold'em all-in voice by language and sex.
+      {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
+      // The Domino99 all-in voice by the bettor's sex.
+      {"games/domino99/Domino99Pots.cpp", "BET_ALLIN_", {"BET_ALLIN_M", "BET_ALLIN_W"}},
   };
   return list;
 }

@@ -1,0 +1,297 @@
+#include "games/holdem/HoldemScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ResourceItemBase.h"
+#include "core/ResourcePool.h"
+#include "games/holdem/HoldemBetItem.h"
+#include "games/holdem/HoldemBettingManager.h"
+#include "games/holdem/HoldemButtonUI.h"
+#include "games/holdem/HoldemCard.h"
+#include "games/holdem/HoldemJokbo.h"
+#include "games/holdem/HoldemPlayer.h"
+#include "platform/media/Particles.h"
+#include "platform/media/Skeleton.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
+#include "shell/skeletal/SpineEffect.h"
+#include "shell/ui/UiBuild.h"
+#include "table/GamePlayer.h"
+#include "table/TableScene.h"
+
+namespace {
+
+using namespace Holdem_UGUI;
+using platform::GameObject;
+using platform::Vector3;
+
+const Vector3 kSeat9[9] = {{0, -30, 0},  {-38, -29, 0}, {-60, -10, 0}, {-52, 18, 0}, {-20, 30, 0},
+                           {20, 30, 0},  {52, 18, 0},   {60, -10, 0},  {38, -29, 0}};
+const Vector3 kSeat5[5] = {{0, -30, 0}, {-56, -14, 0}, {-36, 26, 0}, {36, 26, 0}, {56, -14, 0}};
+const Vector3 kPot{0, 9, 0};
+const Vector3 kDealer{0, 22, 0};
+const Vector3 kBoard{0, -2, 0};
+
+// Hole cards, board cards and spares; markers of every seat, the pot and the payouts.
+constexpr int kCardPool = 24;
+constexpr int kBetPool = 28;
+constexpr int kJokboPool = 9;
+
+Vector3 Toward(Vector3 from, Vector3 to, float share) { return from + (to - from) * share; }
+
+GameObject* Point(const std::string& name, GameObject* parent, Vector3 at) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetPosition(at);
+  return go;
+}
+
+void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
+
+// The seat view of the framework with the Hold'em marks on it.
+platform::Template SeatViewTemplate() {
+  return platform::Template("GamePlayer", [](platform::Transform* parent) {
+    GameObject* seat = platform::Instantiate(GamePlayer::MakeTemplate(true), parent);
+    platform::Transform* view = seat->transform()->Find("View");
+    GameObject* root = view ? view->gameObject() : seat;
+    auto* marks = seat->AddComponent<HoldemPlayer>();
+    marks->_gamePlayer = seat->GetComponent<GamePlayer>();
+    platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 0, 10, 120, 40), "holdem_fold");
+    fold->raycastTarget = false;
+    fold->gameObject()->SetActive(false);
+    marks->fold = fold;
+    GameObject* allin = ui::Node("Allin", root, ui::At(0.5f, 0.5f, 0, 0, 160, 160));
+    allin->AddComponent<platform::SkeletonGraphic>()->skeletonDataAsset = platform::SkeletonDataAsset::Load("HoldemAllin");
+    allin->SetActive(false);
+    marks->allin = allin->GetComponent<platform::SkeletonGraphic>();
+    platform::Image* dealer = ui::ImageNode("Dealer", root, ui::At(1, 1, 6, -10, 40, 40), "holdem_dealer");
+    dealer->raycastTarget = false;
+    dealer->SetAlpha(0);
+    marks->dealer = dealer;
+    platform::Image* type = ui::ImageNode("BetType", root, ui::At(0.5f, 1, 0, 16, 110, 32), marks->typeCheck);
+    type->raycastTarget = false;
+    marks->betTypeText = ui::TextNode("Text", type->gameObject(), ui::Fill(), 20);
+    type->gameObject()->SetActive(false);
+    marks->betType = type;
+    return seat;
+  });
+}
+
+// The card anchor of every screen position, and the layout points of both tables.
+void BuildSeatParts(TableScene& scene) {
+  GameObject* anchors = GameObject::Create("HoldemPos", scene.world);
+  for (int p = 0; p < HoldemWiring::kSeats; ++p) {
+    const Vector3 seat = kSeat9[p];
+    GameObject* go = Point("HoldemPos" + std::to_string(p), anchors, seat);
+    auto* pos = go->AddComponent<HoldemPos>();
+    pos->id = "Player" + std::to_string(p);
+    pos->_roomIdx = p;
+    pos->bet = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
+    for (int k = 0; k < 2; ++k) pos->cards.emplace_back(Point("Card" + std::to_string(k), go, seat)->transform());
+  }
+  GameObject* layouts = GameObject::Create("HoldemPlayerPos", scene.world);
+  for (int count : {5, 9}) {
+    for (int p = 0; p < count; ++p) {
+      const Vector3 seat = HoldemWiring::SeatAt(count, p);
+      GameObject* go = Point(HoldemPlayerPos::IdOf(count, p), layouts, seat);
+      auto* point = go->AddComponent<HoldemPlayerPos>();
+      point->id = HoldemPlayerPos::IdOf(count, p);
+      point->bettingPos = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
+      const Vector3 cards = Toward(seat, kBoard, 0.3f);
+      for (int k = 0; k < 2; ++k) {
+        GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -2.5f : 2.5f, 0, 0});
+        slot->transform()->SetEulerAngles({0, 0, k == 0 ? 8.0f : -8.0f});
+        point->myCardsPos.emplace_back(slot->transform());
+      }
+    }
+    GameObject* npc = Point(HoldemPlayerPos::NpcIdOf(count), layouts, kDealer);
+    auto* point = npc->AddComponent<HoldemPlayerPos>();
+    point->id = HoldemPlayerPos::NpcIdOf(count);
+    point->bettingPos = Point("Bet", npc, kPot)->transform();
+  }
+  Register(Point("NPC", scene.world, kDealer), "NPC");
+  Register(Point("NPCBet", scene.world, kPot), "NPCBet");
+  Register(Point("BettingMove", scene.world, Vector3::zero()), "BettingMove");
+}
+
+void BuildBoard(TableScene& scene) {
+  GameObject* board = Point("HoldemFlopCard", scene.world, kBoard);
+  board->AddComponent<HoldemFlopCard>()->id = "HoldemFlopCard";
+
+  // The winning rank's picture above the board, with its sparkle.
+  GameObject* canvasObject = Point("BoardJokbo", scene.world, {0, 14, 0});
+  canvasObject->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 120});
+  auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+  canvas->renderMode = platform::RenderMode::WorldSpace;
+  canvas->worldCamera = scene.camera;
+  canvas->sortingLayerName = "WorldForward";
+  canvas->sortingOrder = 200;
+  canvasObject->transform()->SetLocalScale({0.08f, 0.08f, 1});
+  auto* rank = canvasObject->AddComponent<HoldemBoardJokbo>();
+  rank->id = "HoldemBoardJokbo";
+  for (int r = 0; r < 10; ++r) rank->jokboList.push_back("holdem_jokbo_" + std::to_string(r));
+  rank->jokboListContainG = {EJokbo::_ONEPAIR, EJokbo::_TWOPAIR};
+  platform::Image* picture = ui::ImageNode("Image", canvasObject, ui::At(0.5f, 0.5f, 0, 0, 360, 100), "");
+  picture->raycastTarget = false;
+  rank->jokboImage = picture;
+  GameObject* sparkle = ui::Node("Effect", canvasObject, ui::Fill());
+  auto* effect = sparkle->AddComponent<EffectParticleSet_03>();
+  auto particle = [&](const std::string& name, float x) {
+    GameObject* go = platform::Instantiate(platform::ParticleSystem::MakeTemplate(name, 1.0f), sparkle->transform());
+    go->transform()->SetLocalPosition({x, 0, 0});
+    if (auto* system = go->GetComponent<platform::ParticleSystem>()) system->playOnAwake = false;
+    return go;
+  };
+  effect->rightStar = particle("RightStar", 200)->GetComponent<platform::ParticleSystem>();
+  effect->leftStar = particle("LeftStar", -200)->GetComponent<platform::ParticleSystem>();
+  effect->rightMark = particle("RightMark", 200)->GetComponent<platform::ParticleSystemRenderer>();
+  effect->leftMark = particle("LeftMark", -200)->GetComponent<platform::ParticleSystemRenderer>();
+  effect->rightMark_02 = particle("RightMark02", 200)->GetComponent<platform::ParticleSystemRenderer>();
+  effect->leftMark_02 = particle("LeftMark02", -200)->GetComponent<platform::ParticleSystemRenderer>();
+  rank->jokboEffect = effect;
+  // Registered at its start, then hidden until a hand's winner.
+  rank->disableAtStart = true;
+}
+
+void BuildMyJokbo(TableScene& scene) {
+  GameObject* go = ui::Node("HoldemMyJokbo", scene.canvas, ui::At(0.5f, 0, 250, 120, 260, 60));
+  auto* mine = go->AddComponent<HoldemMyJokbo>();
+  mine->id = "HoldemMyJokbo";
+  mine->jokboColor = platform::Color(1, 0.9f, 0.4f, 1);
+  platform::Image* pad = ui::ImageNode("Pad", go, ui::Fill(), "holdem_myjokbo_pad");
+  pad->raycastTarget = false;
+  pad->transform()->SetLocalScale({0, 0, 0});
+  mine->jokboBG = pad;
+  platform::Image* strength = ui::ImageNode("Power", go, ui::At(0.5f, 0, 0, 6, 240, 10), "holdem_power");
+  strength->type = platform::ImageType::Filled;
+  strength->fillMethod = platform::FillMethod::Horizontal;
+  strength->SetFillAmount(0);
+  strength->raycastTarget = false;
+  mine->power = strength;
+  platform::Text* label = ui::TextNode("Jokbo", go, ui::Fill(), 26);
+  label->gameObject()->SetActive(false);
+  mine->jokbo = label;
+}
+
+void BuildButtons(TableScene& scene) {
+  GameObject* root = ui::Node("HoldemButtonUI", scene.canvas, ui::At(1, 0, -250, 70, 480, 130));
+  auto* ui = root->AddComponent<HoldemButtonUI>();
+  ui->id = "HoldemButtonUI";
+  platform::Ref<HoldemButtonUI> held(ui);
+  auto button = [&](const char* name, float x, float y, void (HoldemButtonUI::*press)()) {
+    auto* b = ui::ButtonNode(name, root, ui::At(0.5f, 0.5f, x, y, 110, 50), std::string("holdem_btn_") + name);
+    b->onClick.Add([held, press] {
+      if (HoldemButtonUI* u = held.get()) (u->*press)();
+    });
+    ui::TextNode("Text", b->gameObject(), ui::Fill(), 20)->text = name;
+    b->gameObject()->SetActive(false);
+    return platform::Ref<platform::Button>(b);
+  };
+  ui->fold = button("fold", -180, -30, &HoldemButtonUI::FoldButton);
+  ui->checkFold = button("checkFold", -180, -30, &HoldemButtonUI::CheckFoldButton);
+  ui->check = button("check", -60, -30, &HoldemButtonUI::CheckButton);
+  ui->call = button("call", -60, -30, &HoldemButtonUI::CallButton);
+  ui->anyCall = button("anyCall", 60, -30, &HoldemButtonUI::AnyCallButton);
+  ui->raise = button("raise", 180, -30, &HoldemButtonUI::RaiseButton);
+  ui->raiseAllIn = button("raiseAllIn", 180, 30, &HoldemButtonUI::RaiseAllInButton);
+  ui->raisePot = button("raisePot", -180, 30, &HoldemButtonUI::RaisePotButton);
+  ui->raisePotX5 = button("raisePotX5", -60, 30, &HoldemButtonUI::RaisePotX5Button);
+  ui->raisePotX10 = button("raisePotX10", 60, 30, &HoldemButtonUI::RaisePotX10Button);
+  ui->raisePotX20 = button("raisePotX20", 60, 30, &HoldemButtonUI::RaisePotX20Button);
+  ui->x1Label = ui::TextNode("Amount", ui->raisePot->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->x5Label = ui::TextNode("Amount", ui->raisePotX5->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->x10Label = ui::TextNode("Amount", ui->raisePotX10->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->x20Label = ui::TextNode("Amount", ui->raisePotX20->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->callGold = ui::TextNode("CallGold", ui->call->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->callGold->gameObject()->SetActive(false);
+
+  // The booking marks, shown while it is another player's turn.
+  GameObject* signs = ui::Node("Sign", root, ui::Fill());
+  ui->signRoot = signs;
+  auto group = [&](const char* name, float x, platform::Ref<GameObject>& rootRef, platform::Ref<GameObject>& mark) {
+    GameObject* g = ui::Node(name, signs, ui::At(0.5f, 0.5f, x, -30, 110, 50));
+    platform::Image* sign = ui::ImageNode("Sign", g, ui::At(0, 0.5f, 12, 0, 24, 24), "holdem_sign");
+    sign->raycastTarget = false;
+    sign->gameObject()->SetActive(false);
+    rootRef = g;
+    mark = sign->gameObject();
+    g->SetActive(false);
+  };
+  group("Fold", -180, ui->foldSignRoot, ui->foldSign);
+  group("Check", -60, ui->checkSignRoot, ui->checkSign);
+  group("AnyCall", 60, ui->anycallSignRoot, ui->anycallSign);
+  signs->SetActive(false);
+
+  // The raise slider, above the panel.
+  GameObject* panel = ui::Node("HoldemRaise", root, ui::At(0.5f, 1, 0, 60, 460, 70));
+  auto* raise = panel->AddComponent<HoldemRaise>();
+  raise->id = "HoldemRaise";
+  ui::ImageNode("Bg", panel, ui::Fill(), "holdem_raise_bg")->raycastTarget = false;
+  auto* slider = ui::Node("Slider", panel, ui::At(0.5f, 0.5f, -40, 0, 340, 30))->AddComponent<platform::Slider>();
+  raise->slider = slider;
+  raise->betGold = ui::TextNode("BetGold", panel, ui::At(1, 0.5f, -50, 0, 100, 30), 20);
+  raise->disableAtStart = true;
+  ui->raisePanel = raise;
+
+  GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -250, 70, 480, 60));
+  ui::ImageNode("Bg", guide, ui::Fill(), "holdem_spectator_guide")->raycastTarget = false;
+  guide->SetActive(false);
+  ui->guide = guide;
+  ui->Bind();
+}
+
+// The seats' win effects: played once (3) and looping after it (4).
+void BuildWinEffects() {
+  SpineEffect* effects = SpineEffect::Instance();
+  if (!effects) return;
+  if (effects->spineList.size() < 5) effects->spineList.resize(5);
+  auto asset = platform::SkeletonDataAsset::Load("HoldemWinEff");
+  effects->spineList[3] = EffectData(asset, "start", 1, "holdemwin");
+  effects->spineList[4] = EffectData(asset, "idle", 1, "holdemwin");
+}
+
+void BuildExtra(TableScene& scene) {
+  // Taps on the bet panel, the slider and the seats.
+  GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
+  GameObject::Create("HoldemBettingManager")->AddComponent<HoldemBettingManager>()->id = "HoldemBettingManager";
+  BuildWinEffects();
+  BuildSeatParts(scene);
+  BuildBoard(scene);
+  BuildMyJokbo(scene);
+  BuildButtons(scene);
+}
+
+}  // namespace
+
+Vector3 HoldemWiring::SeatAt(int maxPlayer, int position) {
+  if (maxPlayer == 5 && position >= 0 && position < 5) return kSeat5[position];
+  if (maxPlayer == 9 && position >= 0 && position < 9) return kSeat9[position];
+  return Vector3::zero();
+}
+
+Vector3 HoldemWiring::PotAt() { return kPot; }
+Vector3 HoldemWiring::DealerAt() { return kDealer; }
+
+TableSceneParts HoldemWiring::Parts() {
+  TableSceneParts parts;
+  parts.gameCode = "38";
+  parts.seatCount = kSeats;
+  parts.seatPositions.assign(std::begin(kSeat9), std::end(kSeat9));
+  for (const Vector3& at : kSeat9) parts.hiddenSeatPositions.push_back(at * 2.0f);
+  parts.seatView = SeatViewTemplate();
+  parts.stepList = [](GameObject* o) { o->AddComponent<HoldemStep>(); };
+  parts.pools.push_back({kCardPool, HoldemCard::MakeTemplate(), {}, Vector3{9, 9, 9}});
+  parts.pools.push_back({kBetPool, HoldemBetItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});
+  parts.pools.push_back({kJokboPool, HoldemJokboItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});
+  parts.extra = BuildExtra;
+  return parts;
+}
+
+void HoldemWiring::Install() { TableScene::Register(Parts()); }
