@@ -25,6 +25,7 @@
 #include "dispatch/tracker/PacketTracker.h"
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
+#include "games/animaldice/AnimalDiceScene.h"
 #include "games/domino/DominoScene.h"
 #include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
@@ -217,6 +218,10 @@ void InstallBantingLinks() { BantingWiring::Install(); }
 // The table scene "Game43", which the room-entry handshake loads.
 void InstallGinLinks() { GinWiring::Install(); }
 
+// ---- Animal dice -------------------------------------------------------------------
+// The table scene "Game42", which the room-entry handshake loads.
+void InstallAnimalDiceLinks() { AnimalDiceWiring::Install(); }
+
 }  // namespace
 
 void InstallLinks() {
@@ -234,6 +239,7 @@ void InstallLinks() {
   InstallDarezLinks();
   InstallBantingLinks();
   InstallGinLinks();
+  InstallAnimalDiceLinks();
 }
 
 const std::vector<UnfilledLink>& PendingLinks() {

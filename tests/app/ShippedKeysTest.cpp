@@ -231,6 +231,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"table/TableSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/banting/BantingSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       {"games/gin/GinTable.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
+      // The animal dice table's entry voice by sex.
+      {"games/animaldice/AnimalDiceSeats.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       // The own turn ring's warning voice by the own sex.
       {"games/banting/BantingTimer.cpp", "_TIME_", {"M_TIME_1", "F_TIME_1"}},
       // The pass voice by the passing player's sex, one of two.

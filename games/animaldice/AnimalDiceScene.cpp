@@ -1,0 +1,140 @@
+#include "games/animaldice/AnimalDiceScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ResourceItemBase.h"
+#include "games/animaldice/AnimalDiceGameMain.h"
+#include "games/animaldice/AnimalDiceHistory.h"
+#include "games/animaldice/AnimalDiceMoney.h"
+#include "games/animaldice/AnimalDiceSeats.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/list/ReuseScrollerBuild.h"
+#include "shell/skeletal/SpineEffect.h"
+#include "shell/ui/UiBuild.h"
+#include "table/TableScene.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+constexpr float kHistoryRowHeight = 48;
+
+// The seats sit on an ellipse round the dealer, the own seat at the bottom.
+std::vector<Vector3> SeatRing(float rx, float ry) {
+  std::vector<Vector3> out;
+  for (int p = 0; p < AnimalDiceWiring::kSeats; ++p) {
+    const float a = -1.5707963f + 6.2831853f * static_cast<float>(p) / AnimalDiceWiring::kSeats;
+    out.push_back({rx * std::cos(a), ry * std::sin(a), 0});
+  }
+  return out;
+}
+
+void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
+
+void BuildMyInfo(TableScene& scene) {
+  GameObject* info = ui::Node("MyInfo", scene.canvas, ui::At(0.5f, 0, -300, 60, 260, 80));
+  auto* tag = info->AddComponent<ADMyInfoTag>();
+  tag->id = "MyInfo";
+  tag->childs = {tag};
+  platform::Text* have = ui::TextNode("MyMoney", info, ui::At(0.5f, 0.5f, 0, -14, 240, 32), 26);
+  Register(have->gameObject(), "MyMoney");
+  tag->lbHave = have;
+  tag->lbGap = ui::TextNode("MyGap", info, ui::At(0.5f, 0.5f, 0, -40, 240, 24), 20);
+  tag->lbGap->gameObject()->SetActive(false);
+  platform::Text* nick = ui::TextNode("MyID", info, ui::At(0.5f, 0.5f, 0, 16, 240, 28), 22);
+  auto* nickTag = nick->gameObject()->AddComponent<ResourceTag>();
+  nickTag->id = "MyID";
+  nickTag->childs = {nick};
+}
+
+}  // namespace
+
+ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObject* world) {
+  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -170, 0, 320, 620));
+  auto* popup = panel->AddComponent<ADHistoryPopup>();
+  popup->id = "ADHistoryPopup";
+  popup->dicePercentBarSprites = {"ad_history_bar", "ad_history_bar_top"};
+  for (int a = 0; a < 6; ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    popup->dicePercentBars[i] =
+        ui::FillNode("Bar" + std::to_string(a + 1), panel, ui::At(0.5f, 1, -125 + 50.0f * a, -40, 40, 12),
+                     popup->dicePercentBarSprites[0], 0);
+    popup->currentDiceSprites[i] = "ad_dice_" + std::to_string(a + 1);
+  }
+  for (int d = 0; d < 3; ++d)
+    popup->currentDice[static_cast<std::size_t>(d)] =
+        ui::ImageNode("CurrentDice" + std::to_string(d), panel, ui::At(0.5f, 1, -60 + 60.0f * d, -90, 50, 50),
+                      popup->currentDiceSprites[4], platform::Color(1, 1, 1, 0));
+  auto* list = ReuseScroller::BuildVerticalList<ADHistoryListController>(
+      "HistoryList", panel, ui::At(0.5f, 0, 0, 250, 300, 480), kHistoryRowHeight, 4);
+  list->cellObject = AnimalDiceWiring::HistoryCell();
+  popup->historyScroll = list;
+  GameObject::Create("ADHistoryManager", world)->AddComponent<ADHistoryManager>()->id = "ADHistoryManager";
+  return popup;
+}
+
+namespace {
+
+void BuildExtra(TableScene& scene) {
+  // Taps on the board and the seats go through the event system.
+  GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+  auto* main = GameObject::Create("ADGameMain")->AddComponent<ADGameMain>();
+  main->id = "ADGameMain";
+  main->RootCam = scene.camera;
+  // Where a seat view that lost its player is parked, off the table.
+  GameObject* out = GameObject::Create("ADUserOutPos", scene.world);
+  out->transform()->SetLocalPosition({0, -200, 0});
+  Register(out, "ADUserOutPos");
+  // The bonus effect at another player's seat, on the shared effect list.
+  if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
+    effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
+  BuildMyInfo(scene);
+  AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
+}
+
+}  // namespace
+
+platform::Template AnimalDiceWiring::HistoryCell() {
+  return platform::Template("ADHistoryItem", [](platform::Transform* parent) {
+    GameObject* row = ui::Node("ADHistoryItem", parent ? parent->gameObject() : nullptr,
+                               ui::At(0.5f, 1, 0, 0, 300, kHistoryRowHeight));
+    auto* item = row->AddComponent<ADHistoryItem>();
+    for (int d = 0; d < 3; ++d)
+      item->diceDisplays[static_cast<std::size_t>(d)] =
+          ui::ImageNode("Dice" + std::to_string(d), row, ui::At(0, 0.5f, 30 + 44.0f * d, 0, 40, 40), "");
+    item->diceSprites = {"", "ad_dice_1", "ad_dice_2", "ad_dice_3", "ad_dice_4", "ad_dice_5", "ad_dice_6"};
+    item->winCrownDisplay = ui::ImageNode("Crown", row, ui::At(1, 0.5f, -120, 0, 36, 36), "ad_crown_win");
+    item->winCrownSprites = {"ad_crown_win", "", "ad_crown_lose"};
+    item->winMoneyLabel = ui::TextNode("WinMoney", row, ui::At(1, 0.5f, -50, 0, 90, 32), 20);
+    item->tieOrNoBetImage = ui::ImageNode("NoBet", row, ui::At(1, 0.5f, -80, 0, 60, 30), "ad_history_nobet");
+    return row;
+  });
+}
+
+TableSceneParts AnimalDiceWiring::Parts() {
+  TableSceneParts parts;
+  parts.gameCode = "42";
+  parts.seatCount = kSeats;
+  parts.seatPositions = SeatRing(60, 30);
+  parts.hiddenSeatPositions = SeatRing(110, 60);
+  parts.stepList = [](GameObject* o) { o->AddComponent<AnimalDiceStep>(); };
+  parts.gameHandlers = [](GameObject* o) {
+    o->AddComponent<AD_ChairState>();
+    o->AddComponent<AD_ChairMod>();
+    o->AddComponent<AD_OtherPlayerLeft>();
+    o->AddComponent<AD_AddSubMoney>();
+    o->AddComponent<AD_SubMoney>();
+    o->AddComponent<ADHistory>();
+    o->AddComponent<ADBetList>();
+  };
+  parts.extra = BuildExtra;
+  return parts;
+}
+
+void AnimalDiceWiring::Install() { TableScene::Register(Parts()); }
