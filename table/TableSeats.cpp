@@ -16,7 +16,22 @@ std::shared_ptr<Kelvane::IAction> UserOutOf(const SeatRules& rules, int position
   return rules.userOut ? rules.userOut(position) : std::make_shared<Exit>(position, false);
 }
 
+bool IsNoChair(int serial) { return serial == 99 || serial == 255 || serial == -1; }
+
 }  // namespace
+
+ChairChange TableSeats::ReadChairChange(const R_ID_CHAIRMOD& pk, const std::string& what) {
+  const int toSerial = pk.stTO.stUSER.nSERIAL;
+  const int fromSerial = pk.stFROM.stUSER.nSERIAL;
+  int to = -1;
+  int from = -1;
+  if (!IsNoChair(toSerial) && (to = GameUtils::PositionOfPeerSerial(toSerial, what)) < 0) return {};
+  if (!IsNoChair(fromSerial) && (from = GameUtils::PositionOfPeerSerial(fromSerial, what)) < 0) return {};
+  if (from != -1 && to == -1) return {ChairChange::Kind::Leave, from};
+  if (from == -1 && to != -1) return {ChairChange::Kind::Arrive, to};
+  // The same seat on both sides, or no seat on either: nothing moves.
+  return {};
+}
 
 GamePlayerInitData TableSeats::InitData(const stCHAIR& chair, int position) {
   GamePlayerInitData d;

@@ -28,8 +28,20 @@ struct SeatRules {
   std::function<int(int maxPlayer)> spectatorSerial;
 };
 
+// What a chair change does to the seats of a table without spectators.
+struct ChairChange {
+  enum class Kind { None, Leave, Arrive };
+  Kind kind = Kind::None;
+  int position = -1;  // the seat left or taken
+};
+
 class TableSeats {
  public:
+  // Reads a chair change. 99, 255 and -1 name no chair on their side; a
+  // serial that maps to no seat (or any serial before the seats are known)
+  // spoils the whole change, logged with `what`, so nobody is seated or
+  // unseated on a guess.
+  static ChairChange ReadChairChange(const R_ID_CHAIRMOD& pk, const std::string& what);
   // The seat view data of a chair at a position.
   static GamePlayerInitData InitData(const stCHAIR& chair, int position);
   static void ApplyChairState(const R_ID_CHAIRSTATE& pk, const SeatRules& rules);

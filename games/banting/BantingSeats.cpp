@@ -23,9 +23,6 @@ constexpr float kOutMove = 1.0f;
 constexpr float kPadFade = 0.5f;
 constexpr int kNoSeat = -1;
 
-// The serials that stand for "no chair" in a chair change.
-bool IsNoChair(int serial) { return serial == 99 || serial == 255 || serial == -1; }
-
 // The screen position of a chair's serial; kNoSeat, with a logged warning,
 // when the seats are not known yet or the serial maps to no seat part.
 int PositionOf(int serial, const char* what) {
@@ -177,21 +174,18 @@ void Banting_ChairMod::Func() {
 }
 
 void Banting_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
-  const int toSerial = pk.stTO.stUSER.nSERIAL;
-  const int fromSerial = pk.stFROM.stUSER.nSERIAL;
-  const int to = IsNoChair(toSerial) ? kNoSeat : PositionOf(toSerial, "a chair change");
-  const int from = IsNoChair(fromSerial) ? kNoSeat : PositionOf(fromSerial, "a chair change");
-  // A serial that names no seat spoils the whole change: nobody is seated or unseated on a guess.
-  if ((to == kNoSeat && !IsNoChair(toSerial)) || (from == kNoSeat && !IsNoChair(fromSerial))) return;
-  if (to != kNoSeat && to == from) return;
-  if (from != kNoSeat && to == kNoSeat) {
-    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Banting>(from));
+  const ChairChange change = TableSeats::ReadChairChange(pk, "banting: a chair change");
+  if (change.kind != ChairChange::Kind::None && !GameUserPosition::At(change.position)) {
+    platform::Log::Warning("banting: a chair change names position " + std::to_string(change.position) +
+                           ", which has no seat; skipped");
     return;
   }
-  if (from == kNoSeat && to != kNoSeat) {
-    const GamePlayerInitData d = TableSeats::InitData(pk.stTO, to);
-    Kelvane::ActionPlayer::Play(
-        std::make_shared<UserIn_Banting>(to, d.nick, d.have, d.gab, d.phoroURL, d.serial, d.isMale, d.vip));
+  if (change.kind == ChairChange::Kind::Leave) {
+    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Banting>(change.position));
+  } else if (change.kind == ChairChange::Kind::Arrive) {
+    const GamePlayerInitData d = TableSeats::InitData(pk.stTO, change.position);
+    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Banting>(change.position, d.nick, d.have, d.gab, d.phoroURL,
+                                                                 d.serial, d.isMale, d.vip));
   }
 }
 

@@ -367,26 +367,13 @@ void Domino_ChairMod::Func() {
 }
 
 void Domino_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
-  if (GameUtils::st_maxPlayer <= 0 || GameUtils::st_mySerial < 0) {
-    platform::Log::Warning("domino: a chair change before the room's seats are known; skipped");
-    return;
-  }
-  // 99, 255 and -1 name no seat on that side of the change.
-  auto position = [](int serial) {
-    if (serial == 99 || serial == 255 || serial == -1) return -1;
-    return domino::PositionOf(serial, "a chair change");
-  };
-  const int to = position(pk.stTO.stUSER.nSERIAL);
-  const int from = position(pk.stFROM.stUSER.nSERIAL);
-  if (to != -1 && to == from) return;
-  if (from != -1 && to == -1) {
-    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Domino>(from));
-    return;
-  }
-  if (to != -1 && from == -1) {
-    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Domino>(
-        to, pk.stTO.stUSER.szID, pk.stTO.stHAVEMONEY.stHAVEMONEY.ToInt64(), pk.stTO.stHAVEMONEY.stGAPMONEY.ToInt64(),
-        pk.stTO.stPHOTO.szPHOTO, pk.stTO.stUSER.nSERIAL, pk.stTO.nSEX == 0, pk.stTO.stPHOTO.nVIPTYPE));
+  const ChairChange change = TableSeats::ReadChairChange(pk, "domino: a chair change");
+  if (change.kind == ChairChange::Kind::Leave) {
+    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Domino>(change.position));
+  } else if (change.kind == ChairChange::Kind::Arrive) {
+    const GamePlayerInitData d = TableSeats::InitData(pk.stTO, change.position);
+    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Domino>(change.position, d.nick, d.have, d.gab, d.phoroURL,
+                                                                d.serial, d.isMale, d.vip));
   }
 }
 

@@ -185,27 +185,13 @@ void Gin_ChairMod::Func() {
 }
 
 void Gin_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
-  if (GameUtils::st_maxPlayer <= 0 || GameUtils::st_mySerial < 0) {
-    platform::Log::Warning("gin: a chair change before the room's seats are known; skipped");
-    return;
-  }
-  // 99, 255 and -1 name no seat on that side of the change.
-  auto position = [](int serial) {
-    if (serial == 99 || serial == 255 || serial == -1) return -1;
-    return GameUtils::PositionOfPeerSerial(serial, "gin: a chair change");
-  };
-  const int from = position(pk.stFROM.stUSER.nSERIAL);
-  const int to = position(pk.stTO.stUSER.nSERIAL);
-  if (to != -1 && to == from) return;
-  if (from != -1 && to == -1) {
-    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Gin>(from));
-    return;
-  }
-  if (from == -1 && to != -1) {
-    const stCHAIR& c = pk.stTO;
-    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Gin>(
-        to, c.stUSER.szID, c.stHAVEMONEY.stHAVEMONEY.ToInt64(), c.stHAVEMONEY.stGAPMONEY.ToInt64(),
-        c.stPHOTO.szPHOTO, c.stUSER.nSERIAL, c.nSEX == 0, c.stPHOTO.nVIPTYPE));
+  const ChairChange change = TableSeats::ReadChairChange(pk, "gin: a chair change");
+  if (change.kind == ChairChange::Kind::Leave) {
+    Kelvane::ActionPlayer::Play(std::make_shared<UserOut_Gin>(change.position));
+  } else if (change.kind == ChairChange::Kind::Arrive) {
+    const GamePlayerInitData d = TableSeats::InitData(pk.stTO, change.position);
+    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Gin>(change.position, d.nick, d.have, d.gab, d.phoroURL,
+                                                             d.serial, d.isMale, d.vip));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/table/TableFixture.h"
+#include "platform/engine/Log.h"
 #include "table/TableSeats.h"
 #include "table/TableWidgets.h"
 
@@ -158,6 +159,41 @@ TEST_F(SeatsTest, HostMarksOfMissingPositionsChangeNothing) {
   HostUserPosition::SetUpHost(13);
   EXPECT_FALSE(HostUserPosition::At(2)->hostSpriteObject->activeSelf());
   HostUserPosition::ClearHost(40);
+}
+
+TEST(ChairChangeReading, SeatsOrUnseatsOneSideAndNeverGuessesAtAStraySerial) {
+  using Kind = ChairChange::Kind;
+  struct Case {
+    int maxPlayer, mySerial, from, to;
+    Kind kind;
+    int position;
+    bool warned;
+  };
+  const std::vector<Case> cases = {
+      // Four chairs, own serial 0.
+      {4, 0, -1, 2, Kind::Arrive, 2, false}, {4, 0, 255, 3, Kind::Arrive, 3, false},
+      {4, 0, 1, 99, Kind::Leave, 1, false},  {4, 0, 2, -1, Kind::Leave, 2, false},
+      {4, 0, 2, 2, Kind::None, -1, false},   {4, 0, 99, 255, Kind::None, -1, false},
+      {4, 0, 1, 3, Kind::None, -1, false},  // a move between two seats
+      // A serial past the chairs spoils the change on either side.
+      {4, 0, 1, 7, Kind::None, -1, true},    {4, 0, 9, 2, Kind::None, -1, true},
+      // With two chairs every serial would map to the top seat: checked too.
+      {2, 1, -1, 0, Kind::Arrive, 2, false}, {2, 1, 5, -1, Kind::None, -1, true},
+      // Before the seats are known nothing moves.
+      {0, -1, -1, 1, Kind::None, -1, true},
+  };
+  for (const Case& c : cases) {
+    GameUtils::st_maxPlayer = c.maxPlayer;
+    GameUtils::st_mySerial = c.mySerial;
+    R_ID_CHAIRMOD m;
+    m.stFROM.stUSER.nSERIAL = c.from;
+    m.stTO.stUSER.nSERIAL = c.to;
+    platform::Log::Clear();
+    const ChairChange change = TableSeats::ReadChairChange(m, "a test change");
+    EXPECT_EQ(change.kind, c.kind) << c.from << " -> " << c.to;
+    EXPECT_EQ(change.position, c.position) << c.from << " -> " << c.to;
+    EXPECT_EQ(platform::Log::Contains("a test change names serial"), c.warned) << c.from << " -> " << c.to;
+  }
 }
 
 }  // namespace
