@@ -27,7 +27,7 @@ namespace platform {
 class SpriteRenderer;
 class SkeletonAnimation;
 class Animation;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace platform
 
 class Domino_Card;

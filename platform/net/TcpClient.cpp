@@ -433,8 +433,9 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   void Complete(WriteBatch& batch, TcpStatus status, const std::string& message, std::uint64_t gen) {
     for (WriteChunk* c : batch.chunks) --c->uses;
     RetireIdle();
-    for (auto& [done, length] : batch.handlers) {
-      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? length : 0};
+    for (auto& handler : batch.handlers) {
+      auto& done = handler.first;
+      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? handler.second : 0};
       Deliver([&] { done(r); });
     }
     if (batch.copied && status != TcpStatus::Ok) {
