@@ -1,15 +1,39 @@
 #pragma once
-// The full-screen colour fade over the Gin table (GinFade): white or black,
-// tweened in alpha. The layer catches touches only while it shows.
+// Two scene switches of the Gin table: the shadow switch (GinShadow) and the
+// full-screen colour fade (GinFade): white or black, tweened in alpha. The
+// fade layer catches touches only while it shows.
+
+#include <memory>
+#include <vector>
 
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Color.h"
 
 namespace platform {
 class Image;
+class Material;
 }
+
+// The switch between a table lit with soft cast shadows and a flat one: the
+// light, the shadow backdrop and the materials of the listed sprites and of
+// every card below it. The table starts with bOn set and nothing applied.
+class GinShadow : public ResourceItemBase {
+ public:
+  platform::Ref<platform::Light> directionalLight;
+  platform::Ref<platform::SpriteRenderer> shadowBG;
+  std::vector<platform::Ref<platform::SpriteRenderer>> shadowSprList;
+  std::shared_ptr<platform::Material> defaultMat;
+  std::shared_ptr<platform::Material> shadowSprMat;
+  std::shared_ptr<platform::Material> shadowCardMat;
+  bool bOn = true;
+
+  void SetShadow(bool b);
+  // Toggles the shadows and applies the new state.
+  void OnBtnClick();
+};
 
 class GinFade : public ResourceItemBase {
  public:

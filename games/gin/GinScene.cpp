@@ -23,6 +23,7 @@
 #include "shell/ui/UiBuild.h"
 #include "table/GamePlayer.h"
 #include "table/TableScene.h"
+#include "table/TableSupport.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ void BuildFade(TableScene& scene) {
   fade->fade = image;
 }
 
+// The shadow switch over the table's world: its light, its backdrop (hidden,
+// as the table starts without applying the switch) and the three materials.
+void BuildShadow(TableScene& scene) {
+  auto* shadow = scene.world->AddComponent<GinShadow>();
+  shadow->id = "GinShadow";
+  auto* light = GameObject::Create("Directional Light", scene.world)->AddComponent<platform::Light>();
+  light->shadows = platform::LightShadows::Soft;
+  shadow->directionalLight = light;
+  platform::SpriteRenderer* bg = table::WorldSprite(scene.world, "ShadowBG", "gin_shadow_bg", "Default", -10);
+  bg->gameObject()->SetActive(false);
+  shadow->shadowBG = bg;
+  shadow->defaultMat = std::make_shared<platform::Material>("Sprites/Default");
+  shadow->shadowSprMat = std::make_shared<platform::Material>("Sprites/ShadowReceive");
+  shadow->shadowCardMat = std::make_shared<platform::Material>("Sprites/ShadowCast");
+}
+
 // The Gin parts built by their own files. Each builds its objects and fills
 // what the stop of a round clears (the hooks on the step list); a new part
 // adds its one call here.
@@ -103,6 +120,7 @@ void BuildExtra(TableScene& scene) {
   scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
   BuildSeatAnchors(scene);
   BuildFade(scene);
+  BuildShadow(scene);
   BuildGinParts(scene, Gin_Step::Get());
 }
 

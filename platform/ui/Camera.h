@@ -5,6 +5,7 @@
 // pixels with the origin bottom-left; a screen point's z is the distance from
 // the camera along its forward axis.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,12 +79,17 @@ class SortingLayer {
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 // Something drawn in the world, with a sorting layer and order.
+class Material;
+
 class Renderer : public Behaviour {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::Off;
   bool receiveShadows = false;
+  // The material the renderer is drawn with; none: the default one. The
+  // software renderer draws every sprite the same way and keeps it as data.
+  std::shared_ptr<Material> sharedMaterial;
   int sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName); }
 };
 
@@ -98,6 +104,19 @@ class SpriteRenderer : public Renderer {
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   // Drawn size in world units (sliced and tiled modes).
   Vector2 size{1, 1};
+};
+
+// A scene light. The software renderer draws no lighting; a light keeps its
+// kind and its shadow setting for the parts that switch them.
+enum class LightType { Directional, Point, Spot };
+enum class LightShadows { None, Hard, Soft };
+
+class Light : public Behaviour {
+ public:
+  LightType type = LightType::Directional;
+  LightShadows shadows = LightShadows::None;
+  Color color = Color::white();
+  float intensity = 1.0f;
 };
 
 // Draws its subtree as one unit at its own layer and order.

@@ -338,4 +338,37 @@ TEST_F(GinTableTest, GroupRecordsFromAGroupViewAndFromAnotherRecord) {
   EXPECT_EQ(copy.cards.size(), 3u) << "a list of its own";
 }
 
+TEST_F(GinTableTest, TheShadowSwitchSetsTheLightTheBackdropAndEveryCardsMaterials) {
+  BuildGin();
+  GinShadow* shadow = ResourceContainer::Get<GinShadow>();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_TRUE(shadow->bOn) << "the table starts with the switch on, nothing applied";
+  platform::SpriteRenderer* listed = table::WorldSprite(shadow->gameObject(), "Listed", "x", "Default", 0);
+  shadow->shadowSprList.push_back(listed);
+  GinCard* shown = Gin::GinUtil::GetCard(Gin::GinUtil::GetCardInfo(3, 5, 5));
+  ASSERT_NE(shown, nullptr);
+
+  shadow->OnBtnClick();  // off
+  EXPECT_FALSE(shadow->bOn);
+  EXPECT_EQ(shadow->directionalLight->shadows, platform::LightShadows::None);
+  EXPECT_FALSE(shadow->shadowBG->gameObject()->activeSelf());
+  EXPECT_EQ(listed->sharedMaterial, shadow->defaultMat);
+  EXPECT_EQ(shown->spr->sharedMaterial, shadow->defaultMat);
+
+  shadow->OnBtnClick();  // on again
+  EXPECT_EQ(shadow->directionalLight->shadows, platform::LightShadows::Soft);
+  EXPECT_TRUE(shadow->shadowBG->gameObject()->activeSelf());
+  EXPECT_EQ(listed->sharedMaterial, shadow->shadowSprMat);
+  EXPECT_EQ(shown->spr->sharedMaterial, shadow->shadowCardMat);
+  EXPECT_EQ(shown->numSpr->sharedMaterial, shadow->shadowCardMat);
+  // Pooled cards take the material too.
+  std::size_t pooled = 0;
+  for (GinCard* card : platform::FindObjectsOfType<GinCard>(true))
+    if (!card->gameObject()->activeInHierarchy()) {
+      ++pooled;
+      EXPECT_EQ(card->spr->sharedMaterial, shadow->shadowCardMat);
+    }
+  EXPECT_GT(pooled, 0u);
+}
+
 }  // namespace
