@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/Config.h"
 #include "dispatch/cSocketProcess.h"
 #include "games/holdem/HoldemBuyIn.h"
 #include "games/holdem/HoldemSendPK.h"
@@ -218,6 +219,46 @@ TEST_F(HoldemBuyInTest, TheSettingsPopupStartsFromTheStoredChoicesAndSendsWhatIs
   EXPECT_EQ(sent[0].id, kAutoSet);
   EXPECT_EQ(std::vector<std::uint8_t>(sent[0].body.begin() + 4, sent[0].body.end()),
             (std::vector<std::uint8_t>{1, 0, 0, 42, 47}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace holdemtest;
+
+class HoldemOptionTest : public HoldemTableTest {
+ protected:
+  void SetUp() override {
+    HoldemTableTest::SetUp();
+    BuildHoldem(0, 100);
+  }
+};
+
+TEST_F(HoldemOptionTest, TheOptionsFollowTheSettingsAndSendTheChosenVoiceWhenClosed) {
+  Config::setInt(CONFIGIDX::SOUND_EFF, 1);
+  Config::setInt(CONFIGIDX::SOUND_VOICE, 0);
+  platform::Prefs::SetInt("VoiceIdx", 2);
+  HoldemOption* option = GamePopupManager::Open<HoldemOption>(false);
+  ASSERT_NE(option, nullptr);
+  EXPECT_FALSE(option->soundOn->interactable());
+  EXPECT_TRUE(option->soundOff->interactable());
+  EXPECT_TRUE(option->voiceOn->interactable());
+  EXPECT_FALSE(option->voiceOff->interactable());
+  EXPECT_TRUE(option->voiceToggles[2]->isOn());
+
+  option->SoundSet(false);
+  EXPECT_EQ(Config::getInt(CONFIGIDX::SOUND_EFF), 0);
+  EXPECT_TRUE(option->soundOn->interactable());
+  option->voiceToggles[1]->SetIsOn(true);
+  option->Close();
+  Frames(30);
+  EXPECT_EQ(platform::Prefs::GetInt("VoiceIdx", -1), 1);
+  ASSERT_TRUE(WaitRequests(1));
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].id, static_cast<std::int32_t>(COMMON_ID_PK::S_ID_SETVOICE));
+  EXPECT_EQ(Read<S_ID_SETVOICE>(sent[0]).nVOICE, 1);
 }
 
 }  // namespace
