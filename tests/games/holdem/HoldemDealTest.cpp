@@ -199,3 +199,49 @@ TEST_F(HoldemDealTest, TheShowdownOpensTheOthersWhoStillPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace holdemtest;
+
+class HoldemPeerInputTest : public HoldemDealTest {};
+
+TEST_F(HoldemPeerInputTest, SerialsWithoutASeatAndCardsThatAreNoCardsAreSkippedWithAWarning) {
+  Table(0, 5);
+  for (int p : {0, 1, 2}) Marks(p)->bPlaying = true;
+  platform::Log::Clear();
+  // Serial 7 has no chair at a 5-chair table.
+  Play(Deal({0, 1, 7}, 0), "Divide");
+  EXPECT_EQ(Anchor(0)->currentCard.size(), 2u);
+  EXPECT_EQ(Anchor(1)->currentCard.size(), 2u);
+
+  auto bet = std::make_shared<R_38_BETTING>();
+  bet->stUSER.nSERIAL = 7;
+  bet->nBTNIDX = static_cast<int>(EGameButton::_BTN_CALL);
+  bet->stBETMONEY = stINT64::FromInt64(100);
+  Play(std::make_shared<Betting>(bet), "Main");
+  auto blinds = std::make_shared<R_38_BLINDBET>();
+  st38_BET_DATA stranger;
+  stranger.stUSER.nSERIAL = 9;
+  blinds->lBLINDBET = {stranger};
+  Play(std::make_shared<BlindBet>(blinds), "Bet");
+  EXPECT_TRUE(ResourcePool::GetAll<HoldemBetItem>().empty());
+
+  Play(Flop({Card(2, 1), Card(0, 5), Card(14, 2)}), "Main");
+  EXPECT_EQ(Board()->cards.size(), 1u);
+
+  auto open = std::make_shared<R_38_CARDOPEN>();
+  st38_OPENDATA shortHand;
+  shortHand.stUSER.nSERIAL = 1;
+  shortHand.stUSER.szID = "p1";
+  shortHand.lCARDS = {Card(3, 1)};
+  open->lUSER = {shortHand};
+  Play(std::make_shared<OpenCard>(open), "Main");
+  EXPECT_EQ(Anchor(1)->currentCard[0]->CardNumber(), 0) << "left closed";
+
+  for (const char* what : {"holdem deal names serial 7", "holdem bet names serial 7", "holdem blinds names serial 9",
+                           "community card 0/5", "community card 14/2", "holds 1 cards"})
+    EXPECT_TRUE(platform::Log::Contains(what)) << what;
+}
+
+}  // namespace
