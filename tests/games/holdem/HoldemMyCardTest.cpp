@@ -163,21 +163,27 @@ TEST_F(HoldemMyCardTest, AReleaseHappensOncePerHandWhoeverAsksFirst) {
     const char* name;
     std::vector<bool> releases;  // sendPacket of each caller in turn
     bool alreadyPut;
+    bool padHidden;
     std::size_t sent;
+    bool animates;
   };
   const Case cases[] = {
-      {"finger, then the check timer", {true, true}, false, 1},
-      {"showdown first, then the finger", {false, true}, false, 0},
-      {"end of the peek step, then the showdown", {true, false}, false, 1},
-      {"cards already on the seat", {true}, true, 0},
+      {"finger, then the check timer", {true, true}, false, false, 1, true},
+      {"showdown first, then the finger", {false, true}, false, false, 0, true},
+      {"end of the peek step, then the showdown", {true, false}, false, false, 1, true},
+      {"cards already on the seat", {true}, true, false, 0, false},
+      {"the pad hidden", {true}, false, true, 1, false},
   };
   std::size_t total = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoldemMyCard* pad = Deal(true);
     if (c.alreadyPut) Anchor(0)->isPut = true;
+    if (c.padHidden) pad->gameObject()->SetActive(false);
     for (bool send : c.releases) pad->Release(send);
     EXPECT_TRUE(pad->releaseFlag);
+    Frames(60);
+    EXPECT_EQ(Anchor(0)->isPut, c.animates || c.alreadyPut) << "the cards reach the seat only by the reveal";
     total += c.sent;
     pad->GameClear();
     Anchor(0)->GameClear();
