@@ -416,7 +416,7 @@ GinCardGroup* GinMyHand::MakeGroup(const GroupInfo& groupInfo) {
   return group;
 }
 
-GinCardGroup* GinMyHand::MakeGroup(const st43_GROUP& gInfo, bool) {
+GinCardGroup* GinMyHand::MakeGroup(const st43_GROUP& gInfo) {
   if (gInfo.nTYPE == 0) return nullptr;
   GroupInfo info;
   info.groupNum = gInfo.nGROUP_NO;
@@ -505,7 +505,7 @@ void GinMyHand::ApplyServerGroups(const std::vector<st43_GROUP>& lGROUPS, const 
       same->info.groupNum = g.nGROUP_NO;
     } else {
       DisbandGroupContainsCardInfos(g.lCARDS);
-      MakeGroup(g, false);
+      MakeGroup(g);
     }
   }
   DisbandGroupContainsCardInfos(loose);

@@ -93,7 +93,7 @@ class GinHandTest : public tabletest::RoomPeerTest {
     g.nGROUP_NO = number;
     g.nTYPE = static_cast<int>(type);
     for (int p : positions) g.lCARDS.push_back(hand->cardList[static_cast<std::size_t>(p)]->info);
-    return hand->MakeGroup(g, true);
+    return hand->MakeGroup(g);
   }
   bool InSlot(const GinCard* card) const {
     const platform::Vector3 slot = hand->GetCardPos(card->transform()->GetSiblingIndex());
