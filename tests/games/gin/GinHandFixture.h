@@ -43,7 +43,7 @@ class GinHandTest : public tabletest::RoomPeerTest {
     cGlobalInfos::SetIntoRoomInfo(ok);
     {
       platform::BuildScope scope;
-      TableScene::Build(GinWiring::Parts());
+      TableScene::Build(SceneParts());
       if (!GameCardManager::Instance())
         platform::GameObject::Create("GameCardManager")->AddComponent<GameCardManager>()->FillDefaultFaces();
     }
@@ -60,6 +60,8 @@ class GinHandTest : public tabletest::RoomPeerTest {
     GinHandLinks::ResetForTests();
     RoomPeerTest::TearDown();
   }
+  // The parts the scene is built from.
+  virtual TableSceneParts SceneParts() const { return GinWiring::Parts(); }
 
   // The cards into the hand at their slots, touch on, as the deal leaves them.
   std::vector<GinCard*> Deal(const std::string& text) {
