@@ -847,16 +847,6 @@ GroupInfo GinMyHand::GetHighestGroupContainsSelectedCard() {
   return GetHighestGroupContainsCard(selectedCard);
 }
 
-void GinMyHand::TestGetHighestRunsContainsCard(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
-  GetHighestRunsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
-}
-
-void GinMyHand::TestGetHighestSetsContainsCard(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
-  GetHighestSetsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
-}
-
 void GinMyHand::SetDeadWoodPoint(int point) {
   deadWoodPoint = point;
   if (deadWoodPointText) deadWoodPointText->text = std::to_string(point) + "/10";

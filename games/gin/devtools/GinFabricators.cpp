@@ -15,6 +15,7 @@
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
 #include "games/gin/GinDeal.h"
+#include "games/gin/GinFade.h"
 #include "games/gin/GinGroups.h"
 #include "games/gin/GinMyHand.h"
 #include "games/gin/GinPlayerPos.h"
@@ -414,4 +415,18 @@ void GinPlayerPos::TestSetCards() {
 void GinTimer::TestTimer(float seconds, bool bMine) {
   TimeContainer::Clear(kTimerList, false);
   SetTimer(TimeContainer(kTimerList, seconds, false), bMine);
+}
+
+void GinMyHand::TestGetHighestRunsContainsCard(int cardIndex) {
+  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
+  GetHighestRunsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
+}
+
+void GinMyHand::TestGetHighestSetsContainsCard(int cardIndex) {
+  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
+  GetHighestSetsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
+}
+
+platform::Coroutine GinFade::TestFade(bool bWhite, float startAlpha, float endAlpha, float time) {
+  return Fade(bWhite, startAlpha, endAlpha, TimeContainer(time));
 }

@@ -143,9 +143,17 @@ platform::Routine GinTester::RoundRoutine(RoundKind kind) {
   co_await platform::WaitForSeconds{kResultWait};
 }
 
+void GinMonoInfoLogger::Awake() {
+  RegisterMessage("LogPosition", [this] { LogPosition(); });
+  RegisterMessage("LogScale", [this] { LogScale(); });
+  RegisterMessage("LogRotation", [this] { LogRotation(); });
+}
+
 void BindGinDevTools(TableSceneParts& parts) {
   parts.extra = [extra = std::move(parts.extra)](TableScene& scene) {
     if (extra) extra(scene);
-    platform::GameObject::Create("GinTester", scene.world)->AddComponent<GinTester>();
+    platform::GameObject* tools = platform::GameObject::Create("GinTester", scene.world);
+    tools->AddComponent<GinTester>();
+    tools->AddComponent<GinMonoInfoLogger>();
   };
 }

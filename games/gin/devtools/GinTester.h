@@ -54,6 +54,16 @@ class GinTester : public platform::Behaviour {
   platform::Routine RoundRoutine(RoundKind kind);
 };
 
-// Adds the driver to the Gin scene built from these parts (after the scene's
+// A diagnostic component of the designers' tools: its position, scale and
+// rotation entries are kept for the designers' panels and log nothing.
+class GinMonoInfoLogger : public platform::Behaviour {
+ public:
+  void Awake() override;
+  void LogPosition() {}
+  void LogScale() {}
+  void LogRotation() {}
+};
+
+// Adds the driver and the diagnostic component to the Gin scene built from these parts (after the scene's
 // own parts).
 void BindGinDevTools(TableSceneParts& parts);
