@@ -33,19 +33,6 @@ using Gin::E_REC_TYPE;
 
 // ---- Seats --------------------------------------------------------------------------
 
-namespace {
-
-// The seat view of a position: the one showing it, or a fresh one from the pool.
-GamePlayer* SeatView(const GamePlayerInitData& data) {
-  if (GamePlayer* view = GamePlayer::Shown(data.roomIdx)) {
-    view->OnPop(data);
-    return view;
-  }
-  return ResourcePool::Pop<GamePlayer>(data);
-}
-
-}  // namespace
-
 void Gin_ChairState::Test() {
   R_ID_CHAIRSTATE pk;
   for (int serial = 0; serial < 2; ++serial) {
@@ -62,7 +49,7 @@ void Gin_ChairState::Test() {
   for (const stCHAIR& chair : pk.lCHAIRS) {
     const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
     GameUserPosition* anchor = GameUserPosition::At(position);
-    GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
+    GamePlayer* view = GamePlayer::Seat(TableSeats::InitData(chair, position));
     if (view && anchor && anchor->userPos) view->transform()->SetPosition(anchor->userPos->position());
   }
 }
