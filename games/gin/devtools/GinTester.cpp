@@ -5,6 +5,7 @@
 
 #include "core/Config.h"
 #include "core/cGlobalInfos.h"
+#include "games/gin/GinBoard.h"
 #include "games/gin/GinDeal.h"
 #include "games/gin/GinGroups.h"
 #include "games/gin/GinResultActions.h"
@@ -77,6 +78,8 @@ void GinTester::LocalDrop(const stCARD& card) {
 }
 
 platform::Routine GinTester::DivideRoutine() {
+  // A fresh table: the board's, the hand's and the seats' cards back in their pools.
+  if (GinBoard* board = platform::FindObjectOfType<GinBoard>(true)) board->TestClear();
   // The own nick must not match a sample chair: the chair test seats serial 0 itself.
   cGlobalInfos::SetMainMyInfo(std::make_shared<R_00_REF_MAINMYINFO01>());
   if (auto* h = HandlerOf<Gin_ChairState>()) h->Test();
