@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADBettingTimeCounter.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/chips/ADChipEntities.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
@@ -146,6 +147,14 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   GameObject* npc = GameObject::Create("NPC", scene.world);
   npc->transform()->SetPosition({0, 26, 0});
   Register(npc, "NPC");
+
+  // The betting-time balloon over the dealer, hidden until the first seconds arrive.
+  auto* counter = GameObject::Create("ADBettingTimeCounter", scene.world)->AddComponent<ADBettingTimeCounter>();
+  counter->id = "ADBettingTimeCounter";
+  counter->transform()->SetPosition({12, 30, 0});
+  counter->timerSprite = WorldImage("Balloon", counter->gameObject(), {0, 0, 0}, "ad_timer_balloon", platform::Color(1, 1, 1, 0));
+  counter->timerText = GameObject::Create("Seconds", counter->gameObject())->AddComponent<platform::Text>();
+  counter->timerText->color = platform::Color(1, 1, 1, 0);
 
   auto* ante = GameObject::Create("ADAnteDependSetting", scene.world)->AddComponent<ADAnteDependSetting>();
   ante->id = "ADAnteDependSetting";
