@@ -6,6 +6,7 @@
 #include "games/animaldice/ADBettingTimeCounter.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/chips/ADChipEntities.h"
+#include "games/animaldice/chips/ADResultEffectItems.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Entities.h"
 #include "platform/media/Skeleton.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "table/TableScene.h"
@@ -138,6 +140,10 @@ void BuildChipBar(GameObject* table, ADChipBettingManager* manager) {
 
 PrefabInfo animaldice::AllInEffectPool() { return {11, ADAllInSpineEffectItem::MakeTemplate(), {}, Vector3::one()}; }
 
+PrefabInfo animaldice::BoardEffectPool() {
+  return {21, ADSpineBoardResultEffectItem::MakeTemplate(), {}, Vector3::one()};
+}
+
 void animaldice::BuildChipBetting(TableScene& scene) {
   // Taps on the boards and the chip bar come through the camera.
   if (!scene.camera->gameObject()->GetComponent<platform::Physics2DRaycaster>())
@@ -201,6 +207,17 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   chip->SetActive(false);
   spawner->chipTemplate = chip;
 
-  GameObject::Create("ADResultPartInfoStoring", scene.world)->AddComponent<ADResultPartInfoStoring>()->id =
-      "ADResultPartInfoStoring";
+  GameObject* storeObject = GameObject::Create("ADResultPartInfoStoring", scene.world);
+  storeObject->SetActive(false);
+  auto* store = storeObject->AddComponent<ADResultPartInfoStoring>();
+  store->id = "ADResultPartInfoStoring";
+  store->resultBoardSpine = platform::SkeletonDataAsset::Load("ADResultBoard");
+  // The own win or lose animation over the table, transparent until a result.
+  GameObject* winLose = GameObject::Create("ADWinLose", scene.canvas);
+  winLose->AddComponent<platform::RectTransform>();
+  auto* winLoseSpine = winLose->AddComponent<platform::SkeletonGraphic>();
+  winLoseSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("ADWinLose");
+  winLoseSpine->Skeleton().SetA(0);
+  store->winLoseSpine = winLoseSpine;
+  storeObject->SetActive(true);
 }

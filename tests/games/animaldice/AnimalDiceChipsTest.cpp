@@ -11,6 +11,8 @@
 #include "platform/media/XorshiftRandom.h"
 #include "table/GameUtils.h"
 #include "table/TableSupport.h"
+#include "games/animaldice/chips/ADResultEffectItems.h"
+#include "platform/media/Skeleton.h"
 #include "tests/games/animaldice/ChipFixture.h"
 
 namespace {
@@ -416,6 +418,101 @@ TEST_F(ChipTest, LargerBetsUseOneFixedChannelPerSize) {
     EXPECT_EQ(Started(c.clip, c.channel), 1);
     Frames(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using dicetest::ChipTest;
+using P = eADBetPlace;
+
+int ActiveBoardEffects(const std::string& animation, int order) {
+  int n = 0;
+  for (auto* item : platform::FindObjectsOfType<ADSpineBoardResultEffectItem>(false))
+    if (item->gameObject()->activeInHierarchy() && item->_data.animationName == animation &&
+        item->spine->meshRenderer().sortingOrder == order)
+      ++n;
+  return n;
+}
+
+TEST_F(ChipTest, BoardEffectsOfTheWinningPlaces) {
+  Ready();
+  const struct {
+    P place;
+    int kind;
+  } kinds[] = {{P::_BET_ANIMAL_GE, 1}, {P::_BET_ANIMAL_MUL_BAK, 2}, {P::_BET_ANIMAL_GE_MUL, 3}, {P::_BET_ANIMAL_BAK_DAK, 4}};
+  for (const auto& k : kinds) EXPECT_EQ(Store()->CategorizeGapSideBoard(static_cast<int>(k.place)), k.kind);
+
+  Store()->PlayGapSideBoard(3, static_cast<int>(P::_BET_ANIMAL_GE_MUL));
+  Store()->PlayAnimalBoard(40);
+  Store()->PlayAnimalEdgeBoard(40);
+  EXPECT_EQ(ActiveBoardEffects("win_board_3", 29), 1);
+  EXPECT_EQ(ActiveBoardEffects("animal_4", 5052), 1);
+  EXPECT_EQ(ActiveBoardEffects("win_board_1", 29), 1);
+  for (auto* item : platform::FindObjectsOfType<ADSpineBoardResultEffectItem>(false))
+    if (item->gameObject()->activeInHierarchy() && item->_data.animationName == "animal_4") {
+      EXPECT_TRUE(Near(item->transform()->position(), BoardAt(P::_BET_ANIMAL_HO)));
+    }
+  // The first board effect of a round sounds; the others do not.
+  EXPECT_EQ(Started("AD_Triumphant1"), 1);
+  Frames(200);  // each plays once and goes back to its pool
+  EXPECT_EQ(ActiveBoardEffects("win_board_3", 29), 0);
+  Main()->ClearAll();
+  Store()->PlayAnimalBoard(10);
+  EXPECT_EQ(Started("AD_Triumphant1"), 2);
+}
+
+TEST_F(ChipTest, WinAndLoseAnimationShowAtOnce) {
+  Ready();
+  platform::SkeletonGraphic* spine = Store()->winLoseSpine.get();
+  ASSERT_NE(spine, nullptr);
+  struct Case {
+    int index;
+    const char* animation;  // none: only the sound
+  } cases[] = {{3, "win3"}, {2, "win2"}, {1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    spine->Skeleton().SetA(0);
+    const int sounds = Started("AD_Win");
+    Store()->TestSpineWin(0.5f, c.index);
+    EXPECT_FLOAT_EQ(spine->Skeleton().A(), 1);
+    EXPECT_EQ(Started("AD_Win"), sounds + 1);
+    auto current = spine->AnimationState().GetCurrent(0);
+    if (c.animation) {
+      ASSERT_TRUE(current);
+      EXPECT_EQ(current->animationName(), c.animation);
+    } else {
+      EXPECT_FALSE(current);
+    }
+  }
+  Store()->TestSpineLose(0.5f);
+  EXPECT_EQ(spine->AnimationState().GetCurrent(0)->animationName(), "lose");
+  EXPECT_EQ(Started("AD_Lose"), 1);
+  Store()->TestSpineClear();
+  Frames(70);
+  EXPECT_FLOAT_EQ(spine->Skeleton().A(), 0);
+  EXPECT_FALSE(spine->AnimationState().GetCurrent(0));
+}
+
+TEST_F(ChipTest, AllInEffectOnlyAtASeatThatShowsAPlayer) {
+  Ready();
+  Main()->PlayAllInEffect(7, true, false);  // four chairs: nobody at 7
+  int active = 0;
+  for (auto* item : platform::FindObjectsOfType<ADAllInSpineEffectItem>(false))
+    active += item->gameObject()->activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(active, 0);
+  Main()->PlayAllInEffect(2, false, false);
+  ADAllInSpineEffectItem* shown = nullptr;
+  for (auto* item : platform::FindObjectsOfType<ADAllInSpineEffectItem>(false))
+    if (item->gameObject()->activeInHierarchy()) shown = item;
+  ASSERT_NE(shown, nullptr);
+  const platform::Vector3 seat = GameUserPosition::At(2)->userPos->position();
+  EXPECT_TRUE(Near(shown->transform()->position(), {seat.x - 4, seat.y + 5, 100}));
+  EXPECT_EQ(shown->spine->meshRenderer().sortingOrder, 5057);
+  EXPECT_FLOAT_EQ(shown->transform()->localScale().x, 6);
+  Frames(150);  // played once, then back in its pool
+  EXPECT_FALSE(shown->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
