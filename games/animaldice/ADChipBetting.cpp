@@ -348,10 +348,11 @@ bool ADChipBettingManager::CheckIsEmpty(const std::map<eADBetPlace, std::map<int
                                         eADBetPlace place) {
   auto it = dic.find(place);
   if (it == dic.end()) return true;
-  const int entries = static_cast<int>(it->second.size());
-  for (int k = 0; k < entries; ++k) {
-    if (it->second.find(k) == it->second.end()) break;
-    if (!CheckIsEmpty(it->second, k)) return false;
+  // Seats 0, 1, 2 ... in key order, up to the first missing one.
+  int expected = 0;
+  for (auto seat = it->second.lower_bound(0); seat != it->second.end(); ++seat, ++expected) {
+    if (seat->first != expected) break;
+    if (seat->second != 0) return false;
   }
   return true;
 }

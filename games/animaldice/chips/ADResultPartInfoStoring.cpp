@@ -51,12 +51,11 @@ std::pair<int, bool> ADResultPartInfoStoring::TestMinusFromChipToWinInfo(eADBetP
   // A chip without a known value covers nothing (and would add money back).
   if (value <= 0) return {kNoWinner, false};
   const int entries = static_cast<int>(seats.size());
-  for (int k = 0; k < entries; ++k) {
-    auto money = seats.find(k);
-    if (money == seats.end() || money->second == 0) continue;
+  for (auto money = seats.lower_bound(0); money != seats.end() && money->first < entries; ++money) {
+    if (money->second == 0) continue;
     if (money->second >= value) {
       money->second -= value;
-      return {k, true};
+      return {money->first, true};
     }
   }
   return {kNoWinner, false};
