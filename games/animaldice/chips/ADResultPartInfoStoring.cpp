@@ -8,6 +8,7 @@
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/chips/ADResultEffectItems.h"
 #include "platform/engine/Chain.h"
+#include "platform/engine/Random.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
 #include "shell/skeletal/SpineUtil.h"
@@ -163,4 +164,27 @@ void ADResultPartInfoStoring::TestSpineClear() {
 
 void ADResultPartInfoStoring::TestBlock(bool bEnable) {
   if (platform::GameObject* block = table::RegisteredObject("ADTipBlock")) block->SetActive(bEnable);
+}
+
+void ADResultPartInfoStoring::SetWinnerPlace(const std::vector<eADBetPlace>& places) {
+  winBetPlace = places;
+  for (eADBetPlace p : places) winPlaceMoney.try_emplace(p, 0);
+}
+
+void ADResultPartInfoStoring::IncrementChipsOnBoard(std::map<eADBetPlace, std::map<eAD_BUTTONLIST, int>>& board,
+                                                    eADBetPlace place, eAD_BUTTONLIST kind) {
+  ++board[place][kind];
+}
+
+void ADResultPartInfoStoring::TestWinnerBetPlace() {
+  ADChipBettingManager* manager = ADChipBettingManager::Find();
+  if (!manager || manager->betPlaceSizeList.size() < 3) return;
+  std::vector<eADBetPlace> picked;
+  while (picked.size() < 3) {
+    const auto i = static_cast<std::size_t>(
+        platform::Random::Range(0, static_cast<int>(manager->betPlaceSizeList.size())));
+    const eADBetPlace p = manager->betPlaceSizeList[i].betPlace;
+    if (std::find(picked.begin(), picked.end(), p) == picked.end()) picked.push_back(p);
+  }
+  winBetPlace = picked;
 }

@@ -38,6 +38,9 @@ class ADResultPartInfoStoring : public ResourceItemBase {
   bool bHasMultiplierPlayed = false;
   bool bHasResultBoardEffectPlayed = false;
   bool bHasCopiedWinLoseChipInfo = false;
+  // Kept by tools without a caller in the round.
+  std::map<eADBetPlace, std::int64_t> winPlaceMoney;
+  std::map<eADBetPlace, std::map<eAD_BUTTONLIST, int>> totalChips;
   // The own win or lose animation on the screen, and the effects' skeletons.
   platform::Ref<platform::SkeletonGraphic> winLoseSpine;
   std::shared_ptr<platform::SkeletonDataAsset> multiplierSpine;
@@ -75,6 +78,12 @@ class ADResultPartInfoStoring : public ResourceItemBase {
   void TestSpineClear();
   // Shows or hides the image registered as "ADTipBlock".
   void TestBlock(bool bEnable);
+  // Tools without a caller in the round.
+  void SetWinnerPlace(const std::vector<eADBetPlace>& places);
+  static void IncrementChipsOnBoard(std::map<eADBetPlace, std::map<eAD_BUTTONLIST, int>>& board, eADBetPlace place,
+                                    eAD_BUTTONLIST kind);
+  // Three distinct random places of the place-size list as the winners.
+  void TestWinnerBetPlace();
 
  private:
   void PlayBoardEffect(const std::string& animation, eADBetPlace place, int order);

@@ -192,6 +192,12 @@ TEST_F(ChipTest, OthersBetsHideTheirMoneyAndShowTheAllInOncePerRound) {
   EXPECT_EQ(other->lbHave->color.a, 0);
   EXPECT_EQ(Manager()->myTotalBettingMoney, 0);
   EXPECT_EQ(ActiveAllIn(), 0);
+  // Two bets leaving 150: the money as sent covers a chip, so no all-in
+  // (taking the bets off it again would have made one).
+  Send(ANIMALDICE_PK::R_42_BET,
+       Broadcast({BetOf(2, P::_BET_ANIMAL_GE, 24, 1000, 1150), BetOf(2, P::_BET_ANIMAL_HO, 24, 1000, 150)}));
+  EXPECT_EQ(other->Have(), 150);
+  EXPECT_EQ(ActiveAllIn(), 0);
 
   // Money left below the smallest chip: the all-in effect at that seat, once.
   Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(2, P::_BET_ANIMAL_SAE, 25, 2000, 50)}));
