@@ -236,7 +236,18 @@ TEST_P(Domino99WholeHandTest, OneHandFromTheSeatListToTheCleanUp) {
     deal.lUSERS.push_back(Entry(s, seated && s == kOwnSerial ? ownDeal : std::vector<stBONE>(3, Bone(10, 10))));
   for (auto& e : deal.lUSERS) e.stUSER.szID = Nick(e.stUSER.nSERIAL);
   Send(DOMINO99_PK::R_39_DIVIDE, deal);
-  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Divide"); }, 600);
+  // The bones go round in passes: no seat holds two more than another.
+  int widest = 0;
+  FramesUntil([&] {
+    std::size_t lo = 99, hi = 0;
+    for (int s : Serials()) {
+      lo = std::min(lo, P(s)->cards.size());
+      hi = std::max(hi, P(s)->cards.size());
+    }
+    widest = std::max(widest, static_cast<int>(hi - lo));
+    return !Kelvane::ActionPlayer::IsPlaying("Divide");
+  }, 600);
+  EXPECT_LE(widest, 1);
   Frames(120);
   for (int s : Serials()) EXPECT_EQ(P(s)->cards.size(), 3u) << s;
   if (seated) {
