@@ -414,6 +414,12 @@ TEST(TcpClient, WritesFromManyThreadsArriveWholeOnceAndInEachThreadsOrder) {
   for (int t = 0; t < kThreads; ++t)
     for (int i = 0; i < kRecords; ++i) total += 6 + payloadLength(t, i);
 
+  timeval wait{10, 0};
+  ::setsockopt(peer.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  // The peer drains as the senders go, so that writes complete (and their
+  // chunks are recycled) while other threads are still appending.
+  std::vector<std::uint8_t> got;
+  std::thread drain([&] { got = RecvExactly(peer.fd, total); });
   std::vector<std::thread> senders;
   for (int t = 0; t < kThreads; ++t) {
     senders.emplace_back([&, t] {
@@ -447,8 +453,7 @@ TEST(TcpClient, WritesFromManyThreadsArriveWholeOnceAndInEachThreadsOrder) {
     });
   }
   for (auto& s : senders) s.join();
-
-  const auto got = RecvExactly(peer.fd, total);
+  drain.join();
   ASSERT_EQ(got.size(), total);
   int next[kThreads] = {};
   for (std::size_t at = 0; at < got.size();) {
