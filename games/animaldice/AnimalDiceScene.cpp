@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADDish.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
 #include "games/animaldice/AnimalDiceMoney.h"
@@ -96,6 +97,7 @@ void BuildExtra(TableScene& scene) {
     effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
+  animaldice::BuildDish(scene);
 }
 
 }  // namespace
@@ -132,6 +134,7 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<AD_SubMoney>();
     o->AddComponent<ADHistory>();
     o->AddComponent<ADBetList>();
+    o->AddComponent<ADDishShuffle>();
   };
   parts.extra = BuildExtra;
   return parts;
