@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADChat.h"
 #include "games/animaldice/ADDish.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
@@ -98,6 +99,7 @@ void BuildExtra(TableScene& scene) {
   BuildMyInfo(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
   animaldice::BuildDish(scene);
+  animaldice::BuildChat(scene);
 }
 
 }  // namespace
@@ -135,6 +137,8 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<ADHistory>();
     o->AddComponent<ADBetList>();
     o->AddComponent<ADDishShuffle>();
+    o->AddComponent<AD_Chat>();
+    o->AddComponent<AD_Tip>();
   };
   parts.extra = BuildExtra;
   return parts;
