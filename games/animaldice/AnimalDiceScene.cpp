@@ -6,6 +6,8 @@
 #include "core/ResourceItemBase.h"
 #include "games/animaldice/ADChat.h"
 #include "games/animaldice/ADDish.h"
+#include "games/animaldice/ADChipBetting.h"
+#include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
 #include "games/animaldice/AnimalDiceMoney.h"
@@ -97,6 +99,7 @@ void BuildExtra(TableScene& scene) {
   if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
     effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
+  animaldice::BuildChipBetting(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
   animaldice::BuildDish(scene);
   animaldice::BuildChat(scene);
@@ -139,7 +142,10 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<ADDishShuffle>();
     o->AddComponent<AD_Chat>();
     o->AddComponent<AD_Tip>();
+    o->AddComponent<ADBetButtonSet>();
+    o->AddComponent<ADBetting>();
   };
+  parts.pools.push_back(animaldice::AllInEffectPool());
   parts.extra = BuildExtra;
   return parts;
 }
