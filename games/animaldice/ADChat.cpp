@@ -7,6 +7,7 @@
 #include "core/ResourceContainer.h"
 #include "core/Slang.h"
 #include "core/TimeContainer.h"
+#include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceSeats.h"
 #include "platform/engine/Chain.h"
@@ -201,7 +202,16 @@ void AD_Tip::Func() {
     main->SetPlayerGapMoney(view, pk->stHAVEMONEY.stGAPMONEY.ToInt64());
     main->SetPlayerHaveMoney(view, have);
   }
-  // ALLIN-CHECK
+  // A player left with less than the smallest chip is all in, once per round.
+  ADChipBettingManager* betting = ADChipBettingManager::Find();
+  const ADAnteDependSetting* ante = ADAnteDependSetting::Find();
+  const std::int64_t smallest = ante ? ante->ValueOf(eAD_BUTTONLIST::_BTN_BETTING_1) : -1;
+  if (betting && main && have < smallest && !betting->AllInActiveDic.contains(view->roomSerial)) {
+    betting->AllInActiveDic[view->roomSerial] = true;
+    const bool mine = animaldice::IsOwnEntrySerial(view->roomSerial);
+    main->PlayAllInEffect(position, true, mine);
+    if (mine) betting->SetEnableBettingBoards(false);
+  }
   if (!pot) return;
   Vector3 end = pot->transform()->position();
   end.y += tipDownOffset;

@@ -5,6 +5,7 @@
 
 #include "comm/socket/SubGameSocket.h"
 #include "core/ResourceContainer.h"
+#include "games/animaldice/ADChipBetting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -51,10 +52,10 @@ std::optional<RevealAnimations> RevealOf(eADDishRank rank) {
 }  // namespace
 
 eADDishRank DishRankOfWinnings(const std::vector<st42_WINTABLE_INFO>& winParts,
-                               const std::map<int, std::int64_t>& myBettingMoney, std::int64_t maxBet) {
+                               const std::map<eADBetPlace, std::int64_t>& myBettingMoney, std::int64_t maxBet) {
   std::int64_t sum = 0;
   for (const st42_WINTABLE_INFO& part : winParts) {
-    const auto bet = myBettingMoney.find(part.nTABLEPOS);
+    const auto bet = myBettingMoney.find(static_cast<eADBetPlace>(part.nTABLEPOS));
     if (bet == myBettingMoney.end() || part.nMULTI <= 0) continue;
     sum += part.nMULTI >= 2 ? bet->second * part.nMULTI : bet->second;
   }
@@ -400,7 +401,7 @@ platform::Routine DishShuffle::ActionRoutine() {
   TimeContainer shuffle(ADDishDiceManager::kShuffleList, ADDishDiceManager::closeDishSpineModifier, false);
   if (ADDishDiceManager* dish = ADDishDiceManager::Find()) dish->StartShuffleDish(shuffle);
   co_await platform::WaitForSeconds{ADDishDiceManager::closeDishSpineModifier};
-  // BETTING-OPENING
+  if (ADChipBettingManager* betting = ADChipBettingManager::Find()) betting->PlayBettingOpening();
   const float s = _aniTime - ADDishDiceManager::closeDishSpineModifier;
   if (s - 1.5f > 0)
     co_await platform::WaitForSeconds{s - 1.5f};
@@ -411,7 +412,8 @@ platform::Routine DishShuffle::ActionRoutine() {
 void ADDishShuffle::Func() {
   const auto pk = wire::TryRead<R_42_SHUFFLE>(SubGameSocket::m_bytebuffer);
   if (!pk) return;
-  // BETTING-GAMEINDEX
+  if (ADChipBettingManager* betting = ADChipBettingManager::Find())
+    betting->currentGameIndex = AnimalDice::GameIndex32(pk->stGAME_IDX);
   Kelvane::ActionPlayer::Play(std::make_shared<DishShuffle>(static_cast<float>(pk->nANITIME) / 1000.0f, 10.0f, 0.2f));
 }
 

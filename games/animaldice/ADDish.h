@@ -17,6 +17,7 @@
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
+#include "games/animaldice/ADBetPlace.h"
 #include "games/animaldice/AnimalDiceMessages.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
@@ -42,7 +43,7 @@ enum class eADDishRank : std::int32_t { NOTHING = 0, FIVE_TIMES = 1, THREE_TIMES
 // the sum against the room's maximum bet M gives FIVE_TIMES from 5M,
 // THREE_TIMES from 3M, ONE_TIME from M, NOTHING below.
 eADDishRank DishRankOfWinnings(const std::vector<st42_WINTABLE_INFO>& winParts,
-                               const std::map<int, std::int64_t>& myBettingMoney, std::int64_t maxBet);
+                               const std::map<eADBetPlace, std::int64_t>& myBettingMoney, std::int64_t maxBet);
 
 class ADDishDiceManager : public ResourceItemBase {
  public:

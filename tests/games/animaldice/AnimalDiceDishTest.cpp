@@ -87,11 +87,11 @@ TEST(AnimalDiceDishRank, WinningsJustBelowAtAndAboveEachBoundPickTheReveal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bet << " x" << c.multi);
-    EXPECT_EQ(DishRankOfWinnings({win(10, c.multi)}, {{10, c.bet}}, M), c.rank);
+    EXPECT_EQ(DishRankOfWinnings({win(10, c.multi)}, {{eADBetPlace(10), c.bet}}, M), c.rank);
   }
   // Bets on places that did not win count nothing; several winning places add up.
-  EXPECT_EQ(DishRankOfWinnings({win(10, 2)}, {{20, 9 * M}}, M), eADDishRank::NOTHING);
-  EXPECT_EQ(DishRankOfWinnings({win(10, 2), win(20, 1)}, {{10, M}, {20, M}}, M), eADDishRank::THREE_TIMES);
+  EXPECT_EQ(DishRankOfWinnings({win(10, 2)}, {{eADBetPlace(20), 9 * M}}, M), eADDishRank::NOTHING);
+  EXPECT_EQ(DishRankOfWinnings({win(10, 2), win(20, 1)}, {{eADBetPlace(10), M}, {eADBetPlace(20), M}}, M), eADDishRank::THREE_TIMES);
   // No bet at all.
   EXPECT_EQ(DishRankOfWinnings({win(10, 5), win(12, 2)}, {}, M), eADDishRank::NOTHING);
 }
