@@ -59,6 +59,8 @@ eADDishRank DishRankOfWinnings(const std::vector<st42_WINTABLE_INFO>& winParts,
     if (bet == myBettingMoney.end() || part.nMULTI <= 0) continue;
     sum += part.nMULTI >= 2 ? bet->second * part.nMULTI : bet->second;
   }
+  // Nothing won is never a win rank, whatever the room's maximum.
+  if (sum <= 0) return eADDishRank::NOTHING;
   if (sum >= 5 * maxBet) return eADDishRank::FIVE_TIMES;
   if (sum >= 3 * maxBet) return eADDishRank::THREE_TIMES;
   if (sum >= maxBet) return eADDishRank::ONE_TIME;

@@ -6,6 +6,8 @@
 #include "core/ResourceItemBase.h"
 #include "games/animaldice/ADChat.h"
 #include "games/animaldice/ADDish.h"
+#include "games/animaldice/ADGameStep.h"
+#include "games/animaldice/ADResult.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
@@ -103,6 +105,8 @@ void BuildExtra(TableScene& scene) {
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
   animaldice::BuildDish(scene);
   animaldice::BuildChat(scene);
+  animaldice::BuildSteps(scene);
+  animaldice::BuildResult(scene);
 }
 
 }  // namespace
@@ -142,6 +146,15 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<ADDishShuffle>();
     o->AddComponent<AD_Chat>();
     o->AddComponent<AD_Tip>();
+    o->AddComponent<ADGameStart>();
+    o->AddComponent<ADReceivedError>();
+    o->AddComponent<ADGameState>();
+    o->AddComponent<ADBetStart>();
+    o->AddComponent<ADReceiveTimer>();
+    o->AddComponent<ADResultDice>();
+    o->AddComponent<ADResultLose>();
+    o->AddComponent<ADResultWin>();
+    o->AddComponent<ADResult>();
     o->AddComponent<ADBetButtonSet>();
     o->AddComponent<ADBetting>();
   };
