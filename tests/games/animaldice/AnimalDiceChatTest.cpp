@@ -5,9 +5,11 @@
 
 #include "core/Config.h"
 #include "games/animaldice/ADChat.h"
+#include "games/animaldice/ADChipBetting.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
 #include "table/TableSupport.h"
 #include "table/widgets/GameChat.h"
@@ -179,6 +181,53 @@ TEST_F(DiceChatTest, ATipSetsTheSeatsMoneyAndFliesTheAmountToThePot) {
   Frames(2);
   EXPECT_TRUE(platform::Log::Contains("names serial 40"));
   EXPECT_EQ(Plays("E_LV1BET"), 1);
+}
+
+TEST_F(DiceChatTest, ATipBelowTheSmallestChipStartsTheAllInEffectOnceAndOnlyTheOwnTipLocksTheBoards) {
+  R_42_BETBTN buttons;
+  for (int i = 0; i < 4; ++i) {
+    stBUTTONSET b;
+    b.nINDEX = 22 + i;
+    b.nSTATE = 1;
+    b.stMONEY = stINT64::FromInt64(100 * (i + 1));
+    buttons.lBTNS.push_back(b);
+  }
+  Send(ANIMALDICE_PK::R_42_BETBTN, buttons);
+  ADChipBettingManager* betting = ADChipBettingManager::Find();
+  betting->SetEnableBettingBoards(true);
+  const auto boardsOn = [betting] {
+    return betting->GetBetBoard(eADBetPlace::_BET_ANIMAL_GE)->bettingButton->interactable();
+  };
+  const auto allIns = [] {
+    int n = 0;
+    for (ADAllInSpineEffectItem* e : platform::FindObjectsOfType<ADAllInSpineEffectItem>())
+      if (e->gameObject()->activeInHierarchy()) ++n;
+    return n;
+  };
+  struct Case {
+    int serial;
+    std::int64_t have;
+    int allIns;
+    bool boardsOn;
+  };
+  const Case cases[] = {
+      {3, 100, 0, true},  // keeps the smallest chip
+      {3, 99, 1, true},   // another player all in: the own boards stay
+      {3, 50, 1, true},   // already all in: no second effect
+      {0, 20, 2, false},  // the own player all in
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.serial << " " << c.have);
+    R_ID_SENDTO_TIP tip;
+    tip.stUSER.nSERIAL = c.serial;
+    tip.nTIME = 100;
+    tip.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(c.have);
+    tip.stTIP = stINT64::FromInt64(10);
+    Send(COMMON_ID_PK::R_ID_SENDTO_TIP, tip);
+    Frames(2);
+    EXPECT_EQ(allIns(), c.allIns);
+    EXPECT_EQ(boardsOn(), c.boardsOn);
+  }
 }
 
 TEST_F(DiceChatTest, AnExitOfASeatAlreadyLeavingEndsAtOnceAndASecondExitCompletesTheFirst) {
