@@ -348,10 +348,11 @@ bool ADChipBettingManager::CheckIsEmpty(const std::map<eADBetPlace, std::map<int
                                         eADBetPlace place) {
   auto it = dic.find(place);
   if (it == dic.end()) return true;
-  const int entries = static_cast<int>(it->second.size());
-  for (int k = 0; k < entries; ++k) {
-    if (it->second.find(k) == it->second.end()) break;
-    if (!CheckIsEmpty(it->second, k)) return false;
+  // Seats 0, 1, 2 ... in key order, up to the first missing one.
+  int expected = 0;
+  for (auto seat = it->second.lower_bound(0); seat != it->second.end(); ++seat, ++expected) {
+    if (seat->first != expected) break;
+    if (seat->second != 0) return false;
   }
   return true;
 }
@@ -575,6 +576,28 @@ platform::Routine ADChipBettingManager::OtherBettingSoundSkipRoutine() {
 
 // ---- Tools --------------------------------------------------------------------------
 
+bool ADChipBettingManager::IsBettingSkipping() const {
+  return totalBettingCount >= bettingDemcimateCount && bettingSkipCount <= bettingSkipLimitCount;
+}
+
+platform::Routine ADChipBettingManager::OthersBettingSkipRoutine() {
+  co_await platform::NextFrame();
+  totalBettingCount = 0;
+  bettingSkipCount = 0;
+  float window = 0;
+  while (bIsBettingTime) {
+    window += platform::Time::deltaTime() / bettingDecimateTime;
+    if (window > 1) {
+      window = 0;
+      totalBettingCount = 0;
+      bettingSkipCount = 0;
+    }
+    co_await platform::NextFrame();
+  }
+  totalBettingCount = 0;
+  bettingSkipCount = 0;
+}
+
 void ADChipBettingManager::BettingAllBoard() {
   for (const BetPlaceSizeDataStore& d : betPlaceSizeList) Req_Betting(d.betPlace, currentButtonIndex);
 }
@@ -696,6 +719,23 @@ void ADBetting::Func() {
   method->SetBetlist(std::move(pk->lBET));
   method->ActionMethod();
 }
+
+void ADBetting::TestAllInEffect(int seatIndex, bool staying) {
+  GameUserPosition* anchor = GameUserPosition::At(seatIndex);
+  ADChipBettingManager* manager = ADChipBettingManager::Find();
+  if (!anchor || !anchor->userPos || !manager) return;
+  const Vector3 at = anchor->userPos->position();
+  auto* item = ResourcePool::Pop<ADAllInSpineEffectItem>(EffectData(manager->AllInSpine, "start", 6.0f, "ADAllIn"));
+  if (!item) return;
+  item->transform()->SetPosition({at.x - 4, at.y + 5, 100});
+  item->SetSortingLayer("WorldForward", 5057);
+  if (staying)
+    item->PlaySpineStaying();
+  else
+    item->Play();
+}
+
+void ADBetting::TestClearAllInEffect() { ResourcePool::ClearAll<ADAllInSpineEffectItem>(); }
 
 void ADBetButtonSet::Func() {
   auto pk = wire::TryRead<R_42_BETBTN>(SubGameSocket::m_bytebuffer);

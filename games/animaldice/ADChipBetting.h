@@ -243,6 +243,14 @@ class ADChipBettingManager : public ResourceItemBase {
   void CheckCurrentBettingRank() {}
 
   // ---- Tools without a caller in the round
+  // The same window scheme as the chip sounds, for bet animations; nothing starts it.
+  float bettingDecimateTime = 0.5f;
+  int bettingDemcimateCount = 3;
+  int bettingSkipLimitCount = 4;
+  int bettingSkipCount = 0;
+  bool IsBettingSkipping() const;
+  void StartOthersBettingSkipWindow() { StartCoroutine(OthersBettingSkipRoutine()); }
+  void BetWithoutServerConnected() {}
   void BettingAllBoard();
   void BettingAsMany(eADBetPlace place, int count);
   void TestDistributeChipInRandom(int count);
@@ -250,6 +258,7 @@ class ADChipBettingManager : public ResourceItemBase {
 
  private:
   platform::Routine OtherBettingSoundSkipRoutine();
+  platform::Routine OthersBettingSkipRoutine();
   platform::Routine SelectFirstChip();
   void PlayBanner(const char* korean, const char* english);
   // The world position of a chip bar button; none when absent.
@@ -271,6 +280,11 @@ class ADBetting : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(ANIMALDICE_PK::R_42_BET); }
   void Func() override;
   std::unique_ptr<ADBettingListMethod> method;
+  // The all-in effect at a seat's anchor, whether or not a player sits there.
+  void TestAllInEffect(int seatIndex, bool staying);
+  // Every all-in effect back to its pool.
+  void TestClearAllInEffect();
+  void TestDisplayList() {}
 };
 
 // 420215: the chip buttons: values from the first, states from every one.

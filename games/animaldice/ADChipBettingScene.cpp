@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADBettingTimeCounter.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/chips/ADChipEntities.h"
+#include "games/animaldice/chips/ADResultEffectItems.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Entities.h"
 #include "platform/media/Skeleton.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "table/TableScene.h"
@@ -137,6 +140,10 @@ void BuildChipBar(GameObject* table, ADChipBettingManager* manager) {
 
 PrefabInfo animaldice::AllInEffectPool() { return {11, ADAllInSpineEffectItem::MakeTemplate(), {}, Vector3::one()}; }
 
+PrefabInfo animaldice::BoardEffectPool() {
+  return {21, ADSpineBoardResultEffectItem::MakeTemplate(), {}, Vector3::one()};
+}
+
 void animaldice::BuildChipBetting(TableScene& scene) {
   // Taps on the boards and the chip bar come through the camera.
   if (!scene.camera->gameObject()->GetComponent<platform::Physics2DRaycaster>())
@@ -146,6 +153,14 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   GameObject* npc = GameObject::Create("NPC", scene.world);
   npc->transform()->SetPosition({0, 26, 0});
   Register(npc, "NPC");
+
+  // The betting-time balloon over the dealer, hidden until the first seconds arrive.
+  auto* counter = GameObject::Create("ADBettingTimeCounter", scene.world)->AddComponent<ADBettingTimeCounter>();
+  counter->id = "ADBettingTimeCounter";
+  counter->transform()->SetPosition({12, 30, 0});
+  counter->timerSprite = WorldImage("Balloon", counter->gameObject(), {0, 0, 0}, "ad_timer_balloon", platform::Color(1, 1, 1, 0));
+  counter->timerText = GameObject::Create("Seconds", counter->gameObject())->AddComponent<platform::Text>();
+  counter->timerText->color = platform::Color(1, 1, 1, 0);
 
   auto* ante = GameObject::Create("ADAnteDependSetting", scene.world)->AddComponent<ADAnteDependSetting>();
   ante->id = "ADAnteDependSetting";
@@ -192,6 +207,17 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   chip->SetActive(false);
   spawner->chipTemplate = chip;
 
-  GameObject::Create("ADResultPartInfoStoring", scene.world)->AddComponent<ADResultPartInfoStoring>()->id =
-      "ADResultPartInfoStoring";
+  GameObject* storeObject = GameObject::Create("ADResultPartInfoStoring", scene.world);
+  storeObject->SetActive(false);
+  auto* store = storeObject->AddComponent<ADResultPartInfoStoring>();
+  store->id = "ADResultPartInfoStoring";
+  store->resultBoardSpine = platform::SkeletonDataAsset::Load("ADResultBoard");
+  // The own win or lose animation over the table, transparent until a result.
+  GameObject* winLose = GameObject::Create("ADWinLose", scene.canvas);
+  winLose->AddComponent<platform::RectTransform>();
+  auto* winLoseSpine = winLose->AddComponent<platform::SkeletonGraphic>();
+  winLoseSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("ADWinLose");
+  winLoseSpine->Skeleton().SetA(0);
+  store->winLoseSpine = winLoseSpine;
+  storeObject->SetActive(true);
 }

@@ -14,5 +14,7 @@ namespace animaldice {
 void BuildChipBetting(TableScene& scene);
 // The pool of the all-in effect.
 PrefabInfo AllInEffectPool();
+// The pool of the winning boards' effects.
+PrefabInfo BoardEffectPool();
 
 }  // namespace animaldice

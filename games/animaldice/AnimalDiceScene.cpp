@@ -159,6 +159,7 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<ADBetting>();
   };
   parts.pools.push_back(animaldice::AllInEffectPool());
+  parts.pools.push_back(animaldice::BoardEffectPool());
   parts.extra = BuildExtra;
   return parts;
 }

@@ -39,13 +39,25 @@ ADChipBettingManager* animaldice::ChipManager() {
 void ADChipMovementSystem::OnUpdate() {
   ADChipBettingManager* manager = animaldice::ChipManager();
   if (!manager || !manager->gameObject()->activeInHierarchy()) return;
-  platform::EntityManager& entities = EntityManager();
   const float dt = platform::Time::deltaTime();
+  const bool move = manager->bCanMove;
+  const bool toDealer = manager->bCanMoveToDealer;
+  const bool toWinners = manager->bCanMoveToWinPlayer;
+  if (!move && !toDealer && !toWinners) return;
+  ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
+  Vector3 dealer;
+  if (toDealer) {
+    platform::GameObject* npc = table::RegisteredObject("NPC");
+    dealer = npc ? npc->transform()->position() : Vector3::zero();
+  }
+  if (toWinners) LoadSeats(seats_, hasSeat_);
 
-  if (manager->bCanMove)
-    entities.ForEach<ADChipTag, platform::Translation, platform::Rotation, SimpleBlobAnimationTag>(
-        [dt](platform::Entity, ADChipTag& chip, platform::Translation& at, platform::Rotation& rot,
-             SimpleBlobAnimationTag& curve) {
+  // One pass: each chip's steps (travel, then the dealer, then its winner)
+  // depend on that chip alone, so they run chip by chip in that order.
+  EntityManager().ForEach<ADChipTag, platform::Translation, platform::Rotation, SimpleBlobAnimationTag>(
+      [&](platform::Entity, ADChipTag& chip, platform::Translation& at, platform::Rotation& rot,
+          SimpleBlobAnimationTag& curve) {
+        if (move) {
           const float r = chip.rotationZAxis * kDegToRad;
           rot.Value = platform::Quaternion(0, 0, std::sin(r / 2), std::cos(r / 2));
           if (chip.traveledTime < 1) {
@@ -54,38 +66,28 @@ void ADChipMovementSystem::OnUpdate() {
             at.Value = chip.srcPos + (chip.dstPos - chip.srcPos) * f;
           }
           if (curve.t > 1) curve.t = 1;
-        });
-
-  ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
-  if (manager->bCanMoveToDealer) {
-    platform::GameObject* npc = table::RegisteredObject("NPC");
-    const Vector3 dealer = npc ? npc->transform()->position() : Vector3::zero();
-    entities.ForEach<ADChipTag, const platform::Translation>(
-        [&](platform::Entity, ADChipTag& chip, const platform::Translation& at) {
+        }
+        // A chip of a place that did not win goes to the dealer, once.
+        if (toDealer && !chip.bIsLose && !(store && store->IsWinPlace(chip.bettingPlace))) {
           const Vector3 to(platform::Random::Range(dealer.x - 6, dealer.x + 6),
                            platform::Random::Range(dealer.y - 2, dealer.y + 2), dealer.z);
-          if (chip.bIsLose || (store && store->IsWinPlace(chip.bettingPlace))) return;
           chip.srcPos = at.Value;
           chip.dstPos = to;
           chip.bIsLose = true;
           chip.traveledTime = 0;
           if (store) ++store->currentLoseChips;
-        });
-  }
-
-  if (manager->bCanMoveToWinPlayer) {
-    LoadSeats(seats_, hasSeat_);
-    entities.ForEach<ADChipTag, const platform::Translation>(
-        [&](platform::Entity, ADChipTag& chip, const platform::Translation& at) {
-          if (!IsWinner(chip.winUserIndex)) return;
+        }
+        // A winner's chip sets out afresh towards a point of its seat's box every frame.
+        if (toWinners && IsWinner(chip.winUserIndex)) {
           const int k = chip.winUserIndex;
           if (k < 0 || k >= 13 || !hasSeat_[static_cast<std::size_t>(k)]) return;
           const Vector3 s = seats_[static_cast<std::size_t>(k)];
           chip.srcPos = at.Value;
-          chip.dstPos = Vector3(platform::Random::Range(s.x - 3, s.x + 3), platform::Random::Range(s.y - 1, s.y + 1), s.z);
+          chip.dstPos =
+              Vector3(platform::Random::Range(s.x - 3, s.x + 3), platform::Random::Range(s.y - 1, s.y + 1), s.z);
           chip.traveledTime = 0;
-        });
-  }
+        }
+      });
 }
 
 void ADChipMarkSystem::OnUpdate() {
@@ -95,9 +97,19 @@ void ADChipMarkSystem::OnUpdate() {
   ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   if (store && !store->bHasCopiedWinLoseChipInfo) {
     LoadSeats(seats_, hasSeat_);
+    // A place found without money stays so for the rest of the frame (money
+    // only goes down here), so its other chips need not ask again.
+    std::array<bool, 71> spent{};
     entities.ForEach<ADChipTag, const platform::Translation>(
         [&](platform::Entity, ADChipTag& chip, const platform::Translation& at) {
           if (chip.bIsLose || chip.winUserIndex != -1) return;
+          const int place = static_cast<int>(chip.bettingPlace);
+          const bool known = place >= 0 && place <= 70;
+          if (known && spent[static_cast<std::size_t>(place)]) return;
+          if (known && ADChipBettingManager::CheckIsEmpty(store->winningUsersChips, chip.bettingPlace)) {
+            spent[static_cast<std::size_t>(place)] = true;
+            return;
+          }
           const auto [k, found] = store->TestMinusFromChipToWinInfo(chip.bettingPlace, chip.chipKind);
           if (!found) return;
           chip.srcPos = at.Value;
