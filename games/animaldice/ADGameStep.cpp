@@ -207,21 +207,3 @@ void ADReceiveTimer::OnSeconds(int n) {
   }
   if (counter) counter->SetNumber(n);
 }
-
-// ---- Scene parts ------------------------------------------------------------------------------
-
-void animaldice::BuildSteps(TableScene& scene) {
-  // The balloon over the dealer.
-  platform::GameObject* balloon = platform::GameObject::Create("ADBettingTimeCounter", scene.world);
-  balloon->transform()->SetPosition({0, 24, 0});
-  auto* counter = balloon->AddComponent<ADBettingTimeCounter>();
-  counter->id = "ADBettingTimeCounter";
-  counter->timerObject = balloon;
-  platform::GameObject* canvas = ui::Node("Canvas", balloon, ui::At(0.5f, 0.5f, 0, 0, 60, 60));
-  canvas->transform()->SetLocalScale({0.1f, 0.1f, 1});
-  counter->timerSprite = ui::ImageNode("Balloon", canvas, ui::At(0.5f, 0.5f, 0, 0, 60, 60), "ad_timer_balloon",
-                                       platform::Color(1, 1, 1, 0));
-  counter->timerText = ui::TextNode("Seconds", canvas, ui::At(0.5f, 0.5f, 0, 0, 60, 60), 30,
-                                    platform::Color(1, 1, 1, 0));
-  counter->timerText->alignment = platform::TextAnchor::MiddleCenter;
-}

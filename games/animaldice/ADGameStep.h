@@ -103,8 +103,3 @@ class ADNpcTimerTextTag : public ResourceTag {
   platform::Ref<platform::GameObject> myBetTotalTextObject;
   platform::Ref<platform::Text> myBettingTotalText;
 };
-
-namespace animaldice {
-// The betting-time balloon over the dealer.
-void BuildSteps(TableScene& scene);
-}  // namespace animaldice

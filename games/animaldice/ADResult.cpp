@@ -67,35 +67,9 @@ int OwnSerial() {
 // The screen seat of a serial a result entry names; -1 (logged) for none.
 int SeatIndexOf(int serial, const char* what) { return animaldice::PositionOf(serial, what); }
 
-std::shared_ptr<platform::SkeletonDataAsset> MultiplierSpine() { return platform::SkeletonDataAsset::Load("ADMultiplier"); }
-std::shared_ptr<platform::SkeletonDataAsset> ResultBoardSpine() {
-  return platform::SkeletonDataAsset::Load("ADResultBoard");
-}
-
-// "win_board_" + the place's size class, 1 to 4.
-int SizeClassOf(ADChipBettingManager& betting, eADBetPlace place) {
-  switch (betting.CategorizeBetPlace(place)) {
-    case eAD_BettingPlaceSize::BIG_BOARD: return 1;
-    case eAD_BettingPlaceSize::SMALL_UPLOW_BOARD: return 2;
-    case eAD_BettingPlaceSize::GAP_HORIZONTAL_BOARD: return 3;
-    case eAD_BettingPlaceSize::GAP_VERTICAL_BOARD: return 4;
-    default: return 1;
-  }
-}
-
-void PlayBoardEffect(ADChipBettingManager& betting, eADBetPlace place, const std::string& animation, int order) {
-  if (!ResourcePool::Instance() || !betting.HasBetPlace(place)) return;
-  EffectData data(ResultBoardSpine(), animation, 1.0f, "ADResultSpine");
-  data.hideType = ESpineHide::Alpha;
-  auto* item = ResourcePool::Pop<ADSpineBoardResultEffectItem>(data);
-  if (!item) return;
-  item->transform()->SetPosition(betting.GetTablePositionFromBetPlace(place));
-  item->SetSortingLayer("WorldForward", order);
-  item->Play();
-  if (ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find(); store && !store->bHasResultBoardEffectPlayed) {
-    store->bHasResultBoardEffectPlayed = true;
-    table::PlayEffect("AD_Triumphant1", 1.0f);
-  }
+std::shared_ptr<platform::SkeletonDataAsset> MultiplierSpine() {
+  ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
+  return store ? store->multiplierSpine : nullptr;
 }
 
 }  // namespace
@@ -161,10 +135,6 @@ platform::Template SpineItemTemplate(const char* name) {
 }
 }  // namespace
 
-platform::Template ADSpineBoardResultEffectItem::MakeTemplate() {
-  return SpineItemTemplate<ADSpineBoardResultEffectItem>("ADSpineBoardResultEffectItem");
-}
-
 platform::Template ADSpineMultiplierEffectItem::MakeTemplate() {
   return SpineItemTemplate<ADSpineMultiplierEffectItem>("ADSpineMultiplierEffectItem");
 }
@@ -217,25 +187,26 @@ platform::Template ADResultGoldText::MakeTemplate() {
 // ---- Board effects ----------------------------------------------------------------------------
 
 void PlayResultBoardSpine(const std::vector<std::int32_t>& places) {
+  ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   ADChipBettingManager* betting = ADChipBettingManager::Find();
-  if (!betting) return;
+  if (!store || !betting) return;
   std::set<int> litAnimals, edgedAnimals;
   const auto animalBoard = [&](int animal) {
-    if (!litAnimals.insert(animal).second) return;
-    PlayBoardEffect(*betting, static_cast<eADBetPlace>(10 * animal), "animal_" + std::to_string(animal), 5052);
+    if (litAnimals.insert(animal).second) store->PlayAnimalBoard(10 * animal);
   };
   for (const std::int32_t p : places) {
-    const auto place = static_cast<eADBetPlace>(p);
     const int a = p / 10;
     const int b = p % 10;
-    if (a < 1 || a > 6 || b > 6) continue;
+    if (a < 1 || a > 6 || b > 6 || !betting->HasBetPlace(static_cast<eADBetPlace>(p))) {
+      platform::Log::Warning("animal dice: a winning place " + std::to_string(p) + " the board lacks; no effect");
+      continue;
+    }
     if (b != 0) {
-      if (betting->HasBetPlace(place))
-        PlayBoardEffect(*betting, place, "win_board_" + std::to_string(SizeClassOf(*betting, place)), 29);
+      store->PlayGapSideBoard(store->CategorizeGapSideBoard(p), p);
       animalBoard(b);
       animalBoard(a);
     } else {
-      if (edgedAnimals.insert(a).second) PlayBoardEffect(*betting, place, "win_board_1", 29);
+      if (edgedAnimals.insert(a).second) store->PlayAnimalEdgeBoard(p);
       animalBoard(a);
     }
   }
@@ -494,7 +465,7 @@ platform::Routine ADResultAction::ActionRoutine() {
     if (entry.stUSER.nSERIAL == own) mine += entry.stRESULTMONEY.ToInt64();
   if (ADHistoryPopup* history = ADHistoryPopup::Find()) history->ModifyMoneySprite(history->currentGameIndex, mine);
 
-  auto* winLose = Registered<platform::SkeletonAnimation>("ADWinLose");
+  ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   std::vector<platform::Ref<ADResultGoldText>> texts;
   for (const st42_WINLOSE& entry : _resultUsers) {
     const int seat = SeatIndexOf(entry.stUSER.nSERIAL, "a result entry");
@@ -511,12 +482,11 @@ platform::Routine ADResultAction::ActionRoutine() {
         text->transform()->SetPosition(at->transform()->position());
       if (rect) rect->SetSizeDelta({252.00002f, 48});
       if (text->render) text->render->fontSize = 36;
-      if (winLose) {
-        winLose->Skeleton().SetA(1);
-        const bool lost = money < 1;
-        const char* name = lost ? "lose" : money >= ADChipBettingManager::MaxBetMoney() ? "win3" : "win2";
-        winLose->AnimationState().SetAnimation(0, name, false);
-        table::PlayEffect(lost ? "AD_Lose" : "AD_Win", 1.0f);
+      if (store) {
+        if (money < 1)
+          store->TestSpineLose(_viewTime);
+        else
+          store->TestSpineWin(_viewTime, money >= ADChipBettingManager::MaxBetMoney() ? 3 : 2);
       }
     } else {
       if (rect) rect->SetSizeDelta({210, 40});
@@ -527,13 +497,7 @@ platform::Routine ADResultAction::ActionRoutine() {
   }
   co_await platform::WaitForSeconds{0.375f * _time};
 
-  if (platform::SkeletonAnimation* w = Registered<platform::SkeletonAnimation>("ADWinLose")) {
-    CC::AlphaTween(w, 0.0f, TimeContainer(1.0f));
-    platform::Ref<platform::SkeletonAnimation> heldSpine(w);
-    platform::StartChain(Kelvane::ActionPlayer::Instance()).Wait(1.0f).Call([heldSpine] {
-      if (platform::SkeletonAnimation* s = heldSpine.get()) s->AnimationState().ClearTracks();
-    });
-  }
+  if (ADResultPartInfoStoring* s = ADResultPartInfoStoring::Find()) s->TestSpineClear();
   if (ResourcePool::Instance())
     for (GamePlayer* view : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return p->roomSerial != -1; }))
       if (platform::RawImage* photo = view->userPhoto.get())
@@ -657,8 +621,7 @@ void ADResult::TestViewText2(std::int64_t gold) {
 
 void animaldice::BuildResult(TableScene& scene) {
   if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
-    const std::pair<platform::Template, int> pools[] = {{ADSpineBoardResultEffectItem::MakeTemplate(), 24},
-                                                        {ADSpineMultiplierEffectItem::MakeTemplate(), 21},
+    const std::pair<platform::Template, int> pools[] = {{ADSpineMultiplierEffectItem::MakeTemplate(), 21},
                                                         {ADResultGoldText::MakeTemplate(), 11}};
     for (const auto& [prefab, count] : pools) {
       PrefabInfo info;
@@ -679,13 +642,8 @@ void animaldice::BuildResult(TableScene& scene) {
   tag("BackgroundFade", fade);
   fade->gameObject()->SetActive(false);
 
-  GameObject* winLoseObject = GameObject::Create("ADWinLose", scene.world);
-  winLoseObject->transform()->SetPosition({0, -8, 0});
-  auto* winLose = winLoseObject->AddComponent<platform::SkeletonAnimation>();
-  winLose->skeletonDataAsset = platform::SkeletonDataAsset::Load("ADWinLose");
-  winLose->meshRenderer().sortingLayerName = "WorldForward";
-  winLose->meshRenderer().sortingOrder = 5060;
-  tag("ADWinLose", winLose);
+  if (auto* store = platform::FindObjectOfType<ADResultPartInfoStoring>(true))
+    store->multiplierSpine = platform::SkeletonDataAsset::Load("ADMultiplier");
   GameObject* myText = GameObject::Create("ADMyWinLoseMoneyText", scene.world);
   myText->transform()->SetPosition({0, -16, 0});
   tag("ADMyWinLoseMoneyText", myText);

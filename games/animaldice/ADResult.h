@@ -28,7 +28,8 @@ class SkeletonAnimation;
 
 class TableScene;
 
-// A pooled skeleton effect of the result: popped with its EffectData.
+// A pooled skeleton effect of the result: popped with its EffectData. The
+// board effects are the win store's (chips/ADResultEffectItems.h).
 class ADResultSpineItem : public PoolItemBase {
  public:
   platform::Ref<platform::SkeletonAnimation> spine;
@@ -47,13 +48,6 @@ class ADResultSpineItem : public PoolItemBase {
   platform::Routine PlayRoutine();
   platform::Vector3 baseScale_{1, 1, 1};
   bool scaleKnown_ = false;
-};
-
-// A board effect of the winning places.
-class ADSpineBoardResultEffectItem : public ADResultSpineItem {
- public:
-  void Back() override { ResourcePool::Push(this); }
-  static platform::Template MakeTemplate();
 };
 
 // A multiplier mark over a winning place's own-bet label.
@@ -191,7 +185,7 @@ class ADResult : public PacketHandler {
 };
 
 namespace animaldice {
-// The effect pools, the gold texts, "BackgroundFade", the win-lose animation
-// and the history icons' anchors.
+// The multiplier marks and gold texts, "BackgroundFade", the own result
+// text's anchor and the history icons' anchors.
 void BuildResult(TableScene& scene);
 }  // namespace animaldice

@@ -105,7 +105,6 @@ void BuildExtra(TableScene& scene) {
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
   animaldice::BuildDish(scene);
   animaldice::BuildChat(scene);
-  animaldice::BuildSteps(scene);
   animaldice::BuildResult(scene);
 }
 

@@ -9,6 +9,7 @@
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/ADGameStep.h"
 #include "games/animaldice/ADResult.h"
+#include "games/animaldice/chips/ADResultEffectItems.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
@@ -70,7 +71,7 @@ class DiceResultTest : public dicetest::AnimalDiceTest {
   static std::vector<std::string> Shown() {
     std::vector<std::string> out;
     for (T* item : platform::FindObjectsOfType<T>())
-      if (item->gameObject()->activeInHierarchy()) out.push_back(item->AnimationName());
+      if (item->gameObject()->activeInHierarchy()) out.push_back(item->_data.animationName);
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -235,7 +236,7 @@ TEST_F(DiceResultTest, TheResultShowsGoldTextsTheWinLoseAnimationAndTheFinalMone
     result.lWINLOSE = {Entry(0, c.mine, 4321), Entry(2, 50, 777), Entry(9, 10)};
     Send(ANIMALDICE_PK::R_42_RESULT, result);
     Frames(2);
-    auto* winLose = ResourceContainer::Get<platform::SkeletonAnimation>("ADWinLose");
+    platform::SkeletonGraphic* winLose = ADResultPartInfoStoring::Find()->winLoseSpine.get();
     ASSERT_NE(winLose->AnimationState().GetCurrent(0), nullptr);
     EXPECT_EQ(winLose->AnimationState().GetCurrent(0)->animationName(), c.animation);
     EXPECT_EQ(Plays(c.sound), 1);
