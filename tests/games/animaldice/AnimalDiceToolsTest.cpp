@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichText.h"
+#include "games/animaldice/AnimalDiceMoney.h"
+#include "core/cGlobalFunctions.h"
+#include "table/widgets/GameBonusBox.h"
 #include "table/GamePlayer.h"
 #include "tests/games/animaldice/AnimalDiceFixture.h"
 
@@ -57,6 +60,31 @@ TEST_F(AnimalDiceTest, TheSeatToolsSeatAndUnseatAPlayer) {
   mod->UserOut(2);
   Frames(40);
   EXPECT_EQ(mod->FindUser(2)->roomSerial, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimalDiceTest, TheBonusToolsShowTheirAmountOnTheTimeBonusBox) {
+  BuildDice(0);
+  Seat(Chairs(4, 0));
+  GameTimeBonusBox* box = GameTimeBonusBox::Find();
+  ASSERT_NE(box, nullptr);
+  platform::FindObjectOfType<AD_SubMoney>(true)->TestSubmoney();
+  Frames(20);
+  EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+  EXPECT_EQ(box->gold->text, cGlobalFunctions::GetMoneyStringForUGUI(1000, false));
+
+  platform::FindObjectOfType<AD_AddSubMoney>(true)->TestAddSubmoney_2(1, 0, 2500);
+  Frames(20);
+  EXPECT_EQ(box->current, 2);
+  EXPECT_EQ(box->gold->text, cGlobalFunctions::GetMoneyStringForUGUI(2500, false));
+  if (platform::GameObject* button = box->receiveButton.get()) {
+    EXPECT_FALSE(button->activeSelf());
+  }
+  Frames(300);
+  EXPECT_FALSE(box->isOpen);
 }
 
 }  // namespace
