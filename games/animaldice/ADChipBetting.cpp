@@ -224,7 +224,7 @@ void ADChipBettingManager::Start() {
 }
 
 platform::Routine ADChipBettingManager::SelectFirstChip() {
-  co_await platform::WaitForSeconds(0.01f);
+  co_await platform::WaitForSeconds{0.01f};
   OnChipSelecting(eAD_BUTTONLIST::_BTN_BETTING_1);
 }
 

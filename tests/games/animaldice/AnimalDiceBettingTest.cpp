@@ -124,6 +124,35 @@ TEST_F(ChipTest, TapChecks) {
   }
 }
 
+TEST_F(ChipTest, BoardButtonsBetOnlyWhileOnAndTheOverlayRefusesDuringBetting) {
+  Ready();
+  Frames(2);
+  ADBettingBoardTag* board = Manager()->GetBetBoard(P::_BET_ANIMAL_HO_SAE);
+  board->bettingButton->Press();  // the boards start off
+  EXPECT_TRUE(BetRequests().empty());
+  Manager()->SetEnableBettingBoards(true);
+  EXPECT_FALSE(Manager()->forbiddenButton->gameObject()->activeSelf());
+  board->bettingButton->Press();
+  auto sent = BetRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].nBETPOS, 46);
+  EXPECT_EQ(sent[0].nBTNIDX, 22);
+
+  Manager()->SetEnableBettingBoards(false);
+  platform::Image* sign = Manager()->bettingForbiddenEffect->forbiddenSprite.get();
+  ADGameStepHandle::STEP = 15;
+  Manager()->forbiddenButton->Press();
+  Frames(3);
+  EXPECT_EQ(sign->color.a, 0);
+  ADGameStepHandle::STEP = 9;
+  Manager()->forbiddenButton->Press();
+  Frames(3);
+  EXPECT_GT(sign->color.a, 0);
+  Frames(120);  // shaken, shown a second, faded out, back where it stood
+  EXPECT_EQ(sign->color.a, 0);
+  EXPECT_EQ(sign->transform()->position(), Manager()->bettingForbiddenEffect->originVector);
+}
+
 TEST_F(ChipTest, RepeatAsksForLastRoundsBetsAndWaitsForTheNextStates) {
   Ready();
   BarButton(4)->Press();
