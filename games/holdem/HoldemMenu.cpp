@@ -407,6 +407,9 @@ void BuildHoldemMenu(TableScene& scene) {
 
   // The chat balloons' offsets follow the table size.
   GameObject::Create("HoldemChatPosManager", scene.world)->AddComponent<HoldemChatPosManager>();
+  Holdem_ChairState::chatLayout = [] {
+    if (HoldemChatPosManager::callback) HoldemChatPosManager::callback();
+  };
 }
 
 }  // namespace Holdem_UGUI
