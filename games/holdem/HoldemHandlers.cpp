@@ -9,7 +9,7 @@
 #include "games/holdem/HoldemButtonUI.h"
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemJokbo.h"
-#include "games/holdem/HoldemLinks.h"
+#include "games/holdem/HoldemParts.h"
 #include "games/holdem/HoldemPlayer.h"
 #include "games/holdem/HoldemReentry.h"
 #include "games/holdem/HoldemSeating.h"
@@ -109,7 +109,7 @@ void Holdem_CurrentSun::Handle(const stUSER_BASE& dealer) {
 // ---- Buy-in -----------------------------------------------------------------------------
 
 void Holdem_BuyInInfo::Func() {
-  if (auto pk = Read<R_38_BUYININFO>()) HoldemLinks::Call(HoldemLinks::openBuyinInfo, pk);
+  if (auto pk = wire::TryRead<R_38_BUYININFO>(SubGameSocket::m_bytebuffer)) HoldemParts::OpenBuyinInfo(*pk);
 }
 
 void Holdem_BUYIN::Func() {
@@ -124,7 +124,7 @@ void Holdem_BUYIN::Handle(const R_38_BUYIN& pk) {
 }
 
 void Holdem_AUTOINFO::Func() {
-  if (auto pk = Read<R_38_AUTOINFO>()) HoldemLinks::Call(HoldemLinks::openAutoPopup, pk);
+  if (auto pk = wire::TryRead<R_38_AUTOINFO>(SubGameSocket::m_bytebuffer)) HoldemParts::OpenAutoPopup(*pk);
 }
 
 // ---- Buttons and turns ------------------------------------------------------------------
@@ -154,7 +154,7 @@ void Holdem_CURRENTTURN::Handle(const R_38_CURRENTTURN& pk) {
   }
   const int position = PositionOf(pk.stUSER.nSERIAL, "a turn");
   if (position < 0) return;
-  HoldemLinks::Call(HoldemLinks::currentTurn, position, static_cast<float>(pk.nTIME) / 1000.0f);
+  HoldemParts::CurrentTurn(position, static_cast<float>(pk.nTIME) / 1000.0f);
 }
 
 void Holdem_BET_BOOKING::Func() {
@@ -182,7 +182,7 @@ int Holdem_BET_BOOKING::MarkOf(const R_38_BET_BOOKING& pk) {
 // ---- Bets -------------------------------------------------------------------------------
 
 void Holdem_BLINDBET::Func() {
-  if (auto pk = Read<R_38_BLINDBET>()) HoldemLinks::Call(HoldemLinks::blindBet, pk);
+  if (auto pk = Read<R_38_BLINDBET>()) HoldemParts::BlindBet(pk);
 }
 
 void Holdem_BETTING::Func() {
@@ -222,7 +222,7 @@ void Holdem_BETTING::Handle(std::shared_ptr<R_38_BETTING> pk) {
         marks->bAllinSoundPlayed = true;
     table::PlayVoice(voice, 1.0f);
   }
-  HoldemLinks::Call(HoldemLinks::betting, pk);
+  HoldemParts::Betting(pk);
 }
 
 // ---- Cards ------------------------------------------------------------------------------
@@ -236,8 +236,7 @@ void Holdem_DIVIDE::Handle(std::shared_ptr<R_38_DIVIDE> pk) {
   Kelvane::ActionPlayer::ClearForce("Divide");
   if (pk->lUSERS.empty()) return;
   std::vector<int> serials;
-  stCARD first = GameCardUtils::BackCard();
-  stCARD second = GameCardUtils::BackCard();
+  std::optional<stCARD> first, second;
   bool dealtIn = false;
   for (const st38_DIVIDEDATA& entry : pk->lUSERS) {
     serials.push_back(entry.stUSER.nSERIAL);
@@ -249,7 +248,7 @@ void Holdem_DIVIDE::Handle(std::shared_ptr<R_38_DIVIDE> pk) {
     if (HoldemPlayer* marks = MarksOf(ViewOf(entry.stUSER.nSERIAL, "the deal"))) marks->bPlaying = true;
   }
   const st38_DIVIDEDATA& lead = pk->lUSERS.front();
-  HoldemLinks::Call(HoldemLinks::divide, pk, serials, static_cast<float>(lead.nMOVE_TIME) / 1000.0f,
+  HoldemParts::Divide(pk, serials, static_cast<float>(lead.nMOVE_TIME) / 1000.0f,
                     static_cast<float>(lead.nDELAY_TIME) / 1000.0f, static_cast<float>(pk->nCHECKTIME) / 1000.0f, first,
                     second);
 }
@@ -257,7 +256,7 @@ void Holdem_DIVIDE::Handle(std::shared_ptr<R_38_DIVIDE> pk) {
 void Holdem_DIVIDE::CancelDivide() { Kelvane::ActionPlayer::Cancel("Divide"); }
 
 void Holdem_CardOpen::Func() {
-  if (auto pk = Read<R_38_CARDOPEN>()) HoldemLinks::Call(HoldemLinks::openCard, pk);
+  if (auto pk = Read<R_38_CARDOPEN>()) HoldemParts::OpenCard(pk);
 }
 
 void Holdem_ComCardOpen::Func() {
@@ -269,7 +268,7 @@ void Holdem_ComCardOpen::Handle(const R_38_COMCARDOPEN& pk) {
   if (!Holdem_CurrentSun::SunReceived()) return;
   std::vector<stCARD> cards;
   for (const st38_COMCARD& entry : pk.lCARDS) cards.push_back(entry.stCARD);
-  HoldemLinks::Call(HoldemLinks::comCardOpen, cards, static_cast<float>(pk.nOPENTIME) / 1000.0f, pk.nDELAYTIME);
+  HoldemParts::ComCardOpen(cards, static_cast<float>(pk.nOPENTIME) / 1000.0f, pk.nDELAYTIME);
 }
 
 void Holdem_2CardOpen::Func() {
@@ -376,7 +375,7 @@ void Holdem_JokboNotice::Handle(const R_38_JOKBONOTICE& pk) {
   if (pk.nISHAND == 1) {
     if (label) label->SetupHand(pk.szHAND, static_cast<float>(pk.nHANDLEVEL) / 10.0f);
     if (FirstAndFifthEqual(pk.szHAND))
-      HoldemLinks::Call(HoldemLinks::setMyCardOnRelease, std::function<void()>([] {
+      HoldemParts::SetMyCardOnRelease(std::function<void()>([] {
                           if (!ResourcePool::Instance()) return;
                           for (HoldemCard* card : ResourcePool::FindAll<HoldemCard>([](HoldemCard* c) { return c->roomIdx == 0; }))
                             Tint(card, HoldemHighlightColor());

@@ -12,7 +12,7 @@
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemHandlers.h"
 #include "games/holdem/HoldemJokbo.h"
-#include "games/holdem/HoldemLinks.h"
+#include "games/holdem/HoldemParts.h"
 #include "games/holdem/HoldemMenu.h"
 #include "games/holdem/HoldemPlayer.h"
 #include "games/holdem/HoldemSendPK.h"
@@ -177,7 +177,7 @@ void Holdem_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
     Kelvane::ActionPlayer::Play(std::make_shared<UserOut>(view, f, nick));
     if (mine && toSerial > 9) {
       if (auto* board = ResourceContainer::Get<HoldemBoardJokbo>()) board->SetObject(false);
-      HoldemLinks::Call(HoldemLinks::closeAutoPopup);
+      HoldemParts::CloseAutoPopup();
       Kelvane::ActionPlayer::Cancel("Divide");
       Kelvane::ActionPlayer::Play(std::make_shared<UserReposition>(fromSerial, toSerial, false));
       HoldemUtil::SendToInterface<IHoldemSpectator>(true);
@@ -226,7 +226,7 @@ void Holdem_OtherPlayerLeft::Handle(const R_ID_OTHERPLAYERLEFT& pk) {
   if (table::IsOwnNick(pk.stOUT.szID)) {
     Kelvane::ActionPlayer::ClearForce("Main");
     Kelvane::ActionPlayer::ClearForce("Divide");
-    HoldemLinks::Call(HoldemLinks::clearComCards);
+    HoldemParts::ClearComCards();
     std::function<void()> then;
     if (openShop)
       then = [] {
@@ -444,7 +444,7 @@ platform::Coroutine UserReposition::Relayout(int oldOwnPosition) {
     if (oldOwnPosition >= 0 && card->roomIdx == oldOwnPosition) card->bCheckToDelete = true;
   }
   if (!_isIn) {
-    HoldemLinks::Call(HoldemLinks::setMyCardPadActive, false);
+    HoldemParts::SetMyCardPadActive(false);
     if (HoldemPos* own = PlaceAt(0)) own->currentCard.clear();
   }
 

@@ -10,7 +10,7 @@
 #include "games/holdem/HoldemBettingManager.h"
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemJokbo.h"
-#include "games/holdem/HoldemLinks.h"
+#include "games/holdem/HoldemParts.h"
 #include "games/holdem/HoldemPlayer.h"
 #include "platform/ui/RichText.h"
 #include "shell/skeletal/SpineEffect.h"
@@ -56,15 +56,15 @@ void HoldemStep::GameStart() { Kelvane::ActionPlayer::AllClear(); }
 
 void HoldemStep::StepBlindCollect(float time) { MoveBetsToDealer(time); }
 
-void HoldemStep::Step2CardCheckEnd(float) { HoldemLinks::Call(HoldemLinks::hideTimer); }
+void HoldemStep::Step2CardCheckEnd(float) { HoldemParts::HideTimer(); }
 
 void HoldemStep::StepOver_2CardCheckWait() {
   Kelvane::ActionPlayer::Cancel("Divide");
   Kelvane::ActionPlayer::PushAction(
       [] {
-        HoldemLinks::Call(HoldemLinks::hideTimer);
-        HoldemLinks::Call(HoldemLinks::myCardBackParent);
-        HoldemLinks::Call(HoldemLinks::releaseMyCard, true);
+        HoldemParts::HideTimer();
+        HoldemParts::MyCardBackParent();
+        HoldemParts::ReleaseMyCard(true);
         if (!HasPool()) return;
         for (HoldemCard* card : ResourcePool::FindAll<HoldemCard>()) card->VibrationOff();
         for (HoldemCard* card : ResourcePool::GetAll<HoldemCard>([](HoldemCard* c) { return c->bCheckToDelete; }))
@@ -92,7 +92,7 @@ void HoldemStep::StepBetEnd4(float time) { BetEnd(time); }
 void HoldemStep::StepBetEnd5(float time) { BetEnd(time); }
 
 void HoldemStep::StepGameResult(float time) {
-  HoldemLinks::Call(HoldemLinks::releaseMyCard, false);
+  HoldemParts::ReleaseMyCard(false);
   MoveBetsToDealer(time);
 }
 
@@ -114,7 +114,7 @@ void HoldemStep::GameEnd(float) {
     board->GameClear();
     board->cardCount = 0;
   }
-  HoldemLinks::Call(HoldemLinks::clearComCards);
+  HoldemParts::ClearComCards();
   Holdem_RESULTINFO::bIsLoseSoundPlayed = false;
 }
 
