@@ -110,7 +110,6 @@ void Holdem_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
   }
 
   TimeContainer::Stack stack(count + 2, 1.0f, "Holdem_ChairState");
-  const TimeContainer move = stack.Pop();
   for (const stCHAIR& chair : pk.lCHAIRS) {
     // The own chair gets its view too: without it a player seated in the
     // snapshot would get no buttons, marks or cards for the hand.
@@ -124,7 +123,7 @@ void Holdem_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     data.vip = chair.stPHOTO.nVIPTYPE;
     GamePlayer* view = ResourcePool::Pop<GamePlayer>(data);
     view->transform()->SetPosition(SeatPoint(serial));
-    CC::Move(view, SeatPoint(position), move);
+    CC::Move(view, SeatPoint(position), stack.Pop());
   }
 
   if (!own) {
@@ -476,7 +475,7 @@ platform::Coroutine UserReposition::Relayout(int oldOwnPosition) {
   for (const Move& m : moves)
     if (HoldemPos* place = PlaceAt(m.from)) place->currentCard.clear();
 
-  TimeContainer moveTime = _move.Pop();
+  // One container per view: a container advances with every tween that plays it.
   platform::Coroutine last;
   for (const Move& m : moves) {
     GamePlayer* view = m.view;
@@ -484,7 +483,7 @@ platform::Coroutine UserReposition::Relayout(int oldOwnPosition) {
     UGUIUtil::SetAlpha(view->lbNickname.get(), 1);
     view->isName = true;
     view->roomIdx = m.to;
-    if (m.to >= 0) last = CC::Move(view, SeatPoint(m.to), moveTime);
+    if (m.to >= 0) last = CC::Move(view, SeatPoint(m.to), _move.Pop());
   }
   for (auto [marker, to] : markers) {
     HoldemPos* place = PlaceAt(to);
