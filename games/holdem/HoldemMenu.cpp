@@ -184,7 +184,9 @@ Holdem_Exit::Holdem_Exit(int roomIdx, std::string nick_, bool isReturn)
 
 void Holdem_Exit::HandOverJackpot() {
   JackpotPortrait* old = JackpotPortrait::current.get();
-  if (!old || !old->nick || old->nick->text != nick || nick.empty() || !ResourcePool::Instance()) return;
+  if (!old || !old->nick || !old->nick->gameObject()->activeSelf() || old->nick->text != nick || nick.empty() ||
+      !ResourcePool::Instance())
+    return;
   JackpotData data;
   data.gold = 0;
   data.roomIdx = _idx;
