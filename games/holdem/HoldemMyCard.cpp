@@ -197,7 +197,8 @@ void BuildHoldemMyCard(TableScene& scene) {
   GameObject* pad = GameObject::Create("HoldemMyCard", scene.world);
   pad->transform()->SetPosition({16, -27, 0});
   auto* mine = pad->AddComponent<HoldemMyCard>();
-  mine->id = "HoldemMyCard";
+  // Found by type, or under the own seat's id.
+  mine->id = "Player0";
   auto* collider = pad->AddComponent<platform::BoxCollider>();
   collider->size = {12, 14, 1};
   mine->boxCollider = collider;

@@ -191,7 +191,7 @@ platform::Routine HoldemTimer::AutoReleaseRoutine(TimeContainer wait) {
 }
 
 void BuildHoldemTimer(TableScene& scene) {
-  platform::GameObject* root = ui::Node("HoldemTimer", scene.canvas, ui::At(0.5f, 0, 250, 190, 220, 60));
+  platform::GameObject* root = ui::Node("HoldemTimer", scene.canvas, ui::At(0.5f, 0, 150, 235, 220, 60));
   auto* timer = root->AddComponent<HoldemTimer>();
   timer->id = "Check";
   ui::ImageNode("Bg", root, ui::Fill(), "holdem_check_bg")->raycastTarget = false;
