@@ -427,7 +427,6 @@ void Holdem_RESULTINFO::Handle(std::shared_ptr<R_38_RESULTINFO> pk) {
 
 void AddHoldemHandlers(platform::GameObject* on) {
   on->AddComponent<Holdem_CurrentSun>();
-  on->AddComponent<Holdem_AutoSet>();
   on->AddComponent<Holdem_CheckOk>();
   on->AddComponent<Holdem_SITERR>();
   on->AddComponent<Holdem_STANDUPBOOKING>();

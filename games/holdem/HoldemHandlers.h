@@ -45,6 +45,8 @@ class Holdem_CurrentSun : public FixedHandler<COMMON_ID_PK::R_ID_CURRENTSUN> {
   static bool SunReceived();
 };
 
+// Not placed in the scene: the framework's auto-set handler takes 117, so
+// that the server's switch reaches every auto-play part of the table.
 class Holdem_AutoSet : public HoldemReadOnly<R_ID_AUTOSET> {};
 class Holdem_CheckOk : public HoldemReadOnly<R_ID_CHECKOK> {};
 class Holdem_SITERR : public HoldemReadOnly<R_38_SITERR> {};
