@@ -207,7 +207,20 @@ TEST_P(HoldemWholeHandTest, OneHandFromTheSpectatorPlacesToTheExit) {
     d.lCARDS = s == k ? std::vector<stCARD>{Card(1, 4), Card(1, 3)} : std::vector<stCARD>{GameCardUtils::BackCard(), GameCardUtils::BackCard()};
     deal.lUSERS.push_back(d);
   }
-  Send(deal);
+  Deliver(static_cast<std::int32_t>(HOLDEM_PK::R_38_DIVIDE), deal);
+  // The order in which the seats receive their first card.
+  std::vector<int> order;
+  for (int frame = 0; frame < 2000 && (order.size() < dealt.size() || Kelvane::ActionPlayer::IsPlaying("Divide")); ++frame) {
+    Frames(1);
+    for (int s : dealt) {
+      const int p = PositionOf(s);
+      if (!Anchor(p)->currentCard.empty() && std::find(order.begin(), order.end(), p) == order.end()) order.push_back(p);
+    }
+  }
+  std::vector<int> positions;
+  for (int s : dealt) positions.push_back(PositionOf(s));
+  std::sort(positions.begin(), positions.end());
+  EXPECT_EQ(order, Divide::DealOrder(positions, PositionOf(dealer), t.seats)) << "the deal runs from the dealer";
   Settle("Divide");
   for (int s : t.others) {
     EXPECT_EQ(Anchor(PositionOf(s))->currentCard.size(), 2u) << s;
