@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ActionPlayer.h"
+#include "dispatch/PacketHandler.h"
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
 #include "games/holdem/HoldemBetItem.h"
@@ -59,10 +60,17 @@ class HoldemBettingManager : public ResourceItemBase {
                                std::int64_t total, TimeContainer moveTime);
 };
 
-class Holdem_RESULTINFO {
+// The payout of a pot (380220): with chips on the table they fly to the
+// winners or back to the seats; without, every listed seat's money is set
+// (HoldemHandlers.cpp).
+class Holdem_RESULTINFO : public PacketHandler {
  public:
   // The own win or lose sound of the hand has played.
   static inline bool bIsLoseSoundPlayed = false;
+
+  std::int32_t GetNumber() override { return static_cast<std::int32_t>(HOLDEM_PK::R_38_RESULTINFO); }
+  void Func() override;
+  static void Handle(std::shared_ptr<R_38_RESULTINFO> pk);
 };
 
 // The payout of one result message to its winners.

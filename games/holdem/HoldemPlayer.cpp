@@ -6,6 +6,7 @@
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
 #include "games/holdem/HoldemCard.h"
+#include "games/holdem/HoldemSeating.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -253,6 +254,10 @@ void Holdem_ChairState::SetupPlayer(int maxPlayer) {
     if (!anchor) continue;
     anchor->gameObject()->SetActive(true);
     if (anchor->bet && point->bettingPos) anchor->bet->SetPosition(point->bettingPos->position());
+    if (HoldemSitDownButton* button = HoldemSitDownButton::At(i); button && seat) {
+      platform::Transform* shown = seat->userPos ? seat->userPos.get() : seat->transform();
+      button->transform()->SetPosition(shown->position());
+    }
     for (std::size_t k = 0; k < 2 && k < anchor->cards.size() && k < point->myCardsPos.size(); ++k)
       if (platform::Transform* slot = anchor->cards[k].get(); slot && point->myCardsPos[k]) {
         slot->SetPosition(point->myCardsPos[k]->position());

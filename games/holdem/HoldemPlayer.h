@@ -12,6 +12,8 @@
 
 #include "core/ResourceItemBase.h"
 #include "core/TimeContainer.h"
+#include "dispatch/PacketHandler.h"
+#include "wire/room/CommonIdPk.h"
 #include "games/holdem/HoldemBetItem.h"
 #include "games/holdem/HoldemUtil.h"
 #include "platform/engine/Routine.h"
@@ -25,6 +27,8 @@ class Text;
 
 class GamePlayer;
 class SpineEffectItem;
+
+struct R_ID_CHAIRSTATE;
 
 namespace Holdem_UGUI {
 
@@ -44,6 +48,8 @@ class HoldemPlayer : public platform::Behaviour, public IHoldemGameClear {
   bool bFold = false;
   bool bPlaying = false;
   bool isDealer = false;
+  // The all-in voice of this seat's last all-in raise has played.
+  bool bAllinSoundPlayed = false;
   platform::Vector3 offset;
   // The win effects attached to the seat.
   std::vector<platform::Ref<SpineEffectItem>> winEffects;
@@ -102,8 +108,14 @@ class HoldemPlayerPos : public ResourceItemBase {
   static std::string NpcIdOf(int maxPlayer) { return std::to_string(maxPlayer) + "_PlayerPos_npc"; }
 };
 
-class Holdem_ChairState {
+// The chair snapshot of the room (107): the layout for its chair count, the
+// own serial, a seat view for every other seated chair, and a spectator's
+// sit-down buttons (HoldemSeating.cpp).
+class Holdem_ChairState : public PacketHandler {
  public:
+  std::int32_t GetNumber() override { return static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE); }
+  void Func() override;
+  static void Handle(const R_ID_CHAIRSTATE& pk);
   // Runs after the seat count is set, for the chat's layout (when set).
   static inline std::function<void()> chatLayout;
   // Arranges the nine chairs of the scene for a 5- or a 9-chair room; any

@@ -11,6 +11,10 @@
 #include "games/holdem/HoldemButtonUI.h"
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemDeal.h"
+#include "games/holdem/HoldemHandlers.h"
+#include "games/holdem/HoldemMenu.h"
+#include "games/holdem/HoldemSeating.h"
+#include "games/holdem/HoldemStep.h"
 #include "games/holdem/HoldemJokbo.h"
 #include "games/holdem/HoldemMyCard.h"
 #include "games/holdem/HoldemPlayer.h"
@@ -250,6 +254,23 @@ void BuildButtons(TableScene& scene) {
   ui->Bind();
 }
 
+// The room's ante and type beside the board, and the room line on the screen.
+void BuildRoomLabels(TableScene& scene) {
+  GameObject* go = Point("HoldemBoardEnty", scene.world, kBoard + Vector3{0, -12, 0});
+  go->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 80});
+  auto* canvas = go->AddComponent<platform::Canvas>();
+  canvas->renderMode = platform::RenderMode::WorldSpace;
+  canvas->worldCamera = scene.camera;
+  canvas->sortingLayerName = "World";
+  canvas->sortingOrder = 5;
+  go->transform()->SetLocalScale({0.08f, 0.08f, 1});
+  auto* labels = go->AddComponent<HoldemBoardEntyInitializer>();
+  labels->entyLabel = ui::TextNode("Enty", go, ui::At(0.5f, 0.5f, 0, 18, 400, 36), 28);
+  labels->optionLabel = ui::TextNode("Option", go, ui::At(0.5f, 0.5f, 0, -18, 400, 30), 22);
+  labels->roomInfoLabel = ui::TextNode("RoomInfo", scene.canvas, ui::At(0, 1, 260, -30, 360, 30), 20);
+  labels->option1string = "HOLD'EM";
+}
+
 // The seats' win effects: played once (3) and looping after it (4).
 void BuildWinEffects() {
   SpineEffect* effects = SpineEffect::Instance();
@@ -274,6 +295,10 @@ void BuildExtra(TableScene& scene) {
   BuildHoldemTimer(scene);
   BuildHoldemDeal(scene);
   BuildHoldemBuyIn(scene);
+  BuildRoomLabels(scene);
+  BuildHoldemMenu(scene);
+  BuildHoldemSeating(scene);
+  GameObject::Create("HoldemCoroutine")->AddComponent<HoldemCoroutine>();
 }
 
 }  // namespace
@@ -295,6 +320,7 @@ TableSceneParts HoldemWiring::Parts() {
   for (const Vector3& at : kSeat9) parts.hiddenSeatPositions.push_back(at * 2.0f);
   parts.seatView = SeatViewTemplate();
   parts.stepList = [](GameObject* o) { o->AddComponent<HoldemStep>(); };
+  parts.gameHandlers = [](GameObject* o) { AddHoldemHandlers(o); };
   parts.pools.push_back({kCardPool, HoldemCard::MakeTemplate(), {}, Vector3{9, 9, 9}});
   parts.pools.push_back({kBetPool, HoldemBetItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});
   parts.pools.push_back({kJokboPool, HoldemJokboItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});

@@ -5,19 +5,9 @@
 // pot, the bet panel with its raise slider, and the hand-rank displays.
 
 #include "platform/engine/Math.h"
-#include "table/GameStepHandler.h"
+#include "games/holdem/HoldemStep.h"
 
 struct TableSceneParts;
-
-namespace Holdem_UGUI {
-
-// The table's step list; its steps come with the game flow.
-class HoldemStep : public StepListOf<HoldemStep> {
- public:
-  void Bind(Table&) override {}
-};
-
-}  // namespace Holdem_UGUI
 
 struct HoldemWiring {
   static constexpr int kSeats = 9;

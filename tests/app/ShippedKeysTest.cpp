@@ -254,6 +254,8 @@ const std::vector<Joined>& JoinedSounds() {
       {"games/gin/GinResult.cpp", "E_DEADWOODSHOT", {"E_DEADWOODSHOT", "E_DEADWOODSHOT10"}},
       // The Hold'em all-in voice by language and sex.
       {"games/holdem/HoldemPlayer.cpp", "ALLIN", {"VS_EN_M_ALLIN", "VS_EN_W_ALLIN", "VS_IN_M_ALLIN", "VS_IN_W_ALLIN"}},
+      // The Hold'em table's entry voice by the own sex.
+      {"games/holdem/HoldemSeating.cpp", "_GAMEIN", {"M_GAMEIN", "F_GAMEIN"}},
       // The Domino99 all-in voice by the bettor's sex.
       {"games/domino99/Domino99Pots.cpp", "BET_ALLIN_", {"BET_ALLIN_M", "BET_ALLIN_W"}},
       // The Domino99 table's entry voice by the own sex.

@@ -60,12 +60,13 @@ class HoldemTableTest : public tabletest::RoomPeerTest {
     Frames(2);
   }
 
-  // Chairs with the own player "me" at ownSerial (none: a spectator) and "p<serial>" elsewhere.
+  // Chairs with the own player "me" at ownSerial (none: a spectator) and "p<serial>" elsewhere;
+  // the listed chairs are empty (the table's chair state 5).
   static R_ID_CHAIRSTATE Chairs(int count, int ownSerial, std::vector<int> empty = {}) {
     R_ID_CHAIRSTATE pk;
     for (int s = 0; s < count; ++s) {
       const bool none = std::find(empty.begin(), empty.end(), s) != empty.end();
-      pk.lCHAIRS.push_back(Chair(s, s == ownSerial ? "me" : "p" + std::to_string(s), none ? 0 : 1));
+      pk.lCHAIRS.push_back(Chair(s, s == ownSerial ? "me" : "p" + std::to_string(s), none ? 5 : 1));
     }
     return pk;
   }
