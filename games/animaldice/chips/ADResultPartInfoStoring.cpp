@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
 #include "core/TimeContainer.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/chips/ADResultEffectItems.h"
 #include "platform/engine/Chain.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
@@ -101,6 +103,12 @@ void ADResultPartInfoStoring::PlayBoardEffect(const std::string& animation, eADB
   ADBettingBoardTag* board = manager ? manager->GetBetBoard(place) : nullptr;
   EffectData data(resultBoardSpine, animation, 1.0f, "ADResultSpine");
   data.hideType = ESpineHide::Alpha;
+  // More winning places than effects (a result listing every board) skip the
+  // rest with a warning instead of emptying the pool.
+  if (ResourcePool::PooledCount(platform::TypeNameOf<ADSpineBoardResultEffectItem>()) == 0) {
+    platform::Log::Warning("animal dice: no board effect is left for " + animation + "; skipped");
+    return;
+  }
   auto* item = ResourcePool::Pop<ADSpineBoardResultEffectItem>(data);
   if (!item) return;
   item->SetSortingLayer("WorldForward", order);

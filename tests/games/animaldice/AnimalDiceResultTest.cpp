@@ -151,6 +151,25 @@ TEST_F(DiceResultTest, MarksAndBoardEffectsFollowWhoWonAndWhoBet) {
   }
 }
 
+TEST_F(DiceResultTest, AResultWinningMoreBoardsThanThereAreEffectsSkipsTheRestAndPlaysOn) {
+  // Every board won, and bet on: more board effects than the pool holds.
+  std::vector<st42_WINTABLE_INFO> parts;
+  std::map<eADBetPlace, std::int64_t> bets;
+  for (const auto& place : Betting()->betPlaceSizeList) {
+    parts.push_back(Win(static_cast<int>(place.betPlace), 2, {0}));
+    bets[place.betPlace] = 100;
+  }
+  Betting()->myBettingMoney = bets;
+  platform::Log::Clear();
+  DiceResult(parts);
+  UntilMarks();
+  Frames(1);
+  EXPECT_TRUE(platform::Log::Contains("no board effect is left"));
+  EXPECT_EQ(Shown<ADSpineBoardResultEffectItem>().size(),
+            platform::FindObjectsOfType<ADSpineBoardResultEffectItem>().size());
+  EXPECT_EQ(ADHistoryPopup::Find()->List().front().nDICE3, 4);
+}
+
 TEST_F(DiceResultTest, TheBlinkingStopsWhenTheTableLeftTheResultSteps) {
   DiceResult({Win(10, 2, {1})});
   UntilMarks();
