@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/TableBench.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -34,26 +35,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
+using namespace tablebench;
 constexpr int kSeats = 4;
 constexpr int kOwnSerial = 1;
-
-double Micros(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::micro>(b - a).count();
-}
-
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
-double StepMicros() {
-  const auto t0 = Clock::now();
-  platform::Engine::Step(kFrame);
-  return Micros(t0, Clock::now());
-}
 
 R_41_DIVIDE DealOfFour() {
   R_41_DIVIDE pk;
@@ -74,21 +58,7 @@ R_41_DIVIDE DealOfFour() {
 }
 
 void BuildTable() {
-  platform::Engine::Reset();
-  TimeContainer::ResetForTests();
-  Kelvane::ActionPlayer::ResetForTests();
-  ResourcePool::ResetForTests();
-  ResourceContainer::ResetForTests();
-  GameCardManager::ResetForTests();
-  GameUtils::ResetForTests();
-  BantingGameMain::ResetForTests();
-  GameUtils::st_maxPlayer = kSeats;
-  GameUtils::st_mySerial = kOwnSerial;
-  {
-    platform::BuildScope scope;
-    TableScene::Build(BantingWiring::Parts());
-  }
-  for (int i = 0; i < 3; ++i) platform::Engine::Step(kFrame);
+  BuildTableScene(kSeats, kOwnSerial, [] { return BantingWiring::Parts(); }, [] { BantingGameMain::ResetForTests(); });
 }
 
 // Every card back in the pool, the hand and the seats empty: the table as

@@ -24,6 +24,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/TableBench.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -58,38 +59,15 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 using namespace Domino99;
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
+using namespace tablebench;
 constexpr int kSeats = 7;
 
-double Micros(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::micro>(b - a).count();
-}
-
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
 void BuildTable(std::int64_t ante) {
-  platform::Engine::Reset();
-  TimeContainer::ResetForTests();
-  Kelvane::ActionPlayer::ResetForTests();
-  ResourcePool::ResetForTests();
-  ResourceContainer::ResetForTests();
-  GameCardManager::ResetForTests();
-  GameUtils::ResetForTests();
-  GameUtils::st_maxPlayer = kSeats;
-  GameUtils::st_mySerial = 0;
-  auto ok = std::make_shared<R_ID_INTOROOMOK>();
-  ok->stANTE = stINT64::FromInt64(ante);
-  cGlobalInfos::SetIntoRoomInfo(ok);
-  {
-    platform::BuildScope scope;
-    TableScene::Build(Domino99Wiring::Parts());
-  }
-  for (int i = 0; i < 3; ++i) platform::Engine::Step(kFrame);
+  BuildTableScene(kSeats, 0, [] { return Domino99Wiring::Parts(); }, [ante] {
+    auto ok = std::make_shared<R_ID_INTOROOMOK>();
+    ok->stANTE = stINT64::FromInt64(ante);
+    cGlobalInfos::SetIntoRoomInfo(ok);
+  });
   for (int s = 0; s < kSeats; ++s) {
     GamePlayerInitData data;
     data.nick = "p" + std::to_string(s);
@@ -181,12 +159,6 @@ R_39_DIVIDE DealOfSeven() {
     pk.lUSERS.push_back(d);
   }
   return pk;
-}
-
-double StepMicros() {
-  const auto t0 = Clock::now();
-  platform::Engine::Step(kFrame);
-  return Micros(t0, Clock::now());
 }
 
 void ClearHands() {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/TableBench.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -32,24 +33,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
-
-double Micros(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::micro>(b - a).count();
-}
-
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
-double StepMicros() {
-  const auto t0 = Clock::now();
-  platform::Engine::Step(kFrame);
-  return Micros(t0, Clock::now());
-}
+using namespace tablebench;
 
 stCARD Card(int no, int type) {
   stCARD c;
@@ -76,20 +60,7 @@ std::vector<st43_GROUP> RowOf(int suit, int other, int third) {
 }
 
 void BuildTable() {
-  platform::Engine::Reset();
-  TimeContainer::ResetForTests();
-  Kelvane::ActionPlayer::ResetForTests();
-  ResourcePool::ResetForTests();
-  ResourceContainer::ResetForTests();
-  GameCardManager::ResetForTests();
-  GameUtils::ResetForTests();
-  GameUtils::st_maxPlayer = 2;
-  GameUtils::st_mySerial = 0;
-  {
-    platform::BuildScope scope;
-    TableScene::Build(GinWiring::Parts());
-  }
-  for (int i = 0; i < 3; ++i) platform::Engine::Step(kFrame);
+  BuildTableScene(2, 0, [] { return GinWiring::Parts(); });
 }
 
 // Both hands as the last turn leaves them: the own ten cards in the hand and

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/TableBench.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -32,41 +33,11 @@
 namespace {
 
 using namespace Holdem_UGUI;
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
+using namespace tablebench;
 constexpr int kSeats = 9;
 
-double Micros(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::micro>(b - a).count();
-}
-
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
-}
-
-double StepMicros() {
-  const auto t0 = Clock::now();
-  platform::Engine::Step(kFrame);
-  return Micros(t0, Clock::now());
-}
-
 void BuildTable() {
-  platform::Engine::Reset();
-  TimeContainer::ResetForTests();
-  Kelvane::ActionPlayer::ResetForTests();
-  ResourcePool::ResetForTests();
-  ResourceContainer::ResetForTests();
-  GameCardManager::ResetForTests();
-  GameUtils::ResetForTests();
-  GameUtils::st_maxPlayer = kSeats;
-  GameUtils::st_mySerial = 0;
-  {
-    platform::BuildScope scope;
-    TableScene::Build(HoldemWiring::Parts());
-  }
-  for (int i = 0; i < 3; ++i) platform::Engine::Step(kFrame);
+  BuildTableScene(kSeats, 0, [] { return HoldemWiring::Parts(); });
   Holdem_ChairState::SetupPlayer(kSeats);
 }
 

@@ -129,6 +129,14 @@ GamePlayer* GamePlayer::Shown(int position) {
   return views.empty() ? nullptr : views.front();
 }
 
+GamePlayer* GamePlayer::Seat(const GamePlayerInitData& data) {
+  if (GamePlayer* view = Shown(data.roomIdx)) {
+    view->OnPop(data);
+    return view;
+  }
+  return ResourcePool::Pop<GamePlayer>(data);
+}
+
 void GamePlayer::SetHave(std::int64_t value) {
   const std::int64_t old = have_;
   have_ = value;

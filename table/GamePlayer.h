@@ -108,6 +108,10 @@ class GamePlayer : public PoolItemBase {
 
   // The active seat view of a screen position; none when no view shows it.
   static GamePlayer* Shown(int position);
+  // The view shown at data.roomIdx, refilled with `data`; a position that
+  // never had one takes a fresh view from the pool (a view back in the pool
+  // is taken only through the pool, so it is never handed out twice).
+  static GamePlayer* Seat(const GamePlayerInitData& data);
   // The seat view of a nickname (chat, emoticon and profile messages name players by nick); none when none has it.
   static GamePlayer* OfNick(const std::string& nick);
 

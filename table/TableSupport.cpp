@@ -46,6 +46,12 @@ std::string ShortMoney(std::int64_t value, bool removeZero, bool plusSign) {
   return NumberUtil::ToStringWithKMB(value, false, 3, removeZero, plusSign);
 }
 
+void Show(platform::Component* c, bool shown) {
+  if (c) c->gameObject()->SetActive(shown);
+}
+
+bool Shown(const platform::Component* c) { return c && c->gameObject()->activeSelf(); }
+
 void ShowLabel(platform::Text* label, bool shown) {
   if (!label) return;
   label->gameObject()->SetActive(shown);

@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 
 namespace platform {
+class Component;
 class GameObject;
 class SpriteRenderer;
 class Text;
@@ -41,6 +42,11 @@ platform::GameObject* RegisteredObject(const std::string& id);
 
 // The object a template builds under: the parent's object, or none (a root).
 platform::GameObject* ParentObject(platform::Transform* parent);
+
+// Shows or hides a component's object (none: nothing).
+void Show(platform::Component* c, bool shown);
+// A component whose own object is active.
+bool Shown(const platform::Component* c);
 
 // Shows a label at full alpha, or hides it at alpha 0 (none: nothing).
 void ShowLabel(platform::Text* label, bool shown);

@@ -196,14 +196,7 @@ void ADPlayerGapNameSwitch::OnPointerUp(platform::PointerEventData&) {
 
 ADUserIn::ADUserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                    bool isMale, int vip)
-    : _idx(idx),
-      _nick(std::move(nick)),
-      _have(have),
-      _gab(gab),
-      _url(std::move(url)),
-      _serial(serial),
-      _isMale(isMale),
-      _vip(vip),
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip),
       moveTime(11, 0.5f, kMoveList),
       _all({TimeSequence(moveTime)}) {}
 
@@ -212,16 +205,7 @@ platform::Routine ADUserIn::ActionRoutine() {
   TimeContainer::Clear(OutList(_idx), false);
   ++g_arrivals[_idx];
   GameUserPosition* anchor = GameUserPosition::At(_idx);
-  GamePlayerInitData data;
-  data.nick = _nick;
-  data.serial = _serial;
-  data.have = _have;
-  data.gab = _gab;
-  data.phoroURL = _url;
-  data.roomIdx = _idx;
-  data.exit = false;
-  data.isMale = _isMale;
-  data.vip = _vip;
+  const GamePlayerInitData data = InitData();
   GamePlayer* view = animaldice::SeatViewAt(_idx);
   if (view) {
     view->gameObject()->SetActive(true);

@@ -17,6 +17,7 @@
 #include "dispatch/PacketHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "table/GameUtils.h"
+#include "table/SeatActions.h"
 #include "wire/room/CommonIdPk.h"
 
 namespace platform {
@@ -78,7 +79,7 @@ class ADPlayerGapNameSwitch : public platform::Behaviour,
 };
 
 // A player sits down: the seat view fades in at its anchor.
-class ADUserIn : public Kelvane::IAction {
+class ADUserIn : public Kelvane::IAction, public SeatArrival {
  public:
   static inline const std::string kMoveList = "USER_IN_CHAIRMOD";
   ADUserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial, bool isMale,
@@ -89,14 +90,6 @@ class ADUserIn : public Kelvane::IAction {
   std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(_all); }
 
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
   TimeContainer::Stack moveTime;
   TimeContainer::StackSum _all;
 };

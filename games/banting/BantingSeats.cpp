@@ -36,14 +36,6 @@ int PositionOf(int serial, const char* what) {
 }
 
 // The seat view shown at a position, else a fresh one from the pool.
-GamePlayer* ViewFor(const GamePlayerInitData& data) {
-  if (GamePlayer* view = GamePlayer::Shown(data.roomIdx)) {
-    view->OnPop(data);
-    return view;
-  }
-  return ResourcePool::Pop<GamePlayer>(data);
-}
-
 BantingGameMain* Main() { return BantingGameMain::Get(); }
 
 // A seat part shows its pad only while a player sits there, so an empty seat
@@ -84,8 +76,8 @@ void PlaceGroup(GamePlayer* view, int position) {
 
 UserIn_Banting::UserIn_Banting(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url,
                                int serial, bool isMale, int vip)
-    : _idx(idx), _nick(std::move(nick)), _have(have), _gab(gab), _url(std::move(url)), _serial(serial),
-      _isMale(isMale), _vip(vip), moveTime("UserInAndOut", kInMove, false) {}
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip),
+      moveTime("UserInAndOut", kInMove, false) {}
 
 platform::Routine UserIn_Banting::ActionRoutine() {
   BantingPlayerPos* seat = BantingPlayerPos::At(_idx);
@@ -93,7 +85,7 @@ platform::Routine UserIn_Banting::ActionRoutine() {
     if (BantingGameMain* main = Main()) main->AddActivePlayer(seat);
   ShowPad(seat, true);
   // A position that never had a seat view takes a fresh one from the pool.
-  GamePlayer* view = ViewFor(GamePlayerInitData{_nick, _serial, _have, _gab, _url, _idx, false, _isMale, _vip});
+  GamePlayer* view = GamePlayer::Seat(InitData());
   GameUserPosition* anchor = GameUserPosition::At(_idx);
   if (!anchor || !anchor->userPos || !view) co_return;
   platform::Ref<GamePlayer> held(view);
@@ -114,14 +106,11 @@ platform::Routine UserOut_Banting::ActionRoutine() {
   GamePlayer* view = GamePlayer::Shown(_idx);
   if (_idx != 0 && seat) seat->SetActive(false, kPadFade);
   if (!view || !anchor || !anchor->hideUserPos) co_return;
-  const std::string nick = view->Nick();
-  platform::Ref<GamePlayer> held(view);
-  co_await CC::Move(view, anchor->hideUserPos->position(), moveTime);
   // A player who sat down here meanwhile keeps the view and the seat part.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
-    v->Clear();
-    if (_idx != 0) ShowPad(BantingPlayerPos::At(_idx), false);
-  }
+  const int idx = _idx;
+  co_await SlideOutAndClear(view, anchor->hideUserPos.get(), moveTime, [idx] {
+    if (idx != 0) ShowPad(BantingPlayerPos::At(idx), false);
+  });
 }
 
 void Banting_ChairState::Func() {
@@ -146,7 +135,7 @@ void Banting_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     if (chair.nSTATE == 0) continue;
     const int p = PositionOf(chair.stUSER.nSERIAL, "a chair");
     if (p == kNoSeat) continue;
-    GamePlayer* view = ViewFor(TableSeats::InitData(chair, p));
+    GamePlayer* view = GamePlayer::Seat(TableSeats::InitData(chair, p));
     GameUserPosition* anchor = GameUserPosition::At(p);
     // The own player shows through the own seat part and hand, not through a seat view.
     platform::Transform* at = chair.nSTATE == 5 || p == 0 ? anchor->hideUserPos.get() : anchor->userPos.get();

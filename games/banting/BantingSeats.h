@@ -13,10 +13,11 @@
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
 #include "platform/engine/Routine.h"
+#include "table/SeatActions.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdPk.h"
 
-class UserIn_Banting : public Kelvane::IAction {
+class UserIn_Banting : public Kelvane::IAction, public SeatArrival {
  public:
   UserIn_Banting(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                  bool isMale, int vip);
@@ -26,14 +27,6 @@ class UserIn_Banting : public Kelvane::IAction {
   std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(moveTime); }
 
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
   TimeContainer moveTime;
 };
 

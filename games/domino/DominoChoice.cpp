@@ -25,6 +25,7 @@ using platform::Vector3;
 namespace {
 
 using Key = Domino::EM_TIME_37;
+using domino::TimeOf;
 
 // Two sprites of each of the row's bones fade on a container of their own.
 constexpr int kRowSprites = 2 * Domino_SunChoicePanel::kBones;
@@ -33,11 +34,6 @@ constexpr float kRowScale = 2.2f;
 constexpr float kRowSpacing = 4.0f;
 // How far from the middle towards its hand a seat's picked bone lands.
 constexpr float kLandingShare = 0.6f;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
 
 bool ShouldSkip() {
   const Domino_GameMain* main = Domino_GameMain::Instance();

@@ -24,11 +24,7 @@ using platform::Vector3;
 namespace {
 
 using Key = Domino::EM_TIME_37;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
+using domino::TimeOf;
 
 void SetAlpha(SpriteRenderer* s, float a) {
   if (!s) return;

@@ -96,6 +96,34 @@ int domino::PositionOf(int serial, const char* what) {
   return position >= 0 && position <= 3 ? position : -1;
 }
 
+float domino::TimeOf(Domino::EM_TIME_37 key) {
+  Domino_GameMain* main = Domino_GameMain::Instance();
+  return main ? main->GetTime(key) : 0.5f;
+}
+
+int domino::SeatPosition(int serial, const char* what) {
+  const int position = PositionOf(serial, what);
+  if (position < 0) return -1;
+  if (!Domino_PlayerPos::At(position)) {
+    platform::Log::Warning(std::string("domino: ") + what + " names position " + std::to_string(position) +
+                           ", which has no seat view; skipped");
+    return -1;
+  }
+  return position;
+}
+
+GamePlayer* domino::PanelAt(int position) { return position < 0 ? nullptr : GamePlayer::Shown(position); }
+
+platform::Vector3 domino::AnchorOf(const Domino_PlayerPos* seat) {
+  const GameUserPosition* anchor = seat->userPos.get();
+  if (anchor && anchor->userPos.get()) return anchor->userPos->position();
+  return seat->transform()->position();
+}
+
+void domino::EnsureCount(const TimeContainer::Stack& stack, int needed, float time, const std::string& id) {
+  for (int i = stack.Count(); i < needed; ++i) stack.Push(TimeContainer(id, time, false));
+}
+
 int domino::RoomRule() {
   const auto& ok = cGlobalInfos::_g_pacIntoRoomOK_ID;
   return ok ? ok->nRULE1 : 0;
@@ -245,37 +273,11 @@ void Domino_Step::RegisterBone(float seconds) {
 
 UserIn_Domino::UserIn_Domino(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url,
                              int serial, bool isMale, int vip)
-    : moveTime(1.0f),
-      _idx(idx),
-      _nick(std::move(nick)),
-      _have(have),
-      _gab(gab),
-      _url(std::move(url)),
-      _serial(serial),
-      _isMale(isMale),
-      _vip(vip) {}
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip), moveTime(1.0f) {}
 
 platform::Routine UserIn_Domino::ActionRoutine() {
   GameUserPosition* anchor = GameUserPosition::At(_idx);
-  GamePlayerInitData data;
-  data.nick = _nick;
-  data.serial = _serial;
-  data.have = _have;
-  data.gab = _gab;
-  data.phoroURL = _url;
-  data.roomIdx = _idx;
-  data.exit = false;
-  data.isMale = _isMale;
-  data.vip = _vip;
-  // The view that carries the position; a position that never had a player
-  // has none and takes a fresh one (a view back in the pool is taken only
-  // through the pool, so that it is never handed out twice).
-  GamePlayer* view = GamePlayer::Shown(_idx);
-  if (view) {
-    view->OnPop(data);
-  } else {
-    view = ResourcePool::Pop<GamePlayer>(data);
-  }
+  GamePlayer* view = GamePlayer::Seat(InitData());
   if (_idx == 2) PlaceUpperGroup(view);
   if (Domino_PlayerPos* seat = Domino_PlayerPos::At(_idx); seat && seat->pad.get()) seat->pad->gameObject()->SetActive(true);
   if (!anchor || !anchor->userPos || !view) co_return;
@@ -291,14 +293,11 @@ platform::Routine UserOut_Domino::ActionRoutine() {
   bool portraitHere = false;
   for (JackpotPortrait* mark : ActivePooled<JackpotPortrait>()) portraitHere = portraitHere || mark->roomIdx == _idx;
   if (portraitHere) ResourcePool::ClearAll<JackpotPortrait>();
-  const std::string nick = view->Nick();
-  platform::Ref<GamePlayer> held(view);
-  if (anchor && anchor->hideUserPos) co_await CC::Move(view, anchor->hideUserPos.get(), moveTime);
   // A player who sat down here meanwhile keeps the view (and the pad).
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
-    v->Clear();
-    if (Domino_PlayerPos* seat = Domino_PlayerPos::At(_idx); seat && seat->pad.get()) seat->pad->gameObject()->SetActive(false);
-  }
+  const int idx = _idx;
+  co_await SlideOutAndClear(view, anchor ? anchor->hideUserPos.get() : nullptr, moveTime, [idx] {
+    if (Domino_PlayerPos* seat = Domino_PlayerPos::At(idx); seat && seat->pad.get()) seat->pad->gameObject()->SetActive(false);
+  });
 }
 
 void Domino_ChairState::Func() {

@@ -21,10 +21,12 @@
 #include "core/TimeContainer.h"
 #include "dispatch/PacketHandler.h"
 #include "games/domino/DominoMessages.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "table/GameStepHandler.h"
 #include "table/GameUtils.h"
+#include "table/SeatActions.h"
 #include "table/TimingTable.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdPk.h"
@@ -36,6 +38,7 @@ class Text;
 }  // namespace platform
 
 class Domino_PlayerPos;
+class GamePlayer;
 class MenuButtonState;
 
 class Domino_GameMain : public MonoSingleton<Domino_GameMain> {
@@ -110,7 +113,7 @@ class Domino_Step : public StepListOf<Domino_Step> {
 
 // Seats a player arriving at a position: the seat view (refilled, or a fresh
 // one from the pool when the position never had one) slides to its place.
-class UserIn_Domino : public Kelvane::IAction {
+class UserIn_Domino : public Kelvane::IAction, public SeatArrival {
  public:
   UserIn_Domino(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                 bool isMale, int vip);
@@ -121,14 +124,6 @@ class UserIn_Domino : public Kelvane::IAction {
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(moveTime); }
 
   TimeContainer moveTime;
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
 };
 
 // Slides the seat view of a departing player out and clears it, unless
@@ -190,4 +185,18 @@ int PositionOf(int serial, const char* what);
 // The room rule of the room-entry acknowledgement (1 draw, 2 block, 3
 // mission, 4 pass-pay); 0 without one.
 int RoomRule();
+// The table's time for a key; 0.5 s before the table is set up.
+float TimeOf(Domino::EM_TIME_37 key);
+// The screen position of a peer's serial that has a seat view; -1, with a
+// logged warning, otherwise.
+int SeatPosition(int serial, const char* what);
+// The seat view shown at a position; none for -1.
+GamePlayer* PanelAt(int position);
+// The seat's anchor, where coin flights start and end; the seat view's own
+// place when the anchor is missing.
+platform::Vector3 AnchorOf(const Domino_PlayerPos* seat);
+// Tops the stack up to `needed` containers still to hand out, so that a hand
+// larger than the stack was sized for still moves over its timers (and a
+// cancel still reaches them).
+void EnsureCount(const TimeContainer::Stack& stack, int needed, float time, const std::string& id);
 }  // namespace domino

@@ -13,11 +13,7 @@
 namespace {
 
 using Key = Domino::EM_TIME_37;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
+using domino::TimeOf;
 
 Domino_Mission* Die() {
   try {

@@ -22,44 +22,15 @@ using platform::Vector3;
 namespace {
 
 using Key = Domino::EM_TIME_37;
+using domino::TimeOf;
+using table::Show;
+using table::Shown;
+using domino::SeatPosition;
+using domino::PanelAt;
+using domino::AnchorOf;
+using domino::EnsureCount;
 
 constexpr int kBones = 28;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
-
-void Show(platform::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-bool Shown(const platform::Component* c) { return c && c->gameObject()->activeSelf(); }
-
-// The screen position of a peer's serial that has a seat view; -1, with a
-// logged warning, otherwise.
-int SeatPosition(int serial, const char* what) {
-  const int position = domino::PositionOf(serial, what);
-  if (position < 0) return -1;
-  if (!Domino_PlayerPos::At(position)) {
-    platform::Log::Warning(std::string("domino: ") + what + " names position " + std::to_string(position) +
-                           ", which has no seat view; skipped");
-    return -1;
-  }
-  return position;
-}
-
-GamePlayer* PanelAt(int position) { return position < 0 ? nullptr : GamePlayer::Shown(position); }
-
-Vector3 AnchorOf(const Domino_PlayerPos* seat) {
-  const GameUserPosition* anchor = seat->userPos.get();
-  if (anchor && anchor->userPos.get()) return anchor->userPos->position();
-  return seat->transform()->position();
-}
-
-void EnsureCount(const TimeContainer::Stack& stack, int needed, float time, const std::string& id) {
-  for (int i = stack.Count(); i < needed; ++i) stack.Push(TimeContainer(id, time, false));
-}
 
 void Settle(GamePlayer* panel, const stUSERMONEY& money) {
   if (!panel) return;

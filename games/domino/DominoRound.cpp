@@ -23,47 +23,14 @@ using platform::Vector3;
 namespace {
 
 using Key = Domino::EM_TIME_37;
+using domino::TimeOf;
+using table::Show;
+using domino::SeatPosition;
+using domino::PanelAt;
+using domino::AnchorOf;
+using domino::EnsureCount;
 
 constexpr int kBones = 28;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
-
-void Show(platform::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-// The screen position of a peer's serial that has a seat view; -1, with a
-// logged warning, otherwise.
-int SeatPosition(int serial, const char* what) {
-  const int position = domino::PositionOf(serial, what);
-  if (position < 0) return -1;
-  if (!Domino_PlayerPos::At(position)) {
-    platform::Log::Warning(std::string("domino: ") + what + " names position " + std::to_string(position) +
-                           ", which has no seat view; skipped");
-    return -1;
-  }
-  return position;
-}
-
-GamePlayer* PanelAt(int position) { return position < 0 ? nullptr : GamePlayer::Shown(position); }
-
-// The seat's anchor, where coin flights start and end; the seat view's own
-// place when the anchor is missing.
-Vector3 AnchorOf(const Domino_PlayerPos* seat) {
-  const GameUserPosition* anchor = seat->userPos.get();
-  if (anchor && anchor->userPos.get()) return anchor->userPos->position();
-  return seat->transform()->position();
-}
-
-// Tops the stack up to `needed` containers still to hand out, so that a hand
-// larger than the stack was sized for still moves over its timers (and a
-// cancel still reaches them).
-void EnsureCount(const TimeContainer::Stack& stack, int needed, float time, const std::string& id) {
-  for (int i = stack.Count(); i < needed; ++i) stack.Push(TimeContainer(id, time, false));
-}
 
 // The next bone of the boneyard. A boneyard that has run out, or whose bone
 // went back to the pool, yields a spare bone from the pool at the boneyard,

@@ -12,37 +12,18 @@
 #include "games/domino/DominoPlayerPos.h"
 #include "games/domino/DominoTimer.h"
 #include "platform/engine/Log.h"
+#include "table/TableSupport.h"
 
 namespace {
 
 using Key = Domino::EM_TIME_37;
+using domino::TimeOf;
+using table::Show;
+using table::Shown;
+using domino::SeatPosition;
 
 constexpr int kSeats = 4;
 constexpr int kBones = 28;
-
-float TimeOf(Key key) {
-  Domino_GameMain* main = Domino_GameMain::Instance();
-  return main ? main->GetTime(key) : 0.5f;
-}
-
-void Show(platform::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
-
-bool Shown(const platform::Component* c) { return c && c->gameObject()->activeSelf(); }
-
-// The screen position of a peer's serial that has a seat view; -1, with a
-// logged warning, otherwise.
-int SeatPosition(int serial, const char* what) {
-  const int position = domino::PositionOf(serial, what);
-  if (position < 0) return -1;
-  if (!Domino_PlayerPos::At(position)) {
-    platform::Log::Warning(std::string("domino: ") + what + " names position " + std::to_string(position) +
-                           ", which has no seat view; skipped");
-    return -1;
-  }
-  return position;
-}
 
 // The view of the registered bone: the own one by its id, another seat's
 // last face-down one. When the hand holds none (the hand and the server

@@ -309,16 +309,9 @@ void Domino99_SitButton::Show(bool shown) {
 
 UserIn::UserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                bool isMale, int vip)
-    : moveTime(1.0f),
-      alphaTime(1.0f),
-      _idx(idx),
-      _nick(std::move(nick)),
-      _have(have),
-      _gab(gab),
-      _url(std::move(url)),
-      _serial(serial),
-      _isMale(isMale),
-      _vip(vip) {}
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip),
+      moveTime(1.0f),
+      alphaTime(1.0f) {}
 
 platform::Routine UserIn::ActionRoutine() {
   // A rotation queued before this may have turned the table.
@@ -331,16 +324,7 @@ platform::Routine UserIn::ActionRoutine() {
     co_return;
   }
   if (Domino99_SitButton* button = Domino99_SitButton::At(_idx)) button->Show(false);
-  GamePlayerInitData data;
-  data.nick = _nick;
-  data.serial = _serial;
-  data.have = _have;
-  data.gab = _gab;
-  data.phoroURL = _url;
-  data.roomIdx = _idx;
-  data.exit = false;
-  data.isMale = _isMale;
-  data.vip = _vip;
+  const GamePlayerInitData data = InitData();
   view->OnPop(data);
   Domino99_Player* player = PlayerOf(view);
   if (!player) co_return;

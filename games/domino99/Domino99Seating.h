@@ -17,6 +17,7 @@
 #include "dispatch/PacketHandler.h"
 #include "games/domino99/Domino99Messages.h"
 #include "table/CommonHandlers.h"
+#include "table/SeatActions.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 
@@ -75,7 +76,7 @@ class Domino99_SitButton : public ResourceItemBase {
   void Show(bool shown);
 };
 
-class UserIn : public Kelvane::IAction {
+class UserIn : public Kelvane::IAction, public SeatArrival {
  public:
   UserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial, bool isMale,
          int vip);
@@ -89,14 +90,6 @@ class UserIn : public Kelvane::IAction {
   std::vector<std::string> scriptableCancel{"UserOut"};
   TimeContainer moveTime;
   TimeContainer alphaTime;
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
 };
 
 class UserOut : public Kelvane::IAction {

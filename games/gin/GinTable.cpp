@@ -48,14 +48,6 @@ void Call(const std::function<void()>& hook) {
 // The seat view of a position: the one showing it, or a fresh one from the
 // pool (a view back in the pool is taken only through the pool, so that it is
 // never handed out twice).
-GamePlayer* SeatView(const GamePlayerInitData& data) {
-  if (GamePlayer* view = GamePlayer::Shown(data.roomIdx)) {
-    view->OnPop(data);
-    return view;
-  }
-  return ResourcePool::Pop<GamePlayer>(data);
-}
-
 }  // namespace
 
 // ---- Step list and stop ----------------------------------------------------------
@@ -91,28 +83,10 @@ platform::Routine Gin_StopAction::ActionRoutine() {
 
 UserIn_Gin::UserIn_Gin(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                        bool isMale, int vip)
-    : moveTime(1.0f),
-      _idx(idx),
-      _nick(std::move(nick)),
-      _have(have),
-      _gab(gab),
-      _url(std::move(url)),
-      _serial(serial),
-      _isMale(isMale),
-      _vip(vip) {}
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip), moveTime(1.0f) {}
 
 platform::Routine UserIn_Gin::ActionRoutine() {
-  GamePlayerInitData data;
-  data.nick = _nick;
-  data.serial = _serial;
-  data.have = _have;
-  data.gab = _gab;
-  data.phoroURL = _url;
-  data.roomIdx = _idx;
-  data.exit = false;
-  data.isMale = _isMale;
-  data.vip = _vip;
-  GamePlayer* view = SeatView(data);
+  GamePlayer* view = GamePlayer::Seat(InitData());
   GameUserPosition* anchor = GameUserPosition::At(_idx);
   if (view)
     if (GinPlayerPos* seat = GinPlayerPos::At(_idx)) seat->SetSeated(true);
@@ -121,17 +95,12 @@ platform::Routine UserIn_Gin::ActionRoutine() {
 }
 
 platform::Routine UserOut_Gin::ActionRoutine() {
-  GamePlayer* view = GamePlayer::Shown(_idx);
   GameUserPosition* anchor = GameUserPosition::At(_idx);
-  if (!view) co_return;
-  const std::string nick = view->Nick();
-  platform::Ref<GamePlayer> held(view);
-  if (anchor && anchor->hideUserPos) co_await CC::Move(view, anchor->hideUserPos.get(), moveTime);
   // A player who sat down here meanwhile keeps the view.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) {
-    v->Clear();
-    if (GinPlayerPos* seat = GinPlayerPos::At(_idx)) seat->SetSeated(false);
-  }
+  const int idx = _idx;
+  co_await SlideOutAndClear(GamePlayer::Shown(_idx), anchor ? anchor->hideUserPos.get() : nullptr, moveTime, [idx] {
+    if (GinPlayerPos* seat = GinPlayerPos::At(idx)) seat->SetSeated(false);
+  });
 }
 
 // ---- Seat handlers ---------------------------------------------------------------
@@ -168,7 +137,7 @@ void Gin_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
                              ", which has no seat anchor; skipped");
       continue;
     }
-    GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
+    GamePlayer* view = GamePlayer::Seat(TableSeats::InitData(chair, position));
     if (!view) continue;
     if (GinPlayerPos* seat = GinPlayerPos::At(position)) seat->SetSeated(true);
     platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();
@@ -212,7 +181,7 @@ void Gin_ChairState::Test() {
   for (const stCHAIR& chair : pk.lCHAIRS) {
     const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
     GameUserPosition* anchor = GameUserPosition::At(position);
-    GamePlayer* view = SeatView(TableSeats::InitData(chair, position));
+    GamePlayer* view = GamePlayer::Seat(TableSeats::InitData(chair, position));
     if (view && anchor && anchor->userPos) view->transform()->SetPosition(anchor->userPos->position());
   }
 }

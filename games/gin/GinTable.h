@@ -16,6 +16,7 @@
 #include "dispatch/PacketHandler.h"
 #include "games/gin/GinMessages.h"
 #include "table/GameStepHandler.h"
+#include "table/SeatActions.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdPk.h"
 
@@ -61,7 +62,7 @@ class Gin_StopAction : public Kelvane::IAction {
 // Seats a player arriving at a position: the position's seat view (refilled,
 // or a fresh one from the pool when the position has none) slides to the
 // position's shown anchor over 1 s, following it.
-class UserIn_Gin : public Kelvane::IAction {
+class UserIn_Gin : public Kelvane::IAction, public SeatArrival {
  public:
   UserIn_Gin(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
              bool isMale, int vip);
@@ -73,14 +74,6 @@ class UserIn_Gin : public Kelvane::IAction {
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(moveTime); }
 
   TimeContainer moveTime;
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
 };
 
 // Slides the seat view of a departing player to its hidden anchor over 1 s

@@ -6,11 +6,15 @@
 #include "core/ResourceItemBase.h"
 #include "core/ResourcePool.h"
 #include "games/holdem/HoldemBetItem.h"
+#include "games/holdem/HoldemBuyIn.h"
 #include "games/holdem/HoldemBettingManager.h"
 #include "games/holdem/HoldemButtonUI.h"
 #include "games/holdem/HoldemCard.h"
+#include "games/holdem/HoldemDeal.h"
 #include "games/holdem/HoldemJokbo.h"
+#include "games/holdem/HoldemMyCard.h"
 #include "games/holdem/HoldemPlayer.h"
+#include "games/holdem/HoldemTurn.h"
 #include "platform/media/Particles.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
@@ -266,6 +270,10 @@ void BuildExtra(TableScene& scene) {
   BuildBoard(scene);
   BuildMyJokbo(scene);
   BuildButtons(scene);
+  BuildHoldemMyCard(scene);
+  BuildHoldemTimer(scene);
+  BuildHoldemDeal(scene);
+  BuildHoldemBuyIn(scene);
 }
 
 }  // namespace
@@ -290,6 +298,8 @@ TableSceneParts HoldemWiring::Parts() {
   parts.pools.push_back({kCardPool, HoldemCard::MakeTemplate(), {}, Vector3{9, 9, 9}});
   parts.pools.push_back({kBetPool, HoldemBetItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});
   parts.pools.push_back({kJokboPool, HoldemJokboItem::MakeTemplate(), {}, Vector3{0.08f, 0.08f, 1}});
+  // The table's own auto-play switch asks for the settings first.
+  parts.without.push_back(TableWidget::AutoButtons);
   parts.extra = BuildExtra;
   return parts;
 }
