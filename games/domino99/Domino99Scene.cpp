@@ -37,11 +37,15 @@ using namespace Domino99;
 using platform::GameObject;
 using platform::Vector3;
 
-// Where the seat views sit by screen position, the own seat at the bottom.
-const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-40, -30, 0}, {-62, -6, 0}, {-52, 22, 0}, {-14, 31, 0},
+// Where the seat views sit by screen position, the own seat at the bottom:
+// its photo right of the chat buttons in the bottom-left corner, its money
+// and its bones above the bet bar's buttons.
+const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-16, -18, 0}, {-62, -6, 0}, {-52, 22, 0}, {-14, 31, 0},
                                                  {24, 31, 0},   {56, 22, 0},   {62, -6, 0}};
-const Vector3 kSeatHidden[Domino99Wiring::kSeats] = {{-40, -60, 0}, {-100, -6, 0}, {-100, 22, 0}, {-14, 60, 0},
+const Vector3 kSeatHidden[Domino99Wiring::kSeats] = {{-16, -60, 0}, {-100, -6, 0}, {-100, 22, 0}, {-14, 60, 0},
                                                      {24, 60, 0},   {100, 22, 0},   {100, -6, 0}};
+// The own pad holds the own seat view 17.8 units left of its middle.
+const Vector3 kOwnPadAt = kSeatAt[0] + Vector3{18, 0, 0};
 
 platform::Ref<platform::Transform> Anchor(GameObject* parent, const std::string& name, Vector3 local, float z = 0) {
   GameObject* go = GameObject::Create(name, parent);
@@ -82,7 +86,7 @@ void BuildSeatAnchors(TableScene& scene) {
   }
   // The own pad, which stays in the scene.
   GameObject* own = platform::Instantiate(Domino99_Player::MakePad(true), scene.world->transform());
-  own->transform()->SetPosition({-22, -30, 0});
+  own->transform()->SetPosition(kOwnPadAt);
   own->AddComponent<ResourceTag>()->id = "MyPlayerPad";
   own->GetComponent<ResourceTag>()->childs.push_back(own->GetComponent<Domino99_PlayerPad>());
 }
@@ -146,9 +150,15 @@ void BuildBetBar(TableScene& scene) {
   }
 
   // The raise pad: pot, three times and five times the pot.
-  GameObject* pad = ui::Node("RaisePad", barObject, ui::At(0.5f, 0, 160, 150, 480, 90));
+  // Its buttons rise in a column between the own photo and the own bones.
+  GameObject* pad = ui::Node("RaisePad", barObject, ui::At(0.5f, 0, -145, 150, 480, 90));
   bar->raisePad = pad->AddComponent<platform::CanvasGroup>();
-  bar->raiseBG = ui::ImageNode("RaiseBG", pad, ui::Fill(), "domino99_raise_bg");
+  // The slide-in moves the background's holder to (-128, 120); its picture
+  // lies behind the column of buttons from there.
+  bar->raiseBG = ui::ImageNode("RaiseBG", pad, ui::At(0.5f, 0.5f, -128, -120, 1, 1), "", platform::Color(1, 1, 1, 0));
+  bar->raiseBG->raycastTarget = false;
+  ui::ImageNode("Back", bar->raiseBG->gameObject(), ui::At(0.5f, 0.5f, 128, -55, 160, 220), "domino99_raise_bg")
+      ->raycastTarget = false;
   const BTN_IDX_DOMINO99 raises[] = {BTN_IDX_DOMINO99::_BTN_RAISE_POT, BTN_IDX_DOMINO99::_BTN_RAISE_X3,
                                      BTN_IDX_DOMINO99::_BTN_RAISE_X5};
   for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ScratchVectors.h"
 
 namespace platform {
 namespace {
@@ -46,12 +47,13 @@ const std::string& Component::name() const {
 bool Component::CompareTag(std::string_view tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
 
 void Component::RegisterMessage(std::string name, MessageHandler handler) {
+  auto shared = std::make_shared<const MessageHandler>(std::move(handler));
   for (auto& [n, h] : messages_)
     if (n == name) {
-      h = std::move(handler);
+      h = std::move(shared);
       return;
     }
-  messages_.emplace_back(std::move(name), std::move(handler));
+  messages_.emplace_back(std::move(name), std::move(shared));
 }
 
 void Component::RegisterMessage(std::string name, std::function<void()> handler) {
@@ -67,8 +69,8 @@ bool Component::HasMessage(std::string_view name) const {
 bool Component::CallMessage(std::string_view name, const Value& arg) {
   for (auto& [n, h] : messages_)
     if (n == name) {
-      MessageHandler handler = h;  // the handler may re-register itself
-      handler(arg);
+      const std::shared_ptr<const MessageHandler> handler = h;  // the handler may re-register itself
+      (*handler)(arg);
       return true;
     }
   return false;
@@ -374,10 +376,19 @@ void GameObject::SetActive(bool active) {
   else detail::Deactivate(this);
 }
 
+namespace detail {
+// The components a message goes to, leased per nesting depth.
+static ScratchVectors<Ref<Component>>& ScratchComponents() {
+  static ScratchVectors<Ref<Component>> scratch;
+  return scratch;
+}
+}  // namespace detail
+
 bool GameObject::SendMessage(std::string_view name, const Value& arg, SendMessageOptions options) {
   bool received = false;
   if (activeInHierarchy_) {
-    std::vector<Ref<Component>> targets;
+    auto lease = detail::ScratchComponents().Take();
+    std::vector<Ref<Component>>& targets = lease.items;
     for (auto& c : components_)
       if (c->HasMessage(name)) targets.emplace_back(c.get());
     for (auto& t : targets)
@@ -615,7 +626,10 @@ void Propagate(GameObject* go, bool active) {
   Ref<GameObject> ref(go);
   EngineAccess::activeInHierarchy(*go) = active;
   auto& comps = EngineAccess::components(*go);
-  std::vector<Ref<Behaviour>> behaviours;
+  static ScratchVectors<Ref<Behaviour>> behaviourScratch;
+  static ScratchVectors<Ref<GameObject>> childScratch;
+  auto behaviourLease = behaviourScratch.Take();
+  std::vector<Ref<Behaviour>>& behaviours = behaviourLease.items;
   for (auto& c : comps)
     if (auto* b = EngineAccess::AsBehaviour(c.get())) behaviours.emplace_back(b);
   for (auto& r : behaviours) {
@@ -642,7 +656,8 @@ void Propagate(GameObject* go, bool active) {
     }
   }
   if (!ref || go->activeInHierarchy() != active) return;
-  std::vector<Ref<GameObject>> children;
+  auto childLease = childScratch.Take();
+  std::vector<Ref<GameObject>>& children = childLease.items;
   for (auto& c : go->children()) children.emplace_back(c.get());
   for (auto& c : children) {
     GameObject* child = c.get();

@@ -91,7 +91,9 @@ class Component : public Object {
   friend class GameObject;
   friend struct EngineAccess;
   GameObject* gameObject_ = nullptr;
-  std::vector<std::pair<std::string, MessageHandler>> messages_;
+  // Shared, so that a call holds its handler (which may re-register itself)
+  // without copying it.
+  std::vector<std::pair<std::string, std::shared_ptr<const MessageHandler>>> messages_;
 };
 
 class Behaviour : public Component {

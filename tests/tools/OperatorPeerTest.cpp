@@ -121,6 +121,19 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                         // A player ended the arranging phase: the seat alone, nothing after it.
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}, {"byte", 0}}, false},
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}}, true},
+                        // Domino99's results log counts its lines in 16 bits, not 32.
+                        Case{true, 390212, {{"int32", 1}, {"string", "Bo win"}}, false},
+                        Case{true, 390212, {{"int16", 1}, {"string", "Bo win"}}, true},
+                        // A Domino99 bet's amounts are four 64-bit amounts after the seat, button and fold flag.
+                        Case{true, 390210,
+                             {{"byte", 1}, {"string", "Bo"}, {"byte", 24}, {"byte", 0}, {"int32", 0}, {"int32", 9000},
+                              {"int32", -1}, {"int32", 0}, {"int32", 0}, {"int32", 1000}, {"int32", 0}, {"int32", 2000}},
+                             false},
+                        Case{true, 390210,
+                             {{"byte", 1}, {"string", "Bo"}, {"byte", 24}, {"byte", 0}, {"int32", 0}, {"int32", 9000},
+                              {"int32", 0}, {"int32", -1000}, {"int32", 0}, {"int32", 1000}, {"int32", 0}, {"int32", 2000},
+                              {"int32", 0}, {"int32", 5000}},
+                             true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -143,6 +156,10 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(430209), "S_43_ACTION_RECCARD");
   EXPECT_EQ(OperatorPeer::RoomName(430221), "R_43_REC_CARD");
   EXPECT_EQ(OperatorPeer::RoomName(430231), "R_43_GROUP");
+  // Domino99's; 390218 is the pairs reply, not the catalogue's end mark.
+  EXPECT_EQ(OperatorPeer::RoomName(390207), "S_39_BETTING");
+  EXPECT_EQ(OperatorPeer::RoomName(390218), "R_39_BONEREMOD");
+  EXPECT_EQ(OperatorPeer::RoomName(390221), "R_39_GIVEUP");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -297,7 +314,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -307,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting", "domino", "gin"),
+                                         "events", "tour", "lobby-social", "banting", "domino", "gin",
+                                         "domino99"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

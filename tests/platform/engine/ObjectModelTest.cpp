@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -142,6 +143,54 @@ TEST_F(ObjectModel, SendMessageWithAndWithoutReceiver) {
   go->SetActive(false);  // inactive objects receive nothing
   EXPECT_FALSE(go->SendMessage("SetValue", 1, SendMessageOptions::DontRequireReceiver));
   EXPECT_EQ(m->value, 42);
+}
+
+// A handler that sends another message to its own object, re-registers itself
+// or activates an object whose enabling does the same: each inner call reaches
+// all its receivers and the outer call still reaches the receivers after it.
+TEST_F(ObjectModel, CallsMadeFromInsideAMessageOrAnActivationReachEveryReceiver) {
+  auto* go = GameObject::Create("target");
+  auto* first = go->AddComponent<Marker>();
+  auto* second = go->AddComponent<Marker>();
+  std::vector<std::string> heard;
+  first->RegisterMessage("Outer", [&, go, first] {
+    heard.push_back("first outer");
+    go->SendMessage("Inner");
+    first->RegisterMessage("Outer", [&] { heard.push_back("first outer again"); });
+  });
+  second->RegisterMessage("Outer", [&] { heard.push_back("second outer"); });
+  first->RegisterMessage("Inner", [&] { heard.push_back("first inner"); });
+  second->RegisterMessage("Inner", [&] { heard.push_back("second inner"); });
+  EXPECT_TRUE(go->SendMessage("Outer"));
+  EXPECT_TRUE(go->SendMessage("Outer"));
+  EXPECT_EQ(heard, (std::vector<std::string>{"first outer", "first inner", "second inner", "second outer",
+                                             "first outer again", "second outer"}));
+
+  struct Activator : Behaviour {
+    GameObject* other = nullptr;
+    int enabled = 0;
+    void OnEnable() override {
+      ++enabled;
+      if (other) other->SetActive(true);
+    }
+  };
+  auto* root = GameObject::Create("root");
+  auto* a = GameObject::Create("a", root);
+  auto* b = GameObject::Create("b", root);
+  auto* elsewhere = GameObject::Create("elsewhere");
+  auto* deep = GameObject::Create("deep", elsewhere);
+  auto* onA = a->AddComponent<Activator>();
+  onA->other = elsewhere;
+  auto* onB = b->AddComponent<Activator>();
+  auto* onDeep = deep->AddComponent<Activator>();
+  elsewhere->SetActive(false);
+  root->SetActive(false);
+  onA->enabled = onB->enabled = onDeep->enabled = 0;
+  root->SetActive(true);
+  EXPECT_EQ(onA->enabled, 1);
+  EXPECT_EQ(onB->enabled, 1) << "the sibling after the one whose enabling activated another tree";
+  EXPECT_EQ(onDeep->enabled, 1);
+  EXPECT_TRUE(deep->activeInHierarchy());
 }
 
 TEST_F(ObjectModel, BroadcastToEveryObjectAnsweringAMethod) {

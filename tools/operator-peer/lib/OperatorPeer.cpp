@@ -14,6 +14,7 @@
 #include "games/banting/BantingMessages.h"
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
+#include "games/domino99/Domino99Messages.h"
 #include "games/gin/GinMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -116,6 +117,7 @@ bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   WIRE_BANTING_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_GIN_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_DOMINO99_REPLIES(PEER_REPLY_BY_ID_)
 #undef PEER_REPLY_BY_ID_
   return false;
 }
@@ -278,8 +280,9 @@ void OperatorPeer::Start() {
   Impl& m = *impl_;
   std::map<std::string, std::vector<WebRoute>> byPath;
   for (const WebRoute& route : m.scenario.web) byPath[route.path].push_back(route);
-  for (auto& [path, routes] : byPath) {
-    auto handler = [this, routes](const testsupport::RecordedRequest& r) {
+  for (const auto& entry : byPath) {
+    const std::string& path = entry.first;
+    auto handler = [this, routes = entry.second](const testsupport::RecordedRequest& r) {
       auto valueOf = [&r](const std::string& name) -> std::optional<std::string> {
         if (auto it = r.formValues.find(name); it != r.formValues.end()) return it->second;
         if (auto it = r.queryValues.find(name); it != r.queryValues.end()) return it->second;
@@ -444,9 +447,10 @@ std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(i
 // DOMINO_PK comes before GAME_PK: GAME_PK's tournament members share the
 // numbers of the Domino table's live messages, which are the ones sent.
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
-// R_43_GROUP's number, and the family's first name is the one sent.
+// R_43_GROUP's number, and the family's first name is the one sent. So does
+// DOMINO99_PK's, with R_39_BONEREMOD's number.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK>(id);
+  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK, DOMINO99_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,

@@ -1,0 +1,292 @@
+// The Domino99 table as the player sees it mid-hand, seven chairs and three
+// players: every seated player with nick and money on screen, the own bones
+// face up and the others' face down at their seats, the bet chips and the
+// pot, and the own turn's bet buttons; an empty chair draws nothing. The
+// scene is built as the client builds it and fed through its handlers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/ActionPlayer.h"
+#include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
+#include "games/domino99/Domino99Card.h"
+#include "games/domino99/Domino99GameUi.h"
+#include "games/domino99/Domino99Messages.h"
+#include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Pots.h"
+#include "games/domino99/Domino99Seating.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "table/GameCard.h"
+#include "table/GamePlayer.h"
+#include "table/GameUtils.h"
+#include "tests/games/domino99/Domino99Fixture.h"
+#include "wire/room/CommonIdReplies.h"
+
+namespace {
+
+using namespace Domino99;
+using d99test::Bone;
+using platform::Vector3;
+
+constexpr int kOwn = 0;
+const int kOthers[] = {2, 5};
+
+class Domino99TableDrawTest : public d99test::Domino99TableTest {
+ protected:
+  static platform::render::RenderStats Draw(const std::string& file) {
+    platform::render::SceneRenderer renderer;
+    auto picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
+    return renderer.stats();
+  }
+  template <class M>
+  void Send(std::int32_t id, const M& m) {
+    Deliver(id, m);
+    Drain();
+  }
+  template <class M>
+  void Send(DOMINO99_PK id, const M& m) {
+    Send(static_cast<std::int32_t>(id), m);
+  }
+  void Settle(int frames = 120) {
+    Frames(5);
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Divide") && !Kelvane::ActionPlayer::IsPlaying("Betting"); },
+                900);
+    Frames(frames);
+  }
+
+  // Seven chairs: the own player at serial 0, two more players, four free.
+  void SeatThree() {
+    BuildDomino99(0, kOwn, 1000);
+    R_ID_CHAIRSTATE chairs;
+    for (int s = 0; s < 7; ++s) {
+      const bool own = s == kOwn;
+      const bool other = s == kOthers[0] || s == kOthers[1];
+      chairs.lCHAIRS.push_back(
+          Chair(s, own ? "me" : other ? "p" + std::to_string(s) : "", own || other ? 2 : 0, own ? 48000 : 37000 + s));
+    }
+    Send(R_ID_CHAIRSTATE::kId, chairs);
+    Frames(30);
+    // The blind step puts the seated players in the hand and their blinds in the pot.
+    R_ID_GAMESTEP blind;
+    blind.nSTEP = 3;
+    blind.nSTEPTIME = 1500;
+    Send(R_ID_GAMESTEP::kId, blind);
+    Frames(90);
+  }
+  static st39_DIVIDEDATA Dealt(int serial, std::vector<stBONE> bones) {
+    st39_DIVIDEDATA d;
+    d.stUSER.nSERIAL = serial;
+    d.stUSER.szID = serial == kOwn ? "me" : "p" + std::to_string(serial);
+    d.lBONES = std::move(bones);
+    return d;
+  }
+  static stINT64 M(std::int64_t v) { return stINT64::FromInt64(v); }
+  void Bet(int serial, BTN_IDX_DOMINO99 btn, std::int64_t bet, std::int64_t total, std::int64_t have, std::int64_t pot) {
+    R_39_BETTING b;
+    b.stUSER.nSERIAL = serial;
+    b.stUSER.szID = serial == kOwn ? "me" : "p" + std::to_string(serial);
+    b.nBTNIDX = BtnNo(btn);
+    b.stMONEY = M(have);
+    b.stGAP_MONEY = M(-bet);
+    b.stBETMONEY = M(bet);
+    b.stTOTALBETMONEY = M(total);
+    b.stPOTMONEY = M(pot);
+    Send(DOMINO99_PK::R_39_BETTING, b);
+    Settle(30);
+  }
+  static stBUTTONSET Button(BTN_IDX_DOMINO99 b, int state, std::int64_t money = 0) {
+    stBUTTONSET s;
+    s.nINDEX = BtnNo(b);
+    s.nSTATE = state;
+    s.stMONEY = M(money);
+    return s;
+  }
+
+  // The deal of three bones, a raise of the first other player, and the own
+  // turn offering fold, call and raise.
+  void PlayToTheOwnTurn() {
+    SeatThree();
+    R_39_DIVIDE deal;
+    deal.lUSERS = {Dealt(kOthers[0], Hidden()), Dealt(kOthers[1], Hidden()),
+                   Dealt(kOwn, {Bone(2, 5), Bone(1, 3), Bone(0, 6)})};
+    Send(DOMINO99_PK::R_39_DIVIDE, deal);
+    Settle(200);
+    Bet(kOthers[0], BTN_IDX_DOMINO99::_BTN_RAISE, 2000, 3000, 34002, 5000);
+    Bet(kOthers[1], BTN_IDX_DOMINO99::_BTN_CALL, 2000, 3000, 34005, 7000);
+    R_ID_BUTTONSET turn;
+    turn.lBTNS = {Button(BTN_IDX_DOMINO99::_BTN_FOLD, 1), Button(BTN_IDX_DOMINO99::_BTN_CHECK, 2),
+                  Button(BTN_IDX_DOMINO99::_BTN_CALL, 1, 2000), Button(BTN_IDX_DOMINO99::_BTN_RAISE, 1)};
+    Send(R_ID_BUTTONSET::kId, turn);
+    Frames(90);
+  }
+  static std::vector<stBONE> Hidden() { return std::vector<stBONE>(3, Bone(10, 10)); }
+
+  // Whether a world point lies on the screen (the camera shows 80 units high, 16:9).
+  static bool OnScreen(Vector3 at, float margin = 0) {
+    return std::abs(at.x) + margin <= 71.1f && std::abs(at.y) + margin <= 40.0f;
+  }
+  static Domino99_Player* PlayerAt(int position) {
+    GamePlayer* view = GamePlayer::Shown(position);
+    return view ? view->gameObject()->GetComponent<Domino99_Player>() : nullptr;
+  }
+  // The chip stacks out of the pool and shown: the bets and the pot's pile.
+  static std::vector<Domino99_PotGold*> Stacks() {
+    std::vector<Domino99_PotGold*> out;
+    for (Domino99_PotGold* s : ResourcePool::GetAll<Domino99_PotGold>())
+      if (s->gameObject()->activeInHierarchy()) out.push_back(s);
+    return out;
+  }
+  static int ShownChips(const Domino99_PotGold* s) {
+    int n = 0;
+    for (const auto& slot : s->render) n += slot && slot->gameObject()->activeInHierarchy() ? 1 : 0;
+    return n;
+  }
+  // A UI element's rectangle in screen pixels.
+  static platform::Rect ScreenRect(platform::Component* c) {
+    auto* rect = c->GetComponent<platform::RectTransform>();
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Canvas* root = c->GetComponentInParent<platform::Canvas>(true)->rootCanvas();
+    const platform::Camera* cam =
+        root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+    const platform::Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+    const platform::Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+};
+
+TEST_F(Domino99TableDrawTest, TheTableMidHandShowsSeatsBonesChipsAndBetButtons) {
+  PlayToTheOwnTurn();
+  ASSERT_NE(GameCardManager::Instance(), nullptr);
+  const std::string back = GameCardManager::Instance()->back;
+  const auto shown = Draw("domino99-mid-hand.png");
+
+  // Three players, each with nick and money on screen, each beside its bones.
+  const auto seated = ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); });
+  ASSERT_EQ(seated.size(), 3u);
+  std::size_t letters = 0;
+  for (GamePlayer* p : seated) {
+    EXPECT_EQ(p->lbNickname->text, p->Nick());
+    EXPECT_FALSE(p->lbHave->text.empty()) << p->Nick();
+    letters += p->lbNickname->text.size() + p->lbHave->text.size();
+    for (const platform::Text* label : {p->lbNickname.get(), p->lbHave.get()}) {
+      EXPECT_TRUE(label->gameObject()->activeInHierarchy()) << p->Nick();
+      EXPECT_TRUE(OnScreen(label->transform()->position())) << p->Nick() << ": " << label->text;
+    }
+    auto* player = p->gameObject()->GetComponent<Domino99_Player>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->Cards().size(), 3u) << p->Nick();
+    const bool own = p->roomIdx == 0;
+    for (Domino99_Card* c : player->Cards()) {
+      EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+      EXPECT_TRUE(OnScreen(c->transform()->position(), 1)) << p->Nick();
+      EXPECT_EQ(c->isOpen(), own) << p->Nick();
+      EXPECT_EQ(c->render->sprite == back, !own) << p->Nick() << " draws " << c->render->sprite;
+      EXPECT_LT(Vector3::Distance(c->transform()->position(), Domino99_PlayerPos::At(p->roomIdx)->transform()->position()),
+                35.0f)
+          << p->Nick() << "'s bone lies far from its seat";
+    }
+  }
+  // The own hand's faces are the dealt bones.
+  std::set<std::string> faces;
+  for (Domino99_Card* c : PlayerAt(0)->Cards()) faces.insert(c->render->sprite);
+  EXPECT_EQ(faces, (std::set<std::string>{"domino_" + std::to_string(Domino99_Card::FaceIndex(Bone(2, 5))),
+                                          "domino_" + std::to_string(Domino99_Card::FaceIndex(Bone(1, 3))),
+                                          "domino_" + std::to_string(Domino99_Card::FaceIndex(Bone(0, 6)))}));
+
+  // The two bets' chip stacks and the pot, each with chips on screen; the pot reads its total.
+  const auto stacks = Stacks();
+  ASSERT_GE(stacks.size(), 2u);
+  int chips = 0;
+  for (Domino99_PotGold* s : stacks) {
+    chips += ShownChips(s);
+    EXPECT_TRUE(OnScreen(s->transform()->position())) << s->gameObject()->name();
+  }
+  EXPECT_GT(chips, 0);
+  auto* pot = ResourceContainer::Get<Domino99_PotGold>("PotGold");
+  ASSERT_NE(pot, nullptr);
+  for (Domino99_PotGold* s : stacks) s->gameObject()->SetActive(false);
+  EXPECT_GE(shown.quads, Draw("domino99-no-chips.png").quads + chips);
+  for (Domino99_PotGold* s : stacks) s->gameObject()->SetActive(true);
+
+  // The own turn's buttons: fold, call and raise usable, check shown greyed, the
+  // booking buttons hidden; all on screen and clear of the own bones.
+  Domino99_GameUi* bar = Bar();
+  ASSERT_NE(bar, nullptr);
+  const platform::Rect screen{0, 0, static_cast<float>(platform::Screen::width()),
+                              static_cast<float>(platform::Screen::height())};
+  std::vector<platform::Rect> bones;
+  for (Domino99_Card* c : PlayerAt(0)->Cards()) {
+    const Vector3 p = c->transform()->position();
+    const Vector3 a = platform::Camera::main()->WorldToScreenPoint(p - Vector3{1.2f, 2.4f, 0});
+    const Vector3 b = platform::Camera::main()->WorldToScreenPoint(p + Vector3{1.2f, 2.4f, 0});
+    bones.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  }
+  for (const ButtonInfo& info : bar->btnList) {
+    platform::Button* b = info.button.get();
+    ASSERT_NE(b, nullptr);
+    const bool turn = info.idx >= BtnNo(BTN_IDX_DOMINO99::_BTN_FOLD) && info.idx <= BtnNo(BTN_IDX_DOMINO99::_BTN_RAISE);
+    if (!turn) {
+      if (info.betBookingSign) {
+        EXPECT_FALSE(b->gameObject()->activeInHierarchy()) << info.idx;
+      }
+      continue;
+    }
+    ASSERT_TRUE(b->gameObject()->activeInHierarchy()) << info.idx;
+    EXPECT_EQ(b->IsInteractable(), info.idx != BtnNo(BTN_IDX_DOMINO99::_BTN_CHECK)) << info.idx;
+    const platform::Rect r = ScreenRect(b);
+    EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.width, r.y + r.height})) << info.idx;
+    for (const platform::Rect& bone : bones) EXPECT_FALSE(r.Overlaps(bone)) << "button " << info.idx << " covers a bone";
+  }
+  EXPECT_EQ(bar->btnDic.at(BtnNo(BTN_IDX_DOMINO99::_BTN_CALL)).callMoney->text, "2.0K");
+  bar->gameObject()->SetActive(false);
+  EXPECT_GT(shown.quads, Draw("domino99-no-bar.png").quads);
+  bar->gameObject()->SetActive(true);
+
+  for (GamePlayer* p : seated) p->gameObject()->SetActive(false);
+  EXPECT_GE(shown.glyphs, Draw("domino99-no-seats.png").glyphs + letters);
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty()) << testing::PrintToString(platform::Log::DeveloperErrors());
+}
+
+// The four free chairs of the hand: no seat view, no pad, no bones and no
+// chips at their places, and no sit button while the own player is seated.
+TEST_F(Domino99TableDrawTest, AnEmptySeatDrawsNothing) {
+  PlayToTheOwnTurn();
+  std::vector<Vector3> taken;
+  for (GamePlayer* p : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); }))
+    taken.push_back(p->transform()->position());
+  for (int position = 0; position < 7; ++position) {
+    const int serial = (position + kOwn) % 7;
+    if (serial == kOwn || serial == kOthers[0] || serial == kOthers[1]) continue;
+    SCOPED_TRACE("free seat at position " + std::to_string(position));
+    EXPECT_EQ(GamePlayer::Shown(position), nullptr);
+    Domino99_PlayerPos* pos = Domino99_PlayerPos::At(position);
+    ASSERT_NE(pos, nullptr);
+    const Vector3 seat = pos->transform()->position();
+    for (Domino99_PlayerPad* pad : ResourcePool::GetAll<Domino99_PlayerPad>())
+      if (pad->gameObject()->activeInHierarchy()) {
+        EXPECT_GT(Vector3::Distance(pad->transform()->position(), seat), 5.0f) << "a pad sits at the free seat";
+      }
+    for (Domino99_Card* c : ResourcePool::GetAll<Domino99_Card>())
+      for (const auto& anchor : pos->bonePos_P3)
+        EXPECT_GT(Vector3::Distance(c->transform()->position(), anchor->position()), 1.0f) << "a bone lies at the free seat";
+    for (Domino99_PotGold* s : Stacks())
+      EXPECT_GT(Vector3::Distance(s->transform()->position(), pos->bettingPos->position()), 1.0f)
+          << "a chip stack lies at the free seat";
+    Domino99_SitButton* sit = Domino99_SitButton::At(position);
+    if (sit) {
+      EXPECT_FALSE(sit->transform()->GetChild(0)->gameObject()->activeInHierarchy()) << "a sit button shows";
+    }
+  }
+}
+
+}  // namespace
