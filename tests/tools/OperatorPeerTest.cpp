@@ -121,6 +121,24 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                         // A player ended the arranging phase: the seat alone, nothing after it.
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}, {"byte", 0}}, false},
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}}, true},
+                        // Hold'em's turn: step, seat, time, buttons (none), then the raise record
+                        // (no buttons, two amounts, a cell count, a cell amount) and the call amount.
+                        Case{true, 380213, {{"byte", 15}, {"byte", 1}, {"string", "Bo"}, {"int32", 15000}, {"int32", 0}},
+                             false},
+                        Case{true, 380213,
+                             {{"byte", 15}, {"byte", 1}, {"string", "Bo"}, {"int32", 15000}, {"int32", 0}, {"int32", 0},
+                              {"int32", 0}, {"int32", 900}, {"int32", 0}, {"int32", 20}, {"int32", 5}, {"int32", 0},
+                              {"int32", 20}, {"int32", 0}, {"int32", 20}},
+                             true},
+                        // A community card carries its "new" mark in one byte.
+                        Case{true, 380228,
+                             {{"byte", 22}, {"int32", 500}, {"int32", 0}, {"int32", 1}, {"int32", 1}, {"byte", 1},
+                              {"byte", 3}, {"byte", 0}, {"byte", 0}},
+                             false},
+                        Case{true, 380228,
+                             {{"byte", 22}, {"int32", 500}, {"int32", 0}, {"int32", 1}, {"byte", 1}, {"byte", 1},
+                              {"byte", 3}, {"byte", 0}, {"byte", 0}},
+                             true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -143,6 +161,10 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(430209), "S_43_ACTION_RECCARD");
   EXPECT_EQ(OperatorPeer::RoomName(430221), "R_43_REC_CARD");
   EXPECT_EQ(OperatorPeer::RoomName(430231), "R_43_GROUP");
+  // Hold'em's; 380232 is the peek notice, not the catalogue's end mark.
+  EXPECT_EQ(OperatorPeer::RoomName(380208), "S_38_REQ_BUYINSET");
+  EXPECT_EQ(OperatorPeer::RoomName(380214), "S_38_BETTING");
+  EXPECT_EQ(OperatorPeer::RoomName(380232), "R_38_2CARDOPEN");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -297,7 +319,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "holdem"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -307,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting", "domino", "gin"),
+                                         "events", "tour", "lobby-social", "banting", "domino", "gin", "holdem"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
