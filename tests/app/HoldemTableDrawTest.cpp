@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
@@ -17,6 +18,7 @@
 #include "games/holdem/HoldemButtonUI.h"
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemDeal.h"
+#include "games/holdem/HoldemJokbo.h"
 #include "games/holdem/HoldemMyCard.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
@@ -248,6 +250,47 @@ TEST_F(HoldemTableDrawTest, TheTableMidHandShowsSeatsCardsChipsAndTheBetButtons)
   EXPECT_GE(shown.glyphs, Draw("holdem-no-seats.png").glyphs + letters);
 }
 
+// At the showdown the seats' hand labels and the winner's rank on the board
+// open at their own size: a small label at the seat, a banner above the board.
+TEST_F(HoldemTableDrawTest, TheShowdownsHandLabelsOpenAtTheirOwnSize) {
+  PlayToTheOwnTurnOnTheFlop();
+  R_38_CARDOPEN open;
+  open.nOPENTIME = 300;
+  for (auto [serial, nick, jokbo] : {std::tuple{0, "me", 2}, std::tuple{6, "p6", 1}}) {
+    st38_OPENDATA entry;
+    entry.stUSER = User(serial, nick);
+    entry.nTIME = 300;
+    entry.nJOKBO = jokbo;
+    entry.lCARDS = serial == 0 ? std::vector<stCARD>{Card(1, 3), Card(13, 3)} : std::vector<stCARD>{Card(12, 4), Card(12, 1)};
+    open.lUSER.push_back(entry);
+  }
+  Send(open);
+  Settle("Main");
+  R_38_RESULTANI winner;
+  winner.nANITIME = 1000;
+  st38_RESULTANI line;
+  line.stUSER = User(0, "me");
+  line.nWINLOSE = static_cast<int>(EResult::_R_WIN);
+  line.nJOKBO = static_cast<int>(EJokbo::_TWOPAIR);
+  line.lJOKBOCARD = {Card(1, 3), Card(1, 4), Card(13, 3)};
+  winner.lANIUSER = {line};
+  Send(winner);
+  Frames(60);
+  Draw("holdem-showdown.png");
+
+  int labels = 0;
+  for (HoldemJokboItem* label : ResourcePool::GetAll<HoldemJokboItem>()) {
+    if (!label->gameObject()->activeInHierarchy()) continue;
+    ++labels;
+    EXPECT_NEAR(label->transform()->lossyScale().x, 0.08f, 1e-3f) << "a seat's hand label opened to full size";
+  }
+  EXPECT_GE(labels, 1);
+  auto* board = ResourceContainer::Get<HoldemBoardJokbo>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->gameObject()->activeInHierarchy());
+  EXPECT_NEAR(board->transform()->lossyScale().x, 0.08f, 1e-3f) << "the rank banner covers the table";
+}
+
 // The six empty chairs of the hand: no seat view, no cards, no bet and no
 // sit-down button for a seated player; a player sitting down draws more.
 TEST_F(HoldemTableDrawTest, AnEmptyChairDrawsNothing) {
@@ -267,6 +310,9 @@ TEST_F(HoldemTableDrawTest, AnEmptyChairDrawsNothing) {
   Drain();
   SettleSeats();
   ASSERT_NE(View(4), nullptr);
+  // The money of a player who sat down shows in the label's own colour.
+  EXPECT_FALSE(View(4)->lbHave->text.empty());
+  EXPECT_GT(View(4)->lbHave->color.a, 0.9f) << "the money is drawn transparent";
   EXPECT_GT(Draw("holdem-four-seated.png").glyphs, three.glyphs);
 }
 
