@@ -255,6 +255,11 @@ void Holdem_DIVIDE::Handle(std::shared_ptr<R_38_DIVIDE> pk) {
 
 void Holdem_DIVIDE::CancelDivide() { Kelvane::ActionPlayer::Cancel("Divide"); }
 
+void Holdem_DIVIDE::TestDivide(int, int userMax) {
+  Holdem_ChairState::SetupPlayer(userMax);
+  GameUtils::st_mySerial = 0;
+}
+
 void Holdem_CardOpen::Func() {
   if (auto pk = Read<R_38_CARDOPEN>()) HoldemParts::OpenCard(pk);
 }

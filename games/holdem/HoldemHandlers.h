@@ -83,6 +83,8 @@ class Holdem_DIVIDE : public HoldemHandler<HOLDEM_PK::R_38_DIVIDE> {
   static void Handle(std::shared_ptr<R_38_DIVIDE> pk);
   // Fast-forwards the deal.
   void CancelDivide();
+  // Debug aid: lays the table out for userMax chairs, seated at chair 0.
+  void TestDivide(int userCount, int userMax);
 };
 
 class Holdem_CURRENTTURN : public HoldemHandler<HOLDEM_PK::R_38_CURRENTTURN> {

@@ -103,7 +103,8 @@ class HoldemIsYou : public ResourceItemBase {
  public:
   platform::Ref<platform::Text> nickName;
   platform::Ref<platform::Image> isYou;
-  platform::AnimationCurve isYouAlphaGraph = platform::AnimationCurve::Linear(0, 1, 1, 0);
+  // The weight of the fade from 1 to 0 over the pointer's time.
+  platform::AnimationCurve isYouAlphaGraph = platform::AnimationCurve::Linear(0, 0, 1, 1);
   float isYouViewTime = 5;
   float speed = 2;
   float magnification = 2;

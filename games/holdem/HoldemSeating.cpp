@@ -9,6 +9,7 @@
 #include "dispatch/PacketManager.h"
 #include "dispatch/handlers/ShopHandlers.h"
 #include "games/holdem/HoldemBetItem.h"
+#include "games/holdem/HoldemBuyIn.h"
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemHandlers.h"
 #include "games/holdem/HoldemJokbo.h"
@@ -223,6 +224,9 @@ void Holdem_OtherPlayerLeft::Func() {
 
 void Holdem_OtherPlayerLeft::Handle(const R_ID_OTHERPLAYERLEFT& pk) {
   if (table::IsOwnNick(pk.stOUT.szID)) {
+    // The buy-in popup books the shop on the framework's departure handler.
+    const auto* common = platform::FindObjectOfType<Common_OtherPlayerLeft>(true);
+    const bool openShop = this->openShop || (common && common->openShop);
     Kelvane::ActionPlayer::ClearForce("Main");
     Kelvane::ActionPlayer::ClearForce("Divide");
     HoldemParts::ClearComCards();
@@ -261,12 +265,6 @@ void HoldemSitDownButton::Show(bool shown) {
 }
 
 bool HoldemSitDownButton::IsShown() const { return face && face->activeSelf(); }
-
-void HoldemSpactatorEnabler::Start() {
-  for (const std::string& id : buttonIds)
-    if (platform::GameObject* go = table::RegisteredObject(id))
-      if (auto* button = go->GetComponent<platform::Button>()) buttons.emplace_back(button);
-}
 
 void HoldemSpactatorEnabler::SetSpectator(bool isSpectator) {
   for (auto& ref : buttons)
@@ -543,7 +541,10 @@ void BuildHoldemSeating(TableScene& scene) {
   centre->AddComponent<ResourceItemBase>()->id = "Center";
   // Auto play is for seated players only.
   auto* enabler = platform::GameObject::Create("HoldemSpactatorEnabler", scene.world)->AddComponent<HoldemSpactatorEnabler>();
-  enabler->buttonIds = {"AutoSet"};
+  if (auto* autoPlay = platform::FindObjectOfType<HoldemAuto>(true))
+    for (const platform::Ref<platform::GameObject>& control : {autoPlay->active, autoPlay->deactive})
+      if (control)
+        if (auto* button = control->GetComponent<platform::Button>()) enabler->buttons.emplace_back(button);
 }
 
 }  // namespace Holdem_UGUI

@@ -67,9 +67,6 @@ class HoldemSitDownButton : public ResourceItemBase, public IHoldemSpectator {
 class HoldemSpactatorEnabler : public platform::Behaviour, public IHoldemSpectator {
  public:
   std::vector<platform::Ref<platform::Button>> buttons;
-  // Registered buttons added to the list when the part starts.
-  std::vector<std::string> buttonIds;
-  void Start() override;
   void SetSpectator(bool isSpectator) override;
 };
 

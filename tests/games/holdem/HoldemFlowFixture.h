@@ -13,6 +13,7 @@
 #include "games/holdem/HoldemSeating.h"
 #include "games/holdem/HoldemStep.h"
 #include "tests/games/holdem/HoldemTableFixture.h"
+#include "wire/room/PingMessages.h"
 
 namespace holdemtest {
 
@@ -34,12 +35,19 @@ class HoldemFlowTest : public HoldemTableTest {
   }
   static std::string Nick(int serial) { return "p" + std::to_string(serial); }
 
+  // The room server answers the keep-alive, as a live one does.
+  void KeepAlive() {
+    if (PacketManager* manager = PacketManager::Instance(); manager && manager->pingReqCheck > 5)
+      Deliver(R_ID_PING::kId, R_ID_PING{});
+  }
   template <class M>
   void Send(M m) {
+    KeepAlive();
     Deliver(static_cast<std::int32_t>(M::kId), std::move(m));
     Drain();
   }
   void SendStep(int step, int ms = 1000) {
+    KeepAlive();
     Deliver(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_GAMESTEP), Step(step, ms));
     Drain();
   }

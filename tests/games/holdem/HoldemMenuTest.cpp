@@ -8,6 +8,9 @@
 #include "platform/ui/RichText.h"
 #include "shell/text/StringTables.h"
 #include "table/TableSupport.h"
+#include "shell/ui/UiBuild.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Graphic.h"
 #include "table/widgets/GameChat.h"
 #include "table/widgets/Jackpot.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
@@ -168,6 +171,72 @@ TEST_F(HoldemMenuTest, FiveChairRoomsDropTheSceneSetChatOffsets) {
     Send(Room(count, {1}));
     EXPECT_EQ(chat->offsetList.size(), count == 9 ? 2u : 0u) << count;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace holdemtest;
+
+class HoldemGuidesTest : public HoldemMenuTest {};
+
+TEST_F(HoldemGuidesTest, TheOwnSeatPointerShowsFiveSecondsAndTheTipButtonThree) {
+  Send(Room(9, {4}));
+  Send(SitDown("me", 2));
+  SettleSeats();
+  auto* you = ResourceContainer::Get<HoldemIsYou>("HoldemIsYou");
+  ASSERT_NE(you, nullptr);
+  EXPECT_TRUE(Shown(you->isYou.get())) << "the own arrival points at the own seat";
+  EXPECT_EQ(you->nickName->text, "me");
+  Frames(200);  // about 3.5 s of the 5
+  EXPECT_TRUE(Shown(you->isYou.get()));
+  EXPECT_LT(you->isYou->color.a, 0.5f) << "fading out";
+  Frames(100);
+  EXPECT_FALSE(Shown(you->isYou.get()));
+
+  auto* tip = platform::FindObjectOfType<HoldemTip>(true);
+  ASSERT_NE(tip, nullptr);
+  tip->ShowTip();
+  EXPECT_TRUE(Shown(tip->tip));
+  Frames(170);
+  EXPECT_TRUE(Shown(tip->tip));
+  Frames(20);
+  EXPECT_FALSE(Shown(tip->tip)) << "gone after three seconds";
+  tip->ShowTip();
+  tip->SendTip();
+  EXPECT_FALSE(Shown(tip->tip));
+  ASSERT_TRUE(WaitRequests(1));
+  EXPECT_EQ(Requests().back().id, static_cast<std::int32_t>(COMMON_ID_PK::S_ID_REQ_SENDTO_TIP));
+}
+
+TEST_F(HoldemGuidesTest, AFillEndMarkerFollowsAHorizontalFillFromEitherSide) {
+  platform::Image* bar = nullptr;
+  HoldemRatioSubscriber* marker = nullptr;
+  {
+    platform::BuildScope scope;
+    auto* canvas = platform::GameObject::Create("Canvas");
+    canvas->AddComponent<platform::RectTransform>();
+    bar = ui::ImageNode("Bar", canvas, ui::At(0.5f, 0.5f, 10, 5, 200, 20), "bar");
+    bar->type = platform::ImageType::Filled;
+    bar->fillMethod = platform::FillMethod::Horizontal;
+    marker = ui::Node("Marker", canvas, ui::At(0.5f, 0.5f, 0, 0, 10, 10))->AddComponent<HoldemRatioSubscriber>();
+    marker->_target = bar;
+  }
+  auto* at = marker->gameObject()->GetComponent<platform::RectTransform>();
+  const float x0 = bar->gameObject()->GetComponent<platform::RectTransform>()->localPosition().x;
+  const std::tuple<int, float, float> cases[] = {{0, 0, x0 - 100}, {0, 0.25f, x0 - 50}, {0, 1, x0 + 100}, {1, 0.25f, x0 + 50}};
+  for (auto [origin, fill, x] : cases) {
+    bar->fillOrigin = origin;
+    bar->SetFillAmount(fill);
+    Frames(1);
+    EXPECT_NEAR(at->anchoredPosition().x, x, 1e-3f) << origin << " " << fill;
+  }
+  bar->fillMethod = platform::FillMethod::Radial360;
+  bar->SetFillAmount(0.5f);
+  const float before = at->anchoredPosition().x;
+  Frames(1);
+  EXPECT_EQ(at->anchoredPosition().x, before) << "other fills are ignored";
 }
 
 }  // namespace

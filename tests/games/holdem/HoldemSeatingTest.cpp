@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/holdem/HoldemBuyIn.h"
 #include "table/SocketBlockGuard.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
 
@@ -29,6 +30,9 @@ class HoldemSeatingTest : public HoldemFlowTest {
     EXPECT_NEAR(view->transform()->position().y, SeatPoint(position).y, 1e-2f) << position;
   }
   static HoldemMenu* Menu() { return ResourceContainer::Get<HoldemMenu>("HoldemMenu"); }
+  static platform::Button* AutoStart() {
+    return platform::FindObjectOfType<HoldemAuto>(true)->active->GetComponent<platform::Button>();
+  }
 };
 
 TEST_F(HoldemSeatingTest, ASpectatorSeesTheChairsInSerialOrderWithSitDownButtons) {
@@ -41,6 +45,7 @@ TEST_F(HoldemSeatingTest, ASpectatorSeesTheChairsInSerialOrderWithSitDownButtons
     if (seated) ExpectSeated(p, Nick(p));
   }
   EXPECT_FALSE(Menu()->standUp->interactable()) << "standing up is for seated players";
+  EXPECT_FALSE(AutoStart()->interactable()) << "so is auto play";
   EXPECT_TRUE(Shown(Panel()->guide)) << "the bet panel shows the spectator guide";
   EXPECT_NEAR(GuideAlpha(), 0, 1e-3f) << "three players are no single play";
 
@@ -97,6 +102,7 @@ TEST_F(HoldemSeatingTest, SittingDownAtChairThreeTurnsTheTableWithNoMessageHandl
   ExpectSeated(0, "me");
   for (int p = 0; p < 9; ++p) EXPECT_FALSE(SitShown(p)) << p;
   EXPECT_TRUE(Menu()->standUp->interactable());
+  EXPECT_TRUE(AutoStart()->interactable());
 }
 
 TEST_F(HoldemSeatingTest, SeatZeroNeverTurnsTheTable) {

@@ -9,6 +9,8 @@
 #include "games/holdem/HoldemDeal.h"
 #include "games/holdem/HoldemMyCard.h"
 #include "shell/tween/CC.h"
+#include "shell/text/StringTables.h"
+#include "platform/ui/RichText.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
 
 namespace {
@@ -163,6 +165,63 @@ TEST_F(HoldemStepTest, TheCommunityCardGateAppliesAtEveryTableOfTheRun) {
     EXPECT_EQ(ResourcePool::GetAll<HoldemCard>([](HoldemCard* c) { return c->roomIdx == HoldemCard::kBoard; }).size(), 3u);
     SendStep(75);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace holdemtest;
+
+class HoldemStepPartsTest : public HoldemFlowTest {};
+
+TEST_F(HoldemStepPartsTest, TheRoomLabelsShowTheAnteAndTheRoomType) {
+  for (int rule : {1, 0}) {
+    SCOPED_TRACE(rule);
+    auto ok = std::make_shared<R_ID_INTOROOMOK>();
+    ok->nRULE1 = rule;
+    ok->stMIN_BETMONEY = stINT64::FromInt64(1000);
+    cGlobalInfos::SetIntoRoomInfo(ok);
+    platform::GameObject* go = nullptr;
+    HoldemBoardEntyInitializer* labels = nullptr;
+    {
+      platform::BuildScope scope;
+      go = platform::GameObject::Create("Labels");
+      labels = go->AddComponent<HoldemBoardEntyInitializer>();
+      labels->entyLabel = platform::GameObject::Create("Enty", go)->AddComponent<platform::Text>();
+      labels->optionLabel = platform::GameObject::Create("Option", go)->AddComponent<platform::Text>();
+      labels->roomInfoLabel = platform::GameObject::Create("Info", go)->AddComponent<platform::Text>();
+      labels->option1string = "NORMAL";
+    }
+    Frames(1);
+    const std::string type = STM::Get("INDO_HOLDEM_GAMETYPE");
+    EXPECT_EQ(labels->entyLabel->text, "1.0K") << "the short text, not rounded down";
+    EXPECT_EQ(labels->optionLabel->text, rule == 1 ? "NORMAL" : type);
+    EXPECT_EQ(labels->roomInfoLabel->text, STM::Get("T_ANTI") + " 1K" + (rule == 1 ? "" : " / " + type));
+    platform::Destroy(go);
+    Frames(1);
+  }
+}
+
+TEST_F(HoldemStepPartsTest, TheSerialRunnerFastForwardsTheRunningRoutineAndRunsTheNextAfterIt) {
+  BuildHoldem(14);
+  std::vector<std::string> log;
+  auto routine = [&log](std::string name, std::string list) -> platform::Routine {
+    TimeContainer wait(list, 10.0f, false);
+    log.push_back(name + " start");
+    while (wait->t < 1) {
+      wait->t += platform::Time::deltaTime() / wait->time;
+      co_await platform::NextFrame{};
+    }
+    log.push_back(name + " end");
+  };
+  HoldemCoroutine::Play(routine("first", "HOLDEM_TEST_FIRST"), "HOLDEM_TEST_FIRST");
+  Frames(5);
+  ASSERT_EQ(log, (std::vector<std::string>{"first start"}));
+  HoldemCoroutine::Play(routine("second", "HOLDEM_TEST_SECOND"), "HOLDEM_TEST_SECOND");
+  Frames(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"first start", "first end", "second start"}))
+      << "the first's timed step ended at once; the second waits for it";
 }
 
 }  // namespace
