@@ -35,12 +35,13 @@ bool IsUnder(const GameObject* object, const GameObject* ancestor) {
 }
 
 // The object's centre on the screen: a UI object's through its canvas's
-// camera, a world object's (a sprite with a collider) through the main camera.
+// camera, a world object's (one with a 2D or 3D collider) through the main camera.
 std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
   auto* rect = object.GetComponent<platform::RectTransform>();
   if (!rect) {
     const platform::Camera* camera = platform::Camera::main();
-    if (!camera || !object.GetComponent<platform::Collider2D>()) return std::nullopt;
+    if (!camera || (!object.GetComponent<platform::Collider2D>() && !object.GetComponent<platform::Collider>()))
+      return std::nullopt;
     const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
     return platform::Vector2{at.x, at.y};
   }

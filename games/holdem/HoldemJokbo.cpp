@@ -68,6 +68,7 @@ void HoldemMyJokbo::Clear() {
 // ---- Seat label ---------------------------------------------------------------------
 
 void HoldemJokboItem::Awake() {
+  baseScale_ = transform()->localScale();
   RegisterMessage("OnPop", [this](const platform::Value& v) {
     if (v.is<EJokbo>()) OnPop(v.as<EJokbo>());
   });
@@ -78,7 +79,7 @@ void HoldemJokboItem::OnPop(EJokbo rank) {
   popped_ = true;
   if (jokboText) jokboText->text = HoldemUtil::ToJokboString(rank);
   if (cg) cg->alpha = 1;
-  CC::Scale(this, Vector3{0, 1, 1}, Vector3{1, 1, 1}, TimeContainer(0.5f), CommonCurve::EaseIO());
+  CC::Scale(this, Vector3{0, baseScale_.y, baseScale_.z}, baseScale_, TimeContainer(0.5f), CommonCurve::EaseIO());
 }
 
 void HoldemJokboItem::Back() {

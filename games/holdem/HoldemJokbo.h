@@ -70,6 +70,9 @@ class HoldemJokboItem : public PoolItemBase {
  private:
   platform::Routine BackRoutine();
   bool popped_ = false;
+  // The label's world size is its own scale: the pop opens it from zero
+  // width back to this scale, not to 1.
+  platform::Vector3 baseScale_{1, 1, 1};
 };
 
 class HoldemBoardJokbo : public ResourceItemBase, public IHoldemGameClear {

@@ -70,6 +70,10 @@ platform::Template SeatViewTemplate() {
     GameObject* root = view ? view->gameObject() : seat;
     auto* marks = seat->AddComponent<HoldemPlayer>();
     marks->_gamePlayer = seat->GetComponent<GamePlayer>();
+    // A player sitting down gets the money label's colour back from here;
+    // left unset it is transparent and the money would not show.
+    if (GamePlayer* player = marks->_gamePlayer.get())
+      if (platform::Text* money = player->lbHave.get()) player->haveMoneyColor = money->color;
     platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 0, 10, 120, 40), "holdem_fold");
     fold->raycastTarget = false;
     fold->gameObject()->SetActive(false);
@@ -133,14 +137,17 @@ void BuildBoard(TableScene& scene) {
   board->AddComponent<HoldemFlopCard>()->id = "HoldemFlopCard";
 
   // The winning rank's picture above the board, with its sparkle.
-  GameObject* canvasObject = Point("BoardJokbo", scene.world, {0, 14, 0});
+  // The rank picture opens by scaling its own object from 0 to 1 wide, so its
+  // world size sits on a parent: scaled itself, it would open 12 times too large.
+  GameObject* holder = Point("BoardJokboAt", scene.world, {0, 14, 0});
+  holder->transform()->SetLocalScale({0.08f, 0.08f, 1});
+  GameObject* canvasObject = GameObject::Create("BoardJokbo", holder);
   canvasObject->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 120});
   auto* canvas = canvasObject->AddComponent<platform::Canvas>();
   canvas->renderMode = platform::RenderMode::WorldSpace;
   canvas->worldCamera = scene.camera;
   canvas->sortingLayerName = "WorldForward";
   canvas->sortingOrder = 200;
-  canvasObject->transform()->SetLocalScale({0.08f, 0.08f, 1});
   auto* rank = canvasObject->AddComponent<HoldemBoardJokbo>();
   rank->id = "HoldemBoardJokbo";
   for (int r = 0; r < 10; ++r) rank->jokboList.push_back("holdem_jokbo_" + std::to_string(r));

@@ -134,6 +134,24 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                               {"int32", 0}, {"int32", -1000}, {"int32", 0}, {"int32", 1000}, {"int32", 0}, {"int32", 2000},
                               {"int32", 0}, {"int32", 5000}},
                              true},
+                        // Hold'em's turn: step, seat, time, buttons (none), then the raise record
+                        // (no buttons, two amounts, a cell count, a cell amount) and the call amount.
+                        Case{true, 380213, {{"byte", 15}, {"byte", 1}, {"string", "Bo"}, {"int32", 15000}, {"int32", 0}},
+                             false},
+                        Case{true, 380213,
+                             {{"byte", 15}, {"byte", 1}, {"string", "Bo"}, {"int32", 15000}, {"int32", 0}, {"int32", 0},
+                              {"int32", 0}, {"int32", 900}, {"int32", 0}, {"int32", 20}, {"int32", 5}, {"int32", 0},
+                              {"int32", 20}, {"int32", 0}, {"int32", 20}},
+                             true},
+                        // A community card carries its "new" mark in one byte.
+                        Case{true, 380228,
+                             {{"byte", 22}, {"int32", 500}, {"int32", 0}, {"int32", 1}, {"int32", 1}, {"byte", 1},
+                              {"byte", 3}, {"byte", 0}, {"byte", 0}},
+                             false},
+                        Case{true, 380228,
+                             {{"byte", 22}, {"int32", 500}, {"int32", 0}, {"int32", 1}, {"byte", 1}, {"byte", 1},
+                              {"byte", 3}, {"byte", 0}, {"byte", 0}},
+                             true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -160,6 +178,10 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(390207), "S_39_BETTING");
   EXPECT_EQ(OperatorPeer::RoomName(390218), "R_39_BONEREMOD");
   EXPECT_EQ(OperatorPeer::RoomName(390221), "R_39_GIVEUP");
+  // Hold'em's; 380232 is the peek notice, not the catalogue's end mark.
+  EXPECT_EQ(OperatorPeer::RoomName(380208), "S_38_REQ_BUYINSET");
+  EXPECT_EQ(OperatorPeer::RoomName(380214), "S_38_BETTING");
+  EXPECT_EQ(OperatorPeer::RoomName(380232), "R_38_2CARDOPEN");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -314,7 +336,9 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
   EXPECT_GT(ante, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99"),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
+                         testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
+                                         "holdem"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -325,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
-                                         "domino99"),
+                                         "domino99", "holdem"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

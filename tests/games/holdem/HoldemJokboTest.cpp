@@ -95,7 +95,8 @@ TEST_F(HoldemJokboTest, SeatLabelsFadeBackOrLeaveAtOnce) {
   label->roomIdx = 3;
   EXPECT_EQ(label->jokboText->text, "Four Card");
   Frames(40);
-  EXPECT_FLOAT_EQ(label->transform()->localScale().x, 1.0f);
+  // It opens to its own world size, not to a scale of 1 (12 times larger).
+  EXPECT_FLOAT_EQ(label->transform()->localScale().x, 0.08f);
   const std::size_t inUse = ResourcePool::GetAll<HoldemJokboItem>().size();
   label->Back();
   Frames(3);

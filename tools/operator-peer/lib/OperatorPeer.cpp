@@ -16,6 +16,7 @@
 #include "games/domino/DominoMessages.h"
 #include "games/domino99/Domino99Messages.h"
 #include "games/gin/GinMessages.h"
+#include "games/holdem/HoldemMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
@@ -118,6 +119,7 @@ bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_GIN_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DOMINO99_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_HOLDEM_REPLIES(PEER_REPLY_BY_ID_)
 #undef PEER_REPLY_BY_ID_
   return false;
 }
@@ -448,9 +450,11 @@ std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(i
 // numbers of the Domino table's live messages, which are the ones sent.
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
 // R_43_GROUP's number, and the family's first name is the one sent. So does
-// DOMINO99_PK's, with R_39_BONEREMOD's number.
+// DOMINO99_PK's, with R_39_BONEREMOD's number. HOLDEM_PK's numbers are its
+// own too; its PACKET_MAX repeats R_38_2CARDOPEN's.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK, DOMINO99_PK>(id);
+  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK, DOMINO99_PK,
+                   HOLDEM_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,

@@ -1,0 +1,319 @@
+// The Texas Hold'em table as the player sees it mid-hand: three players on
+// nine chairs with nick and money beside their hole cards, the own cards
+// face up after the peek and the others face down, the flop on the board,
+// the bets in front of the seats and in the pot, and the own bet buttons;
+// the empty chairs draw nothing. The table is fed by the loopback room
+// server as the room feeds it, and every message goes through the scene's
+// own handlers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+#include "core/ActionPlayer.h"
+#include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
+#include "games/holdem/HoldemBetItem.h"
+#include "games/holdem/HoldemButtonUI.h"
+#include "games/holdem/HoldemCard.h"
+#include "games/holdem/HoldemDeal.h"
+#include "games/holdem/HoldemJokbo.h"
+#include "games/holdem/HoldemMyCard.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "table/GamePlayer.h"
+#include "tests/games/holdem/HoldemFlowFixture.h"
+
+namespace {
+
+using namespace holdemtest;
+using platform::Vector3;
+
+class HoldemTableDrawTest : public HoldemFlowTest {
+ protected:
+  void SetUp() override {
+    HoldemFlowTest::SetUp();
+    ComCardOpen::comCards.clear();
+  }
+  void TearDown() override {
+    ComCardOpen::comCards.clear();
+    HoldemFlowTest::TearDown();
+  }
+
+  static platform::render::RenderStats Draw(const std::string& file) {
+    platform::render::SceneRenderer renderer;
+    auto picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
+    return renderer.stats();
+  }
+  static st38_BET_DATA Blind(int serial, std::int64_t money, std::int64_t total) {
+    st38_BET_DATA b;
+    b.stUSER = User(serial, Nick(serial));
+    b.stMONEY = stINT64::FromInt64(money);
+    b.stTOTALBETMONEY = stINT64::FromInt64(total);
+    b.nBEFOREBETTYPE = static_cast<int>(EGameButton::_BTN_MAX);
+    return b;
+  }
+  static st38_DIVIDEDATA Dealt(int serial, const std::string& nick, std::vector<stCARD> cards) {
+    st38_DIVIDEDATA d;
+    d.stUSER = User(serial, nick);
+    d.nMOVE_TIME = 100;
+    d.nDELAY_TIME = 20;
+    d.lCARDS = std::move(cards);
+    return d;
+  }
+  void Settle(const char* id) {
+    Frames(2);
+    FramesUntil([id] { return !Kelvane::ActionPlayer::IsPlaying(id); }, 2000);
+    Frames(30);
+  }
+
+  // Nine chairs: the own player "me" at chair 0, p3 and p6 seated, the rest
+  // empty; the own player deals. The blinds swept into the pot, the deal and
+  // the own peek, the flop, p6's raise of 40 and the own turn to answer it.
+  void PlayToTheOwnTurnOnTheFlop() {
+    BuildHoldem(0, 20);
+    Send(Room(9, {0, 3, 6}, 0));
+    SettleSeats();
+    R_ID_CURRENTSUN sun;
+    sun.stUSER = User(0, "me");
+    Send(sun);
+
+    R_38_BLINDBET blinds;
+    blinds.nBETTIME = 300;
+    blinds.nMOVETIME = 100;
+    blinds.nBBDELAY = 100;
+    blinds.lBLINDBET = {Blind(3, 990, 10), Blind(6, 980, 20)};
+    Send(blinds);
+    Settle("Main");
+    SendStep(6, 300);
+    Settle("Main");
+
+    R_38_DIVIDE deal;
+    deal.nDIVIDETIME = 600;
+    deal.nCHECKTIME = 5000;
+    stCARD back;  // the other seats' cards come face down
+    back.nNO = back.nTYPE = 53;
+    deal.lUSERS = {Dealt(3, Nick(3), {back, back}), Dealt(6, Nick(6), {back, back}),
+                   Dealt(0, "me", {Card(1, 3), Card(13, 3)})};
+    Send(deal);
+    Settle("Divide");
+    HoldemMyCard* pad = platform::FindObjectOfType<HoldemMyCard>(true);
+    ASSERT_NE(pad, nullptr);
+    pad->Release(true);
+    Frames(30);
+
+    R_38_COMCARDOPEN flop;
+    flop.nOPENTIME = 300;
+    for (const stCARD& c : {Card(1, 4), Card(7, 3), Card(2, 2)}) {
+      st38_COMCARD entry;
+      entry.nISNEW = 1;
+      entry.stCARD = c;
+      flop.lCARDS.push_back(entry);
+    }
+    Send(flop);
+    Settle("Main");
+
+    R_38_BETTING raise;
+    raise.stUSER = User(6, Nick(6));
+    raise.nBTNIDX = static_cast<int>(EGameButton::_BTN_RAISE_OK);
+    raise.stMONEY = stINT64::FromInt64(940);
+    raise.nMOVETIME = 100;
+    raise.stBETMONEY = stINT64::FromInt64(40);
+    raise.stTOTALBETMONEY = stINT64::FromInt64(60);
+    Send(raise);
+    Settle("Main");
+
+    R_38_CURRENTTURN turn;
+    turn.nSTEP = 25;
+    turn.stUSER = User(0, "me");
+    turn.nTIME = 15000;
+    turn.lBTNS = {Btn(EGameButton::_BTN_FOLD, 1), Btn(EGameButton::_BTN_CALL, 1, 40),
+                  Btn(EGameButton::_BTN_RAISE_POT, 1, 180)};
+    turn.stRAISE.stBUYIN_MONEY = stINT64::FromInt64(980);
+    turn.stRAISE.stRAISE_MONEY = stINT64::FromInt64(80);
+    turn.stCALL_MONEY = stINT64::FromInt64(40);
+    Send(turn);
+    Frames(30);
+  }
+
+  // Whether a world point lies on the screen (the camera shows 80 units high, 16:9).
+  static bool OnScreen(Vector3 at, float marginX = 0, float marginY = 0) {
+    return std::abs(at.x) + marginX <= 71.1f && std::abs(at.y) + marginY <= 40.0f;
+  }
+  // The screen rectangle of a UI element: lowest corner, highest corner.
+  static std::pair<platform::Vector2, platform::Vector2> ScreenRect(platform::Component* c) {
+    auto* rect = c->GetComponent<platform::RectTransform>();
+    platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Canvas* canvas = c->GetComponentInParent<platform::Canvas>(true);
+    const platform::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    const platform::Camera* camera =
+        root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+    const platform::Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    const platform::Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  static std::vector<HoldemCard*> CardsAt(int position) {
+    std::vector<HoldemCard*> out;
+    for (auto& ref : Anchor(position)->currentCard)
+      if (HoldemCard* c = ref.get()) out.push_back(c);
+    return out;
+  }
+  static constexpr int kSeated[] = {0, 3, 6};
+  static constexpr int kEmptyChairs[] = {1, 2, 4, 5, 7, 8};
+};
+
+TEST_F(HoldemTableDrawTest, TheTableMidHandShowsSeatsCardsChipsAndTheBetButtons) {
+  PlayToTheOwnTurnOnTheFlop();
+  const auto shown = Draw("holdem-mid-hand.png");
+
+  // Every seated player with nick and money, on screen, near the own hole cards.
+  std::size_t letters = 0;
+  for (int p : kSeated) {
+    SCOPED_TRACE(p);
+    GamePlayer* view = View(p);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lbNickname->text, view->Nick());
+    EXPECT_FALSE(view->lbHave->text.empty());
+    letters += view->lbNickname->text.size() + view->lbHave->text.size();
+    for (const platform::Text* label : {view->lbNickname.get(), view->lbHave.get()})
+      EXPECT_TRUE(OnScreen(label->transform()->position())) << label->text;
+    const auto cards = CardsAt(p);
+    ASSERT_EQ(cards.size(), 2u);
+    for (HoldemCard* c : cards) {
+      EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+      EXPECT_TRUE(OnScreen(c->transform()->position()));
+      EXPECT_LT(Vector3::Distance(c->transform()->position(), view->transform()->position()), 25.0f)
+          << "the cards lie far from their seat";
+    }
+  }
+  // The own cards face up after the peek, the others' face down.
+  EXPECT_EQ(CardsAt(0)[0]->CardNumber(), 1);
+  EXPECT_EQ(CardsAt(0)[1]->CardNumber(), 13);
+  for (int p : {3, 6})
+    for (HoldemCard* c : CardsAt(p)) EXPECT_EQ(c->CardNumber(), 0) << p;
+
+  // The flop face up on the board.
+  HoldemFlopCard* board = Board();
+  ASSERT_EQ(board->cards.size(), 3u);
+  for (auto& ref : board->cards) {
+    HoldemCard* c = ref.get();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c->CardNumber(), 0);
+    EXPECT_TRUE(OnScreen(c->transform()->position()));
+  }
+
+  // The blinds lie in the pot, p6's raise in front of p6.
+  bool pot = false, raised = false;
+  for (HoldemBetItem* chip : ResourcePool::GetAll<HoldemBetItem>()) {
+    if (!chip->gameObject()->activeInHierarchy()) continue;
+    EXPECT_TRUE(OnScreen(chip->transform()->position())) << chip->roomIdx;
+    EXPECT_FALSE(chip->gold->text.empty()) << chip->roomIdx;
+    if (chip->roomIdx == HoldemBetItem::kPot && chip->lGold == 30) pot = true;
+    if (chip->roomIdx == 6 && chip->lGold == 60) raised = true;
+  }
+  EXPECT_TRUE(pot) << "the pot shows the blinds";
+  EXPECT_TRUE(raised) << "p6's bet shows in front of p6";
+
+  // The own turn's buttons, pressable and clear of the own cards.
+  HoldemButtonUI* panel = Panel();
+  for (platform::Button* b : {panel->fold.get(), panel->call.get(), panel->raisePot.get()}) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->gameObject()->activeInHierarchy()) << b->gameObject()->name();
+    EXPECT_TRUE(b->IsInteractable()) << b->gameObject()->name();
+    const auto [low, high] = ScreenRect(b);
+    for (HoldemCard* c : CardsAt(0)) {
+      const Vector3 at = platform::Camera::main()->WorldToScreenPoint(c->transform()->position());
+      EXPECT_FALSE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y)
+          << b->gameObject()->name() << " covers an own card";
+    }
+  }
+  EXPECT_FALSE(panel->check->gameObject()->activeInHierarchy()) << "no check against a raise";
+
+  // Hiding the cards, the buttons or the seats lowers what is drawn.
+  std::vector<HoldemCard*> drawn;
+  for (int p : kSeated)
+    for (HoldemCard* c : CardsAt(p)) drawn.push_back(c);
+  for (auto& ref : board->cards) drawn.push_back(ref.get());
+  for (HoldemCard* c : drawn) c->gameObject()->SetActive(false);
+  EXPECT_GE(shown.quads, Draw("holdem-no-cards.png").quads + drawn.size());
+  for (HoldemCard* c : drawn) c->gameObject()->SetActive(true);
+  panel->gameObject()->SetActive(false);
+  EXPECT_GT(shown.quads, Draw("holdem-no-buttons.png").quads);
+  panel->gameObject()->SetActive(true);
+  for (int p : kSeated) View(p)->gameObject()->SetActive(false);
+  EXPECT_GE(shown.glyphs, Draw("holdem-no-seats.png").glyphs + letters);
+}
+
+// At the showdown the seats' hand labels and the winner's rank on the board
+// open at their own size: a small label at the seat, a banner above the board.
+TEST_F(HoldemTableDrawTest, TheShowdownsHandLabelsOpenAtTheirOwnSize) {
+  PlayToTheOwnTurnOnTheFlop();
+  R_38_CARDOPEN open;
+  open.nOPENTIME = 300;
+  for (auto [serial, nick, jokbo] : {std::tuple{0, "me", 2}, std::tuple{6, "p6", 1}}) {
+    st38_OPENDATA entry;
+    entry.stUSER = User(serial, nick);
+    entry.nTIME = 300;
+    entry.nJOKBO = jokbo;
+    entry.lCARDS = serial == 0 ? std::vector<stCARD>{Card(1, 3), Card(13, 3)} : std::vector<stCARD>{Card(12, 4), Card(12, 1)};
+    open.lUSER.push_back(entry);
+  }
+  Send(open);
+  Settle("Main");
+  R_38_RESULTANI winner;
+  winner.nANITIME = 1000;
+  st38_RESULTANI line;
+  line.stUSER = User(0, "me");
+  line.nWINLOSE = static_cast<int>(EResult::_R_WIN);
+  line.nJOKBO = static_cast<int>(EJokbo::_TWOPAIR);
+  line.lJOKBOCARD = {Card(1, 3), Card(1, 4), Card(13, 3)};
+  winner.lANIUSER = {line};
+  Send(winner);
+  Frames(60);
+  Draw("holdem-showdown.png");
+
+  int labels = 0;
+  for (HoldemJokboItem* label : ResourcePool::GetAll<HoldemJokboItem>()) {
+    if (!label->gameObject()->activeInHierarchy()) continue;
+    ++labels;
+    EXPECT_NEAR(label->transform()->lossyScale().x, 0.08f, 1e-3f) << "a seat's hand label opened to full size";
+  }
+  EXPECT_GE(labels, 1);
+  auto* board = ResourceContainer::Get<HoldemBoardJokbo>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->gameObject()->activeInHierarchy());
+  EXPECT_NEAR(board->transform()->lossyScale().x, 0.08f, 1e-3f) << "the rank banner covers the table";
+}
+
+// The six empty chairs of the hand: no seat view, no cards, no bet and no
+// sit-down button for a seated player; a player sitting down draws more.
+TEST_F(HoldemTableDrawTest, AnEmptyChairDrawsNothing) {
+  PlayToTheOwnTurnOnTheFlop();
+  for (int p : kEmptyChairs) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(View(p), nullptr);
+    EXPECT_TRUE(CardsAt(p).empty());
+    EXPECT_FALSE(SitShown(p));
+    for (HoldemBetItem* chip : ResourcePool::GetAll<HoldemBetItem>())
+      EXPECT_FALSE(chip->roomIdx == p && chip->gameObject()->activeInHierarchy());
+    for (HoldemCard* c : ResourcePool::GetAll<HoldemCard>())
+      EXPECT_FALSE(c->roomIdx == p && c->gameObject()->activeInHierarchy());
+  }
+  const auto three = Draw("holdem-three-seated.png");
+  Deliver(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRMOD), SitDown("p4", 4));
+  Drain();
+  SettleSeats();
+  ASSERT_NE(View(4), nullptr);
+  // The money of a player who sat down shows in the label's own colour.
+  EXPECT_FALSE(View(4)->lbHave->text.empty());
+  EXPECT_GT(View(4)->lbHave->color.a, 0.9f) << "the money is drawn transparent";
+  EXPECT_GT(Draw("holdem-four-seated.png").glyphs, three.glyphs);
+}
+
+}  // namespace
