@@ -14,7 +14,8 @@ find_package(Threads REQUIRED)
 
 # casino_library(<target> [DIR <dir>] [DEPS <targets>...])
 # A static library made of every source file below DIR (default: the current
-# folder). New files join the target without editing any list.
+# folder), except those in DIR's devtools/ folder (see casino_devtools). New
+# files join the target without editing any list.
 function(casino_library target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -22,6 +23,13 @@ function(casino_library target)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  foreach(file IN LISTS sources headers)
+    string(FIND "${file}" "${ARG_DIR}/devtools/" at)
+    if(at EQUAL 0)
+      list(REMOVE_ITEM sources "${file}")
+      list(REMOVE_ITEM headers "${file}")
+    endif()
+  endforeach()
   if(NOT sources)
     # Headers only (or a folder just begun): an interface library.
     add_library(${target} INTERFACE)
@@ -33,6 +41,19 @@ function(casino_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${CASINO_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# casino_devtools(<target>)
+# The table designers' developer tools of a game: every source in the game
+# folder's devtools/ folder, as the library <target>_devtools on top of the
+# game's library. The tests always build and test it (CASINO_TESTS); the app
+# links it and binds the tools into the scene only with CASINO_DEV_TOOLS, so a
+# release scene carries none of them.
+function(casino_devtools target)
+  if(NOT (CASINO_TESTS OR CASINO_DEV_TOOLS))
+    return()
+  endif()
+  casino_library(${target}_devtools DIR ${CMAKE_CURRENT_SOURCE_DIR}/devtools DEPS ${target})
 endfunction()
 
 # casino_test(<target> DIR <dir> DEPS <targets>...)

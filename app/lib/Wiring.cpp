@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "account/AccountWiring.h"
 #include "account/panels/AccountPanelsWiring.h"
@@ -30,6 +31,10 @@
 #include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
 #include "games/holdem/HoldemScene.h"
+#ifdef CASINO_DEV_TOOLS
+#include "games/domino99/devtools/D9Test.h"
+#include "games/gin/devtools/GinTester.h"
+#endif
 #include "guild/GuildWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -60,6 +65,7 @@
 #include "shell/screen/cScreenMgr.h"
 #include "shell/text/StringTables.h"
 #include "shell/ticker/MessageScroll.h"
+#include "table/TableScene.h"
 #include "shell/widgets/ButtonChildren.h"
 #include "table/TableLinks.h"
 #include "table/TableWiring.h"
@@ -199,8 +205,17 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 void InstallDominoLinks() { DominoWiring::Install(); }
 
 // ---- Domino99 ----------------------------------------------------------------------
-// The table scene "Game39", which the room-entry handshake loads.
-void InstallDomino99Links() { Domino99Wiring::Install(); }
+// The table scene "Game39", which the room-entry handshake loads; a
+// developer-tools build adds the developer's test panel.
+void InstallDomino99Links() {
+#ifdef CASINO_DEV_TOOLS
+  TableSceneParts parts = Domino99Wiring::Parts();
+  BindDomino99DevTools(parts);
+  TableScene::Register(std::move(parts));
+#else
+  Domino99Wiring::Install();
+#endif
+}
 
 // ---- Texas Hold'em -----------------------------------------------------------------
 // The table scene "Game38", which the room-entry handshake loads.
@@ -215,8 +230,17 @@ void InstallDarezLinks() { DarezWiring::Install(); }
 void InstallBantingLinks() { BantingWiring::Install(); }
 
 // ---- Gin Rummy ---------------------------------------------------------------------
-// The table scene "Game43", which the room-entry handshake loads.
-void InstallGinLinks() { GinWiring::Install(); }
+// The table scene "Game43", which the room-entry handshake loads; a
+// developer-tools build adds the debug round driver.
+void InstallGinLinks() {
+#ifdef CASINO_DEV_TOOLS
+  TableSceneParts parts = GinWiring::Parts();
+  BindGinDevTools(parts);
+  TableScene::Register(std::move(parts));
+#else
+  GinWiring::Install();
+#endif
+}
 
 // ---- Animal dice -------------------------------------------------------------------
 // The table scene "Game42", which the room-entry handshake loads.

@@ -723,22 +723,6 @@ void GinBoard::Clear() {
   Show(ginCardGroundEffSpine.get(), false);
 }
 
-#ifdef CASINO_GIN_DEBUG
-void GinBoard::TestClear() {
-  Clear();
-  if (hand) hand->Clear();
-  for (int p : {0, 2})
-    if (Gin::SeatCards* seat = seatAt ? seatAt(p) : nullptr) seat->CardList().clear();
-  ResourcePool::ClearAll<GinCardGroup>();
-  ResourcePool::ClearAll<GinCard>();
-}
-
-void GinBoard::TestSetDropInstant() {
-  SetDropInstant({Gin::GinUtil::GetCardInfo(1, 2, 1), Gin::GinUtil::GetCardInfo(2, 5, 2),
-                  Gin::GinUtil::GetCardInfo(3, 9, 3), Gin::GinUtil::GetCardInfo(4, 13, 4)});
-}
-#endif
-
 // ---- Build ----------------------------------------------------------------------------------
 
 namespace {

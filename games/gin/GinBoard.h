@@ -215,12 +215,11 @@ class GinBoard : public ResourceItemBase {
   // effects.
   void Clear();
 
-#ifdef CASINO_GIN_DEBUG
   // Debug entries: clear the board, the own hand and the seats' cards and
   // return every card and group to the pool; lay a sample pile of four.
+  // (Developer tools: defined in devtools/, never called in play.)
   void TestClear();
   void TestSetDropInstant();
-#endif
 
   // The board under parent: anchors, pile touch areas, badge, own-take
   // background, effects and the shake; registered as kId.

@@ -159,61 +159,6 @@ platform::Routine Gin_First_DropCard::Action::ActionRoutine() {
 
 // ---- Debug fabricators -------------------------------------------------------------
 
-#ifdef CASINO_GIN_DEBUG
-namespace {
-
-stCARD SampleCard(int type, int no, int idx) {
-  stCARD c;
-  c.nTYPE = type;
-  c.nNO = no;
-  c.nIDX = idx;
-  return c;
-}
-
-R_43_DIVIDE SampleDivide(bool gin) {
-  R_43_DIVIDE pk;
-  pk.nDIVIDETIME = 1250;
-  pk.nDECKMOVETIME = 300;
-  pk.nDECKCOUNT = 32;
-  for (int serial = 0; serial < 2; ++serial) {
-    st43_DIVIDEDATA d;
-    d.stUSER.nSERIAL = serial;
-    d.nMOVE_TIME = 300;
-    d.nDELAY_TIME = 50;
-    d.nOPEN_TIME = 300;
-    for (int i = 0; i < 10; ++i) {
-      if (serial == 1) {
-        d.lCARDS.push_back(stCARD{});
-      } else if (gin) {
-        d.lCARDS.push_back(SampleCard(4, i + 1, i + 1));
-      } else {
-        d.lCARDS.push_back(SampleCard(i % 4 + 1, (i * 3) % 13 + 1, i + 1));
-      }
-    }
-    pk.lUSERS.push_back(d);
-  }
-  return pk;
-}
-
-}  // namespace
-
-void Gin_Deck::Test() {
-  R_43_DECK pk;
-  pk.nTIME = 1000;
-  pk.nCOUNT = 52;
-  Handle(pk);
-}
-void Gin_Divide::Test() { Handle(SampleDivide(false)); }
-void Gin_Divide::Test_Gin() { Handle(SampleDivide(true)); }
-void Gin_First_DropCard::Test() {
-  R_43_FIRST_DROPCARD pk;
-  pk.nTIME = 1000;
-  pk.stDROPCARD = SampleCard(1, 1, 1);
-  pk.nDECKCOUNT = 31;
-  Handle(pk);
-}
-#endif
-
 void AddGinDealHandlers(platform::GameObject* host) {
   host->AddComponent<Gin_Deck>();
   host->AddComponent<Gin_Divide>();

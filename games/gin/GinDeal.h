@@ -55,9 +55,8 @@ class Gin_Deck : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_DECK); }
   void Func() override;
   void Handle(const R_43_DECK& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test();
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -78,10 +77,9 @@ class Gin_Divide : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_DIVIDE); }
   void Func() override;
   void Handle(const R_43_DIVIDE& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test();
   void Test_Gin();
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -105,9 +103,8 @@ class Gin_First_DropCard : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_FIRST_DROPCARD); }
   void Func() override;
   void Handle(const R_43_FIRST_DROPCARD& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test();
-#endif
 
   class Action : public Kelvane::IAction {
    public:

@@ -44,7 +44,6 @@ class GinFade : public ResourceItemBase {
   void Update() override;
   // Takes the white or black colour and tweens its alpha from startAlpha to endAlpha.
   platform::Coroutine Fade(bool bWhite, float startAlpha, float endAlpha, TimeContainer tc);
-  platform::Coroutine TestFade(bool bWhite, float startAlpha, float endAlpha, float time) {
-    return Fade(bWhite, startAlpha, endAlpha, TimeContainer(time));
-  }
+  // Developer tools (defined in devtools/): the fade over plain seconds.
+  platform::Coroutine TestFade(bool bWhite, float startAlpha, float endAlpha, float time);
 };

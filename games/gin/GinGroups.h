@@ -37,10 +37,9 @@ class Gin_Group : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_GROUP); }
   void Func() override;
   void Handle(const R_43_GROUP& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug fabricator: the action on a fixed sample list.
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test();
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -60,8 +59,8 @@ class Gin_Group_Auto : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_GROUP_AUTO); }
   void Func() override;
   void Handle(const R_43_GROUP_AUTO& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug fabricators: the action on fixed sample lists.
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test();
   void TestRuns();
   void TestRuns_2();
@@ -69,7 +68,6 @@ class Gin_Group_Auto : public PacketHandler {
   void Test_None();
   void Test_Runs();
   void Test_Gin();
-#endif
 
   class Action : public Kelvane::IAction {
    public:

@@ -416,7 +416,7 @@ GinCardGroup* GinMyHand::MakeGroup(const GroupInfo& groupInfo) {
   return group;
 }
 
-GinCardGroup* GinMyHand::MakeGroup(const st43_GROUP& gInfo, bool) {
+GinCardGroup* GinMyHand::MakeGroup(const st43_GROUP& gInfo) {
   if (gInfo.nTYPE == 0) return nullptr;
   GroupInfo info;
   info.groupNum = gInfo.nGROUP_NO;
@@ -505,7 +505,7 @@ void GinMyHand::ApplyServerGroups(const std::vector<st43_GROUP>& lGROUPS, const 
       same->info.groupNum = g.nGROUP_NO;
     } else {
       DisbandGroupContainsCardInfos(g.lCARDS);
-      MakeGroup(g, false);
+      MakeGroup(g);
     }
   }
   DisbandGroupContainsCardInfos(loose);
@@ -845,16 +845,6 @@ GroupInfo GinMyHand::GetHighestGroupContainsCard(GinCard* card) {
 GroupInfo GinMyHand::GetHighestGroupContainsSelectedCard() {
   if (selectedCard == nullptr) return {};
   return GetHighestGroupContainsCard(selectedCard);
-}
-
-void GinMyHand::TestGetHighestRunsContainsCard(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
-  GetHighestRunsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
-}
-
-void GinMyHand::TestGetHighestSetsContainsCard(int cardIndex) {
-  if (cardIndex < 0 || cardIndex >= static_cast<int>(cardList.size())) return;
-  GetHighestSetsContainsCard(cardList[static_cast<std::size_t>(cardIndex)]);
 }
 
 void GinMyHand::SetDeadWoodPoint(int point) {

@@ -162,7 +162,7 @@ class GinMyHand : public ResourceItemBase {
   // ---- Groups ---------------------------------------------------------------------
   GinCardGroup* MakeGroup(const Gin::GroupInfo& groupInfo);
   // None for type NONE; else a group of the hand cards with the listed indexes.
-  GinCardGroup* MakeGroup(const st43_GROUP& gInfo, bool bSetYPos);
+  GinCardGroup* MakeGroup(const st43_GROUP& gInfo);
   GinCardGroup* MakeGroup(Gin::E_GROUP type, int idx, int count);
   void DisbandGroup(GinCardGroup* group);
   void DisbandGroupContainsCard(GinCard* card);
@@ -217,6 +217,7 @@ class GinMyHand : public ResourceItemBase {
   GinCardGroup* GetGroupContainsCard(const GinCard* card) const;
 
   // Debug aids: run a search on the card at a hand position.
+  // (Developer tools: defined in devtools/, never called in play.)
   void TestGetHighestRunsContainsCard(int cardIndex);
   void TestGetHighestSetsContainsCard(int cardIndex);
 

@@ -357,15 +357,6 @@ void GinPlayerPos::Clear() {
   resultMoney = 0;
 }
 
-#ifdef CASINO_GIN_DEBUG
-void GinPlayerPos::TestSetCards() {
-  static const int kHand[10][2] = {{1, 1}, {2, 1}, {3, 1}, {7, 2}, {7, 3}, {7, 4}, {10, 1}, {11, 1}, {12, 1}, {5, 3}};
-  for (std::size_t i = 0; i < cardList.size() && i < 10; ++i)
-    if (GinCard* c = cardList[i])
-      c->SetCard(Gin::GinUtil::GetCardInfo(kHand[i][1], kHand[i][0], static_cast<int>(i) + 1), true);
-}
-#endif
-
 // ---- Build ----------------------------------------------------------------------------------------
 
 namespace {

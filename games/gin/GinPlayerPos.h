@@ -131,10 +131,9 @@ class GinPlayerPos : public ResourceItemBase, public Gin::SeatCards {
   // Back to an empty seat between rounds (the card objects go back to the
   // pool with the round's stop).
   void Clear();
-#ifdef CASINO_GIN_DEBUG
   // Debug: faces the first ten cards with a fixed hand.
+  // (Developer tools: defined in devtools/, never called in play.)
   void TestSetCards();
-#endif
 
   // The two seat views (positions 0 and 2): the own one's cards are the
   // hand's, the opponent's fan hangs above the board.

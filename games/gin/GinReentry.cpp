@@ -205,7 +205,7 @@ platform::Routine Gin_GameState::Action::ActionRoutine() {
           ++k;
         }
       if (mine && hand) {
-        for (const st43_GROUP& g : e.lGROUPS) hand->MakeGroup(g, true);
+        for (const st43_GROUP& g : e.lGROUPS) hand->MakeGroup(g);
       } else if (!mine && e.nFINISH == static_cast<int>(Gin::E_FINISH::KNOCK) && InLayOff(step)) {
         seat->PlayKnockEff();
       }

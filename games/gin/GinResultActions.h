@@ -29,12 +29,11 @@ class Gin_CardOpen : public PacketHandler {
   // Entries of a serial without a seat (or a second one for a seat) and
   // cards off the deck are left out with a warning.
   void Handle(const R_43_CARDOPEN& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug fabricators: a knock against a deadwood hand (the own seat knocks
   // when bMine), and a gin against a deadwood hand (the own gin when bMine).
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test(bool bMine);
   void Test_Gin(bool bMine);
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -60,13 +59,12 @@ class Gin_Result : public PacketHandler {
   void Func() override;
   // Entries of a serial without a seat are left out with a warning.
   void Handle(const R_43_RESULT& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug fabricators: a plain knock result, an undercut and a gin, the own
   // seat winning when bMyWin.
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test(bool bMyWin);
   void Test_Undercut(bool bMyWin);
   void Test_Gin(bool bMyWin);
-#endif
 
   // Without a winner (nWINLOSE 2) or a loser (3) entry the missing side's
   // steps are skipped; the present side's money still settles.

@@ -26,6 +26,7 @@ void Gin_SendPK::ReqDropCard(const GinCard* card) {
   S_43_ACTION_DROP req;
   req.stCARD = card->info;
   req.send();
+  if (GinUtil::bTest && GinUtil::testDrop) GinUtil::testDrop(card->info);
 }
 
 void Gin_SendPK::ReqFinishCard(E_BTN btn) {

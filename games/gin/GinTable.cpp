@@ -164,34 +164,6 @@ void Gin_ChairMod::Handle(const R_ID_CHAIRMOD& pk) {
   }
 }
 
-#ifdef CASINO_GIN_DEBUG
-void Gin_ChairState::Test() {
-  R_ID_CHAIRSTATE pk;
-  for (int serial = 0; serial < 2; ++serial) {
-    stCHAIR chair;
-    chair.stUSER.nSERIAL = serial;
-    chair.stUSER.szID = "USER" + std::to_string(serial);
-    chair.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(10000);
-    chair.nSTATE = 3;
-    pk.lCHAIRS.push_back(chair);
-  }
-  GameUtils::SetMaxPlayer(2);
-  GameUtils::st_playerWinlosecache.assign(2, -1);
-  GameUtils::SetMySerial(0);
-  for (const stCHAIR& chair : pk.lCHAIRS) {
-    const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
-    GameUserPosition* anchor = GameUserPosition::At(position);
-    GamePlayer* view = GamePlayer::Seat(TableSeats::InitData(chair, position));
-    if (view && anchor && anchor->userPos) view->transform()->SetPosition(anchor->userPos->position());
-  }
-}
-
-void Gin_ChairMod::Test() {
-  for (int position : {0, 2})
-    Kelvane::ActionPlayer::Play(std::make_shared<UserIn_Gin>(position, "test", 10000, 0, "", 1, true, 0));
-}
-#endif
-
 // ---- Start and seconds -------------------------------------------------------------
 
 void Gin_GameStart::Func() { wire::TryRead<R_43_GAMESTART>(SubGameSocket::m_bytebuffer); }

@@ -98,11 +98,10 @@ class Gin_ChairState : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRSTATE); }
   void Func() override;
   void Handle(const R_ID_CHAIRSTATE& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug round driver: two chairs (serials 0 and 1, "USER" + serial, 10000
   // gold, state 3), the own serial 0, no voice.
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test();
-#endif
 };
 
 // The chair change (108): one user-in or user-out action, or nothing.
@@ -111,10 +110,9 @@ class Gin_ChairMod : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRMOD); }
   void Func() override;
   void Handle(const R_ID_CHAIRMOD& pk);
-#ifdef CASINO_GIN_DEBUG
   // Debug round driver: user-in actions for positions 0 and 2.
+  // (Developer tools: defined in devtools/, never called in play.)
   void Test();
-#endif
 };
 
 // The round's start (430201): read and dropped.

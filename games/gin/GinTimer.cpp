@@ -193,13 +193,6 @@ void GinTimer::SwitchTimerMineToOther() {
 
 void GinTimer::PlayMyTurnSound() { table::PlayEffect("E_GIN_MYTURN", 1.0f); }
 
-#ifdef CASINO_GIN_DEBUG
-void GinTimer::TestTimer(float seconds, bool bMine) {
-  TimeContainer::Clear(kTimerList, false);
-  SetTimer(TimeContainer(kTimerList, seconds, false), bMine);
-}
-#endif
-
 GinTimer* GinTimer::Build(TableScene& scene) {
   if (!scene.canvas) return nullptr;
   // Beside the discard pile, between the two seats.

@@ -61,10 +61,9 @@ class GinTimer : public ResourceItemBase {
   // The running own countdown goes on in the opponent's look.
   void SwitchTimerMineToOther();
   void PlayMyTurnSound();
-#ifdef CASINO_GIN_DEBUG
   // Debug start of a countdown of `seconds` under the list "TIMER".
+  // (Developer tools: defined in devtools/, never called in play.)
   void TestTimer(float seconds, bool bMine);
-#endif
 
   // The countdown container of a turn: step time and time left in ms, under
   // "TIMER", its progress preset to the share already gone (clamped to 0..1).

@@ -428,67 +428,6 @@ void Gin_Card_Droplist::Handle(const R_43_CARD_DROPLIST& pk) {
 
 // ---- Debug fabricators ---------------------------------------------------------------------
 
-#ifdef CASINO_GIN_DEBUG
-namespace {
-
-stCARD Spade3() {
-  stCARD c;
-  c.nTYPE = 4;
-  c.nNO = 3;
-  c.nIDX = 11;
-  return c;
-}
-
-}  // namespace
-
-void Gin_Turn_Rec::Test(bool bMine) {
-  R_43_TURN_REC pk;
-  pk.nSTEPTIME = 150000;
-  pk.nCURTIME = 149000;
-  pk.stUSER.nSERIAL = bMine ? 0 : 1;
-  Handle(pk);
-}
-void Gin_Turn_Drop::Test(bool bMine) {
-  R_43_TURN_DROP pk;
-  pk.nSTEPTIME = 150000;
-  pk.nCURTIME = 149000;
-  pk.stUSER.nSERIAL = bMine ? 0 : 1;
-  Handle(pk);
-}
-void Gin_Rec_Card::Test_Deck(bool bMine) {
-  R_43_REC_CARD pk;
-  pk.nTIME = static_cast<int>(testDeckTime * 1000);
-  pk.stUSER.nSERIAL = bMine ? 0 : 1;
-  pk.nRECTYPE = static_cast<int>(E_REC_TYPE::_REC_DECK);
-  pk.stCARD = Spade3();
-  pk.stSCR.nSCORE = 22;
-  Handle(pk);
-}
-void Gin_Rec_Card::Test_Table(bool bMine) {
-  R_43_REC_CARD pk;
-  pk.nTIME = static_cast<int>(testTableTime * 1000);
-  pk.stUSER.nSERIAL = bMine ? 0 : 1;
-  pk.nRECTYPE = static_cast<int>(E_REC_TYPE::_REC_TABLE);
-  pk.stCARD = Spade3();
-  pk.stSCR.nSCORE = 22;
-  Handle(pk);
-}
-namespace {
-R_43_DROP_CARD SampleDrop(bool bMine, float seconds, E_FINISH finish, int score) {
-  R_43_DROP_CARD pk;
-  pk.nTIME = static_cast<int>(seconds * 1000);
-  pk.stUSER.nSERIAL = bMine ? 0 : 1;
-  pk.nFINISHTYPE = static_cast<int>(finish);
-  pk.stSCR.nSCORE = score;
-  pk.stCARD = Spade3();
-  return pk;
-}
-}  // namespace
-void Gin_Drop_Card::Test(bool bMine) { Handle(SampleDrop(bMine, testTime, E_FINISH::NONE, 5)); }
-void Gin_Drop_Card::Test_Knock(bool bMine) { Handle(SampleDrop(bMine, testFinishTime, E_FINISH::KNOCK, 0)); }
-void Gin_Drop_Card::Test_Gin(bool bMine) { Handle(SampleDrop(bMine, testFinishTime, E_FINISH::GIN, 0)); }
-#endif
-
 void AddGinTurnHandlers(platform::GameObject* host) {
   host->AddComponent<Gin_Turn_Rec>();
   host->AddComponent<Gin_Turn_Drop>();

@@ -27,9 +27,8 @@ class Gin_Turn_Rec : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_TURN_REC); }
   void Func() override;
   void Handle(const R_43_TURN_REC& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test(bool bMine);
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -51,9 +50,8 @@ class Gin_Turn_Drop : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_TURN_DROP); }
   void Func() override;
   void Handle(const R_43_TURN_DROP& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test(bool bMine);
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -81,10 +79,9 @@ class Gin_Rec_Card : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_REC_CARD); }
   void Func() override;
   void Handle(const R_43_REC_CARD& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test_Deck(bool bMine);
   void Test_Table(bool bMine);
-#endif
 
   class Action : public Kelvane::IAction {
    public:
@@ -131,11 +128,10 @@ class Gin_Drop_Card : public PacketHandler {
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(GINRUMMY_PK::R_43_DROP_CARD); }
   void Func() override;
   void Handle(const R_43_DROP_CARD& pk);
-#ifdef CASINO_GIN_DEBUG
+  // Developer tools' sample fabricators (defined in devtools/); never called in play.
   void Test(bool bMine);
   void Test_Knock(bool bMine);
   void Test_Gin(bool bMine);
-#endif
 
   class Action : public Kelvane::IAction {
    public:

@@ -5,6 +5,7 @@
 // auto-play test, the drawing-order spacing and the debug texts.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,8 +145,11 @@ class GinUtil {
  public:
   // A hand card draws at its hand position times this.
   static inline int cardSortingOrderDiff = 5;
-  // Test mode of the debug round driver; false in play.
+  // Test mode of the debug round driver; false in play. While it is set,
+  // each discard request is also handed to testDrop, which the driver fills
+  // to play the server's answer locally.
   static inline bool bTest = false;
+  static inline std::function<void(const stCARD&)> testDrop;
 
   // Pools and records.
   static GinCard* GetCard();

@@ -44,7 +44,7 @@ class GinGroupsTest : public gintest::GinBoardTest {
       g.lCARDS.push_back(gintest::Card(text, idx.count(text) ? idx[text] : 99));
     return g;
   }
-  GinCardGroup* Frame(int no, E_GROUP type, const std::string& cards) { return hand->MakeGroup(Group(no, type, cards), true); }
+  GinCardGroup* Frame(int no, E_GROUP type, const std::string& cards) { return hand->MakeGroup(Group(no, type, cards)); }
   std::string HandText() const { return gintest::Text(hand->cardList); }
   std::vector<Vector3> Positions() const {
     std::vector<Vector3> out;

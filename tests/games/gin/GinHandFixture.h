@@ -43,7 +43,7 @@ class GinHandTest : public tabletest::RoomPeerTest {
     cGlobalInfos::SetIntoRoomInfo(ok);
     {
       platform::BuildScope scope;
-      TableScene::Build(GinWiring::Parts());
+      TableScene::Build(SceneParts());
       if (!GameCardManager::Instance())
         platform::GameObject::Create("GameCardManager")->AddComponent<GameCardManager>()->FillDefaultFaces();
     }
@@ -60,6 +60,8 @@ class GinHandTest : public tabletest::RoomPeerTest {
     GinHandLinks::ResetForTests();
     RoomPeerTest::TearDown();
   }
+  // The parts the scene is built from.
+  virtual TableSceneParts SceneParts() const { return GinWiring::Parts(); }
 
   // The cards into the hand at their slots, touch on, as the deal leaves them.
   std::vector<GinCard*> Deal(const std::string& text) {
@@ -93,7 +95,7 @@ class GinHandTest : public tabletest::RoomPeerTest {
     g.nGROUP_NO = number;
     g.nTYPE = static_cast<int>(type);
     for (int p : positions) g.lCARDS.push_back(hand->cardList[static_cast<std::size_t>(p)]->info);
-    return hand->MakeGroup(g, true);
+    return hand->MakeGroup(g);
   }
   bool InSlot(const GinCard* card) const {
     const platform::Vector3 slot = hand->GetCardPos(card->transform()->GetSiblingIndex());
