@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADChipBetting.h"
+#include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
 #include "games/animaldice/AnimalDiceMoney.h"
@@ -95,6 +97,7 @@ void BuildExtra(TableScene& scene) {
   if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
     effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
+  animaldice::BuildChipBetting(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
 }
 
@@ -132,7 +135,11 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<AD_SubMoney>();
     o->AddComponent<ADHistory>();
     o->AddComponent<ADBetList>();
+    o->AddComponent<ADBetButtonSet>();
+    o->AddComponent<ADBetting>();
   };
+  parts.pools.push_back(animaldice::AllInEffectPool());
+  parts.pools.push_back(animaldice::BoardEffectPool());
   parts.extra = BuildExtra;
   return parts;
 }
