@@ -32,6 +32,7 @@
 #include "games/gin/GinScene.h"
 #include "games/holdem/HoldemScene.h"
 #ifdef CASINO_DEV_TOOLS
+#include "games/animaldice/devtools/ADTestTools.h"
 #include "games/domino99/devtools/D9Test.h"
 #include "games/gin/devtools/GinTester.h"
 #endif
@@ -243,8 +244,17 @@ void InstallGinLinks() {
 }
 
 // ---- Animal dice -------------------------------------------------------------------
-// The table scene "Game42", which the room-entry handshake loads.
-void InstallAnimalDiceLinks() { AnimalDiceWiring::Install(); }
+// The table scene "Game42", which the room-entry handshake loads; a
+// developer-tools build adds the auto-bet switch and the test harness.
+void InstallAnimalDiceLinks() {
+#ifdef CASINO_DEV_TOOLS
+  TableSceneParts parts = AnimalDiceWiring::Parts();
+  BindAnimalDiceDevTools(parts);
+  TableScene::Register(std::move(parts));
+#else
+  AnimalDiceWiring::Install();
+#endif
+}
 
 }  // namespace
 
