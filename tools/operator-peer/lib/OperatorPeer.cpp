@@ -11,6 +11,7 @@
 
 #include "comm/socket/ByteBuffer.h"
 #include "comm/socket/PKMAKER.h"
+#include "games/animaldice/AnimalDiceMessages.h"
 #include "games/banting/BantingMessages.h"
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
@@ -112,6 +113,8 @@ bool ForMainReply(std::int32_t id, F&& visit) {
 template <class F>
 bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   if (wire::ForRoomReply(id, visit)) return true;
+  // Animal dice (family 42).
+  WIRE_ANIMALDICE_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DAREZ_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_BANTING_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
@@ -445,8 +448,11 @@ std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(i
 // numbers of the Domino table's live messages, which are the ones sent.
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
 // R_43_GROUP's number, and the family's first name is the one sent.
+// ANIMALDICE_PK shares its numbers with no other family; its PACKET_MAX repeats
+// R_42_BET's number, and the family's first name is the one sent.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK>(id);
+  return FirstName<ANIMALDICE_PK,
+                   COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,
