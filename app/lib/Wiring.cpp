@@ -26,6 +26,7 @@
 #include "dispatch/tracker/PacketTracker.h"
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
+#include "games/animaldice/ADWorldView.h"
 #include "games/animaldice/AnimalDiceScene.h"
 #include "games/domino/DominoScene.h"
 #include "games/domino99/Domino99Scene.h"
@@ -245,15 +246,15 @@ void InstallGinLinks() {
 
 // ---- Animal dice -------------------------------------------------------------------
 // The table scene "Game42", which the room-entry handshake loads; a
-// developer-tools build adds the auto-bet switch and the test harness.
+// view draws its world parts; a developer-tools build adds the auto-bet
+// switch and the test harness.
 void InstallAnimalDiceLinks() {
-#ifdef CASINO_DEV_TOOLS
   TableSceneParts parts = AnimalDiceWiring::Parts();
+  BindAnimalDiceWorldView(parts);
+#ifdef CASINO_DEV_TOOLS
   BindAnimalDiceDevTools(parts);
-  TableScene::Register(std::move(parts));
-#else
-  AnimalDiceWiring::Install();
 #endif
+  TableScene::Register(std::move(parts));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "games/animaldice/ADDish.h"
+#include "games/animaldice/ADWorldView.h"
+#include "table/TableScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Selectable.h"
 #include "table/TableSupport.h"
@@ -28,8 +30,18 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
   }
   // Seats four chairs (chair 2 empty), sends the chip values and opens betting.
   void MidRound() {
-    BuildDice(0);
-    cGlobalInfos::_g_pacIntoRoomOK_ID->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
+    auto ok = std::make_shared<R_ID_INTOROOMOK>();
+    ok->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
+    cGlobalInfos::SetIntoRoomInfo(ok);
+    {
+      // The scene as the client builds it, with its world view.
+      platform::BuildScope scope;
+      TableSceneParts parts = AnimalDiceWiring::Parts();
+      BindAnimalDiceWorldView(parts);
+      TableScene::Build(std::move(parts));
+    }
+    MakeSound();
+    Frames(2);
     Seat(Chairs(4, 0, {2}));
     Send(ANIMALDICE_PK::R_42_BETBTN, Buttons(dicetest::kValues));
     R_42_SHUFFLE shuffle;
@@ -57,7 +69,7 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
   }
 };
 
-TEST_F(AnimalDiceTableDrawTest, DISABLED_TheTableMidRoundShowsSeatsDishChipsAndChipButtons) {
+TEST_F(AnimalDiceTableDrawTest, TheTableMidRoundShowsSeatsDishChipsAndChipButtons) {
   MidRound();
   const auto before = Draw("animaldice-open.png");
   Bets();
@@ -92,7 +104,7 @@ TEST_F(AnimalDiceTableDrawTest, DISABLED_TheTableMidRoundShowsSeatsDishChipsAndC
   EXPECT_GE(table.glyphs, Draw("animaldice-no-seats.png").glyphs + letters);
 }
 
-TEST_F(AnimalDiceTableDrawTest, DISABLED_AnEmptyChairShowsNoSeat) {
+TEST_F(AnimalDiceTableDrawTest, AnEmptyChairShowsNoSeat) {
   MidRound();
   const int empty = animaldice::PositionOf(2, "test");
   GamePlayer* view = animaldice::SeatViewAt(empty);
