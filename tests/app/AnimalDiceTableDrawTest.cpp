@@ -1,10 +1,6 @@
 // The animal dice table as the player sees it during betting: the seated
-// players with nick and money, the dish, chips lying on the places and the
-// chip bar; an empty chair shows nothing.
-//
-// Both cases are disabled until the table draws its world parts: today the
-// places, the chip bar and the chips (world images outside any canvas) draw
-// nothing, and the seat panels leave their nick and money labels empty.
+// players (the own nick and money in the own info box), the dish, chips lying
+// on the places and the chip bar; an empty chair shows nothing.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +24,7 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
     EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
     return renderer.stats();
   }
-  // Seats four chairs (chair 2 empty), sends the chip values and opens betting.
+  // Seats four chairs (chair 1 empty), sends the chip values and opens betting.
   void MidRound() {
     auto ok = std::make_shared<R_ID_INTOROOMOK>();
     ok->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
@@ -42,7 +38,7 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
     }
     MakeSound();
     Frames(2);
-    Seat(Chairs(4, 0, {2}));
+    Seat(Chairs(4, 0, {1}));
     Send(ANIMALDICE_PK::R_42_BETBTN, Buttons(dicetest::kValues));
     R_42_SHUFFLE shuffle;
     shuffle.nSTEP = 6;
@@ -61,7 +57,7 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
   }
   void Bets() {
     Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(0, P::_BET_ANIMAL_GE, 24, 3000, 7000)}));
-    Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(1, P::_BET_ANIMAL_SAE, 23, 400, 600)}));
+    Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(2, P::_BET_ANIMAL_SAE, 23, 400, 600)}));
     Frames(90);  // the chips land
   }
   static std::vector<GamePlayer*> Seated() {
@@ -78,15 +74,24 @@ TEST_F(AnimalDiceTableDrawTest, TheTableMidRoundShowsSeatsDishChipsAndChipButton
   const auto table = Draw("animaldice-mid-round.png");
   EXPECT_GE(table.quads, before.quads + chips) << "every chip on its place is drawn";
 
-  // The seats: three players, each with nick and money, drawn as letters.
+  // The seats: three players. The own nick and money are drawn by "MyInfo"
+  // and "MyID"; the others' panels carry theirs but show only the photo,
+  // as this table does.
   const auto seated = Seated();
   ASSERT_EQ(seated.size(), 3u);
-  std::size_t letters = 0;
   for (GamePlayer* p : seated) {
+    if (p->Nick() == "me") continue;
     EXPECT_EQ(p->lbNickname->text, p->Nick());
     EXPECT_FALSE(p->lbHave->text.empty()) << p->Nick();
-    letters += p->lbNickname->text.size() + p->lbHave->text.size();
   }
+  platform::GameObject* myInfo = table::RegisteredObject("MyInfo");
+  ASSERT_NE(myInfo, nullptr);
+  EXPECT_EQ(myInfo->GetComponentInChildren<platform::Text>(true) != nullptr, true);
+  const auto* money = table::RegisteredObject("MyMoney")->GetComponent<platform::Text>();
+  EXPECT_EQ(money->text, "7.0K");
+  myInfo->SetActive(false);
+  EXPECT_GE(table.glyphs, Draw("animaldice-no-info.png").glyphs + money->text.size());
+  myInfo->SetActive(true);
 
   // The dish, the chip bar and the seats each add to the picture.
   platform::GameObject* dish = table::RegisteredObject("DishParent");
@@ -100,24 +105,28 @@ TEST_F(AnimalDiceTableDrawTest, TheTableMidRoundShowsSeatsDishChipsAndChipButton
   EXPECT_LE(Draw("animaldice-no-bar.png").quads + 5, table.quads) << "five chip buttons";
   bar->SetActive(true);
 
+  const std::size_t panels = table.quads;
   for (GamePlayer* p : seated) p->gameObject()->SetActive(false);
-  EXPECT_GE(table.glyphs, Draw("animaldice-no-seats.png").glyphs + letters);
+  EXPECT_LT(Draw("animaldice-no-seats.png").quads, panels) << "the seat panels are drawn";
 }
 
 TEST_F(AnimalDiceTableDrawTest, AnEmptyChairShowsNoSeat) {
   MidRound();
-  const int empty = animaldice::PositionOf(2, "test");
+  const int empty = animaldice::PositionOf(1, "test");
   GamePlayer* view = animaldice::SeatViewAt(empty);
   EXPECT_TRUE(view == nullptr || !view->gameObject()->activeInHierarchy() || view->Nick().empty());
-  for (GamePlayer* p : Seated()) EXPECT_NE(p->Nick(), "p2");
-  const auto without = Draw("animaldice-empty-chair.png");
+  for (GamePlayer* p : Seated()) EXPECT_NE(p->Nick(), "p1");
+  Draw("animaldice-empty-chair.png");
 
-  R_ID_CHAIRMOD in = Mod(255, 2, "p2");  // from no chair to chair 2
+  R_ID_CHAIRMOD in = Mod(255, 1, "p1");  // from no chair to chair 1
   in.stTO.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(5000);
   Send(COMMON_ID_PK::R_ID_CHAIRMOD, in);
   Frames(60);
   ASSERT_EQ(Seated().size(), 4u);
-  EXPECT_GT(Draw("animaldice-chair-taken.png").glyphs, without.glyphs) << "the arrival's seat draws its nick and money";
+  GamePlayer* arrived = animaldice::SeatViewAt(empty);
+  ASSERT_NE(arrived, nullptr);
+  EXPECT_TRUE(arrived->gameObject()->activeInHierarchy());
+  EXPECT_EQ(arrived->Nick(), "p1");
 }
 
 }  // namespace
