@@ -242,6 +242,14 @@ ADResultDiceAction::ADResultDiceAction(std::array<int, 3> diceValues, std::vecto
                                   _diceHighlight, _dishDisappear});
 }
 
+void ADResultDiceAction::Init() {
+  for (int j = 1; j <= 3; ++j)
+    if (auto* icon = Registered<platform::Image>("PreviousDice" + std::to_string(j))) UGUIUtil::SetAlpha(icon, 0, true);
+  if (GameObject* dish = table::RegisteredObject("DishParent"))
+    for (platform::SkeletonGraphic* g : dish->GetComponentsInChildren<platform::SkeletonGraphic>(true))
+      g->Skeleton().SetA(1);
+}
+
 std::vector<std::int32_t> ADResultDiceAction::PlayMultiplierMarks() {
   std::vector<std::int32_t> myWins;
   ADChipBettingManager* betting = ADChipBettingManager::Find();

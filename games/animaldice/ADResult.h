@@ -88,6 +88,9 @@ class ADResultDiceAction : public Kelvane::IAction {
     return std::vector<std::string>{"ADResultDiceAction"};
   }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(_all); }
+  // Fades the history icons out and makes "DishParent" opaque; the sequence
+  // itself does not use it.
+  void Init();
 
   std::array<int, 3> _diceValues;
   std::vector<st42_WINTABLE_INFO> _winTableParts;

@@ -92,8 +92,9 @@ TEST(AnimalDiceDishRank, WinningsJustBelowAtAndAboveEachBoundPickTheReveal) {
   // Bets on places that did not win count nothing; several winning places add up.
   EXPECT_EQ(DishRankOfWinnings({win(10, 2)}, {{eADBetPlace(20), 9 * M}}, M), eADDishRank::NOTHING);
   EXPECT_EQ(DishRankOfWinnings({win(10, 2), win(20, 1)}, {{eADBetPlace(10), M}, {eADBetPlace(20), M}}, M), eADDishRank::THREE_TIMES);
-  // No bet at all.
-  EXPECT_EQ(DishRankOfWinnings({win(10, 5), win(12, 2)}, {}, M), eADDishRank::NOTHING);
+  // No bet at all, also in a room whose maximum is 0 or not known (-1).
+  for (const std::int64_t max : {M, std::int64_t{0}, std::int64_t{-1}})
+    EXPECT_EQ(DishRankOfWinnings({win(10, 5), win(12, 2)}, {}, max), eADDishRank::NOTHING) << max;
 }
 
 TEST_F(AnimalDiceTest, TheRevealPlaysItsSoundAtItsFractionAndRunsPastTheServersOpenTime) {
