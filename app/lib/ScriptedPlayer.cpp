@@ -37,7 +37,8 @@ bool IsUnder(const GameObject* object, const GameObject* ancestor) {
 // The object's centre on the screen: a UI object's through its canvas's
 // camera, a world object's (one with a 2D or 3D collider) through the main camera.
 std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
-  auto* rect = object.GetComponent<platform::RectTransform>();
+  // A rectangle outside any canvas lies in the world like a sprite.
+  auto* rect = object.GetComponentInParent<platform::Canvas>(true) ? object.GetComponent<platform::RectTransform>() : nullptr;
   if (!rect) {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera || (!object.GetComponent<platform::Collider2D>() && !object.GetComponent<platform::Collider>()))

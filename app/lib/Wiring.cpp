@@ -26,12 +26,14 @@
 #include "dispatch/tracker/PacketTracker.h"
 #include "games/banting/BantingScene.h"
 #include "games/darez/DarezScene.h"
+#include "games/animaldice/ADWorldView.h"
 #include "games/animaldice/AnimalDiceScene.h"
 #include "games/domino/DominoScene.h"
 #include "games/domino99/Domino99Scene.h"
 #include "games/gin/GinScene.h"
 #include "games/holdem/HoldemScene.h"
 #ifdef CASINO_DEV_TOOLS
+#include "games/animaldice/devtools/ADTestTools.h"
 #include "games/domino99/devtools/D9Test.h"
 #include "games/gin/devtools/GinTester.h"
 #endif
@@ -243,8 +245,17 @@ void InstallGinLinks() {
 }
 
 // ---- Animal dice -------------------------------------------------------------------
-// The table scene "Game42", which the room-entry handshake loads.
-void InstallAnimalDiceLinks() { AnimalDiceWiring::Install(); }
+// The table scene "Game42", which the room-entry handshake loads; a
+// view draws its world parts; a developer-tools build adds the auto-bet
+// switch and the test harness.
+void InstallAnimalDiceLinks() {
+  TableSceneParts parts = AnimalDiceWiring::Parts();
+  BindAnimalDiceWorldView(parts);
+#ifdef CASINO_DEV_TOOLS
+  BindAnimalDiceDevTools(parts);
+#endif
+  TableScene::Register(std::move(parts));
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dispatch/PacketManager.h"
+#include "games/animaldice/devtools/ADTestTools.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/devtools/D9Test.h"
 #include "games/gin/devtools/GinTester.h"
@@ -60,6 +61,11 @@ TEST_F(DevToolsSceneTest, TheTablesCarryTheirDeveloperToolsOnlyInADeveloperTools
   auto it = PacketManager::Instance()->packetListDic.find(static_cast<std::int32_t>(COMMON_ID_PK::R_ID_BUTTONSET));
   ASSERT_NE(it, PacketManager::Instance()->packetListDic.end());
   EXPECT_NE(dynamic_cast<Domino99::Domino99_ButtonSet*>(it->second.get()), nullptr);
+  LoadTable("42");
+  EXPECT_EQ(Carries<ADClientAuto>(), kDevTools);
+  EXPECT_EQ(Carries<ADTest_2>(), kDevTools);
+  EXPECT_EQ(Carries<ADTest_1>(), kDevTools);
+  EXPECT_EQ(Carries<ADTestDisableComponent>(), kDevTools);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -207,6 +211,34 @@ TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabel
     EXPECT_FALSE(player->succeeded());
     EXPECT_NE(player->failure().find("no active label"), std::string::npos) << player->failure();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A world picture with a rectangle (an image outside any canvas) is tapped
+// where the main camera shows it, as a sprite with a collider is.
+TEST_F(ScriptedPlayerTest, AnImageOutsideAnyCanvasIsTappedThroughTheMainCamera) {
+  platform::GameObject* cameraObject = platform::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 40;
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<platform::Physics2DRaycaster>();
+  platform::GameObject* board = platform::GameObject::Create("Board");
+  board->transform()->SetPosition({30, -20, 0});
+  auto* face = board->AddComponent<platform::Image>();
+  board->AddComponent<platform::BoxCollider2D>()->size = {10, 10};
+  auto* button = board->AddComponent<platform::Button>();
+  button->targetGraphic = face;
+  int boardClicks = 0;
+  button->onClick.Add([&boardClicks] { ++boardClicks; });
+  Play(R"([{"tap": "Board", "timeout": 2}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(boardClicks, 1);
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -152,6 +152,16 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                              {{"byte", 22}, {"int32", 500}, {"int32", 0}, {"int32", 1}, {"byte", 1}, {"byte", 1},
                               {"byte", 3}, {"byte", 0}, {"byte", 0}},
                              true},
+                        // Animal dice: the shuffle's step, game index and animation time; the seconds.
+                        Case{true, 420204, {{"byte", 3}, {"int32", 0}, {"int32", 77}}, false},
+                        Case{true, 420204, {{"byte", 3}, {"int32", 0}, {"int32", 77}, {"int32", 4000}}, true},
+                        Case{true, 420206, {{"byte", 9}}, false},
+                        Case{true, 420206, {{"int32", 9}}, true},
+                        // A chip-button list whose count promises a record that is not there.
+                        Case{true, 420215, {{"int32", 1}}, false},
+                        Case{true, 420215,
+                             {{"int32", 1}, {"byte", 22}, {"byte", 1}, {"string", ""}, {"int32", 0}, {"int32", 100}, {"byte", 0}},
+                             true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;
@@ -182,6 +192,11 @@ TEST(OperatorPeer, RoomMessagesOfEveryFamilyAreNamed) {
   EXPECT_EQ(OperatorPeer::RoomName(380208), "S_38_REQ_BUYINSET");
   EXPECT_EQ(OperatorPeer::RoomName(380214), "S_38_BETTING");
   EXPECT_EQ(OperatorPeer::RoomName(380232), "R_38_2CARDOPEN");
+  // Animal dice; 420208 is the bet broadcast, not the catalogue's end mark.
+  EXPECT_EQ(OperatorPeer::RoomName(420204), "R_42_SHUFFLE");
+  EXPECT_EQ(OperatorPeer::RoomName(420207), "S_42_REQ_BET");
+  EXPECT_EQ(OperatorPeer::RoomName(420208), "R_42_BET");
+  EXPECT_EQ(OperatorPeer::RoomName(420215), "R_42_BETBTN");
 }
 
 TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
@@ -338,7 +353,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
-                                         "holdem"),
+                                         "holdem", "animaldice"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -349,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
-                                         "domino99", "holdem"),
+                                         "domino99", "holdem", "animaldice"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

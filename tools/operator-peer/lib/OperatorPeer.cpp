@@ -11,6 +11,7 @@
 
 #include "comm/socket/ByteBuffer.h"
 #include "comm/socket/PKMAKER.h"
+#include "games/animaldice/AnimalDiceMessages.h"
 #include "games/banting/BantingMessages.h"
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
@@ -114,6 +115,8 @@ bool ForMainReply(std::int32_t id, F&& visit) {
 template <class F>
 bool ForRoomOrGameReply(std::int32_t id, F&& visit) {
   if (wire::ForRoomReply(id, visit)) return true;
+  // Animal dice (family 42).
+  WIRE_ANIMALDICE_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DAREZ_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_BANTING_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_DOMINO_REPLIES(PEER_REPLY_BY_ID_)
@@ -451,10 +454,12 @@ std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(i
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
 // R_43_GROUP's number, and the family's first name is the one sent. So does
 // DOMINO99_PK's, with R_39_BONEREMOD's number. HOLDEM_PK's numbers are its
-// own too; its PACKET_MAX repeats R_38_2CARDOPEN's.
+// own too; its PACKET_MAX repeats R_38_2CARDOPEN's. ANIMALDICE_PK shares its
+// numbers with no other family; its PACKET_MAX repeats R_42_BET's number, and
+// the family's first name is the one sent.
 std::string OperatorPeer::RoomName(std::int32_t id) {
-  return FirstName<COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK, DOMINO99_PK,
-                   HOLDEM_PK>(id);
+  return FirstName<ANIMALDICE_PK, COMMON_ID_PK, COMMON_PK, DOMINO_PK, GAME_PK, VARU_PK, BANTING_PK, GINRUMMY_PK,
+                   DOMINO99_PK, HOLDEM_PK>(id);
 }
 
 bool ReadWireKey(const std::string& configPath, std::array<std::uint8_t, 32>& key, std::array<std::uint8_t, 16>& iv,

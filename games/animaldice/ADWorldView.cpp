@@ -1,0 +1,98 @@
+#include "games/animaldice/ADWorldView.h"
+
+#include <string>
+
+#include "games/animaldice/chips/ADChipEntities.h"
+#include "platform/media/Entities.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
+#include "table/TableScene.h"
+
+namespace {
+
+// The drawing orders of the mirrored parts, below the chips (31 and up).
+constexpr int kFaceOrder = -3;
+constexpr int kMarkOrder = -2;
+
+platform::Vector2 ColliderSize(platform::GameObject* o) {
+  for (; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    if (auto* box = o->GetComponent<platform::BoxCollider2D>()) return box->size;
+  return {4, 4};
+}
+
+}  // namespace
+
+void ADWorldView::Start() {
+  platform::GameObject* table = platform::GameObject::Find("World/ADBettingTable");
+  if (!table) return;
+  for (platform::Image* image : table->GetComponentsInChildren<platform::Image>(true)) {
+    platform::GameObject* o = image->gameObject();
+    if (o->GetComponentInParent<platform::Canvas>(true)) continue;
+    platform::GameObject* view = platform::GameObject::Create("WorldSprite", o);
+    auto* sprite = view->AddComponent<platform::SpriteRenderer>();
+    sprite->drawMode = platform::SpriteDrawMode::Sliced;
+    platform::Vector2 size = ColliderSize(o);
+    // The own-bet label is a strip at the bottom of its place.
+    if (o->name() == "MyBetLabel") size = {size.x * 0.5f, 2.5f};
+    sprite->size = size;
+    sprite->sortingLayerName = ADChipSpawner::kChipLayer;
+    sprite->sortingOrder = o->GetComponent<platform::BoxCollider2D>() ? kFaceOrder : kMarkOrder;
+    mirrors_.push_back({image, sprite});
+  }
+  MirrorImages();
+}
+
+void ADWorldView::LateUpdate() {
+  MirrorImages();
+  ShowChips();
+}
+
+void ADWorldView::MirrorImages() {
+  for (Mirror& m : mirrors_) {
+    platform::Image* image = m.image.get();
+    platform::SpriteRenderer* sprite = m.sprite.get();
+    if (!image || !sprite) continue;
+    sprite->sprite = image->activeSprite();
+    sprite->color = image->color;
+    sprite->SetEnabled(image->enabled());
+  }
+}
+
+void ADWorldView::ShowChips() {
+  platform::World* world = platform::World::DefaultGameObjectInjectionWorld();
+  chipsShown_ = 0;
+  if (world) {
+    platform::EntityManager& entities = world->EntityManager();
+    for (platform::Entity e : entities.Query<ADChipTag>()) {
+      if (!entities.HasComponent<platform::Translation>(e) || !entities.HasComponent<platform::EntitySprite>(e)) continue;
+      const auto& look = entities.GetComponentData<platform::EntitySprite>(e);
+      if (static_cast<std::size_t>(chipsShown_) == chips_.size()) {
+        platform::GameObject* o = platform::GameObject::Create("ChipSprite", gameObject());
+        auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+        sprite->drawMode = platform::SpriteDrawMode::Sliced;
+        sprite->size = {kChipSize, kChipSize};
+        chips_.emplace_back(sprite);
+      }
+      platform::SpriteRenderer* sprite = chips_[static_cast<std::size_t>(chipsShown_)].get();
+      if (!sprite) continue;
+      ++chipsShown_;
+      sprite->gameObject()->SetActive(true);
+      sprite->transform()->SetPosition(entities.GetComponentData<platform::Translation>(e).Value);
+      sprite->sprite = look.sprite;
+      sprite->color = look.color;
+      sprite->sortingLayerName = look.sortingLayer;
+      sprite->sortingOrder = look.sortingOrder;
+    }
+  }
+  for (std::size_t i = static_cast<std::size_t>(chipsShown_); i < chips_.size(); ++i)
+    if (platform::SpriteRenderer* s = chips_[i].get()) s->gameObject()->SetActive(false);
+}
+
+void BindAnimalDiceWorldView(TableSceneParts& parts) {
+  parts.extra = [extra = std::move(parts.extra)](TableScene& scene) {
+    if (extra) extra(scene);
+    platform::GameObject::Create("ADWorldView", scene.world)->AddComponent<ADWorldView>();
+  };
+}
