@@ -24,6 +24,8 @@ bool IsPopupOpen(const char* id) {
 }  // namespace
 
 void MiniGameHandler::Awake() {
+  // The scene may be built before the dispatcher woke: take it now.
+  if (!target) target = cSocketProcess::GetInstance();
   if (target) Register(*target);
 }
 

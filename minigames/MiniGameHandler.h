@@ -22,7 +22,7 @@ void SendToMiniGamePopup(const std::string& popupId, const std::string& method, 
 
 class MiniGameHandler : public MonoSingleton<MiniGameHandler> {
  public:
-  // The main-server dispatcher the handlers register with.
+  // The main-server dispatcher the handlers register with; unset, the one alive when the handler wakes.
   cSocketProcess* target = nullptr;
 
   // What the lobby side of the games fills: the buttons' set-up from the list,

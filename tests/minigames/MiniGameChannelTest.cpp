@@ -10,7 +10,9 @@
 
 #include "dispatch/MainConnectionHandlers.h"
 #include "dispatch/cSocketProcess.h"
+#include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniGameHandler.h"
+#include "minigames/MiniGameWiring.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowMain.h"
@@ -289,6 +291,31 @@ TEST_F(MiniGameChannelTest, TheSharedRequestsGoOutOnTheMainConnection) {
   EXPECT_EQ(main.sent[2].id, 604);
   EXPECT_EQ(main.sent[3].id, 608);
   EXPECT_EQ(main.sent[2].body, (testsupport::Bytes{0xD3, 0x5A, 0x02, 0x00, 2, 0, '5', '2', 3, 0, 'h', 'e', 'y'}));
+}
+
+}  // namespace
+
+namespace {
+
+// The scene parts bind the handler to the main dispatcher: the five shared ids
+// are taken once the scene's objects wake, and a second lobby scene keeps them.
+TEST(MiniGameWiring, TheSceneBindsTheSharedIdsToTheDispatcher) {
+  platform::Engine::Reset();
+  MiniGameHandler::ResetForTests();
+  auto* process = GameObject::Create("SocketProcess")->AddComponent<cSocketProcess>();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<platform::RectTransform>();
+  MiniGameWiring::PlaceSceneParts(canvas);
+  platform::Engine::Step(testsupport::kFrame);
+  for (int id : {601, 605, 606, 607, 609}) EXPECT_TRUE(process->HasHandler(id)) << id;
+  for (int id : {602, 608, 610}) EXPECT_FALSE(process->HasHandler(id)) << id;
+  auto* front = ForwardCanvasManager::Instance();
+  ASSERT_TRUE(front);
+  EXPECT_FALSE(front->view[0]->activeSelf()) << "the front canvas waits for the high-low popup";
+  EXPECT_FALSE(front->lb_ResultGold->gameObject()->activeSelf());
+  MiniGameHandler::ResetForTests();
+  ForwardCanvasManager::ResetForTests();
+  platform::Engine::Reset();
 }
 
 }  // namespace
