@@ -1,0 +1,114 @@
+#include "legacy_darez/media/CSlangFilter.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "legacy_darez/LegacyData.h"
+#include "platform/services/Files.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct MaskCase {
+  const char* text;
+  const char* masked;
+};
+
+TEST(CSlangFilterTree, MasksListedWords) {
+  CIMPL impl;
+  for (const char* w : {"bad", "ab", "abcd", "cat", "catalog", "x"}) impl.addSlang(w);
+  const MaskCase cases[] = {
+      {"Bad!", "OOO!"},
+      {"a bad day", "a OOO day"},
+      {"b-a-d", "OOOOO"},             // punctuation inside a word is masked with it
+      {"?bad", "?OOO"},               // a leading punctuation mark starts no match
+      {"so bad", "so OOO"},           // at the end
+      {"bad.", "OOO."},               // the trailing mark is not part of the match
+      {"ba?d", "ba?d"},               // the question mark ends a match
+      {"abcy", "OOcy"},               // the longest word that ends, not the longest walk
+      {"abcd!", "OOOO!"},
+      {"catalog cat", "OOOOOOO OOO"},  // overlapping words: the longest wins
+      {"CaT", "OOO"},                 // case is ignored, the rest keeps its case
+      {"max", "maO"},                 // a one-letter word is masked by the filter itself
+      {"b\xC5\xA1" "d", "b\xC5\xA1" "d"},  // U+0161 shares its low byte with 'a'
+      {"\xC3\xA9" "bad\xC3\xA9", "\xC3\xA9" "OOO\xC3\xA9"},  // each code point is one mark
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(impl.filter(c.text), c.masked);
+  }
+  EXPECT_EQ(impl.match(U"b.a.d"), 5u);
+}
+
+TEST(CSlangFilterTree, FindsWordsBeforeTheLastCharacter) {
+  CIMPL impl;
+  impl.addSlang("bad");
+  impl.addSlang("x");
+  EXPECT_TRUE(impl.hasSlang("oh bad"));
+  EXPECT_TRUE(impl.hasSlang("xa"));
+  EXPECT_FALSE(impl.hasSlang("max"));  // the last character alone is never tried
+  EXPECT_FALSE(impl.hasSlang("x"));
+  EXPECT_FALSE(impl.hasSlang("b\xC5\xA1" "d"));
+}
+
+TEST(CSlangFilterTree, RefusesWordsWithPunctuationOrTooLong) {
+  CIMPL impl;
+  impl.addSlang("bad?");
+  impl.addSlang("o'k");
+  impl.addSlang(std::string(257, 'z'));
+  EXPECT_TRUE(impl.empty());
+  impl.addSlang(std::string(256, 'z'));
+  EXPECT_FALSE(impl.empty());
+  EXPECT_EQ(CIMPL::getPunctuations().size(), 32u);
+  EXPECT_FALSE(CIMPL::isPunctutation(U'?'));
+  EXPECT_TRUE(CIMPL::isPunctutation(U'/'));
+}
+
+class CSlangFilterTest : public testsupport::EngineTest {
+ protected:
+  void TearDown() override {
+    LegacyData::ResetForTests();
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    testsupport::EngineTest::TearDown();
+  }
+  void UseList(const std::string& name, const std::string& text) {
+    folder_ = testing::TempDir() + "/legacy_slang";
+    platform::Files::WriteAllText(folder_ + "/" + name + ".txt", text);
+    LegacyData::SetFolder(folder_);
+  }
+  std::string folder_;
+};
+
+TEST_F(CSlangFilterTest, ShippedListsLoadOnFirstUse) {
+  auto* go = platform::GameObject::Create("Filters");
+  auto* filter = go->AddComponent<CSlangFilter>();
+  auto* names = go->AddComponent<CSlangFilterName>();
+  filter->Awake();
+  names->Awake();
+  ASSERT_EQ(CSlangFilter::Instance.get(), filter);
+  EXPECT_TRUE(filter->_Impl->empty());
+  const std::string clean = "good game";
+  EXPECT_EQ(filter->filterSlang(clean), clean);
+  EXPECT_FALSE(filter->_Impl->empty());
+  EXPECT_EQ(filter->filterSlang("you Idiot!"), "you OOOOO!");
+  // The name filter keeps its own tree over its own list.
+  EXPECT_TRUE(names->hasSlang("the admin"));
+  EXPECT_FALSE(filter->hasSlang("the admin"));
+}
+
+TEST_F(CSlangFilterTest, ListLinesAreReadAsWords) {
+  UseList("Slang", "// comment\n//bad\n\nbad?\r\nUGLY\r\nmean\n");
+  auto* filter = platform::GameObject::Create("Filter")->AddComponent<CSlangFilter>();
+  filter->Awake();
+  EXPECT_EQ(filter->filterSlang("bad ugly mean"), "bad OOOO OOOO");
+}
+
+TEST_F(CSlangFilterTest, AMissingListMasksNothingAndIsLogged) {
+  UseList("Other", "bad\n");
+  auto* filter = platform::GameObject::Create("Filter")->AddComponent<CSlangFilter>();
+  filter->Awake();
+  EXPECT_EQ(filter->filterSlang("bad"), "bad");
+  EXPECT_TRUE(platform::Log::Contains("word list \"Slang\" is missing"));
+}
+
+}  // namespace
