@@ -36,6 +36,7 @@
 #include "games/gin/devtools/GinTester.h"
 #endif
 #include "guild/GuildWiring.h"
+#include "legacy_darez/lobby_panels/Darez1Lobby.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
@@ -200,6 +201,10 @@ void InstallTableLinks() {
 // The guild's ranking row and request for the lobby's ranking window.
 void InstallGuildLinks() { GuildWiring::Install(); }
 
+// ---- Legacy Darez -----------------------------------------------------------------
+// The game-44 lobby's room-list screen in the scene "Main".
+void InstallLegacyDarezLinks() { Darez1Lobby::Install(); }
+
 // ---- Domino ------------------------------------------------------------------------
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
@@ -257,6 +262,7 @@ void InstallLinks() {
   InstallLobbyLinks();
   InstallTableLinks();
   InstallGuildLinks();
+  InstallLegacyDarezLinks();
   InstallDominoLinks();
   InstallDomino99Links();
   InstallHoldemLinks();
@@ -290,11 +296,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"EventLinks::OpenMiniGame", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
-      {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
-      {"LobbyViewLinks::LegacyInitRoomList", "legacy client"},
-      {"LobbyViewLinks::LegacyAddRoomList", "legacy client"},
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},
-      {"LegacyLobbyLinks::ResetRoomListScroll", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
       {"ShellLinks::CallHostPage", "web-hosted build"},
   };
