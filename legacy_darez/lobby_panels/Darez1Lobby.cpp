@@ -70,7 +70,7 @@ Darez1LobbyManager* Darez1Lobby::Build(GameObject* holder) {
   manager->lbTypeTMP = ui::RichNode("Label", type->gameObject(), Fill(), 22);
 
   // The room list, on the lobby's room rows.
-  GameObject* view = ui::Node("Rooms", screen, At(0.5f, 0.5f, 0, -70, 1160, 380));
+  GameObject* view = ui::Node("Rooms", screen, At(0.5f, 0.5f, 0, -90, 1160, 360));
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->horizontal = false;
@@ -82,7 +82,7 @@ Darez1LobbyManager* Darez1Lobby::Build(GameObject* holder) {
   list->spacing = 8;
   manager->scrollRect = scroll;
   manager->gameRoomListController = list;
-  manager->noListImage = ui::ImageNode("NoRoom", screen, At(0.5f, 0.5f, 0, -70, 400, 120), "no_room")->gameObject();
+  manager->noListImage = ui::ImageNode("NoRoom", screen, At(0.5f, 0.5f, 0, -90, 400, 120), "no_room")->gameObject();
   ui::KeyTextNode("Label", manager->noListImage.get(), Fill(), 24, "T_NO_ROOM");
   manager->noListImage->SetActive(false);
 

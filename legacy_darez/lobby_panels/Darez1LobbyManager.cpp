@@ -151,10 +151,8 @@ void Darez1LobbyManager::OnEnable() {
   for (int i = 0; i < static_cast<int>(anteButtonList.size()); ++i)
     if (i != m_antiListIdx) SetAnteLook(i, false);
   SetAnteLook(m_antiListIdx, true);
-  if (gameObject()->activeInHierarchy() && cSceneManager::lastSceneName.find("44") == std::string::npos) {
-    Loading::On(LobbyReq::kBlocker, nullptr);
-    LobbyReq::RoomList(true);
-  }
+  if (gameObject()->activeInHierarchy() && cSceneManager::lastSceneName.find("44") == std::string::npos)
+    RequestListWithBlocker();
   for (const Darez1AnteButtonInfo& b : anteButtonList)
     if (Button* button = b.anteButton.get()) anteButtonPosList.push_back(button->transform()->localPosition());
 }
@@ -196,9 +194,22 @@ void Darez1LobbyManager::BuildFilters() {
   }
 }
 
+void Darez1LobbyManager::RequestListWithBlocker() {
+  Loading::On(LobbyReq::kBlocker, nullptr);
+  m_listBlockerShown = true;
+  LobbyReq::RoomList(true);
+}
+
 void Darez1LobbyManager::AddRoomList(const R_00_ADD_ROOMLIST01& info) {
   m_allList.insert(m_allList.end(), info.lROOMLIST.begin(), info.lROOMLIST.end());
-  if (info.lROOMLIST.empty() || info.lROOMLIST.back().lUSERLIST.empty()) FilterListUpdate(false);
+  if (!info.lROOMLIST.empty() && !info.lROOMLIST.back().lUSERLIST.empty()) return;
+  FilterListUpdate(false);
+  // The list is whole: the blocker this screen raised for it goes, so the
+  // screen does not stay covered until the blocker's time-out.
+  if (m_listBlockerShown) {
+    m_listBlockerShown = false;
+    Loading::Off();
+  }
 }
 
 void Darez1LobbyManager::FilterListUpdate(bool bIsPositionReset) {
@@ -254,10 +265,7 @@ void Darez1LobbyManager::OnAnte(int buttonIndex) {
     p.y = 0;
     c->SetPosition(p);
   }
-  if (bAfk || GameSocket::GetDisconnect()) {
-    Loading::On(LobbyReq::kBlocker, nullptr);
-    LobbyReq::RoomList(true);
-  }
+  if (bAfk || GameSocket::GetDisconnect()) RequestListWithBlocker();
   for (int i = 0; i < static_cast<int>(anteButtonList.size()); ++i)
     if (i != buttonIndex) SetAnteLook(i, false);
   StartCoroutine(AnteButtonAnimation(buttonIndex));

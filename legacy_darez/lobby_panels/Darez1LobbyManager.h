@@ -75,6 +75,7 @@ class Darez1LobbyManager : public MonoSingleton<Darez1LobbyManager> {
   float AFKLimitTime = 60;
   float AFKCurrentTime = 0;
   bool bAfk = false;
+  bool m_listBlockerShown = false;
 
   void OnEnable() override;
   void Update() override;
@@ -110,6 +111,8 @@ class Darez1LobbyManager : public MonoSingleton<Darez1LobbyManager> {
                         const Darez1RoomFilter& filter);
 
  private:
+  // Asks for the list behind the loading blocker (hidden when the list is whole).
+  void RequestListWithBlocker();
   void BuildFilters();
   void SetAnteLook(int index, bool selected);
   platform::Routine AnteButtonAnimation(int buttonIndex);

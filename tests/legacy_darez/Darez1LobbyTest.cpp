@@ -172,6 +172,7 @@ TEST_F(Darez1LobbyScreenTest, FullListThenPagesRedrawOnlyWhenTheListEnds) {
   EXPECT_TRUE(Shown().empty()) << "a page ending with a seated room does not redraw";
   AddPage({Room(4, 1000, 1, 4), EmptyRoom(5, 1000)});
   EXPECT_EQ(Shown(), (std::vector<int>{5, 4, 1, 3, 2})) << "a page ending with an empty room ends the list";
+  EXPECT_FALSE(Loading::IsShown()) << "the blocker goes once the list is whole";
   EXPECT_FALSE(screen->noListImage->activeSelf());
 
   ShowList({Room(6, 1000, 1, 4)});
