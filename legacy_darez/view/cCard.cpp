@@ -1,0 +1,325 @@
+#include "legacy_darez/view/cCard.h"
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Time.h"
+
+using platform::Quaternion;
+
+namespace {
+constexpr int kDragDepth = 20;
+constexpr float kPickedScale = 1.2f;
+}  // namespace
+
+void cCard::Awake() {
+  mSprite = gameObject()->GetComponent<platform::WidgetSprite>();
+  if (auto* c = Collider()) c->SetEnabled(false);
+  AniProcessFlag = false;
+  framePerCheck = 0.01f;
+  orgScaleX = 138;
+  orgScaleY = 192;
+  orgScaleZ = 1;
+  const auto p = transform()->localPosition();
+  orgPosX = p.x;
+  orgPosY = p.y;
+  orgPosZ = p.z;
+  const auto q = transform()->localRotation();
+  Qx = q.x;
+  Qy = q.y;
+  Qz = q.z;
+  Qw = q.w;
+  cR = cG = cB = cA = 1;
+}
+
+void cCard::Start() {
+  currentCollider = gameObject()->GetComponent<platform::BoxCollider>();
+  if (auto* c = currentCollider.get()) c->center = {c->center.x, c->center.y, -30};
+}
+
+platform::BoxCollider* cCard::Collider() const {
+  if (auto* c = currentCollider.get()) return c;
+  return gameObject()->GetComponent<platform::BoxCollider>();
+}
+
+// ---- face and look ----
+
+void cCard::SetFrame(int frame) {
+  auto* s = mSprite.get();
+  if (!s) return;
+  if (frame == 0) {
+    s->SetEnabled(false);
+  } else if (frame >= 1 && frame <= 53) {
+    s->spriteName = std::to_string(frame - 1);
+    s->SetEnabled(true);
+    cFrame = frame;
+    ApplySize(1);
+  }
+}
+
+void cCard::SetCardSprite() {
+  auto* s = mSprite.get();
+  if (s && s->spriteName == "52") s->spriteName = std::to_string(afterAniFrame - 1);
+}
+
+void cCard::EnableObject(bool onOff) {
+  if (auto* s = mSprite.get()) s->SetEnabled(onOff);
+  if (!onOff) EnableCollider(false);
+}
+
+void cCard::EnableCollider(bool onOff) {
+  SetColliderWithoutPosition(onOff);
+  PlaceAtOrigin();
+}
+
+void cCard::SetColliderWithoutPosition(bool onOff) {
+  if (auto* c = Collider()) c->SetEnabled(onOff);
+}
+
+void cCard::SetTintColor(float col_r, float col_g, float col_b, float col_a) {
+  cR = col_r;
+  cG = col_g;
+  cB = col_b;
+  cA = col_a;
+  if (auto* s = mSprite.get()) s->color = platform::Color{cR, cG, cB, cA};
+}
+
+void cCard::Blending(float per) {
+  if (auto* s = mSprite.get()) s->color = platform::Color{cR, cG, cB, per};
+}
+
+void cCard::SetDepth(int depth) {
+  auto* s = mSprite.get();
+  if (!s) return;
+  s->depth = depth + 1;
+  cDepth = depth;
+  orgPosZ = -static_cast<float>(depth) / 100.0f;
+  PlaceAtOrigin();
+}
+
+void cCard::DirectDepth(int depth) {
+  if (auto* s = mSprite.get()) s->depth = depth + 1;
+}
+
+void cCard::RestoreDepth() {
+  if (auto* s = mSprite.get()) s->depth = cDepth + 1;
+}
+
+std::string cCard::ToCardString(int frame) {
+  const char* suit = "None";
+  if (frame >= 0 && frame <= 12)
+    suit = "Dia";
+  else if (frame >= 13 && frame <= 25)
+    suit = "Clover";
+  else if (frame >= 26 && frame <= 38)
+    suit = "Heart";
+  else if (frame >= 39 && frame <= 51)
+    suit = "Spade";
+  return std::string(suit) + std::to_string(frame % 13);
+}
+
+// ---- place and size ----
+
+void cCard::Place(float x, float y) { transform()->SetLocalPosition({x, y, orgPosZ}); }
+
+void cCard::SetPosition(float x, float y, float z) {
+  orgPosX = x;
+  orgPosY = y;
+  orgPosZ = z;
+  PlaceAtOrigin();
+}
+
+void cCard::AutoSRAndSetPosition(bool isSetPos, float x, float y, float z) {
+  if (isSetPos) {
+    if (!savePosFlag) {
+      saveX = orgPosX;
+      saveY = orgPosY;
+      saveZ = orgPosZ;
+    }
+    orgPosX = x;
+    orgPosY = y;
+    orgPosZ = z;
+    savePosFlag = true;
+  } else if (savePosFlag) {
+    orgPosX = saveX;
+    orgPosY = saveY;
+    orgPosZ = saveZ;
+    savePosFlag = false;
+  }
+  PlaceAtOrigin();
+}
+
+void cCard::SetScale(float x, float y, float z) {
+  orgScaleX = x;
+  orgScaleY = y;
+  orgScaleZ = z;
+  ApplySize(1);
+}
+
+void cCard::ScaleRate(float x, float y, float /*z*/) {
+  if (auto* s = mSprite.get()) {
+    s->width = static_cast<int>(orgScaleX * x);
+    s->height = static_cast<int>(orgScaleY * y);
+  }
+}
+
+void cCard::ApplySize(float factor) { ScaleRate(factor, factor, 1); }
+
+void cCard::AutoMove(int mode, float ax, float ay) {
+  if (mode == 0) {
+    curPosX = orgPosX;
+    curPosY = orgPosY;
+  } else if (mode == 1) {
+    curPosX = orgPosX + ax;
+    curPosY = orgPosY + ay;
+  } else if (mode == 2) {
+    curPosX += ax;
+    curPosY += ay;
+  }
+  Place(curPosX, curPosY);
+}
+
+// The top-left corner of a large (138 x 192) card.
+float cCard::GetEdgeX() const { return transform()->localPosition().x - 69; }
+float cCard::GetEdgeY() const { return transform()->localPosition().y + 96; }
+
+// ---- animation ----
+
+void cCard::SetAniMove(int fCount, float sx, float sy) {
+  if (arrangerExit && *arrangerExit) return;
+  SetAniMoveEx(fCount, sx, sy);
+}
+
+void cCard::SetAniMoveEx(int fCount, float sx, float sy) {
+  const float n = static_cast<float>(fCount);
+  AniCount = fCount;
+  stepX = fCount > 0 ? (orgPosX - sx) / n : 0;
+  stepY = fCount > 0 ? (orgPosY - sy) / n : 0;
+  curPosX = sx;
+  curPosY = sy;
+  Place(sx, sy);
+  frameTick = 0;
+  AniProcessFlag = true;
+}
+
+void cCard::AniCountSet(int count) {
+  AniCount = count;
+  stepX = stepY = 0;
+}
+
+void cCard::SetAniScale(int fCount, float sScale) {
+  ScaleCount = fCount;
+  curScale = sScale;
+  stepScale = (1 - sScale) / static_cast<float>(fCount);
+  ApplySize(sScale);
+  frameTick = 0;
+  AniProcessFlag = true;
+}
+
+void cCard::SetAniRotation(int fCount, float sRot) {
+  RotationCount = fCount;
+  curRot = sRot;
+  stepRot = -sRot / static_cast<float>(fCount);
+  transform()->SetLocalRotation(transform()->localRotation() * Quaternion::Euler(0, 0, sRot));
+  frameTick = 0;
+  AniProcessFlag = true;
+}
+
+void cCard::SetAniBlend(int fCount, float sB, float tB) {
+  curBlend = sB;
+  tBlend = tB;
+  BlendCount = fCount;
+  stepBlend = (tB - sB) / static_cast<float>(fCount);
+  Blending(sB);
+  frameTick = 0;
+  AniProcessFlag = true;
+}
+
+void cCard::Update() {
+  if (!AniProcessFlag) return;
+  frameTick += platform::Time::deltaTime();
+  if (frameTick < framePerCheck) return;
+  frameTick = 0;
+
+  if (AniCount > 0) {
+    if (AniCount-- == 1) {
+      curPosX = orgPosX;
+      curPosY = orgPosY;
+      EnableCollider(true);
+    } else {
+      curPosX += stepX;
+      curPosY += stepY;
+      SetColliderWithoutPosition(false);
+      Place(curPosX, curPosY);
+    }
+  }
+  if (ScaleCount > 0) {
+    if (ScaleCount-- == 1) {
+      curScale = 1;
+    } else {
+      curScale += stepScale;
+    }
+    ApplySize(curScale);
+  }
+  if (RotationCount > 0) {
+    if (RotationCount-- == 1) {
+      curRot = 0;
+      transform()->SetLocalRotation(Quaternion(Qx, Qy, Qz, Qw));
+    } else {
+      curRot += stepRot;
+      transform()->SetLocalRotation(transform()->localRotation() * Quaternion::Euler(0, 0, stepRot));
+    }
+  }
+  if (BlendCount > 0) {
+    if (BlendCount-- == 1) {
+      curBlend = tBlend;
+    } else {
+      curBlend += stepBlend;
+    }
+    Blending(curBlend);
+  }
+
+  if (AniCount <= 0 && ScaleCount <= 0 && RotationCount <= 0 && BlendCount <= 0) {
+    AniProcessFlag = false;
+    if (afterAniPrc) {
+      afterAniPrc = false;
+      SetFrame(afterAniFrame);
+    }
+  }
+}
+
+// ---- input looks ----
+
+void cCard::OnClickUpToDisable() {
+  SetAniBlend(5, 1.0f, 0.7f);
+  ApplySize(kPickedScale);
+  EnableCollider(false);
+}
+
+void cCard::OnClickUpToEnable() {
+  AutoMove(0, 0, 0);
+  BlendCount = 0;
+  Blending(1);
+  ApplySize(1);
+  EnableCollider(true);
+}
+
+void cCard::OnClickDragDown() {
+  DirectDepth(kDragDepth);
+  SetAniBlend(5, 1.0f, 0.7f);
+  EnableCollider(false);
+}
+
+void cCard::OnClickDragUp() {
+  AutoMove(0, 0, 0);
+  RestoreDepth();
+  BlendCount = 0;
+  Blending(1);
+  EnableCollider(true);
+}
+
+void cCard::OnFocusEnter() {
+  ApplySize(kPickedScale);
+  BlendCount = 0;
+  Blending(1);
+}
+
+void cCard::OnFocusLeave() { ApplySize(1); }
