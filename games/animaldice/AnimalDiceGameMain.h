@@ -94,8 +94,4 @@ class ADGameMain : public ResourceItemBase {
   void AddBackgroundGap();
 };
 
-// The table's step list; the round's steps bind here.
-class AnimalDiceStep : public StepListOf<AnimalDiceStep> {
- public:
-  void Bind(Table&) override {}
-};
+// The table's step list, AnimalDiceStep, is in ADGameStep.h.

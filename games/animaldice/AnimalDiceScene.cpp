@@ -4,6 +4,10 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADChat.h"
+#include "games/animaldice/ADDish.h"
+#include "games/animaldice/ADGameStep.h"
+#include "games/animaldice/ADResult.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
@@ -99,6 +103,9 @@ void BuildExtra(TableScene& scene) {
   BuildMyInfo(scene);
   animaldice::BuildChipBetting(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
+  animaldice::BuildDish(scene);
+  animaldice::BuildChat(scene);
+  animaldice::BuildResult(scene);
 }
 
 }  // namespace
@@ -135,6 +142,18 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<AD_SubMoney>();
     o->AddComponent<ADHistory>();
     o->AddComponent<ADBetList>();
+    o->AddComponent<ADDishShuffle>();
+    o->AddComponent<AD_Chat>();
+    o->AddComponent<AD_Tip>();
+    o->AddComponent<ADGameStart>();
+    o->AddComponent<ADReceivedError>();
+    o->AddComponent<ADGameState>();
+    o->AddComponent<ADBetStart>();
+    o->AddComponent<ADReceiveTimer>();
+    o->AddComponent<ADResultDice>();
+    o->AddComponent<ADResultLose>();
+    o->AddComponent<ADResultWin>();
+    o->AddComponent<ADResult>();
     o->AddComponent<ADBetButtonSet>();
     o->AddComponent<ADBetting>();
   };
