@@ -38,6 +38,7 @@
 #include "games/gin/devtools/GinTester.h"
 #endif
 #include "guild/GuildWiring.h"
+#include "legacy_darez/lobby_panels/Darez1Lobby.h"
 #include "minigames/MiniGameWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -208,6 +209,10 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 // canvas, and the handler and front canvas in the scene "Main".
 void InstallMiniGameLinks() { MiniGameWiring::Install(); }
 
+// ---- Legacy Darez -----------------------------------------------------------------
+// The game-44 lobby's room-list screen in the scene "Main".
+void InstallLegacyDarezLinks() { Darez1Lobby::Install(); }
+
 // ---- Domino ------------------------------------------------------------------------
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
@@ -275,6 +280,7 @@ void InstallLinks() {
   InstallTableLinks();
   InstallGuildLinks();
   InstallMiniGameLinks();
+  InstallLegacyDarezLinks();
   InstallDominoLinks();
   InstallDomino99Links();
   InstallHoldemLinks();
@@ -305,11 +311,7 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
-      {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
-      {"LobbyViewLinks::LegacyInitRoomList", "legacy client"},
-      {"LobbyViewLinks::LegacyAddRoomList", "legacy client"},
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},
-      {"LegacyLobbyLinks::ResetRoomListScroll", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
       {"ShellLinks::CallHostPage", "web-hosted build"},
   };

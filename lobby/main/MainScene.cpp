@@ -530,5 +530,9 @@ void MainScene::Register() {
     PopupRegistry::Register(std::string("RoomList") + code, BuildRoomList, false, true);
     PopupRegistry::Register(std::string("MakeRoom") + code, BuildMakeRoom, false, true);
   }
+  // The legacy lobby has its own room list but the lobby's room-making form.
+  PopupRegistry::Register("MakeRoom44", BuildMakeRoom, false, true);
   PopupRegistry::Register("EnterGameRoomWithPassword", BuildPrivateRoom, false, true);
 }
+
+Template MainScene::RoomCellTemplate() { return Template("ItemGameRoom", BuildRoomCell); }

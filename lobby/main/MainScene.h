@@ -11,6 +11,7 @@
 
 namespace platform {
 class Scene;
+class Template;
 }
 
 struct MainScene {
@@ -19,6 +20,8 @@ struct MainScene {
   static constexpr std::array<const char*, 7> kRoomGames = {"36", "37", "38", "39", "41", "42", "43"};
 
   static void Build(platform::Scene& scene);
+  // The room row of every lobby's room list (the legacy lobby's list reuses it).
+  static platform::Template RoomCellTemplate();
   // Registers the scene and its popups.
   static void Register();
 };
