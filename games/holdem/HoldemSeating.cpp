@@ -275,30 +275,15 @@ void HoldemSpactatorEnabler::SetSpectator(bool isSpectator) {
 
 UserIn::UserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                bool isMale, int vip)
-    : _idx(idx),
-      _nick(std::move(nick)),
-      _have(have),
-      _gab(gab),
-      _url(std::move(url)),
-      _serial(serial),
-      _isMale(isMale),
-      _vip(vip),
+    : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip),
       _move("UserIn", 1.0f, false) {}
 
 platform::Routine UserIn::ActionRoutine() {
   // A rotation that played before this one may have turned the table.
   const int position = PositionOf(_serial);
   if (position < 0 || !ResourcePool::Instance()) co_return;
-  GamePlayerInitData data;
-  data.nick = _nick;
-  data.serial = _serial;
-  data.have = _have;
-  data.gab = _gab;
-  data.phoroURL = _url;
+  GamePlayerInitData data = InitData();
   data.roomIdx = position;
-  data.exit = false;
-  data.isMale = _isMale;
-  data.vip = _vip;
   GamePlayer* view = nullptr;
   try {
     view = ResourcePool::Pop<GamePlayer>(data);

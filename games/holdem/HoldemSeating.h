@@ -18,6 +18,7 @@
 #include "games/holdem/HoldemUtil.h"
 #include "platform/engine/Event.h"
 #include "table/CommonHandlers.h"
+#include "table/SeatActions.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 
@@ -70,7 +71,7 @@ class HoldemSpactatorEnabler : public platform::Behaviour, public IHoldemSpectat
   void SetSpectator(bool isSpectator) override;
 };
 
-class UserIn : public Kelvane::IAction {
+class UserIn : public Kelvane::IAction, public SeatArrival {
  public:
   UserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial, bool isMale,
          int vip);
@@ -80,14 +81,6 @@ class UserIn : public Kelvane::IAction {
   std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(_move); }
 
-  int _idx;
-  std::string _nick;
-  std::int64_t _have;
-  std::int64_t _gab;
-  std::string _url;
-  int _serial;
-  bool _isMale;
-  int _vip;
   TimeContainer _move;
 };
 
