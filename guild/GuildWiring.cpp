@@ -1,7 +1,7 @@
 #include "guild/GuildWiring.h"
 
-#include "guild/GuildRanking.h"
-#include "guild/GuildReq.h"
+#include "guild/windows/GuildRanking.h"
+#include "guild/protocol/GuildReq.h"
 #include "lobby/ranking/RankingLinks.h"
 
 void GuildWiring::Install() {
