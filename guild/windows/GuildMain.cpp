@@ -439,7 +439,7 @@ void GuildMain::OnManagement() {
 }
 
 void GuildMain::OnEditNotice() { OpenPopup("GuildIntroduceEdit", Value(noticeText_)); }
-void GuildMain::OnGuide() { OpenPopup("GuildTutorial", Value(_guideURL)); }
+void GuildMain::OnGuide() { OpenPopup("GuildTutorial", _guideURL ? Value(*_guideURL) : Value()); }
 void GuildMain::OnDailyGuildScore() { GuildReq::GuildMPopupAC(Code(EGuildButton::_GD_BTN_MAIN_DAYSCORE), GuildCode()); }
 void GuildMain::OnExtend() { GuildReq::GuildMPopupAC(Code(EGuildButton::_GD_BTN_MAIN_ADD_PERIOD), GuildCode()); }
 void GuildMain::OnGuildMember() { GuildReq::GuildMMemberManagement(GuildCode()); }

@@ -102,7 +102,7 @@ class GuildMain : public MonoSingleton<GuildMain> {
   R_00_GD_M_POPUP _rec;
   std::chrono::sys_days endDateTime{};
   bool isExpired = false;
-  std::string _guideURL;
+  std::optional<std::string> _guideURL;  // none until a guide button came
   bool currentState = false;
   bool isEnterAssign = false;
   int mininumCount = 8;
