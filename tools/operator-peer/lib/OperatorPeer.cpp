@@ -15,6 +15,8 @@
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
 #include "games/gin/GinMessages.h"
+#include "guild/pointshop/PointShopMessages.h"
+#include "guild/protocol/GuildMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
@@ -106,6 +108,9 @@ bool ForMainReply(std::int32_t id, F&& visit) {
   WIRE_LOBBY_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_SHOP_SOCIAL_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_INFO_REPLIES(PEER_REPLY_BY_ID_)
+  // The guild and its point shop.
+  WIRE_GUILD_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_POINTSHOP_REPLIES(PEER_REPLY_BY_ID_)
   return false;
 }
 
@@ -440,7 +445,7 @@ bool OperatorPeer::ReadsAsLayout(bool room, std::int32_t id, const std::vector<s
   return problem.empty();
 }
 
-std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(id); }
+std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK, GUILD_PK, POINTSHOP_PK>(id); }
 // DOMINO_PK comes before GAME_PK: GAME_PK's tournament members share the
 // numbers of the Domino table's live messages, which are the ones sent.
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats
