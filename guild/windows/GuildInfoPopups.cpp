@@ -31,10 +31,6 @@ std::size_t Advance(const std::string& text, std::size_t from, int count) {
   return at;
 }
 
-void Close(Behaviour* popup) {
-  if (auto* pm = PopupManager::Instance()) pm->CloseExact(popup->gameObject()->name());
-}
-
 template <class P, class F>
 Button* Ok(GameObject* root, P* popup, F onOk) {
   Button* ok = ui::ButtonNode("Ok", root, At(0.5f, 0, 90, 50, 160, 56), "btn_ok");
@@ -73,7 +69,7 @@ void GuildEdit::OnEditEnd() {
 void GuildEdit::OnOk() {
   const std::string text = ToServerText(_inputField ? _inputField->text() : std::string());
   const auto pieces = SplitNotice(text, splitLength);
-  Close(this);
+  PopupClose();
   const GuildMain* main = GuildMain::Instance();
   GuildReq::GuildMNoticeEdit(main ? main->GuildCode() : std::string(), {pieces.begin(), pieces.end()});
 }
@@ -99,7 +95,7 @@ void GuildLeave::Initialize(std::string code) {
 
 void GuildLeave::OnOk() {
   GuildReq::GuildQuit(_code);
-  Close(this);
+  PopupClose();
 }
 
 void GuildLeave::ToggleSound() {
@@ -124,7 +120,7 @@ void GuildBreak::Initialize(std::string code) {
 
 void GuildBreak::OnOk() {
   GuildReq::GuildMBreak(_code);
-  Close(this);
+  PopupClose();
 }
 
 void GuildBreak::ToggleSound() {

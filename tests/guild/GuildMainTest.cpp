@@ -183,6 +183,7 @@ TEST_F(GuildMainTest, ClosingClearsTheBadgeOnlyAfterJoinManagement) {
 
 TEST_F(GuildMainTest, ChatLinesByTypeAndTheirDates) {
   Show(MainMessage());
+  platform::GameObject::Create("slang")->AddComponent<Slang>();
   Slang::SetUpForTest({"bad"}, {});
   struct Case {
     const char* what;
@@ -359,9 +360,13 @@ TEST_F(GuildMainTest, LeavingDisbandingAndTheDailyScore) {
 }
 
 TEST(WhatsappManager, TheShareAddressEncodesItsValues) {
-  const std::string base = cWWWManager::Get_Url(WEBURL::URL_WHATSAPP_SEND);
+  const std::string base = "https://api.whatsapp.test/send?";
+  const auto i = static_cast<std::size_t>(WEBURL::URL_WHATSAPP_SEND);
+  cWWWManager::_listURLList.resize(i + 1);
+  cWWWManager::_listURLList[i] = base;
   EXPECT_EQ(Guild::WhatsappManager::Address("join us&x=1", ""), base + "text=join%20us%26x%3D1");
   EXPECT_EQ(Guild::WhatsappManager::Address("hi", "+62 81"), base + "phone=%2B62%2081&text=hi");
+  cWWWManager::ResetForTests();
 }
 
 }  // namespace
