@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest, testing::Values("demo", "
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
-                                         "events", "tour", "lobby-social", "banting", "domino", "gin"),
+                                         "events", "tour", "lobby-social", "banting", "domino", "gin", "guild"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
