@@ -240,10 +240,10 @@ GameObject* GuildMemberItem::Build(Transform* parent) {
   item->photo->raycastTarget = false;
   GameObject* vip = ui::ImageNode("VipFrame", row, At(0, 0.5f, 34, 0, 52, 52), "vip_frame")->gameObject();
   item->vipFrame = vip->AddComponent<UGUIButtonChildImageSwap>();
-  item->lv = ui::TextNode("Lv", row, At(0, 0.5f, 100, 0, 70, 30), 18);
-  item->nick = ui::RichNode("Nick", row, At(0, 0.5f, 240, 0, 200, 30), 20);
-  item->point = ui::TextNode("Point", row, At(1, 0.5f, -190, 0, 140, 30), 18);
-  item->state = ui::TextNode("State", row, At(1, 0.5f, -60, 0, 110, 30), 16);
+  item->lv = ui::TextNode("Lv", row, At(0, 0.5f, 95, 0, 60, 30), 18);
+  item->nick = ui::RichNode("Nick", row, At(0, 0.5f, 205, 0, 150, 30), 20);
+  item->point = ui::TextNode("Point", row, At(1, 0.5f, -145, 0, 110, 30), 18);
+  item->state = ui::TextNode("State", row, At(1, 0.5f, -45, 0, 90, 30), 16);
   return row;
 }
 

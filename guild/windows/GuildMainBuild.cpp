@@ -41,7 +41,7 @@ GuildMain* GuildMain::Build(Transform* parent) {
   w->guildNumber = ui::TextNode("GuildNumber", panel, At(0.5f, 1, 200, -36, 160, 34), 20);
   w->memberCount = ui::TextNode("MemberCount", panel, At(0, 1, 120, -90, 140, 30), 20);
   w->score = ui::TextNode("Score", panel, At(0, 1, 330, -90, 200, 30), 20);
-  w->expiration = ui::TextNode("Expiration", panel, At(0, 1, 560, -90, 220, 30), 18);
+  w->expiration = ui::TextNode("Expiration", panel, At(0, 1, 640, -90, 220, 30), 18);
   w->guildScoreGuide = Tap("GuildScoreGuide", panel, At(0, 1, 460, -90, 32, 32), "btn_help", "",
                            [w] { w->OnGuideClick(); });
   w->back = Tap("Back", panel, At(1, 1, -40, -36, 56, 56), "btn_close", "", [w] { w->Close(); });
@@ -61,11 +61,11 @@ GuildMain* GuildMain::Build(Transform* parent) {
   w->edit = Tap("Edit", panel, At(0, 1, 360, -140, 40, 40), "btn_edit", "", [w] { w->OnEditNotice(); });
   w->edit2 = Tap("Edit2", panel, At(0, 1, 210, -295, 160, 34), "btn_small", "T_GUILD_MAIN_EDIT",
                  [w] { w->OnEditNotice(); });
-  w->guide = ui::TextNode("Guide", panel, At(0, 0, 210, 60, 380, 60), 14);
+  w->guide = ui::TextNode("Guide", panel, At(0, 0, 210, 120, 380, 60), 14);
 
   // Members.
   {
-    GameObject* area = ui::Node("MemberList", panel, At(0.5f, 0.5f, 40, 10, 420, 440));
+    GameObject* area = ui::Node("MemberList", panel, At(0.5f, 0.5f, 40, -10, 420, 400));
     area->AddComponent<RectMask2D>();
     auto* s = area->AddComponent<ScrollRect>();
     s->horizontal = false;

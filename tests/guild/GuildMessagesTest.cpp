@@ -209,6 +209,15 @@ TEST(GuildWire, CountsAreBoundedByTheBytesLeft) {
   for (const Case& c : cases) EXPECT_FALSE(c.read(c.body)) << c.what;
 }
 
+TEST(GuildWire, TheExchangeTokenNeverShowsInTheDump) {
+  S_00_REQ_POINT_SHOP_EXCHANGE request;
+  request.szSAFESESSIONID = "tok-3141";
+  R_00_POINT_SHOP_EXCHANGE reply;
+  reply.szSAFESESSIONID = "tok-3141";
+  EXPECT_EQ(request.Dump().find("tok-3141"), std::string::npos) << request.Dump();
+  EXPECT_EQ(reply.Dump().find("tok-3141"), std::string::npos) << reply.Dump();
+}
+
 TEST(GuildCodes, SuccessAndErrorByName) {
   struct Case {
     std::int32_t code;
