@@ -241,9 +241,9 @@ GameObject* GuildMemberItem::Build(Transform* parent) {
   GameObject* vip = ui::ImageNode("VipFrame", row, At(0, 0.5f, 34, 0, 52, 52), "vip_frame")->gameObject();
   item->vipFrame = vip->AddComponent<UGUIButtonChildImageSwap>();
   item->lv = ui::TextNode("Lv", row, At(0, 0.5f, 95, 0, 60, 30), 18);
-  item->nick = ui::RichNode("Nick", row, At(0, 0.5f, 205, 0, 150, 30), 20);
-  item->point = ui::TextNode("Point", row, At(1, 0.5f, -145, 0, 110, 30), 18);
-  item->state = ui::TextNode("State", row, At(1, 0.5f, -45, 0, 90, 30), 16);
+  item->nick = ui::RichNode("Nick", row, At(0, 0.5f, 195, 0, 140, 30), 20);
+  item->point = ui::TextNode("Point", row, At(1, 0.5f, -125, 0, 90, 30), 18);
+  item->state = ui::TextNode("State", row, At(1, 0.5f, -40, 0, 80, 30), 14);
   return row;
 }
 
