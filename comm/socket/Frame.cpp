@@ -31,11 +31,10 @@ void FrameBuilder::Build(std::int32_t nId, std::span<const std::uint8_t> body, s
 }
 
 std::size_t FrameBuilder::Write(std::int32_t nId, std::span<const std::uint8_t> body, std::uint8_t* out) {
-  // The body is encrypted where it lies, after the id.
   std::uint8_t id[4];
   WriteInt32(id, nId);
   WriteInt32(out, firstWord_(random_));
-  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize);
+  const std::size_t n = cipher_.EncryptTo(id, body, out + frame::kHeaderSize, staging_);
   WriteInt32(out + 4, static_cast<std::int32_t>(n));
   return frame::kHeaderSize + n;
 }
@@ -67,12 +66,20 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
   const std::int32_t n = ReadInt32(header_ + 4);
   if (const Result r = CheckLength(n); r != Result::Ok) return Stop(r);
   cipherLength_ = static_cast<std::size_t>(n);
+  whole_ = cipherLength_ <= kWholeFrame;
+  // Room for the whole plain text, or for the body alone when streamed.
+  const std::size_t room = whole_ ? cipherLength_ : cipherLength_ - 4;
   record_.firstWord = ReadInt32(header_);
-  // Storage kept from a stopped frame is used again.
-  if (record_.storage.empty()) {
-    record_.storage = queue.Acquire(cipherLength_ - 4);
-  } else if (record_.storage.size() < cipherLength_ - 4) {
-    record_.storage.resize(cipherLength_ - 4);
+  if (!record_.storage.empty()) {
+    // Storage kept from a stopped frame is used again.
+    Flush(queue);
+    if (record_.storage.size() < room) record_.storage.resize(room);
+  } else if (holding_) {
+    record_.storage = queue.PushAndAcquire(std::move(done_), room);
+    done_ = ReceivedFrame{};
+    holding_ = false;
+  } else {
+    record_.storage = queue.Acquire(room);
   }
   decryptor_.Begin();
   fed_ = 0;
@@ -80,29 +87,76 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
   return Result::Ok;
 }
 
-FrameCutter::Result FrameCutter::Finish(ReceiveQueue& queue) {
+void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
+  std::uint8_t* storage = record_.storage.data();
+  if (fed_ == 0 && take == cipherLength_) {
+    decryptor_.Update({p, take}, storage);
+    return;
+  }
+  std::memcpy(storage + fed_, p, take);
+  if (fed_ + take == cipherLength_) decryptor_.Update({storage, cipherLength_}, storage);
+}
+
+void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take) {
+  // Plain block 0 goes to head_; block k > 0 to storage[12 + 16 (k - 1)],
+  // right after the body's first 12 bytes.
+  std::size_t first = 0;
+  if (fed_ < 16) {
+    first = std::min(take, 16 - fed_);
+    decrypted_ += decryptor_.Update({p, first}, head_.data());
+  }
+  if (take > first) decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4);
+}
+
+FrameCutter::Result FrameCutter::Finish() {
   std::uint8_t* storage = record_.storage.data();
   const std::size_t n = cipherLength_;
-  const std::uint8_t* last = n == 16 ? head_.data() : storage + n - 4 - 16;
-  const std::size_t pad = platform::Aes256Cbc::PaddingOf(last);
-  if (pad == 0) {
-    platform::Cleanse(head_.data(), head_.size());
-    platform::Cleanse(storage, n - 4);
-    return Stop(Result::DecryptFailed);
+  std::size_t plain = 0;
+  if (whole_) {
+    const std::size_t pad = platform::Aes256Cbc::PaddingOf(storage + n - 16);
+    if (pad == 0) {
+      platform::Cleanse(storage, n);
+      return Stop(Result::DecryptFailed);
+    }
+    plain = n - pad;
+    record_.nId = plain >= 4 ? ReadInt32(storage) : 0;
+    if (plain > 4) std::memmove(storage, storage + 4, plain - 4);
+  } else {
+    const std::uint8_t* last = storage + n - 4 - 16;
+    const std::size_t pad = platform::Aes256Cbc::PaddingOf(last);
+    if (pad == 0) {
+      platform::Cleanse(head_.data(), head_.size());
+      platform::Cleanse(storage, n - 4);
+      return Stop(Result::DecryptFailed);
+    }
+    plain = n - pad;
+    record_.nId = plain >= 4 ? ReadInt32(head_.data()) : 0;
+    if (plain > 4) std::memcpy(storage, head_.data() + 4, std::min<std::size_t>(12, plain - 4));
   }
-  const std::size_t plain = n - pad;
   record_.plainLength = static_cast<std::int32_t>(plain);
-  record_.nId = plain >= 4 ? ReadInt32(head_.data()) : 0;
-  if (plain > 4) std::memcpy(storage, head_.data() + 4, std::min<std::size_t>(12, plain - 4));
-  queue.Push(std::move(record_));
+  done_ = std::move(record_);
+  holding_ = true;
   record_ = ReceivedFrame{};
   headerHave_ = 0;
   fed_ = 0;
   return Result::Ok;
 }
 
+void FrameCutter::Flush(ReceiveQueue& queue) {
+  if (!holding_) return;
+  queue.Push(std::move(done_));
+  done_ = ReceivedFrame{};
+  holding_ = false;
+}
+
 FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
   if (state_ != Result::Ok) return state_;
+  const Result r = Cut(chunk, queue);
+  Flush(queue);
+  return r;
+}
+
+FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
   const std::uint8_t* p = chunk.data();
   std::size_t left = chunk.size();
 
@@ -117,20 +171,17 @@ FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, Recei
       if (const Result r = Begin(queue); r != Result::Ok) return r;
     }
 
-    // This chunk's part of the frame. Plain block 0 goes to head_; block
-    // k > 0 to storage[12 + 16 (k - 1)], right after the body's first 12 bytes.
     const std::size_t take = std::min(left, cipherLength_ - fed_);
-    std::size_t first = 0;
-    if (fed_ < 16) {
-      first = std::min(take, 16 - fed_);
-      decrypted_ += decryptor_.Update({p, first}, head_.data());
+    if (whole_) {
+      TakeWhole(p, take);
+    } else {
+      TakeStreamed(p, take);
     }
-    if (take > first) decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4);
     fed_ += take;
     p += take;
     left -= take;
     if (fed_ == cipherLength_) {
-      if (const Result r = Finish(queue); r != Result::Ok) return r;
+      if (const Result r = Finish(); r != Result::Ok) return r;
     }
   }
   return Result::Ok;

@@ -41,19 +41,29 @@ class FrameBuilder {
 
  private:
   const platform::Aes256Cbc& cipher_;
+  // Where each message's plain text is laid out before it is encrypted into
+  // the frame: kept, so it stays in cache.
+  std::vector<std::uint8_t> staging_;
   std::minstd_rand random_;
   std::uniform_int_distribution<std::int32_t> firstWord_{0, frame::kFirstWordBound - 1};
 };
 
 // Cuts the received stream back into frames, whatever the split of the chunks:
 // a frame across any number of chunks, several frames in one, a chunk ending
-// inside a header. Each frame is decrypted as its blocks arrive, straight from
-// the chunk into storage from the receive queue, by a decryptor of the
-// cutter's own that continues the frame's chain from one chunk to the next:
-// the IV is reset once per frame, and a chunk costs one cipher call per frame
-// it holds (two for the frame's first block, which is kept apart so that the
-// body starts at the storage's first byte). Frames are queued whole, in
-// stream order. Used by one read at a time (the connection's read thread).
+// inside a header. Frames are queued whole, in stream order, into storage
+// from the receive queue. Used by one read at a time (the connection's read
+// thread).
+//
+// A frame of at most kWholeFrame cipher bytes is decrypted in one cipher call:
+// straight from the chunk when the chunk holds all of it, else from its cipher
+// text gathered in its storage as it arrives, in place; its body is then moved
+// to the storage's first byte (the id comes first in the plain text). A larger
+// frame is decrypted as its blocks arrive, straight from each chunk into
+// storage, by a decryptor of the cutter's own that continues the frame's chain
+// from one chunk to the next (its first block kept apart, so that the body
+// starts at the storage's first byte). Each frame decrypts from the IV. A frame
+// that ends where the next one begins in the same chunk is queued and the
+// next one's storage taken in one step of the queue.
 //
 // A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
 // or whose N passes the configured maximum stops the cutter: frames queued
@@ -62,6 +72,9 @@ class FrameBuilder {
 class FrameCutter {
  public:
   enum class Result { Ok, DecryptFailed, TooLong };
+  // The largest cipher length decrypted in one call (see above): below it,
+  // gathering and moving the bytes costs less than the calls it saves.
+  static constexpr std::size_t kWholeFrame = 2048;
 
   explicit FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength = frame::kDefaultMaxCipherLength);
 
@@ -75,9 +88,16 @@ class FrameCutter {
 
  private:
   Result CheckLength(std::int32_t n) const;
+  Result Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue);
   // Starts the frame whose header is whole.
   Result Begin(ReceiveQueue& queue);
-  Result Finish(ReceiveQueue& queue);
+  // This chunk's part of the frame being received, one way or the other.
+  void TakeWhole(const std::uint8_t* p, std::size_t take);
+  void TakeStreamed(const std::uint8_t* p, std::size_t take);
+  // Checks the decrypted frame and holds it for the queue.
+  Result Finish();
+  // Queues the frame held by Finish, if any.
+  void Flush(ReceiveQueue& queue);
   Result Stop(Result r);
 
   platform::Aes256Cbc::Decryptor decryptor_;
@@ -88,8 +108,13 @@ class FrameCutter {
   std::uint8_t header_[frame::kHeaderSize] = {};
   std::size_t headerHave_ = 0;
   std::size_t cipherLength_ = 0;  // N, once the header is whole
-  std::size_t fed_ = 0;           // cipher bytes given to the decryptor
-  std::size_t decrypted_ = 0;     // plain bytes it gave back
-  platform::Aes256Cbc::Block head_{};  // the first plain block: the id and 12 body bytes
-  ReceivedFrame record_;          // the body from its 13th byte on, as decrypted
+  std::size_t fed_ = 0;           // cipher bytes of the frame received
+  bool whole_ = false;            // decrypted in one call
+  std::size_t decrypted_ = 0;     // streamed: plain bytes the decryptor gave back
+  platform::Aes256Cbc::Block head_{};  // streamed: the first plain block, the id and 12 body bytes
+  // Whole: the cipher text gathered so far, then the plain text. Streamed: the
+  // body from its 13th byte on, as decrypted.
+  ReceivedFrame record_;
+  ReceivedFrame done_;            // the last frame finished, not yet queued
+  bool holding_ = false;          // done_ holds it
 };

@@ -43,6 +43,22 @@ void ReceiveQueue::Push(ReceivedFrame&& frame) {
   queued_.store(queue_.size(), std::memory_order_release);
 }
 
+std::vector<std::uint8_t> ReceiveQueue::PushAndAcquire(ReceivedFrame&& frame, std::size_t size) {
+  std::vector<std::uint8_t> v;
+  {
+    std::lock_guard lock(queueLock_);
+    heldBytes_ += CostOf(frame);
+    queue_.push_back(std::move(frame));
+    queued_.store(queue_.size(), std::memory_order_release);
+    if (!pool_.empty()) {
+      v = std::move(pool_.back());
+      pool_.pop_back();
+    }
+  }
+  if (v.size() < size) v.resize(size);
+  return v;
+}
+
 bool ReceiveQueue::Pop(ReceivedFrame& out) {
   if (queued_.load(std::memory_order_acquire) == 0) return false;
   std::lock_guard lock(queueLock_);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,31 @@ struct ReceivedFrame {
 
   std::int32_t bodyLength() const { return plainLength > 4 ? plainLength - 4 : 0; }
   std::span<const std::uint8_t> body() const { return {storage.data(), static_cast<std::size_t>(bodyLength())}; }
+};
+
+// The queue's lock. Each of its steps (a frame in or out, a buffer from the
+// pool) is a few dozen instructions, so it is taken with one atomic exchange
+// and released with a plain store, cheaper than a mutex when free; when held,
+// it spins briefly, then yields.
+class QueueLock {
+ public:
+  void lock() noexcept {
+    while (locked_.exchange(true, std::memory_order_acquire)) {
+      for (int spins = 0; locked_.load(std::memory_order_relaxed); ++spins) {
+        if (spins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+          __builtin_ia32_pause();
+#endif
+        } else {
+          std::this_thread::yield();
+        }
+      }
+    }
+  }
+  void unlock() noexcept { locked_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> locked_{false};
 };
 
 class ReceiveQueue {
@@ -52,6 +78,8 @@ class ReceiveQueue {
   void Release(std::vector<std::uint8_t>&& storage);
 
   void Push(ReceivedFrame&& frame);
+  // Push, then Acquire(size) for the next frame, in one step.
+  std::vector<std::uint8_t> PushAndAcquire(ReceivedFrame&& frame, std::size_t size);
   // Takes the oldest frame; false when none is queued.
   bool Pop(ReceivedFrame& out);
   // Takes the oldest frame: its message id (0 for a plain text shorter than
@@ -73,7 +101,7 @@ class ReceiveQueue {
  private:
   std::size_t poolSize_;
   std::size_t bufferCapacity_;
-  mutable std::mutex queueLock_;  // guards queue_ and pool_
+  mutable QueueLock queueLock_;  // guards queue_ and pool_
   std::deque<ReceivedFrame> queue_;
   std::size_t heldBytes_ = 0;
   // queue_.size(), changed under queueLock_ and read without it, so that a

@@ -8,9 +8,10 @@
 // write completions run on the network thread. Every completion carries the
 // generation of its socket and is ignored once that socket was ended or
 // replaced, so a late completion can neither end nor feed a newer connection.
-// The state lock guards the current generation and the frame cutter; the write
-// lock guards the frame builder and its buffer; the receive queue has its own
-// locks. The state lock is
+// The state lock guards the current generation and the frame cutter; the
+// frame builder frames each message straight into the socket's write queue,
+// inside the queue's fills, which never overlap; the receive queue has its
+// own locks. The state lock is
 // the only one ever held while another (the queue's) is taken.
 //
 // Received bytes wait in the receive queue until the main thread takes them.
@@ -160,10 +161,12 @@ class SocketCore {
         platform::IpAddress literal;
         if (!platform::TcpClient::ParseLiteral(serverIP, literal) && r.address.family == platform::IpFamily::V6)
           m_sServerIp = r.address.text;
-        {
-          std::lock_guard lock(WriteLock());
+        // Inside a fill of the socket's write queue: fills never overlap, so
+        // no frame is being made with the builder it replaces.
+        Tcp().Write(0, [](std::uint8_t*) {
           Builder().emplace(CryptAES::rm());
-        }
+          return std::size_t{0};
+        });
         {
           std::lock_guard lock(StateLock());
           Generation() = r.generation;
@@ -209,23 +212,20 @@ class SocketCore {
     return true;
   }
 
-  // Frames one message into the connection's frame buffer and queues a copy
-  // of it on the socket, appended to the writes waiting there; an error ends
-  // the connection.
+  // Frames one message straight into the socket's write queue, after the
+  // writes waiting there; an error ends the connection.
   static void WriteFrame(std::int32_t nId, std::span<const std::uint8_t> body) {
     bool failed = false;
-    {
-      std::lock_guard lock(WriteLock());
-      try {
+    try {
+      const auto size = static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size())));
+      // The builder is used only inside fills, which never overlap.
+      Tcp().Write(size, [&](std::uint8_t* out) {
         if (!Builder()) throw std::logic_error("no frame builder");
-        std::vector<std::uint8_t>& out = FrameBuffer();
-        const auto size = static_cast<std::size_t>(frame::FrameSize(static_cast<std::int32_t>(body.size())));
-        if (out.size() < size) out.resize(size);
-        Tcp().Write({out.data(), Builder()->Write(nId, body, out.data())});
-      } catch (const std::exception& e) {
-        platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
-        failed = true;
-      }
+        return Builder()->Write(nId, body, out);
+      });
+    } catch (const std::exception& e) {
+      platform::Log::Error(std::string(Derived::kLinkName) + " connection: a message could not be framed: " + e.what());
+      failed = true;
     }
     if (failed) Derived::End();
   }
@@ -283,15 +283,7 @@ class SocketCore {
     static std::optional<FrameCutter>* c = new std::optional<FrameCutter>();
     return *c;
   }
-  static std::mutex& WriteLock() {
-    static std::mutex m;
-    return m;
-  }
-  // Where each frame is made before it is queued (under the write lock).
-  static std::vector<std::uint8_t>& FrameBuffer() {
-    static std::vector<std::uint8_t> buffer;
-    return buffer;
-  }
+  // Used only inside fills of the socket's write queue.
   static std::optional<FrameBuilder>& Builder() {
     static std::optional<FrameBuilder> b;
     return b;

@@ -10,9 +10,13 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/PacketManager.h"
 #include "dispatch/tracker/PacketTracker.h"
+#include "games/animaldice/ADChipBetting.h"
 #include "games/animaldice/AnimalDiceHistory.h"
 #include "games/animaldice/AnimalDiceSeats.h"
 #include "games/animaldice/chips/ADChipSystems.h"
+#include "games/animaldice/chips/ADResultPartInfoStoring.h"
+#include "core/ResourcePool.h"
+#include "table/GameUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/media/Audio.h"
@@ -121,6 +125,8 @@ void ADGameMain::AddBackgroundGap() {
 // ---- Table-wide operations -----------------------------------------------------------
 
 void ADGameMain::ClearAll() {
+  if (ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find()) store->ResetForNewGame();
+  if (ADChipBettingManager* betting = ADChipBettingManager::Find()) betting->ClearForNewGame();
   if (ADHistoryPopup* history = ADHistoryPopup::Find()) history->ResetCurrentDiceValue();
   HandleBackgroundMusicWithDelay(0.5f, 1.0f);
 }
@@ -152,6 +158,23 @@ void ADGameMain::GapNumberTween(GamePlayer* player, std::int64_t start, std::int
   platform::Text* gap = player ? player->lbGab.get() : nullptr;
   if (!gap) return;
   CC::NumberTween(gap, start, end, [](std::int64_t v) { return NumberUtil::ToNumberString(v); }, TimeContainer(0.5f));
+}
+
+void ADGameMain::PlayAllInEffect(int playerIndex, bool bStaying, bool) {
+  if (!animaldice::SeatViewAt(playerIndex)) return;
+  GameUserPosition* anchor = GameUserPosition::At(playerIndex);
+  platform::Transform* seat = anchor ? anchor->userPos.get() : nullptr;
+  ADChipBettingManager* betting = ADChipBettingManager::Find();
+  if (!seat || !betting) return;
+  const platform::Vector3 at = seat->position();
+  auto* item = ResourcePool::Pop<ADAllInSpineEffectItem>(EffectData(betting->AllInSpine, "start", 6.0f, "ADAllIn"));
+  if (!item) return;
+  item->transform()->SetPosition({at.x - 4, at.y + 5, 100});
+  item->SetSortingLayer("WorldForward", 5057);
+  if (bStaying)
+    item->PlaySpineStaying();
+  else
+    item->Play();
 }
 
 void ADGameMain::EnableMarkSystem(bool bEnable) {

@@ -80,6 +80,9 @@ class ADGameMain : public ResourceItemBase {
   void SetPlayerHaveMoney(GamePlayer* player, std::int64_t EndHave) { SetPlayerHaveMoney(player, EndHave, EndHave); }
   // Counts the seat's gap label from start to end over 0.5 s ("N0").
   void GapNumberTween(GamePlayer* player, std::int64_t start, std::int64_t end, float tweenTime);
+  // The all-in animation at a seat's anchor, left standing or played once;
+  // nothing for a seat that no seat view shows.
+  void PlayAllInEffect(int playerIndex, bool bStaying, bool bIsMine);
   void EnableMarkSystem(bool bEnable);
   void EnableSpriteModifySystem(bool bEnable);
   void EnableDestroySystem(bool bEnable);
@@ -91,8 +94,4 @@ class ADGameMain : public ResourceItemBase {
   void AddBackgroundGap();
 };
 
-// The table's step list; the round's steps bind here.
-class AnimalDiceStep : public StepListOf<AnimalDiceStep> {
- public:
-  void Bind(Table&) override {}
-};
+// The table's step list, AnimalDiceStep, is in ADGameStep.h.

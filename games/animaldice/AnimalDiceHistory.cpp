@@ -1,5 +1,7 @@
 #include "games/animaldice/AnimalDiceHistory.h"
 
+#include "platform/engine/Random.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -151,6 +153,29 @@ void ADHistoryPopup::AddHistory(std::int32_t gameIndex, int dice1, int dice2, in
   ReorderScroll();
   Redraw(false);
   SetPercentage();
+}
+
+void ADHistoryPopup::TestAddHistoryList(int, int, int, int iterationCount) {
+  auto& data = Data();
+  for (int i = 0; i < iterationCount; ++i) {
+    AddHistoryWithoutUpdate(static_cast<std::int32_t>(testCount++), platform::Random::Range(1, 7),
+                            platform::Random::Range(1, 7), platform::Random::Range(1, 7), 0);
+    ReorderScroll();
+    while (data.size() > 3) data.pop_back();
+  }
+  UpdateHistory();
+}
+
+void ADHistoryPopup::TestRemoveHistory() {
+  auto& data = Data();
+  if (!data.empty()) data.pop_back();
+  UpdateHistory();
+}
+
+void ADHistoryPopup::TestRemoveHistory(int index) {
+  auto& data = Data();
+  if (index >= 0 && index < static_cast<int>(data.size())) data.erase(data.begin() + index);
+  UpdateHistory();
 }
 
 void ADHistoryPopup::ModifyMoneySprite(std::int32_t gameIndex, std::int64_t winMoney) {

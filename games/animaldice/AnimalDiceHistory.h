@@ -82,6 +82,11 @@ class ADHistoryPopup : public ResourceItemBase {
   void OnPanelOpen();
   // The history message: the list, the latest game index and the current dice.
   void Receive(const R_42_HISTORY& pk);
+  // Designer tools: iterationCount random rounds numbered from testCount,
+  // the list kept at 3 entries; removing the last or the given entry.
+  void TestAddHistoryList(int dice1, int dice2, int dice3, int iterationCount);
+  void TestRemoveHistory();
+  void TestRemoveHistory(int index);
 
  private:
   std::vector<st42_HISTORY>& Data();

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "core/ResourceItemBase.h"
+#include "games/animaldice/ADChat.h"
+#include "games/animaldice/ADDish.h"
+#include "games/animaldice/ADGameStep.h"
+#include "games/animaldice/ADResult.h"
+#include "games/animaldice/ADChipBetting.h"
+#include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
 #include "games/animaldice/AnimalDiceMoney.h"
@@ -95,7 +101,11 @@ void BuildExtra(TableScene& scene) {
   if (auto* effects = platform::FindObjectOfType<SpineEffect>(true))
     effects->spineList.emplace_back(platform::SkeletonDataAsset::Load("GoldOpen"), "gold_open", 1.0f, "ADGoldOpen");
   BuildMyInfo(scene);
+  animaldice::BuildChipBetting(scene);
   AnimalDiceWiring::BuildHistoryPanel(scene.canvas, scene.world);
+  animaldice::BuildDish(scene);
+  animaldice::BuildChat(scene);
+  animaldice::BuildResult(scene);
 }
 
 }  // namespace
@@ -132,7 +142,23 @@ TableSceneParts AnimalDiceWiring::Parts() {
     o->AddComponent<AD_SubMoney>();
     o->AddComponent<ADHistory>();
     o->AddComponent<ADBetList>();
+    o->AddComponent<ADDishShuffle>();
+    o->AddComponent<AD_Chat>();
+    o->AddComponent<AD_Tip>();
+    o->AddComponent<ADGameStart>();
+    o->AddComponent<ADReceivedError>();
+    o->AddComponent<ADGameState>();
+    o->AddComponent<ADBetStart>();
+    o->AddComponent<ADReceiveTimer>();
+    o->AddComponent<ADResultDice>();
+    o->AddComponent<ADResultLose>();
+    o->AddComponent<ADResultWin>();
+    o->AddComponent<ADResult>();
+    o->AddComponent<ADBetButtonSet>();
+    o->AddComponent<ADBetting>();
   };
+  parts.pools.push_back(animaldice::AllInEffectPool());
+  parts.pools.push_back(animaldice::BoardEffectPool());
   parts.extra = BuildExtra;
   return parts;
 }

@@ -1,6 +1,7 @@
 #include "games/animaldice/AnimalDiceSeats.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "dispatch/PacketManager.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
@@ -178,6 +180,44 @@ void ADMyInfoTag::SetHave(std::int64_t money) {
                   TimeContainer(kHaveList, kHaveSeconds, false));
 }
 
+std::int64_t ADMyInfoTag::localFunctionLerp(std::int64_t start, std::int64_t end, float t) {
+  if (t > 1) return end;
+  if (t == 0) return start;
+  const auto v = static_cast<std::int64_t>((1 - t) * static_cast<float>(start)) +
+                 static_cast<std::int64_t>(t * static_cast<float>(end));
+  if ((end >= start && v > end) || (end < start && v < end)) return end;
+  if ((end >= start && v < start) || (end < start && v > start)) return start;
+  return v;
+}
+
+namespace {
+platform::Routine CountLabel(platform::Ref<platform::Text> label, std::int64_t from, std::int64_t to,
+                             std::function<std::string(std::int64_t)> text) {
+  constexpr float kSeconds = 0.5f;
+  for (float t = 0; label; t += platform::Time::deltaTime() / kSeconds) {
+    label->text = text(ADMyInfoTag::localFunctionLerp(from, to, std::min(t, 1.0001f)));
+    if (t > 1) break;
+    co_await platform::NextFrame{};
+  }
+}
+}  // namespace
+
+platform::Coroutine ADMyInfoTag::GoldNumberTween(std::int64_t money, float) {
+  return StartCoroutine(CountLabel(lbHave, prevGold, money, [](std::int64_t v) {
+    return "<color=#FFC937>" + NumberUtil::ToNumberString(v) + " G </color>";
+  }));
+}
+
+platform::Coroutine ADMyInfoTag::GapNumberTween(std::int64_t money, float) {
+  return StartCoroutine(
+      CountLabel(lbGap, prevGap, money, [](std::int64_t v) { return NumberUtil::ToNumberString(v) + " G "; }));
+}
+
+platform::Routine ADMyInfoTag::GoldTweenRoutine(std::int64_t money, float seconds) {
+  co_await GoldNumberTween(money, seconds);
+  _haveMoney = money;
+}
+
 // ---- ADPlayerGapNameSwitch ------------------------------------------------------------
 
 void ADPlayerGapNameSwitch::OnPointerDown(platform::PointerEventData&) {
@@ -326,6 +366,12 @@ void AD_ChairMod::Func() {
   }
   // The same seat on both sides, no seat on either, or a move between two seats: nothing.
 }
+
+void AD_ChairMod::TestUserIn(int position, const std::string& nick, std::int64_t money, std::int64_t) {
+  Kelvane::ActionPlayer::Play(std::make_shared<ADUserIn>(position, nick, money, 0, "", 1, true, 0));
+}
+
+void AD_ChairMod::UserOut(int position) { Kelvane::ActionPlayer::Play(std::make_shared<ADUserOut>(position)); }
 
 void AD_OtherPlayerLeft::Func() {
   const auto pk = wire::TryRead<R_ID_OTHERPLAYERLEFT>(SubGameSocket::m_bytebuffer);

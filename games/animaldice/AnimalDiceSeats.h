@@ -59,6 +59,14 @@ class ADMyInfoTag : public ResourceTag {
   std::int64_t gapMoney() const { return _gapMoney; }
   void SetGapMoney(std::int64_t gap) { _gapMoney = gap; }
   void StartGapMoneyGoldTween(std::int64_t gap, float) { SetGapMoney(gap); }
+  void TestHaveGapSet() {}
+  // Tweens no flow uses: lbHave counted from prevGold as gold text, lbGap
+  // from prevGap, each over 0.5 s; the routine stores the money after it.
+  platform::Coroutine GoldNumberTween(std::int64_t money, float);
+  platform::Coroutine GapNumberTween(std::int64_t money, float);
+  platform::Routine GoldTweenRoutine(std::int64_t money, float seconds);
+  // (1 - t) x start + t x end in single precision, truncated, kept between start and end.
+  static std::int64_t localFunctionLerp(std::int64_t start, std::int64_t end, float t);
 
  private:
   std::int64_t _haveMoney = 0;
@@ -132,6 +140,11 @@ class AD_ChairMod : public PacketHandler {
  public:
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(COMMON_ID_PK::R_ID_CHAIRMOD); }
   void Func() override;
+  // Designer tools: an arrival (gap 0, no photo, serial 1, male, VIP 0), a
+  // seat view lookup, a departure.
+  void TestUserIn(int position, const std::string& nick, std::int64_t money, std::int64_t gap);
+  GamePlayer* FindUser(int position) { return animaldice::SeatViewAt(position); }
+  void UserOut(int position);
 };
 
 class AD_OtherPlayerLeft : public PacketHandler {

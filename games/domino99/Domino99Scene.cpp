@@ -14,6 +14,7 @@
 #include "games/domino99/Domino99Player.h"
 #include "games/domino99/Domino99Pots.h"
 #include "games/domino99/Domino99Score.h"
+#include "games/domino99/Domino99Reentry.h"
 #include "games/domino99/Domino99Room.h"
 #include "games/domino99/Domino99Shuffle.h"
 #include "games/domino99/Domino99Timer.h"
@@ -211,6 +212,7 @@ void BuildExtra(TableScene& scene) {
   BuildDomino99Pots(scene);
   BuildDomino99Seating(scene);
   BuildDomino99Extras(scene);
+  BuildDomino99Step(scene);
   // A bet's voice follows the voice keys of the room extras.
   Domino99_UGUI::Betting::st_bettingKey = [](int btnIdx, bool isMale) {
     return Domino99::SoundKey::GetBettingKey(btnIdx, isMale);
@@ -235,6 +237,7 @@ TableSceneParts Domino99Wiring::Parts() {
     AddDomino99SeatingHandlers(o);
     AddDomino99ExtrasHandlers(o);
     AddDomino99ResultHandlers(o);
+    AddDomino99ReentryHandlers(o);
   };
   // The bone faces take the face table's numbers 1 to 28, which the
   // jackpot's special ace faces would otherwise replace.

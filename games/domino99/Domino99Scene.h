@@ -4,19 +4,9 @@
 // faces and the bone pool, the bet bar with its raise pad and the card-set
 // countdown.
 
-#include "table/GameStepHandler.h"
+#include "games/domino99/Domino99Step.h"
 
 struct TableSceneParts;
-
-namespace Domino99 {
-
-// The table's step list; its steps are bound as the round's flow is built.
-class Domino99_Step : public StepListOf<Domino99_Step> {
- public:
-  void Bind(Table&) override {}
-};
-
-}  // namespace Domino99
 
 struct Domino99Wiring {
   static constexpr int kSeats = 7;

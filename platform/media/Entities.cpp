@@ -117,8 +117,9 @@ void ComponentSystemGroup::AddSystemToUpdateList(SystemBase* system) {
 void ComponentSystemGroup::RemoveSystemFromUpdateList(SystemBase* system) { std::erase(systems_, system); }
 
 void ComponentSystemGroup::OnUpdate() {
-  auto systems = systems_;
-  for (SystemBase* s : systems) s->Update();
+  // By index, without a copy of the list: a frame allocates nothing, and a
+  // system added during the update runs in the same frame.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
 }
 
 EntityCommandBuffer& EntityCommandBufferSystem::CreateCommandBuffer() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -61,14 +63,56 @@ const char* ToString(TcpStatus status) {
   return "socket error";
 }
 
-// One socket: the state of one generation. Touched only on the network thread.
-struct PendingWrite {
-  std::vector<std::uint8_t> bytes;
-  std::size_t length = 0;
+// The bytes queued for writing, in the order queued, are a list of chunks:
+// senders append to the last one under the client's append lock, and the
+// network thread takes from the first ones without any lock. `committed`
+// tells the network thread how many of a chunk's bytes are complete; `next`,
+// set once the senders moved on to a newer chunk, that no more will come.
+//
+// Who touches a chunk, and when:
+// - A sender touches only the last chunk (`Impl::tail`), and only under the
+//   append lock: it writes bytes past `committed`, then stores the new count
+//   (release). A chunk stops being the last when a sender stores its `next`
+//   (release, under the lock); from then on no sender reads or writes it. A
+//   chunk linked in is either new and empty or, for a pooled write, complete
+//   with its successor already set, so it is never the last.
+// - The network thread reads a chunk's bytes below `committed` (acquire)
+//   and moves past it once `next` is set (acquire: its count is then final
+//   and every sender's write into it happened before).
+// - Only the network thread frees or reuses a chunk, and only once it moved
+//   past it (no sender can reach it any more) and no write in flight holds
+//   its bytes (`uses`). A reused chunk goes back to a sender through the pool
+//   lock, which orders its reset before the sender's first touch.
+struct WriteChunk {
+  std::vector<std::uint8_t> bytes;        // its room is bytes.size()
+  std::size_t filled = 0;                 // senders only (append lock)
+  std::atomic<std::size_t> committed{0};  // stored by senders, loaded by the network thread
+  std::atomic<WriteChunk*> next{nullptr};
+  // A pooled write: a buffer of its own, complete when queued, with its handler.
+  bool pooled = false;
   TcpClient::WriteHandler done;
-  bool copied = false;  // copied writes, appended to while it is the last one queued
+  // Network thread only.
+  std::size_t taken = 0;  // bytes handed to writes
+  int uses = 0;           // writes in flight that hold some of its bytes
 };
 
+// One gathered write: its bytes, the chunks they lie in, and the handlers of
+// the pooled writes it carries (with their lengths).
+struct WriteBatch {
+  std::vector<asio::const_buffer> gather;
+  std::vector<WriteChunk*> chunks;
+  std::vector<std::pair<TcpClient::WriteHandler, std::size_t>> handlers;
+  bool copied = false;  // holds copied bytes
+  bool empty() const { return chunks.empty() && handlers.empty(); }
+  void clear() {
+    gather.clear();
+    chunks.clear();
+    handlers.clear();
+    copied = false;
+  }
+};
+
+// One socket: the state of one generation. Touched only on the network thread.
 struct TcpConn {
 
   TcpConn(asio::io_context& io, std::uint64_t gen) : socket(io), timer(io), resolver(io), generation(gen) {}
@@ -82,9 +126,7 @@ struct TcpConn {
   bool reading = false;
   bool writing = false;
   bool failed = false;  // a read or write failed, or the socket was closed
-  std::vector<PendingWrite> writes;    // queued behind the write in flight
-  std::vector<PendingWrite> inFlight;  // the write in flight, gathered
-  std::vector<asio::const_buffer> gather;
+  WriteBatch inFlight;  // the write in flight
   std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(TcpClient::kMaxRead);
 };
 
@@ -98,32 +140,69 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
   std::atomic<bool> connected{false};
   std::shared_ptr<TcpConn> current;  // network thread only
 
-  // Writes handed over by other threads. The network thread is told (one
-  // post) only when it is idle: while it is writing it takes what was queued
+  // The write queue (see WriteChunk). The network thread is told (one post)
+  // only when it is idle: while it is writing it takes what was appended
   // when each write completes.
-  std::mutex outLock;
-  std::vector<PendingWrite> outgoing;  // guarded by outLock
-  bool pumping = false;                // guarded by outLock
-  std::vector<PendingWrite> taken;     // network thread only
+  std::mutex appendLock;                 // senders only
+  WriteChunk* tail = new WriteChunk();   // guarded by appendLock
+  WriteChunk* head = tail;               // network thread only
+  std::deque<WriteChunk*> passed;        // network thread: chunks moved past, until their writes end
+  std::atomic<bool> pumping{false};
+  WriteBatch dropped;                    // network thread: what is taken while there is no socket
 
-  // Copied writes share buffers of this size (a larger one gets a buffer of
+  // Copied writes share chunks of this size (a larger one gets a chunk of
   // its own size).
   static constexpr std::size_t kCopiedBytes = 64 * 1024;
   TcpClient::WriteHandler copiedFailed;  // guarded by callbackMutex
 
-  // Written buffers, kept for the next writes up to a bound on their bytes.
+  // Written buffers and chunks, kept for the next writes up to a bound on their bytes.
   static constexpr std::size_t kPoolBytes = 2 * 1024 * 1024;
   std::mutex poolLock;
   std::vector<std::vector<std::uint8_t>> pool;  // guarded by poolLock
+  std::vector<WriteChunk*> freeChunks;          // guarded by poolLock
   std::size_t pooledBytes = 0;                  // guarded by poolLock
 
-  // Keeps the buffers of finished writes (all under one lock), as many as the bound allows.
-  void Recycle(std::span<PendingWrite> done) {
-    std::lock_guard lock(poolLock);
-    for (PendingWrite& w : done) {
-      if (w.bytes.empty() || pooledBytes + w.bytes.size() > kPoolBytes) continue;
-      pooledBytes += w.bytes.size();
-      pool.push_back(std::move(w.bytes));
+  ~Impl() {
+    for (WriteChunk* c : passed) delete c;
+    for (WriteChunk* c = head; c != nullptr;) {
+      WriteChunk* next = c->next.load();
+      delete c;
+      c = next;
+    }
+    for (WriteChunk* c : freeChunks) delete c;
+  }
+
+  // Network thread: keeps a finished chunk's room for the next writes, or
+  // frees it.
+  void Recycle(WriteChunk* c) {
+    {
+      std::lock_guard lock(poolLock);
+      const std::size_t size = c->bytes.size();
+      if (c->pooled) {
+        if (size > 0 && pooledBytes + size <= kPoolBytes) {
+          pooledBytes += size;
+          pool.push_back(std::move(c->bytes));
+        }
+      } else if (size >= kCopiedBytes && pooledBytes + size <= kPoolBytes) {
+        c->filled = 0;
+        c->committed.store(0, std::memory_order_relaxed);
+        c->next.store(nullptr, std::memory_order_relaxed);
+        c->taken = 0;
+        c->uses = 0;
+        pooledBytes += size;
+        freeChunks.push_back(c);
+        return;
+      }
+    }
+    delete c;
+  }
+
+  // Frees the chunks moved past whose bytes are no longer in flight, oldest first.
+  void RetireIdle() {
+    while (!passed.empty() && passed.front()->uses == 0) {
+      WriteChunk* c = passed.front();
+      passed.pop_front();
+      Recycle(c);
     }
   }
 
@@ -134,6 +213,39 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     pool.pop_back();
     pooledBytes -= v.size();
     return v;
+  }
+
+  // Under appendLock: the chunk with room for `most` more bytes, a new one
+  // linked after the last when the last has none.
+  WriteChunk* Room(std::size_t most) {
+    WriteChunk* t = tail;
+    if (!t->pooled && t->bytes.size() - t->filled >= most) return t;
+    const std::size_t want = std::max(most, kCopiedBytes);
+    WriteChunk* c = nullptr;
+    {
+      std::lock_guard lock(poolLock);
+      if (!freeChunks.empty() && freeChunks.back()->bytes.size() >= want) {
+        c = freeChunks.back();
+        freeChunks.pop_back();
+        pooledBytes -= c->bytes.size();
+      }
+    }
+    if (c == nullptr) {
+      c = new WriteChunk();
+      c->bytes.resize(want);
+    }
+    t->next.store(c, std::memory_order_release);
+    tail = c;
+    return c;
+  }
+
+  // After bytes were committed: posts a pump unless the network thread is
+  // pumping already. The fence pairs with the one in Pump: either this sees
+  // it pumping, or it sees the bytes committed here.
+  void Wake() {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (pumping.load(std::memory_order_relaxed)) return;
+    if (!pumping.exchange(true)) PostPump();
   }
 
   // Runs a user callback unless the client is gone; a throwing callback is
@@ -292,16 +404,6 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
                                  });
   }
 
-  void Queue(PendingWrite&& w) {
-    bool post = false;
-    {
-      std::lock_guard lock(outLock);
-      outgoing.push_back(std::move(w));
-      post = !std::exchange(pumping, true);
-    }
-    if (post) PostPump();
-  }
-
   void PostPump() {
     auto self = shared_from_this();
     asio::post(io, [self] { self->Pump(); });
@@ -309,67 +411,98 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
 
   static bool Usable(const TcpConn& c) { return !c.failed && !c.connecting && c.socket.is_open(); }
 
-  // Tells each write of the list its outcome (`written` its length on
-  // success), then keeps their buffers and empties the list.
-  // Copied writes have no handler each: a failure among them is told once to
-  // the handler set for them.
-  void Complete(std::vector<PendingWrite>& list, TcpStatus status, const std::string& message, std::uint64_t gen) {
-    bool copied = false;
-    for (PendingWrite& w : list) {
-      copied |= w.copied;
-      if (!w.done) continue;
-      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? w.length : 0};
-      Deliver([&] { w.done(r); });
+  // Whether senders appended anything the network thread has not taken.
+  bool Appended() const {
+    return head->next.load(std::memory_order_acquire) != nullptr ||
+           head->committed.load(std::memory_order_acquire) > head->taken;
+  }
+
+  // Moves every complete byte queued into the batch, chunk after chunk.
+  void Take(WriteBatch& batch) {
+    for (;;) {
+      WriteChunk* c = head;
+      // `next` first: once it is set, the chunk's committed count is final.
+      WriteChunk* next = c->next.load(std::memory_order_acquire);
+      const std::size_t committed = c->committed.load(std::memory_order_acquire);
+      if (committed > c->taken) {
+        batch.gather.emplace_back(c->bytes.data() + c->taken, committed - c->taken);
+        c->taken = committed;
+        ++c->uses;
+        batch.chunks.push_back(c);
+        batch.copied |= !c->pooled;
+      }
+      if (c->pooled && c->done) {
+        batch.handlers.emplace_back(std::move(c->done), c->filled);
+        c->done = nullptr;
+      }
+      if (next == nullptr) return;
+      passed.push_back(c);
+      head = next;
     }
-    if (copied && status != TcpStatus::Ok) {
+  }
+
+  // Tells the batch's pooled writes their outcome (`written` their length on
+  // success) after their chunks were freed, and empties it. Copied writes
+  // have no handler each: a failure among them is told once to the handler
+  // set for them.
+  void Complete(WriteBatch& batch, TcpStatus status, const std::string& message, std::uint64_t gen) {
+    for (WriteChunk* c : batch.chunks) --c->uses;
+    RetireIdle();
+    for (auto& handler : batch.handlers) {
+      auto& done = handler.first;
+      const TcpWriteResult r{gen, status, message, status == TcpStatus::Ok ? handler.second : 0};
+      Deliver([&] { done(r); });
+    }
+    if (batch.copied && status != TcpStatus::Ok) {
       const TcpWriteResult r{gen, status, message, 0};
       Deliver([&] {
         if (copiedFailed) copiedFailed(r);
       });
     }
-    Recycle(list);
-    list.clear();
+    batch.clear();
   }
 
-  // Network thread: moves the handed-over writes to the current socket and
-  // keeps it writing; goes idle when nothing is queued or being written.
+  // Network thread: writes everything appended on the current socket in one
+  // gathered write, again as each write completes; goes idle when nothing is
+  // appended or being written. Without a usable socket, what was appended is
+  // dropped as not connected.
   void Pump() {
     for (;;) {
       auto conn = current;
-      if (conn && !conn->writing && !conn->writes.empty()) WriteNext(conn);
-      {
-        std::lock_guard lock(outLock);
-        taken.swap(outgoing);
-        if (taken.empty()) {
-          if (!conn || !conn->writing) pumping = false;
-          return;
-        }
+      if (conn && conn->writing) return;  // its completion pumps again
+      const bool usable = conn && Usable(*conn);
+      WriteBatch& batch = usable ? conn->inFlight : dropped;
+      Take(batch);
+      RetireIdle();
+      if (batch.empty()) {
+        pumping.store(false, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (!Appended()) return;
+        // A sender appended meanwhile; unless it posted a pump itself, go on.
+        if (pumping.exchange(true)) return;
+        continue;
       }
-      if (conn && Usable(*conn)) {
-        for (PendingWrite& w : taken) conn->writes.push_back(std::move(w));
-        taken.clear();
-      } else {
-        Complete(taken, TcpStatus::Aborted, "not connected", conn ? conn->generation : 0);
+      if (usable) {
+        WriteNext(conn);
+        return;
       }
+      Complete(dropped, TcpStatus::Aborted, "not connected", conn ? conn->generation : 0);
     }
   }
 
-  // Writes everything queued on the socket in one gathered write.
+  // Writes the socket's batch in one gathered write.
   void WriteNext(const std::shared_ptr<TcpConn>& conn) {
     conn->writing = true;
-    conn->inFlight.swap(conn->writes);
-    conn->gather.clear();
-    for (const PendingWrite& w : conn->inFlight) conn->gather.emplace_back(w.bytes.data(), w.length);
     auto self = shared_from_this();
-    const GatherView view{conn->gather.data(), conn->gather.data() + conn->gather.size()};
+    const std::vector<asio::const_buffer>& gather = conn->inFlight.gather;
+    const GatherView view{gather.data(), gather.data() + gather.size()};
     asio::async_write(conn->socket, view, [self, conn](const std::error_code& ec, std::size_t) {
       const TcpStatus status = StatusOf(ec);
       if (status != TcpStatus::Ok) self->MarkDown(conn);
-      const std::string message = ec ? ec.message() : "";
-      self->Complete(conn->inFlight, status, message, conn->generation);
-      // The stream is broken: what is still queued cannot go out.
-      if (status != TcpStatus::Ok) self->Complete(conn->writes, status, message, conn->generation);
+      self->Complete(conn->inFlight, status, ec ? ec.message() : "", conn->generation);
       conn->writing = false;
+      // What was appended meanwhile goes next, or, the stream being broken,
+      // is dropped as not connected.
       self->Pump();
     });
   }
@@ -459,7 +592,28 @@ void TcpClient::AsyncWrite(std::vector<std::uint8_t> bytes, WriteHandler done) {
 
 void TcpClient::AsyncWrite(std::vector<std::uint8_t> buffer, std::size_t length, WriteHandler done) {
   if (length > buffer.size()) length = buffer.size();
-  impl_->Queue(PendingWrite{std::move(buffer), length, std::move(done)});
+  Impl& impl = *impl_;
+  auto* w = new WriteChunk();
+  w->bytes = std::move(buffer);
+  w->filled = length;
+  w->committed.store(length, std::memory_order_relaxed);
+  w->pooled = true;
+  w->done = std::move(done);
+  // An empty chunk after it, so that the pooled write is always moved past
+  // (and its buffer pooled) once written: the next copied write links its
+  // own chunk after that one.
+  auto* after = new WriteChunk();
+  w->next.store(after, std::memory_order_relaxed);
+  {
+    std::lock_guard lock(impl.appendLock);
+    // Once linked, `w` is the network thread's: it may be written, completed
+    // and freed before this returns, so it is not read again here. `after`
+    // is the new last chunk, which only senders touch until its own `next`
+    // is set.
+    impl.tail->next.store(w, std::memory_order_release);
+    impl.tail = after;
+  }
+  impl.Wake();
 }
 
 std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
@@ -471,23 +625,24 @@ std::vector<std::uint8_t> TcpClient::TakeWriteBuffer(std::size_t size) {
 
 void TcpClient::Write(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return;
+  Write(bytes.size(), [bytes](std::uint8_t* out) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    return bytes.size();
+  });
+}
+
+void TcpClient::WriteFilled(std::size_t most, void* fill, FillFunction call) {
   Impl& impl = *impl_;
-  bool post = false;
   {
-    std::lock_guard lock(impl.outLock);
-    if (impl.outgoing.empty() || !impl.outgoing.back().copied ||
-        impl.outgoing.back().bytes.size() - impl.outgoing.back().length < bytes.size()) {
-      std::vector<std::uint8_t> buffer = impl.Reuse();
-      const std::size_t want = std::max(bytes.size(), Impl::kCopiedBytes);
-      if (buffer.size() < want) buffer.resize(want);
-      impl.outgoing.push_back(PendingWrite{std::move(buffer), 0, {}, true});
-    }
-    PendingWrite& w = impl.outgoing.back();
-    std::memcpy(w.bytes.data() + w.length, bytes.data(), bytes.size());
-    w.length += bytes.size();
-    post = !std::exchange(impl.pumping, true);
+    std::lock_guard lock(impl.appendLock);
+    WriteChunk* c = impl.Room(most);
+    const std::size_t n = call(fill, c->bytes.data() + c->filled);
+    if (n == 0) return;
+    if (n > most) std::abort();  // the fill wrote past its room
+    c->filled += n;
+    c->committed.store(c->filled, std::memory_order_release);
   }
-  if (post) impl.PostPump();
+  impl.Wake();
 }
 
 void TcpClient::OnCopiedWriteFailed(WriteHandler failed) {

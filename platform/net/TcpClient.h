@@ -120,10 +120,20 @@ class TcpClient {
   // Queues a copy of the bytes, appended to the client's current write
   // buffer: small writes cost no buffer, allocation or post of their own (the
   // network thread is told only when it is idle, and takes everything
-  // appended meanwhile in one system call); the copy is the only work done
-  // under the client's lock. They go out after everything queued before. A
-  // failure of such a write goes to the handler set by OnCopiedWriteFailed.
+  // appended meanwhile in one system call). Senders append under a lock of
+  // their own that the network thread never takes, so a write neither waits
+  // for the network thread nor wakes it. They go out after everything queued
+  // before. A failure of such a write goes to the handler set by
+  // OnCopiedWriteFailed.
   void Write(std::span<const std::uint8_t> bytes);
+  // The same for bytes made in place: `fill` is given room for `most` bytes
+  // in the client's write buffer, writes the bytes there and returns how many
+  // it wrote (at most `most`; 0 queues nothing). Fills of concurrent calls
+  // never overlap. A fill that throws queues nothing; the exception passes on.
+  template <class Fill>
+  void Write(std::size_t most, Fill&& fill) {
+    WriteFilled(most, &fill, [](void* f, std::uint8_t* out) { return (*static_cast<Fill*>(f))(out); });
+  }
   // Sets the handler told (on the network thread) when copied writes could
   // not be written: the socket failed, was closed or was never connected.
   void OnCopiedWriteFailed(WriteHandler failed);
@@ -140,6 +150,9 @@ class TcpClient {
   bool connected() const;
 
  private:
+  using FillFunction = std::size_t (*)(void* fill, std::uint8_t* out);
+  void WriteFilled(std::size_t most, void* fill, FillFunction call);
+
   struct Impl;
   std::shared_ptr<Impl> impl_;
 };

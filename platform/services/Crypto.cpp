@@ -49,7 +49,7 @@ std::atomic<std::uint64_t> g_nextKeyId{1};
 // message finds its keyed context without a lock.
 struct CachedCtx {
   std::uint64_t key = 0;
-  EVP_CIPHER_CTX* ctx = nullptr;
+  void* ctx = nullptr;  // the key's Contexts::Keyed for this thread
 };
 constexpr std::size_t kCacheWays = 4;
 struct ThreadCache {
@@ -69,9 +69,19 @@ void Update(EVP_CIPHER_CTX* ctx, std::uint8_t* out, const std::uint8_t* in, std:
 
 // The contexts keyed with one key: one per thread and direction.
 struct Aes256Cbc::Contexts {
+  // A keyed context and the last cipher block of its chain (the IV at first).
+  // Encryption never resets the context: its chain goes on from the last
+  // message, and the first plain block of each message is XOR-ed with that
+  // block and the IV before it is encrypted, so that the cipher block comes
+  // out as from the IV (CBC: it is the first plain block XOR the chain,
+  // encrypted), at less cost than a reset.
+  struct Keyed {
+    CtxPtr ctx;
+    Block chain;
+  };
   struct PerThread {
     std::thread::id thread;
-    CtxPtr ctx[2];  // decrypt, encrypt
+    std::unique_ptr<Keyed> keyed[2];  // decrypt, encrypt
   };
   std::mutex lock;
   std::vector<PerThread> threads;
@@ -122,7 +132,7 @@ void* Aes256Cbc::Context(bool encrypt) const {
   for (CachedCtx& c : cache.ways[dir])
     if (c.key == id_) return c.ctx;
 
-  EVP_CIPHER_CTX* ctx = nullptr;
+  Contexts::Keyed* ctx = nullptr;
   {
     std::lock_guard lock(contexts_->lock);
     const std::thread::id self = std::this_thread::get_id();
@@ -130,19 +140,32 @@ void* Aes256Cbc::Context(bool encrypt) const {
     for (auto& t : contexts_->threads)
       if (t.thread == self) mine = &t;
     if (!mine) mine = &contexts_->threads.emplace_back(Contexts::PerThread{self, {}});
-    if (!mine->ctx[dir]) mine->ctx[dir] = NewKeyed(key_.data(), iv_.data(), encrypt);
-    ctx = mine->ctx[dir].get();
+    if (!mine->keyed[dir])
+      mine->keyed[dir].reset(new Contexts::Keyed{NewKeyed(key_.data(), iv_.data(), encrypt), iv_});
+    ctx = mine->keyed[dir].get();
   }
   CachedCtx& slot = cache.ways[dir][cache.next[dir]++ % kCacheWays];
   slot = {id_, ctx};
   return ctx;
 }
 
+void Aes256Cbc::EncryptChained(void* keyed, std::uint8_t* out, std::uint8_t* padded, std::size_t n) const {
+  auto& k = *static_cast<Contexts::Keyed*>(keyed);
+  for (std::size_t i = 0; i < kBlockSize; ++i) padded[i] ^= static_cast<std::uint8_t>(k.chain[i] ^ iv_[i]);
+  Update(k.ctx.get(), out, padded, n);
+  std::memcpy(k.chain.data(), out + n - kBlockSize, kBlockSize);
+}
+
 std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
   const std::uint8_t pad = lastBlock[kBlockSize - 1];
   if (pad == 0 || pad > kBlockSize) return 0;
+  // All sixteen bytes, those before the padding masked out: a loop of fixed
+  // length, without a branch per byte.
   std::uint8_t diff = 0;
-  for (std::size_t i = kBlockSize - pad; i < kBlockSize; ++i) diff |= static_cast<std::uint8_t>(lastBlock[i] ^ pad);
+  for (std::size_t i = 0; i < kBlockSize; ++i) {
+    const auto inPad = static_cast<std::uint8_t>(i + pad >= kBlockSize ? 0xFF : 0);
+    diff |= static_cast<std::uint8_t>((lastBlock[i] ^ pad) & inPad);
+  }
   return diff == 0 ? pad : 0;
 }
 
@@ -157,7 +180,22 @@ std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span
   if (!rest.empty()) std::memcpy(out + prefix.size(), rest.data(), rest.size());
   const auto pad = static_cast<std::uint8_t>(n - plain);
   std::memset(out + plain, pad, pad);
-  Update(Reset(Context(true)), out, out, n);
+  EncryptChained(Context(true), out, out, n);
+  return n;
+}
+
+std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
+                                 std::uint8_t* out, std::vector<std::uint8_t>& staging) const {
+  if (prefix.size() > kBlockSize) std::abort();
+  const std::size_t plain = prefix.size() + rest.size();
+  const std::size_t n = CipherLength(plain);
+  if (staging.size() < n) staging.resize(n);
+  std::uint8_t* s = staging.data();
+  if (!prefix.empty()) std::memcpy(s, prefix.data(), prefix.size());
+  if (!rest.empty()) std::memcpy(s + prefix.size(), rest.data(), rest.size());
+  const auto pad = static_cast<std::uint8_t>(n - plain);
+  std::memset(s + plain, pad, pad);
+  EncryptChained(Context(true), out, s, n);
   return n;
 }
 
@@ -173,22 +211,39 @@ std::vector<std::uint8_t> Aes256Cbc::Encrypt(std::span<const std::uint8_t> plain
   return out;
 }
 
-Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key) : ctx_(NewKeyed(key.key_.data(), key.iv_.data(), false).release()) {}
+Aes256Cbc::Decryptor::Decryptor(const Aes256Cbc& key)
+    : ctx_(NewKeyed(key.key_.data(), key.iv_.data(), false).release()), iv_(key.iv_), chain_(key.iv_) {}
 
-Aes256Cbc::Decryptor::~Decryptor() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+Aes256Cbc::Decryptor::~Decryptor() {
+  EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_));
+  OPENSSL_cleanse(held_, sizeof held_);
+}
 
 void Aes256Cbc::Decryptor::Begin() {
-  Reset(ctx_);
+  first_ = true;
   heldBytes_ = 0;
 }
 
-std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
-  auto* ctx = static_cast<EVP_CIPHER_CTX*>(ctx_);
+void Aes256Cbc::Decryptor::Blocks(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
   // Whole blocks only, so the cipher runs without EVP's buffering; the chain
-  // (the last cipher block) stays in the context between calls.
-  auto blocks = [ctx](std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-    if (EVP_Cipher(ctx, to, from, static_cast<unsigned int>(n)) != static_cast<int>(n)) std::abort();
-  };
+  // (the last cipher block) stays in the context between calls. It is noted
+  // here too: after the call, when the cipher has brought it into the cache,
+  // unless the call decrypts it in place.
+  Block last;
+  const bool inPlace = to == from;
+  if (inPlace) std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
+  if (EVP_Cipher(static_cast<EVP_CIPHER_CTX*>(ctx_), to, from, static_cast<unsigned int>(n)) != static_cast<int>(n))
+    std::abort();
+  if (!inPlace) std::memcpy(last.data(), from + n - kBlockSize, kBlockSize);
+  if (first_) {
+    // The chain went on from the last message instead of starting at the IV.
+    for (std::size_t i = 0; i < kBlockSize; ++i) to[i] ^= static_cast<std::uint8_t>(chain_[i] ^ iv_[i]);
+    first_ = false;
+  }
+  chain_ = last;
+}
+
+std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
   const std::uint8_t* p = in.data();
   std::size_t left = in.size(), written = 0;
   if (heldBytes_ > 0) {
@@ -198,12 +253,12 @@ std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::
     p += take;
     left -= take;
     if (heldBytes_ < kBlockSize) return 0;
-    blocks(out, held_, kBlockSize);
+    Blocks(out, held_, kBlockSize);
     heldBytes_ = 0;
     written = kBlockSize;
   }
   const std::size_t whole = left - left % kBlockSize;
-  if (whole > 0) blocks(out + written, p, whole);
+  if (whole > 0) Blocks(out + written, p, whole);
   written += whole;
   heldBytes_ = left - whole;
   if (heldBytes_ > 0) std::memcpy(held_, p + whole, heldBytes_);
@@ -216,7 +271,7 @@ bool Aes256Cbc::Decrypt(std::span<const std::uint8_t> cipher, std::vector<std::u
   // cut off again, so the caller's bytes are untouched.
   const std::size_t start = out.size();
   out.resize(start + cipher.size());
-  Update(Reset(Context(false)), out.data() + start, cipher.data(), cipher.size());
+  Update(Reset(static_cast<Contexts::Keyed*>(Context(false))->ctx.get()), out.data() + start, cipher.data(), cipher.size());
   const std::size_t pad = PaddingOf(out.data() + out.size() - kBlockSize);
   if (pad == 0) {
     OPENSSL_cleanse(out.data() + start, out.size() - start);

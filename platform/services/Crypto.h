@@ -50,6 +50,13 @@ class Aes256Cbc {
   // cipher call. Returns the cipher length.
   std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
                         std::uint8_t* out) const;
+  // The same with the plain text laid out in `staging` (grown as needed) and
+  // encrypted from there into `out`: a caller that keeps its staging buffer
+  // reads and writes it in cache, and `out` (say a write queue's memory, last
+  // read on another processor) is written once, block by block as the cipher
+  // goes. `out` may be anywhere but inside `staging` or `rest`.
+  std::size_t EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest, std::uint8_t* out,
+                        std::vector<std::uint8_t>& staging) const;
 
   // Decrypts messages of this key one after another as their cipher text
   // arrives in pieces of any length, with an EVP context of its own, keyed
@@ -57,8 +64,13 @@ class Aes256Cbc {
   // block its piece completes (a block cut by the last piece's end, then the
   // whole blocks after it) and holds back a block the piece leaves cut. The
   // held part is kept here and whole blocks go straight to the cipher, which
-  // costs less per piece than EVP's own buffering. Padding is left in place
-  // (PaddingOf reads it). One thread at a time; the key must outlive it.
+  // costs less per piece than EVP's own buffering. The context is never reset
+  // between messages: its chain goes on from the last cipher block it was
+  // given, and the first plain block of each message is corrected for it
+  // (CBC: that block is the block decrypted XOR the previous cipher block, so
+  // XOR-ing in that block and the IV gives the block as decrypted from the IV),
+  // which costs less than a reset. Padding is left in place (PaddingOf reads
+  // it). One thread at a time; the key must outlive it.
   class Decryptor {
    public:
     explicit Decryptor(const Aes256Cbc& key);
@@ -70,11 +82,16 @@ class Aes256Cbc {
     void Begin();
     // Writes the plain text of the blocks completed so far and not yet
     // written to `out` (room for the held bytes plus in.size(), rounded down
-    // to whole blocks) and returns its length.
+    // to whole blocks) and returns its length. `out` may be `in` itself.
     std::size_t Update(std::span<const std::uint8_t> in, std::uint8_t* out);
 
    private:
+    void Blocks(std::uint8_t* to, const std::uint8_t* from, std::size_t n);
+
     void* ctx_;
+    Block iv_;
+    Block chain_;            // the last cipher block the context was given (the IV at first)
+    bool first_ = false;     // the message's first block is still to come
     std::uint8_t held_[kBlockSize] = {};
     std::size_t heldBytes_ = 0;
   };
@@ -86,7 +103,11 @@ class Aes256Cbc {
 
  private:
   struct Contexts;
+  // This thread's keyed context for the direction (a Contexts::Keyed).
   void* Context(bool encrypt) const;
+  // Encrypts n padded bytes (their first block altered on the way) into
+  // `out`, which may be `padded` itself, going on from the context's chain.
+  void EncryptChained(void* keyed, std::uint8_t* out, std::uint8_t* padded, std::size_t n) const;
 
   Key key_;
   Block iv_;

@@ -116,6 +116,36 @@ TEST_F(FrameTest, FramesSplitAtEveryOffsetArriveWholeAndInOrder) {
   }
 }
 
+// Frames on both sides of the largest one decrypted in one call, and the
+// smallest, one after another and cut into two reads at every byte of the
+// stream: each read boundary gives the same messages.
+TEST_F(FrameTest, FramesAroundTheOneCallLimitSplitAtEveryOffsetArriveWhole) {
+  const std::size_t limit = FrameCutter::kWholeFrame;
+  // Plain text of limit - 16 + 1 .. limit - 1 bytes gives N = limit; one
+  // more byte gives N = limit + 16.
+  const std::vector<Bytes> bodies = {Body(limit - 4 - 1, 1), Body(limit - 4, 2), {}, Body(limit - 4 - 16, 3),
+                                     Body(5, 4), Body(limit + 100, 5)};
+  ASSERT_EQ(frame::CipherLength(static_cast<std::int32_t>(4 + bodies[0].size())), static_cast<std::int32_t>(limit));
+  ASSERT_EQ(frame::CipherLength(static_cast<std::int32_t>(4 + bodies[1].size())), static_cast<std::int32_t>(limit + 16));
+  Bytes stream;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    const Bytes f = Frame(static_cast<std::int32_t>(300 + i), bodies[i]);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  const std::span<const std::uint8_t> s(stream);
+  for (std::size_t a = 0; a <= stream.size(); ++a) {
+    FrameCutter cutter(cipher_);
+    ASSERT_EQ(cutter.Feed(s.subspan(0, a), queue_), FrameCutter::Result::Ok);
+    ASSERT_EQ(cutter.Feed(s.subspan(a), queue_), FrameCutter::Result::Ok);
+    const auto got = Drain();
+    ASSERT_EQ(got.size(), bodies.size()) << "split at " << a;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      ASSERT_EQ(got[i].first, static_cast<std::int32_t>(300 + i)) << "split at " << a;
+      ASSERT_EQ(got[i].second, bodies[i]) << "message " << i << ", split at " << a;
+    }
+  }
+}
+
 TEST_F(FrameTest, NothingIsQueuedUntilTheLastPieceArrives) {
   const Bytes f = Frame(9, Body(30, 4));
   FrameCutter cutter(cipher_);

@@ -6,13 +6,16 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -377,6 +380,119 @@ TEST(TcpClient, CopiedWritesArriveInOrderAmongPooledOnesAndTheirFailureIsReporte
   ASSERT_TRUE(fcv.wait_for(lock, 10s, [&] { return !failures.empty(); }));
   EXPECT_NE(failures[0].status, TcpStatus::Ok);
   EXPECT_EQ(failures[0].generation, connected.generation);
+}
+
+// Writes from several threads at once, copied and made in place, of sizes
+// from a byte to more than a shared chunk holds: each thread's records arrive
+// whole, once and in its order. Fills that throw or write nothing queue
+// nothing, and fills that use less than their room queue only what they wrote.
+TEST(TcpClient, WritesFromManyThreadsArriveWholeOnceAndInEachThreadsOrder) {
+  std::uint16_t port = 0;
+  Fd listener = Bound(port, 8);
+  TcpClient client;
+  ASSERT_TRUE(client.Connect("127.0.0.1", port, 6000ms));
+  Fd peer(::accept(listener.fd, nullptr, nullptr));
+  ASSERT_GE(peer.fd, 0);
+
+  // A record: thread, sequence number, payload length (one byte each, then
+  // four bytes), then the payload.
+  constexpr int kThreads = 4, kRecords = 1500;
+  auto payloadLength = [](int t, int i) -> std::size_t {
+    return i % 211 == 5 ? 70000 + static_cast<std::size_t>(t) : static_cast<std::size_t>(i * 37 + t * 11) % 2000;
+  };
+  auto record = [&](int t, int i) {
+    const std::size_t n = payloadLength(t, i);
+    std::vector<std::uint8_t> r(6 + n);
+    r[0] = static_cast<std::uint8_t>(t);
+    r[1] = static_cast<std::uint8_t>(i % 256);
+    for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(2 + k)] = static_cast<std::uint8_t>(n >> (8 * k));
+    const auto p = Pattern(n, static_cast<unsigned>(t * 10000 + i));
+    std::copy(p.begin(), p.end(), r.begin() + 6);
+    return r;
+  };
+  std::size_t total = 0;
+  for (int t = 0; t < kThreads; ++t)
+    for (int i = 0; i < kRecords; ++i) total += 6 + payloadLength(t, i);
+
+  timeval wait{10, 0};
+  ::setsockopt(peer.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  // The peer drains as the senders go, so that writes complete (and their
+  // chunks are recycled) while other threads are still appending.
+  std::vector<std::uint8_t> got;
+  std::thread drain([&] { got = RecvExactly(peer.fd, total); });
+  std::vector<std::thread> senders;
+  for (int t = 0; t < kThreads; ++t) {
+    senders.emplace_back([&, t] {
+      for (int i = 0; i < kRecords; ++i) {
+        const auto r = record(t, i);
+        switch (i % 4) {
+          case 0: client.Write(r); break;
+          case 1:  // room to spare
+            client.Write(r.size() + 100, [&](std::uint8_t* out) {
+              std::copy(r.begin(), r.end(), out);
+              return r.size();
+            });
+            break;
+          case 2:  // a fill that throws, then one that writes nothing, then the record
+            try {
+              client.Write(r.size(), [&](std::uint8_t* out) -> std::size_t {
+                std::copy(r.begin(), r.begin() + 3, out);
+                throw std::runtime_error("fill failed");
+              });
+            } catch (const std::runtime_error&) {
+            }
+            client.Write(r.size(), [](std::uint8_t*) { return std::size_t{0}; });
+            client.Write(r.size(), [&](std::uint8_t* out) {
+              std::copy(r.begin(), r.end(), out);
+              return r.size();
+            });
+            break;
+          default: client.AsyncWrite(r, {}); break;
+        }
+      }
+    });
+  }
+  for (auto& s : senders) s.join();
+  drain.join();
+  ASSERT_EQ(got.size(), total);
+  int next[kThreads] = {};
+  for (std::size_t at = 0; at < got.size();) {
+    ASSERT_LE(at + 6, got.size());
+    const int t = got[at];
+    ASSERT_LT(t, kThreads) << "at byte " << at;
+    const int i = next[t]++;
+    const auto want = record(t, i);
+    ASSERT_LE(at + want.size(), got.size()) << "thread " << t << " record " << i;
+    ASSERT_TRUE(std::equal(want.begin(), want.end(), got.begin() + static_cast<std::ptrdiff_t>(at)))
+        << "thread " << t << " record " << i;
+    at += want.size();
+  }
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kRecords) << t;
+}
+
+// One small write at a time, each sent only after the one before arrived, so
+// that the network thread goes idle between them: none is left waiting in
+// the queue.
+TEST(TcpClient, AWriteAfterTheNetworkThreadWentIdleGoesOut) {
+  std::uint16_t port = 0;
+  Fd listener = Bound(port, 8);
+  TcpClient client;
+  ASSERT_TRUE(client.Connect("127.0.0.1", port, 6000ms));
+  Fd peer(::accept(listener.fd, nullptr, nullptr));
+  ASSERT_GE(peer.fd, 0);
+  timeval wait{5, 0};
+  ::setsockopt(peer.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+
+  for (int i = 0; i < 2000; ++i) {
+    const auto bytes = Pattern(1 + static_cast<std::size_t>(i % 40), static_cast<unsigned>(i));
+    // Every few rounds, from a fresh thread.
+    if (i % 8 == 0) {
+      std::thread([&] { client.Write(bytes); }).join();
+    } else {
+      client.Write(bytes);
+    }
+    ASSERT_EQ(RecvExactly(peer.fd, bytes.size()), bytes) << "write " << i;
+  }
 }
 
 }  // namespace

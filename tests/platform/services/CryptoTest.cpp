@@ -172,6 +172,15 @@ TEST(Aes256Cbc, PrefixedAndPiecewiseFormsMatchTheWholeMessage) {
       EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)), plain)
           << n << " in pieces of " << piece;
     }
+    // In place, right after another message: the cipher text overwritten by
+    // its plain text, the next message still decrypting from the IV.
+    for (int round = 0; round < 2; ++round) {
+      std::vector<std::uint8_t> buffer = whole;
+      decryptor.Begin();
+      ASSERT_EQ(decryptor.Update(buffer, buffer.data()), whole.size());
+      EXPECT_EQ(std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n)), plain)
+          << n << " in place, round " << round;
+    }
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The betting parts of the animal dice scene: the 21 boards, the chip bar,
+// the chip values and pictures of the room, the chip spawner and its
+// template, the dealer spot "NPC", the round's win store, the refusal sign,
+// the blocking overlay, the betting banner and the all-in effect pool.
+
+#include "core/ResourcePool.h"
+
+class TableScene;
+
+namespace animaldice {
+
+// Adds the betting parts to the table scene being built.
+void BuildChipBetting(TableScene& scene);
+// The pool of the all-in effect.
+PrefabInfo AllInEffectPool();
+// The pool of the winning boards' effects.
+PrefabInfo BoardEffectPool();
+
+}  // namespace animaldice

@@ -1,0 +1,46 @@
+#pragma once
+// The table steps the room server drives the animal dice table through, as
+// the step message (112) names them.
+
+#include <cstdint>
+
+enum class eAD_STEP : std::int32_t {
+  IS_STOP = 0,
+  IS_START = 1,
+  IS_START_WAIT = 2,
+  _IS_AD_STAY = 3,
+  _IS_AD_STOP = 4,
+  _IS_AD_READY = 5,
+  _IS_AD_SHUFFLE = 6,
+  _IS_AD_SHUFFLE_WAIT = 7,
+  _IS_AD_SHUFFLE_END = 8,
+  _IS_AD_BET = 9,
+  _IS_AD_BET_WAIT = 10,
+  _IS_AD_BET_END = 11,
+  _IS_AD_DISPLAY = 12,
+  _IS_AD_DISPLAY_WAIT = 13,
+  _IS_AD_DISPLAY_END = 14,
+  _IS_AD_OPEN_DICE = 15,
+  _IS_AD_OPEN_DICE_WAIT = 16,
+  _IS_AD_OPEN_DICE_END = 17,
+  _IS_AD_RESULT_LOSE = 18,
+  _IS_AD_RESULT_LOSE_WAIT = 19,
+  _IS_AD_RESULT_LOSE_END = 20,
+  _IS_AD_RESULT_WIN = 21,
+  _IS_AD_RESULT_WIN_WAIT = 22,
+  _IS_AD_RESULT_WIN_END = 23,
+  _IS_AD_RESULT = 24,
+  _IS_AD_RESULT_WAIT = 25,
+  _IS_AD_RESULT_END = 26,
+  _IS_AD_CLEAR = 27,
+  _IS_AD_STOP_WAIT = 28,
+  IS_RESULT_CHOICE_J_SVR = 29,
+  IS_RESULT_JACKPOT = 30,
+  IS_RESULT_JACKPOT_WAIT = 31,
+  IS_RESULT_JACKPOT_END = 32,
+  IS_GAME_END = 33,
+  IS_GAME_END_WAIT = 34,
+  IS_GAME_END_END = 35,
+  IS_STOP_WAIT = 36,
+  _STEP_MAX = 37,
+};

@@ -1,0 +1,277 @@
+// The round's result sequence: marks, board effects and blinking places of
+// the dice result, the payout's flags and the spectator's case, and the
+// final money's gold texts and win-lose animation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "games/animaldice/ADChipBetting.h"
+#include "games/animaldice/ADGameStep.h"
+#include "games/animaldice/ADResult.h"
+#include "games/animaldice/chips/ADResultEffectItems.h"
+#include "games/animaldice/chips/ADResultPartInfoStoring.h"
+#include "platform/media/Skeleton.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+#include "table/GamePlayer.h"
+#include "tests/games/animaldice/AnimalDiceFixture.h"
+
+namespace {
+
+constexpr std::int64_t kMaxBet = 10000;
+
+st42_WINTABLE_INFO Win(int place, int multi, std::vector<int> winners = {}) {
+  st42_WINTABLE_INFO w;
+  w.nTABLEPOS = place;
+  w.nMULTI = multi;
+  for (int s : winners) {
+    stUSER_BASE u;
+    u.nSERIAL = s;
+    w.lUSER.push_back(u);
+  }
+  return w;
+}
+
+st42_WINLOSE Entry(int serial, std::int64_t result, std::int64_t have = 5000, int place = 10) {
+  st42_WINLOSE e;
+  e.stUSER.nSERIAL = serial;
+  e.nTABLEPOS = place;
+  e.stBETMONEY = stINT64::FromInt64(100);
+  e.stRESULTMONEY = stINT64::FromInt64(result);
+  e.stHAVEMONEY.stHAVEMONEY = stINT64::FromInt64(have);
+  return e;
+}
+
+class DiceResultTest : public dicetest::AnimalDiceTest {
+ protected:
+  void SetUp() override {
+    AnimalDiceTest::SetUp();
+    BuildDice(0);
+    cGlobalInfos::_g_pacIntoRoomOK_ID->stMAX_BETMONEY = stINT64::FromInt64(kMaxBet);
+    Seat(Chairs(4, 0));
+    Send(COMMON_ID_PK::R_ID_GAMESTEP, Step(15, 1000));
+  }
+  static ADChipBettingManager* Betting() { return ADChipBettingManager::Find(); }
+  void DiceResult(std::vector<st42_WINTABLE_INFO> parts, std::array<int, 3> dice = {1, 2, 4}) {
+    R_42_RESULT_DICE pk;
+    pk.stGAME_IDX = stINT64::FromInt64(88);
+    pk.nTIME = 5000;
+    pk.nOPENTIME = 500;
+    pk.nVIEWTIME = 800;
+    pk.nDICE1 = dice[0];
+    pk.nDICE2 = dice[1];
+    pk.nDICE3 = dice[2];
+    pk.lWINPART = std::move(parts);
+    Send(ANIMALDICE_PK::R_42_RESULT_DICE, pk);
+  }
+  // The names of the shown effects of a kind, as they are once the marks and
+  // board effects of the result are out.
+  template <class T>
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> out;
+    for (T* item : platform::FindObjectsOfType<T>())
+      if (item->gameObject()->activeInHierarchy()) out.push_back(item->_data.animationName);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // Runs the dice result up to its highlight blinking (the history updated).
+  void UntilMarks() {
+    FramesUntil([] { return ADHistoryPopup::Find()->currentGameIndex == 88; }, 600);
+  }
+  static float Highlight(int place) {
+    return Betting()->GetBetBoard(static_cast<eADBetPlace>(place))->highlightBettingBoard->color.a;
+  }
+};
+
+TEST_F(DiceResultTest, MarksAndBoardEffectsFollowWhoWonAndWhoBet) {
+  struct Case {
+    const char* what;
+    std::map<eADBetPlace, std::int64_t> myBets;
+    std::vector<st42_WINTABLE_INFO> parts;
+    std::vector<std::string> marks, boards;
+    int multiplierSound, missSound, triumph;
+  };
+  const std::vector<Case> cases = {
+      {"no winning places", {{eADBetPlace(10), 100}}, {}, {}, {}, 0, 0, 0},
+      {"bet only on losing places",
+       {{eADBetPlace(50), 100}},
+       {Win(10, 3, {2}), Win(20, 1)},
+       {"x3_lose"},
+       {},
+       0,
+       1,
+       0},
+      {"no bet: marks only where somebody won",
+       {},
+       {Win(10, 3, {2}), Win(20, 2), Win(30, 1, {1})},
+       {"x3"},
+       {},
+       1,
+       0,
+       0},
+      {"two won pairs sharing an animal light it once",
+       {{eADBetPlace(12), 100}, {eADBetPlace(13), 100}},
+       {Win(12, 5, {0}), Win(13, 5, {0})},
+       {"x5", "x5"},
+       {"animal_1", "animal_2", "animal_3", "win_board_3", "win_board_3"},
+       1,
+       0,
+       1},
+      {"a won single place: edge and board",
+       {{eADBetPlace(10), 100}},
+       {Win(10, 2, {0}), Win(20, 2, {1})},
+       {"x2", "x2_lose"},
+       {"animal_1", "win_board_1"},
+       1,
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != &cases.front()) {
+      TearDown();
+      SetUp();
+    }
+    Betting()->myBettingMoney = c.myBets;
+    DiceResult(c.parts);
+    UntilMarks();
+    Frames(1);
+    EXPECT_EQ(Shown<ADSpineMultiplierEffectItem>(), c.marks);
+    EXPECT_EQ(Shown<ADSpineBoardResultEffectItem>(), c.boards);
+    EXPECT_EQ(Plays("AD_BettingBoardMultiplier"), c.multiplierSound);
+    EXPECT_EQ(Plays("AD_MissMulti"), c.missSound);
+    EXPECT_EQ(Plays("AD_Triumphant1"), c.triumph);
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultDiceAction"); }, 600);
+    // Every winning place ends lit after its blinks; none without winning places.
+    for (const st42_WINTABLE_INFO& w : c.parts) EXPECT_NEAR(Highlight(w.nTABLEPOS), 0.48f, 1e-3) << w.nTABLEPOS;
+    EXPECT_EQ(Highlight(60), 0);
+    // The history took the round.
+    EXPECT_EQ(ADHistoryPopup::Find()->List().front().nDICE3, 4);
+  }
+}
+
+TEST_F(DiceResultTest, TheBlinkingStopsWhenTheTableLeftTheResultSteps) {
+  DiceResult({Win(10, 2, {1})});
+  UntilMarks();
+  Send(COMMON_ID_PK::R_ID_GAMESTEP, Step(27, 1000));
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultDiceAction"); }, 600);
+  Frames(40);
+  EXPECT_EQ(Highlight(10), 0);
+}
+
+TEST_F(DiceResultTest, TheLoseAndWinPhasesSwitchTheChipFlagsInTurn) {
+  DiceResult({Win(10, 2, {0, 9})});
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultDiceAction"); }, 600);
+  R_42_RESULT_LOSE lose;
+  lose.nTIME = 2000;
+  lose.nMOVETIME = 500;
+  st42_TABLE_PART lost;
+  lost.nTABLEPOS = 20;
+  lose.lLOSEPART.push_back(lost);
+  Send(ANIMALDICE_PK::R_42_RESULT_LOSE, lose);
+  EXPECT_TRUE(Betting()->bCanMoveToDealer);
+  Frames(3);
+  EXPECT_TRUE(Betting()->bDestroyingOnlyLoseChipsWithAlpha);
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultLoseAction"); }, 300);
+  EXPECT_FALSE(Betting()->bCanMoveToDealer);
+  EXPECT_FALSE(Betting()->bDestroyingOnlyLoseChipsWithAlpha);
+
+  platform::Log::Clear();
+  R_42_RESULT_WIN win;
+  win.nTIME = 3000;
+  win.nMOVETIME = 400;
+  win.lWINNER = {Entry(0, 200), Entry(9, 500)};  // serial 9 has no seat
+  Betting()->myBettingMoney[eADBetPlace(10)] = 100;
+  Send(ANIMALDICE_PK::R_42_RESULT_WIN, win);
+  EXPECT_TRUE(Betting()->bCanMarkChips);
+  EXPECT_TRUE(platform::Log::Contains("names serial 9"));
+  EXPECT_EQ(ADResultPartInfoStoring::Find()->winningUsersChips[eADBetPlace(10)][0], 300);
+  Frames(20);  // 0.3 s
+  EXPECT_FALSE(Betting()->bCanMarkChips);
+  EXPECT_TRUE(Betting()->bCanMoveToBoard);
+  EXPECT_EQ(Betting()->myBettingMoney[eADBetPlace(10)], 300);
+  Frames(30);
+  EXPECT_FALSE(Betting()->bCanMoveToBoard);
+  Frames(60);
+  EXPECT_TRUE(Betting()->bCanMoveToWinPlayer);
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultWinAction"); }, 300);
+  EXPECT_FALSE(Betting()->bCanMoveToWinPlayer);
+  EXPECT_TRUE(Betting()->bDestroyingAllChipEntitiesWithAlpha);
+  EXPECT_TRUE(Betting()->myBettingMoney.empty());
+}
+
+TEST_F(DiceResultTest, ASpectatorReceivingTheWinnersQueuesNothing) {
+  GameUtils::st_mySerial = -1;
+  R_42_RESULT_WIN win;
+  win.nMOVETIME = 400;
+  win.lWINNER = {Entry(1, 200)};
+  Send(ANIMALDICE_PK::R_42_RESULT_WIN, win);
+  Frames(30);
+  EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("ADResultWinAction"));
+  EXPECT_FALSE(Betting()->bCanMarkChips);
+  EXPECT_TRUE(ADResultPartInfoStoring::Find()->winningUsersChips.empty());
+}
+
+TEST_F(DiceResultTest, TheResultShowsGoldTextsTheWinLoseAnimationAndTheFinalMoney) {
+  struct Case {
+    std::int64_t mine;
+    std::string animation, sound, text;
+  };
+  const Case cases[] = {
+      {0, "lose", "AD_Lose", "+0"},
+      {-300, "lose", "AD_Lose", ADResultGoldText::TextOf(-300)},
+      {kMaxBet - 1, "win2", "AD_Win", ADResultGoldText::TextOf(kMaxBet - 1)},
+      {kMaxBet, "win3", "AD_Win", ADResultGoldText::TextOf(kMaxBet)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mine);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    R_42_RESULT result;
+    result.nTIME = 2000;
+    result.nVIEWTIME = 400;
+    result.lWINLOSE = {Entry(0, c.mine, 4321), Entry(2, 50, 777), Entry(9, 10)};
+    Send(ANIMALDICE_PK::R_42_RESULT, result);
+    Frames(2);
+    platform::SkeletonGraphic* winLose = ADResultPartInfoStoring::Find()->winLoseSpine.get();
+    ASSERT_NE(winLose->AnimationState().GetCurrent(0), nullptr);
+    EXPECT_EQ(winLose->AnimationState().GetCurrent(0)->animationName(), c.animation);
+    EXPECT_EQ(Plays(c.sound), 1);
+    ADResultGoldText* own = nullptr;
+    int texts = 0;
+    for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>()) {
+      ++texts;
+      if (t->render->fontSize == 36) own = t;
+    }
+    EXPECT_EQ(texts, 2);  // serial 9 has no seat
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->render->text, c.text);
+    EXPECT_EQ(own->render->color.g, c.mine < 0 ? 0 : 1);
+    Frames(20);
+    EXPECT_LT(Seat(2)->userPhoto->color.r, 0.5f);  // the other seat tinted grey
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 300);
+    Frames(20);
+    EXPECT_EQ(ADMyInfoTag::Find()->haveMoney(), 4321);
+    EXPECT_EQ(Seat(2)->Have(), 777);
+    EXPECT_EQ(Seat(2)->lbHave->color.a, 0);
+    EXPECT_FLOAT_EQ(Seat(2)->userPhoto->color.r, 1);
+  }
+}
+
+TEST_F(DiceResultTest, AResultForAPlayerWhoJoinedMidRoundHoldsTheImmediateRemovalForASecond) {
+  ASSERT_TRUE(Main()->bJoinMiddleOfGame);
+  R_42_RESULT result;
+  result.nTIME = 400;
+  result.nVIEWTIME = 200;
+  result.lWINLOSE = {Entry(0, 10)};
+  Send(ANIMALDICE_PK::R_42_RESULT, result);
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 300);
+  EXPECT_TRUE(Betting()->bDestroyChipImmediately);
+  Frames(65);
+  EXPECT_FALSE(Betting()->bDestroyChipImmediately);
+}
+
+}  // namespace
