@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "GameCatalogue.h"  // generated: each game's own family
+#include "guild/pointshop/PointShopMessages.h"
+#include "guild/protocol/GuildMessages.h"
 #include "wire/Catalogue.h"
 
 #define FUZZ_PK_LIST_(X) X(R_FUZZ_LISTS, 1)
@@ -74,10 +76,15 @@ void ReadOne(std::span<const std::uint8_t> body) {
 
 using ReadFn = void (*)(std::span<const std::uint8_t>);
 
+// The guild's families on the main connection.
+#define WIRE_GUILD_CATALOGUE(F)                                                                     \
+  F(guild, WIRE_GUILD_REPLIES) F(guild, WIRE_GUILD_RECORDS) F(pointshop, WIRE_POINTSHOP_REPLIES) \
+      F(pointshop, WIRE_POINTSHOP_RECORDS)
+
 #define FUZZ_READER_(T) &ReadOne<T>,
 #define FUZZ_FAMILY_READERS_(family, LIST) LIST(FUZZ_READER_)
 const ReadFn kReaders[] = {&ReadOne<R_FUZZ_LISTS>, WIRE_CATALOGUE(FUZZ_FAMILY_READERS_)
-                               WIRE_GAME_CATALOGUE(FUZZ_FAMILY_READERS_)};
+                               WIRE_GAME_CATALOGUE(FUZZ_FAMILY_READERS_) WIRE_GUILD_CATALOGUE(FUZZ_FAMILY_READERS_)};
 #undef FUZZ_FAMILY_READERS_
 #undef FUZZ_READER_
 constexpr std::size_t kReaderCount = sizeof(kReaders) / sizeof(kReaders[0]);
@@ -88,7 +95,8 @@ struct FamilyCount {
 };
 #define FUZZ_ONE_(T) +1
 #define FUZZ_FAMILY_COUNT_(family, LIST) {#family, 0 LIST(FUZZ_ONE_)},
-const FamilyCount kFamilies[] = {WIRE_CATALOGUE(FUZZ_FAMILY_COUNT_) WIRE_GAME_CATALOGUE(FUZZ_FAMILY_COUNT_)};
+const FamilyCount kFamilies[] = {WIRE_CATALOGUE(FUZZ_FAMILY_COUNT_) WIRE_GAME_CATALOGUE(FUZZ_FAMILY_COUNT_)
+                                     WIRE_GUILD_CATALOGUE(FUZZ_FAMILY_COUNT_)};
 #undef FUZZ_FAMILY_COUNT_
 #undef FUZZ_ONE_
 

@@ -201,7 +201,8 @@ void InstallTableLinks() {
 }
 
 // ---- Guild ------------------------------------------------------------------------
-// The guild's ranking row and request for the lobby's ranking window.
+// The guild: its requests behind the lobby's buttons, banners and panels, the
+// home view's guild buttons and main window, its popups and the ranking row.
 void InstallGuildLinks() { GuildWiring::Install(); }
 
 // ---- Mini-games ----------------------------------------------------------------------
@@ -292,18 +293,11 @@ void InstallLinks() {
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Guild.
-      {"GuildButtonLinks::GetButton", "guild"},
-      {"SocialLinks::GuildJiAC", "guild"},
-      {"SocialLinks::GuildMasterInvite", "guild"},
+      // Guild: the purchase routines.
       {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
       {"ShopGuildLinks::ClearBuyRoutine", "guild"},
       {"ShopGuildLinks::SetBuyState", "guild"},
       {"ShopGuildLinks::CurrentType", "guild"},
-      {"ShopGuildLinks::GuildCode", "guild"},
-      {"ShopGuildLinks::MPopupRef", "guild"},
-      {"EventLinks::GuildPointShop", "guild"},
-      {"EventLinks::Guild", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
@@ -339,6 +333,20 @@ const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
+      // Guild windows the guild handlers open, built with the guild's next windows.
+      {"GuildNOR", false, "guild"},
+      {"GuildFind", false, "guild"},
+      {"GuildApply", false, "guild"},
+      {"GuildFindByCode", false, "guild"},
+      {"GuildCreateBuy", false, "guild"},
+      {"GuildExtension", false, "guild"},
+      {"GuildMakeDetail", false, "guild"},
+      {"GuildMake", false, "guild"},
+      {"GuildIcon", false, "guild"},
+      {"GuildMM", false, "guild"},
+      {"GuildAssign", false, "guild"},
+      {"GuildSetLevel", false, "guild"},
+      {"GuildManagementCheck", false, "guild"},
   };
   return popups;
 }

@@ -10,6 +10,7 @@
 #include "lobby/main/ButtonManager.h"
 #include "lobby/main/ChannelManager.h"
 #include "lobby/main/GameButtons.h"
+#include "lobby/main/GuildViewLinks.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/main/MainMiniGameLinks.h"
 #include "lobby/main/ProfilePicture.h"
@@ -513,6 +514,7 @@ void MainScene::Build(Scene&) {
   BuildTopBar(canvasNode, bar);
   BuildLevelUp(canvasNode);
   BuildTicker(canvasNode);
+  if (GuildViewLinks::Build) GuildViewLinks::Build(home, canvasNode);
 
   GameObject* popups = ui::Node("PopupManager", canvasNode, Fill());
   popups->AddComponent<PopupManager>();

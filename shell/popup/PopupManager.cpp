@@ -230,6 +230,10 @@ void PopupManager::Close(const std::string& targetId, std::function<void()> clos
   StartCoroutine(CloseRoutine(target->object, std::move(closeAction)));
 }
 
+void PopupManager::CloseExact(const std::string& id, std::function<void()> closeAction) {
+  if (GameObject* target = FindPopup(id)) StartCoroutine(CloseRoutine(Ref<GameObject>(target), std::move(closeAction)));
+}
+
 Routine PopupManager::CloseRoutine(Ref<GameObject> target, std::function<void()> closeAction) {
   while (isPlaying_) co_await NextFrame{};
   int index = IndexOf(target.get());

@@ -78,6 +78,8 @@ class PopupManager : public MonoSingleton<PopupManager> {
   // Closing. An empty id closes the top popup; otherwise the first popup from
   // the bottom whose id contains targetId.
   void Close(const std::string& targetId = "", std::function<void()> closeAction = nullptr);
+  // Closes the popup whose id is exactly id; nothing when none is open.
+  void CloseExact(const std::string& id, std::function<void()> closeAction = nullptr);
   void OnClose() { Close(); }
   void BackSeqClose();
   void AllClose();

@@ -9,7 +9,7 @@
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
 #include "core/cGlobalInfos.h"
-#include "guild/GuildRanking.h"
+#include "guild/windows/GuildRanking.h"
 #include "guild/GuildWiring.h"
 #include "lobby/MainPopupReq.h"
 #include "lobby/ranking/PanelRank.h"

@@ -18,6 +18,8 @@
 #include "games/domino99/Domino99Messages.h"
 #include "games/gin/GinMessages.h"
 #include "games/holdem/HoldemMessages.h"
+#include "guild/pointshop/PointShopMessages.h"
+#include "guild/protocol/GuildMessages.h"
 #include "minigames/MiniGameMessages.h"
 #include "minigames/highlow/HighLowMessages.h"
 #include "minigames/snail/SnailMessages.h"
@@ -115,6 +117,9 @@ bool ForMainReply(std::int32_t id, F&& visit) {
   WIRE_MINIGAME_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_HIGHLOW_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_SNAIL_REPLIES(PEER_REPLY_BY_ID_)
+  // The guild and its point shop.
+  WIRE_GUILD_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_POINTSHOP_REPLIES(PEER_REPLY_BY_ID_)
   return false;
 }
 
@@ -454,7 +459,7 @@ bool OperatorPeer::ReadsAsLayout(bool room, std::int32_t id, const std::vector<s
   return problem.empty();
 }
 
-std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK>(id); }
+std::string OperatorPeer::MainName(std::int32_t id) { return FirstName<PK, IK, GUILD_PK, POINTSHOP_PK>(id); }
 // DOMINO_PK comes before GAME_PK: GAME_PK's tournament members share the
 // numbers of the Domino table's live messages, which are the ones sent.
 // GINRUMMY_PK shares its numbers with no other family; its PACKET_MAX repeats

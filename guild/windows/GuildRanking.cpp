@@ -1,4 +1,4 @@
-#include "guild/GuildRanking.h"
+#include "guild/windows/GuildRanking.h"
 
 #include <charconv>
 #include <memory>
