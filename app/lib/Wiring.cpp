@@ -36,6 +36,7 @@
 #include "games/gin/devtools/GinTester.h"
 #endif
 #include "guild/GuildWiring.h"
+#include "minigames/MiniGameWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
@@ -200,6 +201,11 @@ void InstallTableLinks() {
 // The guild's ranking row and request for the lobby's ranking window.
 void InstallGuildLinks() { GuildWiring::Install(); }
 
+// ---- Mini-games ----------------------------------------------------------------------
+// The shared mini-game requests for the lobby's banners and chat, the front
+// canvas, and the handler and front canvas in the scene "Main".
+void InstallMiniGameLinks() { MiniGameWiring::Install(); }
+
 // ---- Domino ------------------------------------------------------------------------
 // The table scene "Game37", which the room-entry handshake loads.
 void InstallDominoLinks() { DominoWiring::Install(); }
@@ -257,6 +263,7 @@ void InstallLinks() {
   InstallLobbyLinks();
   InstallTableLinks();
   InstallGuildLinks();
+  InstallMiniGameLinks();
   InstallDominoLinks();
   InstallDomino99Links();
   InstallHoldemLinks();
@@ -283,11 +290,8 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
-      {"ShopMiniGameLinks::ShowFrontCanvas", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
-      {"LobbyChatLinks::SendMiniChat", "mini-games"},
-      {"EventLinks::OpenMiniGame", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},

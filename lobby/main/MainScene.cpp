@@ -11,6 +11,7 @@
 #include "lobby/main/ChannelManager.h"
 #include "lobby/main/GameButtons.h"
 #include "lobby/main/HomeFrame.h"
+#include "lobby/main/MainMiniGameLinks.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/RoomList.h"
 #include "lobby/main/VipInfo.h"
@@ -519,6 +520,7 @@ void MainScene::Build(Scene&) {
   auto* effects = ui::Node("EffectManager", canvasNode, Fill())->AddComponent<EffectManager>();
   for (const char* id : {"GET_GOLD", "GET_POINT"})
     effects->effectList.push_back({id, "UI/Additive", platform::SkeletonDataAsset::Load(id)});
+  if (MainMiniGameLinks::PlaceSceneParts) MainMiniGameLinks::PlaceSceneParts(canvasNode);
   BuildLoading(canvasNode);
 }
 

@@ -121,6 +121,22 @@ TEST(OperatorPeer, ServerBodiesAreCheckedAgainstTheirLayout) {
                         // A player ended the arranging phase: the seat alone, nothing after it.
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}, {"byte", 0}}, false},
                         Case{true, 430219, {{"byte", 1}, {"string", "Bo"}}, true},
+                        // The mini-game list: one game, its code and five single-byte flags.
+                        Case{false, 601,
+                             {{"int32", 1}, {"string", "51"}, {"int32", 1}, {"byte", 0}, {"byte", 0}, {"byte", 0}, {"byte", 0}},
+                             false},
+                        Case{false, 601,
+                             {{"int32", 1}, {"string", "51"}, {"byte", 1}, {"byte", 0}, {"byte", 0}, {"byte", 0}, {"byte", 0}},
+                             true},
+                        // A snail race segment numbers itself in one byte.
+                        Case{false, 631,
+                             {{"int32", 0}, {"int32", 1}, {"int32", 1}, {"int32", 1}, {"int32", 0}, {"int32", 0},
+                              {"int32", 0}, {"int32", 0}, {"byte", 3}, {"int32", 0}},
+                             false},
+                        Case{false, 631,
+                             {{"int32", 0}, {"int32", 1}, {"int32", 1}, {"byte", 1}, {"int32", 0}, {"int32", 0},
+                              {"int32", 0}, {"byte", 0}, {"int32", 0}, {"int32", 0}, {"byte", 3}, {"int32", 0}},
+                             true},
                         Case{false, 777777, {{"byte", 1}}, true}}) {
     std::vector<std::uint8_t> body;
     std::string error;

@@ -6,6 +6,7 @@
 #include "wire/Message.h"
 #include "wire/channel/PkChannel.h"
 #include "wire/lobby/PkLobby.h"
+#include "wire/lobby/PkMiniGame.h"
 #include "wire/lobby/PkShopSocial.h"
 
 #define WIRE_PK_CONNECTION(X) \
@@ -17,6 +18,7 @@
   WIRE_PK_CONNECTION(X)   \
   WIRE_PK_LOBBY(X)        \
   WIRE_PK_SHOP_SOCIAL(X)  \
+  WIRE_PK_MINIGAME(X)     \
   WIRE_PK_CHANNEL(X)
 
 WIRE_IDS(PK, wire::Lobby, WIRE_PK)

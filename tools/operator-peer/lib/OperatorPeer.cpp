@@ -15,6 +15,9 @@
 #include "games/darez/DarezMessages.h"
 #include "games/domino/DominoMessages.h"
 #include "games/gin/GinMessages.h"
+#include "minigames/MiniGameMessages.h"
+#include "minigames/highlow/HighLowMessages.h"
+#include "minigames/snail/SnailMessages.h"
 #include "tests/support/LoopbackFramePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
@@ -106,6 +109,9 @@ bool ForMainReply(std::int32_t id, F&& visit) {
   WIRE_LOBBY_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_SHOP_SOCIAL_REPLIES(PEER_REPLY_BY_ID_)
   WIRE_INFO_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_MINIGAME_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_HIGHLOW_REPLIES(PEER_REPLY_BY_ID_)
+  WIRE_SNAIL_REPLIES(PEER_REPLY_BY_ID_)
   return false;
 }
 
