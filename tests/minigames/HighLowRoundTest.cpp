@@ -1,0 +1,315 @@
+// The high-low game against a loopback main peer speaking the real frame: a
+// whole round with the popup open and with it closed, the gold arithmetic of
+// a bet, and when a dice result is announced.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Config.h"
+#include "minigames/MiniGameHandler.h"
+#include "minigames/MiniReq.h"
+#include "minigames/highlow/HighLowGame.h"
+#include "minigames/highlow/HighLowMain.h"
+#include "minigames/highlow/HighLowPacketHandler.h"
+#include "minigames/highlow/HighLowReq.h"
+#include "dispatch/handlers/LoginHandlers.h"
+#include "shell/popup/PopupManager.h"
+#include "tests/dispatch/main/MainFixture.h"
+#include "wire/lobby/ProfileMessages.h"
+
+namespace {
+
+using maintest::BodyOf;
+using maintest::ReadRequest;
+using platform::GameObject;
+
+st00_INT64 Money(std::int32_t hi, std::int32_t lo) {
+  st00_INT64 m;
+  m.nHI = hi;
+  m.nLO = lo;
+  return m;
+}
+
+class HighLowRoundTest : public maintest::MainSessionTest {
+ protected:
+  void SetUp() override {
+    MainSessionTest::SetUp();
+    PopupRegistry::ResetForTests();
+    PopupManager::ResetForTests();
+    MiniGameHandler::ResetForTests();
+    HighLowPacketHandler::ResetForTests();
+    HighLowLobbyLinks::ResetForTests();
+    HighLowGame::ResetForTests();
+    HighLowMainPad::ResetForTests();
+    PopupRegistry::Register("HighLow", [](platform::Transform* parent) {
+      GameObject* o = GameObject::Create("HighLow", parent);
+      o->AddComponent<HighLow::HighLowMain>();
+      return o;
+    }, true);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<platform::RectTransform>();
+    popups = canvas->AddComponent<PopupManager>();
+    MakeDispatcher();
+    GameObject::Create("MiniGameHandler")->AddComponent<MiniGameHandler>();
+    GameObject::Create("HighLowPacketHandler")->AddComponent<HighLowPacketHandler>();
+    Connect();
+    auto info = std::make_shared<R_00_REF_MAINMYINFO01>();
+    info->nMYMONEY_H = 1;
+    info->nMYMONEY_L = 0;
+    cGlobalInfos::_g_pacMainMyInfo = info;
+    LoginHandlerLinks::UpdateTopGold = [this](std::int32_t h, std::int32_t l) { topBar.push_back(wire::MoneyValue(h, l)); };
+    HighLowLobbyLinks::buttonSetStart = [this] { lobby.push_back("button start"); };
+    HighLowLobbyLinks::buttonSetCounter = [this](std::int32_t s) { lobby.push_back("button counter " + std::to_string(s)); };
+    HighLowLobbyLinks::buttonSetResult = [this](const R_00_DS_RESULT_DICE& r) {
+      lobby.push_back("button result " + std::to_string(r.nSCORE));
+    };
+    HighLowLobbyLinks::buttonResultGold = [this](const R_00_DS_RESULT_MONEY& r) {
+      lobby.push_back("button gold " + std::to_string(r.nWINLOSE));
+    };
+    HighLowLobbyLinks::diceExists = [] { return true; };
+    HighLowLobbyLinks::diceRolling = [this] { return rolling; };
+    HighLowLobbyLinks::diceThrow = [this](const R_00_DS_RESULT_DICE&) {
+      lobby.push_back("dice throw");
+      rolling = true;
+    };
+    HighLowLobbyLinks::diceIdle = [this] { lobby.push_back("dice idle"); };
+    HighLowLobbyLinks::padMusicVolume = [this](float v) { lobby.push_back("music " + std::to_string(v).substr(0, 3)); };
+    HighLowGame::onHistoryAdd.Add([this](const R_00_DS_RESULT_DICE& r) { announced.push_back("history " + std::to_string(r.nSCORE)); });
+    HighLowGame::onDiceResultEnd.Add([this](const R_00_DS_RESULT_DICE& r) { announced.push_back("end " + std::to_string(r.nSCORE)); });
+    Frames(2);
+  }
+  void TearDown() override {
+    LoginHandlerLinks::UpdateTopGold = nullptr;
+    HighLowLobbyLinks::ResetForTests();
+    HighLowGame::ResetForTests();
+    HighLowMainPad::ResetForTests();
+    HighLowPacketHandler::ResetForTests();
+    MiniGameHandler::ResetForTests();
+    PopupManager::ResetForTests();
+    PopupRegistry::ResetForTests();
+    MainSessionTest::TearDown();
+  }
+
+  // Delivers one message from the peer and lets the dispatcher take it.
+  template <class M>
+  void Peer(M m) {
+    Deliver(M::kId, BodyOf(m));
+    Frames(2);
+  }
+  void StepMessage(int step) {
+    R_00_MINI_STEP s;
+    s.szGAMECODE = "51";
+    s.nSTEP = step;
+    Peer(s);
+  }
+  // Opens the popup as the lobby button does: the open request, then the game info.
+  void OpenPopup() {
+    MiniReq::Open("51");
+    auto open = Sent(S_00_REQ_OPENMINIGAME::kId);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(ReadRequest<S_00_REQ_OPENMINIGAME>(open[0]).szGAMECODE, "51");
+    R_00_DS_GAMEINFO info;
+    info.nSTEP = 2;
+    info.stGAME_IDX = Money(0, 41);
+    info.stHAVEMONEY = Money(1, 0);
+    Peer(info);
+    Frames(30);
+    ASSERT_TRUE(popups->IsOpen("HighLow"));
+    main = platform::FindObjectOfType<HighLow::HighLowMain>(true);
+    ASSERT_TRUE(main);
+    main->onGameOpen.Add([this](const R_00_DS_GAMEINFO&) { pad.push_back("open"); });
+    main->onGameStart.Add([this](const R_00_DS_GAMESTART& g) { pad.push_back("start " + std::to_string(g.nSEC)); });
+    main->onCount.Add([this](const R_00_DS_SEC& s) { pad.push_back("sec " + std::to_string(s.nSEC)); });
+    main->onBet.Add([this](const R_00_DS_BET& b) { pad.push_back("bet " + std::to_string(b.stBET.stBETMONEY.ToInt64())); });
+    main->onOtherBet.Add([this](const R_00_DS_OTHERBET& b) { pad.push_back("other " + std::to_string(b.lBET.size())); });
+    main->onBetChange.Add([this](const R_00_DS_BETCHANGE&) { pad.push_back("change"); });
+    main->OnBetEnd.Add([this] { pad.push_back("bet end"); });
+    main->onResultDice.Add([this](const R_00_DS_RESULT_DICE& r) { pad.push_back("dice " + std::to_string(r.nSCORE)); });
+    main->onResultMoney.Add([this](const R_00_DS_RESULT_MONEY& r) { pad.push_back("money " + std::to_string(r.nWINLOSE)); });
+    main->onRank.Add([this](const R_00_DS_RANK&) { pad.push_back("rank"); });
+    main->OnClear.Add([this] { pad.push_back("clear"); });
+  }
+  static R_00_DS_RESULT_DICE Dice(std::int32_t score) {
+    R_00_DS_RESULT_DICE d;
+    d.stGAME_IDX = Money(0, 42);
+    d.nDICE1 = 6;
+    d.nDICE2 = 4;
+    d.nDICE3 = score - 10;
+    d.nSCORE = score;
+    return d;
+  }
+  static R_00_DS_RESULT_MONEY Result(std::int32_t winlose, std::int64_t have) {
+    R_00_DS_RESULT_MONEY r;
+    r.nWINLOSE = winlose;
+    r.stRESULTMONEY = st00_INT64::FromInt64(246);
+    r.stHAVEMONEY = st00_INT64::FromInt64(have);
+    return r;
+  }
+  // The game start, with bet money of an earlier round still held.
+  void GameStart() {
+    HighLowMainPad::betMoney = 900;
+    HighLowMainPad::currentBet = 700;
+    R_00_DS_GAMESTART g;
+    g.stGAME_IDX = Money(0, 42);
+    g.nSEC = 20;
+    Peer(g);
+  }
+  // Dice thrown: nothing is announced while they roll, both announcements once they settle.
+  void ThrowAndSettle(std::int32_t score) {
+    Peer(Dice(score));
+    Frames(5);
+    EXPECT_TRUE(announced.empty()) << "announced while the dice roll";
+    rolling = false;
+    Frames(2);
+    EXPECT_EQ(announced, (std::vector<std::string>{"history " + std::to_string(score), "end " + std::to_string(score)}));
+  }
+
+  PopupManager* popups = nullptr;
+  HighLow::HighLowMain* main = nullptr;
+  bool rolling = false;
+  std::vector<std::string> pad, lobby, announced;
+  std::vector<std::int64_t> topBar;
+};
+
+TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
+  OpenPopup();
+
+  GameStart();
+  EXPECT_EQ(lobby, (std::vector<std::string>{"button start", "button counter 20", "dice idle"}));
+  EXPECT_EQ(HighLowMainPad::betMoney, 0);
+  EXPECT_EQ(HighLowMainPad::currentBet, 0);
+  R_00_DS_SEC sec;
+  sec.nSEC = 15;
+  Peer(sec);
+  StepMessage(3);
+  EXPECT_EQ(HighLowGame::step, 3);
+
+  // Own bet: the request field by field, then the server's answer takes the halves off the gold.
+  HighLowReq::Bet(2, 250'000'123);
+  auto bets = Sent(S_00_REQ_DS_BET::kId);
+  ASSERT_EQ(bets.size(), 1u);
+  const auto bet = ReadRequest<S_00_REQ_DS_BET>(bets[0]);
+  EXPECT_EQ(bet.stBET.nBETPOS, 2);
+  EXPECT_EQ(bet.stBET.stBETMONEY.nHI, 2);
+  EXPECT_EQ(bet.stBET.stBETMONEY.nLO, 50'000'123);
+  EXPECT_EQ(Config::getInt(CONFIGIDX::DICE_LASTBET_CHECK), 0);
+  EXPECT_EQ(Config::getString(CONFIGIDX::DICE_LASTBET_GAME), "51");
+  cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H = 5;
+  R_00_DS_BET answer;
+  answer.stBET.nBETPOS = 2;
+  answer.stBET.stBETMONEY = Money(2, 50'000'123);
+  Peer(answer);
+  EXPECT_EQ(topBar, std::vector<std::int64_t>({500'000'000 - 250'000'123}));
+
+  R_00_DS_OTHERBET others;
+  others.lBET.resize(3);
+  Peer(others);
+  Peer(R_00_DS_BETCHANGE{});
+  StepMessage(5);
+  StepMessage(8);
+  ThrowAndSettle(11);
+  EXPECT_EQ(lobby.back(), "music 0.1") << "the open popup's music dims at the dice result";
+
+  Peer(Result(1, 300'000'000));
+  EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 3);
+  EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 0);
+  EXPECT_EQ(topBar.back(), 300'000'000);
+  HighLowReq::Rank();
+  ASSERT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u);
+  Peer(R_00_DS_RANK{});
+  StepMessage(14);
+
+  EXPECT_EQ(pad, (std::vector<std::string>{"start 20", "sec 15", "bet 250000123", "other 3", "change", "bet end",
+                                           "dice 11", "money 1", "rank", "clear"}));
+  EXPECT_EQ(std::count(lobby.begin(), lobby.end(), "button gold 1"), 0) << "the popup shows the result itself";
+
+  // Closing: the game is left on the server.
+  popups->Close("HighLow");
+  MiniReq::Close("51");
+  auto close = Sent(S_00_REQ_CLOSEMINIGAME::kId);
+  ASSERT_EQ(close.size(), 1u);
+  EXPECT_EQ(ReadRequest<S_00_REQ_CLOSEMINIGAME>(close[0]).szGAMECODE, "51");
+}
+
+TEST_F(HighLowRoundTest, TheSameRoundWithThePopupClosedDrivesTheLobby) {
+  GameStart();
+  StepMessage(8);
+  ThrowAndSettle(10);
+  EXPECT_EQ(lobby, (std::vector<std::string>{"button start", "button counter 20", "dice idle", "dice throw",
+                                             "button result 10"}))
+      << "no music change without the popup";
+  Peer(Result(2, 99'999'500));
+  EXPECT_EQ(lobby.back(), "button gold 2");
+  EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 0);
+  EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 99'999'500);
+  EXPECT_EQ(topBar, std::vector<std::int64_t>({99'999'500}));
+  EXPECT_TRUE(pad.empty());
+}
+
+TEST_F(HighLowRoundTest, ABetTakesEachGoldHalfWithoutCarry) {
+  struct Case {
+    std::int32_t hi, lo, betHi, betLo;
+    std::int32_t wantHi, wantLo;
+    std::int64_t shown;
+  } cases[] = {
+      {1, 0, 0, 500, 1, -500, 99'999'500},
+      {3, 10, 1, 20, 2, -10, 199'999'990},
+      {0, 1'000, 0, 1'000, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H = c.hi;
+    cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L = c.lo;
+    R_00_DS_BET answer;
+    answer.stBET.stBETMONEY = Money(c.betHi, c.betLo);
+    Peer(answer);
+    EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, c.wantHi);
+    EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, c.wantLo);
+    EXPECT_EQ(topBar.back(), c.shown);
+  }
+}
+
+TEST_F(HighLowRoundTest, WhenADiceResultIsAnnounced) {
+  // A game start before any result leaves nothing to clear.
+  GameStart();
+  EXPECT_FALSE(HighLowPacketHandler::lastDiceResult);
+
+  // The dice still: announced at once.
+  HighLowLobbyLinks::diceThrow = nullptr;
+  Peer(Dice(12));
+  EXPECT_EQ(announced, (std::vector<std::string>{"history 12", "end 12"}));
+  ASSERT_TRUE(HighLowPacketHandler::lastDiceResult);
+  EXPECT_EQ(HighLowPacketHandler::lastDiceResult->nSCORE, 12);
+
+  // The next round empties the kept result but keeps it.
+  const R_00_DS_RESULT_DICE* kept = HighLowPacketHandler::lastDiceResult.get();
+  GameStart();
+  ASSERT_EQ(HighLowPacketHandler::lastDiceResult.get(), kept);
+  EXPECT_EQ(HighLowPacketHandler::lastDiceResult->nSCORE, 0);
+  EXPECT_EQ(HighLowPacketHandler::lastDiceResult->stGAME_IDX.ToInt64(), 0);
+
+  // With the popup open, a repeated result of the same round is a new record: announced again;
+  // the very record the pad's history already holds is not.
+  OpenPopup();
+  announced.clear();
+  Peer(Dice(12));
+  Peer(Dice(12));
+  EXPECT_EQ(announced, (std::vector<std::string>{"history 12", "end 12", "history 12", "end 12"}));
+  announced.clear();
+  HighLowLobbyLinks::miniHistoryHolds = [](const R_00_DS_RESULT_DICE* r) {
+    return r == HighLowPacketHandler::lastDiceResult.get();
+  };
+  Peer(Dice(13));
+  EXPECT_TRUE(announced.empty());
+
+  // A dice controller that has gone ends the routine without an announcement.
+  HighLowLobbyLinks::miniHistoryHolds = nullptr;
+  HighLowLobbyLinks::diceExists = [] { return false; };
+  Peer(Dice(4));
+  EXPECT_TRUE(announced.empty());
+}
+
+}  // namespace
