@@ -8,6 +8,7 @@
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
+#include "minigames/highlow/HighLowWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ui/UiBuild.h"
@@ -19,6 +20,7 @@ void MiniGameWiring::Install() {
     if (ForwardCanvasManager* canvas = ForwardCanvasManager::Instance()) canvas->Show(show);
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
+  HighLowWiring::Install();
 }
 
 void MiniGameWiring::Uninstall() {
@@ -26,11 +28,13 @@ void MiniGameWiring::Uninstall() {
   LobbyChatLinks::SendMiniChat = nullptr;
   ShopMiniGameLinks::ShowFrontCanvas = nullptr;
   MainMiniGameLinks::PlaceSceneParts = nullptr;
+  HighLowWiring::Uninstall();
 }
 
 void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   auto* handler = platform::GameObject::Create("MiniGameHandler")->AddComponent<MiniGameHandler>();
   handler->target = cSocketProcess::GetInstance();
+  HighLowWiring::PlaceSceneParts(canvas);
 
   // The front canvas: over the lobby, hidden until the high-low popup opens.
   platform::GameObject* front = ui::Node("ForwardCanvas", canvas, ui::Fill());

@@ -289,7 +289,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"EventLinks::Guild", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
-      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
@@ -324,7 +323,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
   };
   return popups;

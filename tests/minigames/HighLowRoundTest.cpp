@@ -14,6 +14,7 @@
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowMain.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
+#include "minigames/highlow/HighLowPad.h"
 #include "minigames/highlow/HighLowReq.h"
 #include "dispatch/handlers/LoginHandlers.h"
 #include "shell/popup/PopupManager.h"
@@ -44,11 +45,11 @@ class HighLowRoundTest : public maintest::MainSessionTest {
     HighLowLobbyLinks::ResetForTests();
     HighLowGame::ResetForTests();
     HighLowMainPad::ResetForTests();
-    PopupRegistry::Register("HighLow", [](platform::Transform* parent) {
-      GameObject* o = GameObject::Create("HighLow", parent);
-      o->AddComponent<HighLow::HighLowMain>();
-      return o;
-    }, true);
+    HighLow::HighLowPadLinks::ResetForTests();
+    PopupRegistry::Register("HighLow", &HighLow::HighLowMainPad::Build, true);
+    HighLow::HighLowPadLinks::diceRolling = [this] { return rolling; };
+    HighLow::HighLowPadLinks::counterSetNumber = [this](std::int32_t s) { front.push_back("counter " + std::to_string(s)); };
+    HighLow::HighLowPadLinks::resultSetResult = [this](std::int32_t s) { front.push_back("result " + std::to_string(s)); };
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<platform::RectTransform>();
     popups = canvas->AddComponent<PopupManager>();
@@ -83,6 +84,7 @@ class HighLowRoundTest : public maintest::MainSessionTest {
   }
   void TearDown() override {
     LoginHandlerLinks::UpdateTopGold = nullptr;
+    HighLow::HighLowPadLinks::ResetForTests();
     HighLowLobbyLinks::ResetForTests();
     HighLowGame::ResetForTests();
     HighLowMainPad::ResetForTests();
@@ -120,6 +122,9 @@ class HighLowRoundTest : public maintest::MainSessionTest {
     ASSERT_TRUE(popups->IsOpen("HighLow"));
     main = platform::FindObjectOfType<HighLow::HighLowMain>(true);
     ASSERT_TRUE(main);
+    padView = platform::FindObjectOfType<HighLow::HighLowMainPad>(true);
+    ASSERT_TRUE(padView);
+    EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), 1u) << "the opening asks for the bet list";
     main->onGameOpen.Add([this](const R_00_DS_GAMEINFO&) { pad.push_back("open"); });
     main->onGameStart.Add([this](const R_00_DS_GAMESTART& g) { pad.push_back("start " + std::to_string(g.nSEC)); });
     main->onCount.Add([this](const R_00_DS_SEC& s) { pad.push_back("sec " + std::to_string(s.nSEC)); });
@@ -169,8 +174,9 @@ class HighLowRoundTest : public maintest::MainSessionTest {
 
   PopupManager* popups = nullptr;
   HighLow::HighLowMain* main = nullptr;
+  HighLow::HighLowMainPad* padView = nullptr;
   bool rolling = false;
-  std::vector<std::string> pad, lobby, announced;
+  std::vector<std::string> pad, lobby, announced, front;
   std::vector<std::int64_t> topBar;
 };
 
@@ -217,8 +223,10 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 3);
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 0);
   EXPECT_EQ(topBar.back(), 300'000'000);
-  HighLowReq::Rank();
-  ASSERT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u);
+  Frames(3);
+  ASSERT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u) << "the money result asks for the ranking";
+  EXPECT_EQ(padView->mygold->text, "300,000,000");
+  EXPECT_EQ(HighLowGame::myGold, 300'000'000);
   Peer(R_00_DS_RANK{});
   StepMessage(14);
 
@@ -226,9 +234,14 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
                                            "dice 11", "money 1", "rank", "clear"}));
   EXPECT_EQ(std::count(lobby.begin(), lobby.end(), "button gold 1"), 0) << "the popup shows the result itself";
 
+  EXPECT_EQ(padView->highAll->text, "0") << "the clear";
+  EXPECT_EQ(padView->lbGameNumber->text, "#42");
+  EXPECT_EQ(front, (std::vector<std::string>{"counter 0", "counter 20", "counter 15", "result 0", "result 11", "result 0"}));
+
   // Closing: the game is left on the server.
-  popups->Close("HighLow");
-  MiniReq::Close("51");
+  padView->OnClose();
+  Frames(30);
+  EXPECT_FALSE(popups->IsOpen("HighLow"));
   auto close = Sent(S_00_REQ_CLOSEMINIGAME::kId);
   ASSERT_EQ(close.size(), 1u);
   EXPECT_EQ(ReadRequest<S_00_REQ_CLOSEMINIGAME>(close[0]).szGAMECODE, "51");
