@@ -108,14 +108,21 @@ class HighLowRoundTest : public maintest::MainSessionTest {
     Peer(s);
   }
   // Opens the popup as the lobby button does: the open request, then the game info.
-  void OpenPopup() {
+  void OpenPopup(std::int32_t step = 2, std::int32_t sec = 0) {
+    const std::size_t lists = Sent(S_00_REQ_DS_BETLIST::kId).size();
     MiniReq::Open("51");
     auto open = Sent(S_00_REQ_OPENMINIGAME::kId);
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(ReadRequest<S_00_REQ_OPENMINIGAME>(open[0]).szGAMECODE, "51");
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(ReadRequest<S_00_REQ_OPENMINIGAME>(open.back()).szGAMECODE, "51");
     R_00_DS_GAMEINFO info;
-    info.nSTEP = 2;
+    info.nSTEP = step;
+    info.nSEC = sec;
     info.stGAME_IDX = Money(0, 41);
+    info.stHI.nBETCOUNT = 3;
+    info.stLOW.nBETCOUNT = 2;
+    info.stHI.stTOTAL = Money(0, 7'000);
+    info.stHI.stUSERBET.stTOTAL = Money(0, 400);
+    info.stHI.stUSERBET.stBOOKING = Money(0, 100);
     info.stHAVEMONEY = Money(1, 0);
     Peer(info);
     Frames(30);
@@ -124,7 +131,7 @@ class HighLowRoundTest : public maintest::MainSessionTest {
     ASSERT_TRUE(main);
     padView = platform::FindObjectOfType<HighLow::HighLowMainPad>(true);
     ASSERT_TRUE(padView);
-    EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), 1u) << "the opening asks for the bet list";
+    EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), lists + 1) << "the opening asks for the bet list";
     main->onGameOpen.Add([this](const R_00_DS_GAMEINFO&) { pad.push_back("open"); });
     main->onGameStart.Add([this](const R_00_DS_GAMESTART& g) { pad.push_back("start " + std::to_string(g.nSEC)); });
     main->onCount.Add([this](const R_00_DS_SEC& s) { pad.push_back("sec " + std::to_string(s.nSEC)); });
@@ -323,6 +330,92 @@ TEST_F(HighLowRoundTest, WhenADiceResultIsAnnounced) {
   HighLowLobbyLinks::diceExists = [] { return false; };
   Peer(Dice(4));
   EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(HighLowRoundTest, OpeningMidRoundReplaysTheLastResultOnlyInTheResultSteps) {
+  struct Case {
+    bool lastResult, diceRolling;
+  } kinds[] = {{false, false}, {true, false}, {true, true}};
+  for (const Case& kind : kinds) {
+    for (std::int32_t step = 0; step <= 15; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step) + (kind.lastResult ? " with a result" : " without") +
+                   (kind.diceRolling ? ", dice rolling" : ""));
+      HighLowPacketHandler::lastDiceResult = kind.lastResult ? std::make_shared<R_00_DS_RESULT_DICE>(Dice(12)) : nullptr;
+      rolling = kind.diceRolling;
+      announced.clear();
+      front.clear();
+      bool idle = false;
+      HighLow::HighLowPadLinks::diceSetIdle = [&] { idle = true; };
+      OpenPopup(step, 9);
+      Frames(10);  // past the 0.1 s timers
+      const bool replay = kind.lastResult && !kind.diceRolling && step >= 8 && step <= 13;
+      const std::vector<std::string> wantAnnounced =
+          replay ? std::vector<std::string>{"history 12", "end 12"} : std::vector<std::string>{};
+      EXPECT_EQ(announced, wantAnnounced);
+      EXPECT_EQ(front.front(), "counter 9");
+      EXPECT_EQ(std::count(front.begin(), front.end(), "result 12"), replay ? 1 : 0)
+          << "the replay's label; the effect itself waits for a step message";
+      EXPECT_EQ(idle, step == 4);
+      EXPECT_EQ(HighLowGame::step, step);
+      EXPECT_EQ(padView->_highPeople, 3) << "the bettor counts come from the game info";
+      EXPECT_EQ(padView->_lowPeople, 2);
+      EXPECT_EQ(padView->side, 2);
+      EXPECT_EQ(HighLowMainPad::betMoney, 500);
+      EXPECT_EQ(padView->highAll->text, "7,000");
+      padView->OnClose();
+      Frames(30);
+      ASSERT_FALSE(popups->IsOpen("HighLow"));
+    }
+  }
+}
+
+TEST_F(HighLowRoundTest, TheHistoryAndRankingAreAskedOncePerRoundAndTheBetListEveryTime) {
+  OpenPopup();
+  const std::size_t lists = Sent(S_00_REQ_DS_BETLIST::kId).size();
+  for (int i = 0; i < 2; ++i) {
+    padView->OnHistory(true);
+    padView->OnRanking(true);
+    padView->OnBetList(true);
+    padView->OnHistory(false);
+  }
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 1u);
+  EXPECT_EQ(ReadRequest<S_00_REQ_MINI_BET_RESULT_HIS>(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId)[0]).szGAMECODE, "51");
+  EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u);
+  EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), lists + 2);
+  GameStart();  // round 42
+  padView->OnHistory(true);
+  padView->OnRanking(true);
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 2u);
+  EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 2u);
+}
+
+TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsForTheDice) {
+  OpenPopup();
+  StepMessage(7);
+  rolling = true;
+  Peer(Dice(10));
+  Peer(Result(1, 5'000));
+  rolling = false;
+  Frames(5);
+  EXPECT_EQ(padView->lastResultScore, 0) << "no effect below step 8";
+  EXPECT_EQ(padView->mygold->text, "100,000,000") << "the pad's gold keeps its value";
+  EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 0u);
+  EXPECT_EQ(topBar.back(), 5'000) << "the global gold still follows";
+
+  for (std::int32_t score : {10, 11}) {
+    SCOPED_TRACE(score);
+    StepMessage(8);
+    rolling = true;
+    Peer(Dice(score));
+    Peer(Result(2, 4'000));
+    Frames(5);
+    EXPECT_NE(padView->mygold->text, "4,000") << "waits while the dice roll";
+    rolling = false;
+    Frames(5);
+    EXPECT_EQ(padView->lastResultScore, score);
+    EXPECT_EQ(padView->mygold->text, "4,000");
+    padView->mygold->text = "";
+  }
 }
 
 }  // namespace
