@@ -34,7 +34,6 @@ void MiniGameWiring::Uninstall() {
 void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   auto* handler = platform::GameObject::Create("MiniGameHandler")->AddComponent<MiniGameHandler>();
   handler->target = cSocketProcess::GetInstance();
-  HighLowWiring::PlaceSceneParts(canvas);
 
   // The front canvas: over the lobby, hidden until the high-low popup opens.
   platform::GameObject* front = ui::Node("ForwardCanvas", canvas, ui::Fill());
@@ -54,4 +53,5 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->myGoldPos = point("MyGoldPos", -420, -300);
   manager->Show(false);
   manager->Clear();
+  HighLowWiring::PlaceSceneParts(front);
 }
