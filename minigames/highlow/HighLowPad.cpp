@@ -65,6 +65,7 @@ void HighLowMainPad::OnStart(const R_00_DS_GAMEINFO& rec) {
     ::HighLowMainPad::betMoney = low;
     side = 1;
   }
+  AudioBgTween(0.5f);
   StartCoroutine(AfterOpening(rec.nSTEP));
   OnBetList(true);
 }
@@ -88,6 +89,7 @@ void HighLowMainPad::OnGameStart(const R_00_DS_GAMESTART& rec) {
   if (HighLowPadLinks::counterSetNumber) HighLowPadLinks::counterSetNumber(rec.nSEC);
   gameNumber = rec.stGAME_IDX.ToInt64();
   Show(lbGameNumber, "#" + std::to_string(gameNumber));
+  AudioBgTween(0.5f);
   ::HighLowMainPad::betMoney = 0;
   ::HighLowMainPad::currentBet = 0;
   side = 0;
@@ -171,6 +173,7 @@ void HighLowMainPad::OnEnable() {
   resultToken_ = HighLowGame::onDiceResultEnd.Add([this](const R_00_DS_RESULT_DICE& r) { OnResult(r); });
   if (auto* socket = cSocketProcess::GetInstance()) socketEndToken_ = socket->onSocketEnd.Add([this] { OnClose(); });
   HighLowGame::padGoldLabel = [this](std::int64_t gold) { Show(mygold, N0(gold)); };
+  HighLowLobbyLinks::padMusicVolume = [this](float volume) { AudioBgTween(volume); };
 }
 
 void HighLowMainPad::OnDisable() {
@@ -183,6 +186,7 @@ void HighLowMainPad::OnDisable() {
   HighLowGame::onDiceResultEnd.Remove(static_cast<int>(resultToken_));
   if (auto* socket = cSocketProcess::GetInstance()) socket->onSocketEnd.Remove(static_cast<int>(socketEndToken_));
   HighLowGame::padGoldLabel = nullptr;
+  HighLowLobbyLinks::padMusicVolume = nullptr;
   MiniReq::Close(HighLowReq::gameCode);
 }
 
@@ -199,6 +203,17 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   pad->lowPeople = ui::TextNode("LowPeople", body, ui::At(0.5f, 0.5f, -360, 80, 300, 32), 22);
   pad->highPeople = ui::TextNode("HighPeople", body, ui::At(0.5f, 0.5f, 360, 80, 300, 32), 22);
   pad->mygold = ui::TextNode("MyGold", body, ui::At(0, 0, 220, 40, 360, 40), 28);
+  platform::GameObject* sound = ui::Node("Sound", body, ui::At(1, 1, -60, -40, 64, 64));
+  pad->soundManager = sound->AddComponent<HighLowSoundManager>();
+  pad->soundManager->bgmSource = sound->AddComponent<platform::AudioSource>();
+  pad->soundManager->bgmSource->volume = 0;
+  auto* soundManager = pad->soundManager.get();
+  auto* onButton = ui::ButtonNode("On", sound, ui::Fill(), "btn_sound_on");
+  auto* offButton = ui::ButtonNode("Off", sound, ui::Fill(), "btn_sound_off");
+  onButton->onClick.Add([soundManager] { soundManager->OnOff(false); });
+  offButton->onClick.Add([soundManager] { soundManager->OnOff(true); });
+  pad->soundManager->onButton = onButton->gameObject();
+  pad->soundManager->offButton = offButton->gameObject();
   pad->Bind(*main);
   return root;
 }

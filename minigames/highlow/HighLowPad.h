@@ -8,6 +8,7 @@
 
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowMain.h"
+#include "minigames/highlow/HighLowSoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/RichText.h"
@@ -42,6 +43,7 @@ class HighLowMainPad : public platform::Behaviour {
   std::int64_t reqHistoryNumber = -1, reqRankingNumber = -1;
   std::int32_t lastResultScore = 0;  // the score the result effect last showed
   float numberRollingTime = 0.2f;
+  platform::Ref<HighLowSoundManager> soundManager;
 
   // Binds the popup's events to the pad's operations.
   void Bind(HighLowMain& main);
@@ -59,6 +61,9 @@ class HighLowMainPad : public platform::Behaviour {
   void OnBetList(bool isOn);
   void OnChatting(bool) {}
   void OnClose();
+  void AudioBgTween(float endVol) {
+    if (soundManager) soundManager->SetBgmVolume(endVol);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -18,6 +18,8 @@
 #include "minigames/highlow/HighLowReq.h"
 #include "dispatch/handlers/LoginHandlers.h"
 #include "shell/popup/PopupManager.h"
+#include "shell/sound/Sound.h"
+#include "platform/services/Prefs.h"
 #include "tests/dispatch/main/MainFixture.h"
 #include "wire/lobby/ProfileMessages.h"
 
@@ -224,7 +226,8 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
   StepMessage(5);
   StepMessage(8);
   ThrowAndSettle(11);
-  EXPECT_EQ(lobby.back(), "music 0.1") << "the open popup's music dims at the dice result";
+  Frames(120);
+  EXPECT_NEAR(padView->soundManager->bgmSource->volume, 0.1f, 1e-4) << "the open popup's music dims at the dice result";
 
   Peer(Result(1, 300'000'000));
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 3);
@@ -416,6 +419,34 @@ TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsFo
     EXPECT_EQ(padView->mygold->text, "4,000");
     padView->mygold->text = "";
   }
+}
+
+TEST_F(HighLowRoundTest, ThePopupsSoundSwitchMutesEffectsOnlyWhileItIsOpen) {
+  Sound* sound = GameObject::Create("Sound")->AddComponent<Sound>();
+  Config::setInt(CONFIGIDX::SOUND_EFF, 1);
+  Config::setInt(CONFIGIDX::SOUND_VOICE, 1);
+  Frames(2);
+  ASSERT_TRUE(sound->bEff);
+  ASSERT_TRUE(sound->bBgm);
+  platform::Prefs::SetInt("HighLowSound", 0);
+  OpenPopup();
+  Frames(2);
+  EXPECT_FALSE(sound->bBgm) << "the lobby music is muted under the popup";
+  EXPECT_FALSE(sound->bEff) << "the stored switch is off";
+  EXPECT_EQ(Config::getInt(CONFIGIDX::SOUND_EFF), 1) << "the app's effect setting is left alone";
+  padView->soundManager->OnOff(true);
+  EXPECT_TRUE(sound->bEff);
+  EXPECT_EQ(platform::Prefs::GetInt("HighLowSound"), 1);
+  padView->soundManager->OnOff(false);
+  EXPECT_EQ(platform::Prefs::GetInt("HighLowSound"), 0);
+  EXPECT_EQ(Config::getInt(CONFIGIDX::SOUND_VOICE), 1);
+
+  padView->OnClose();
+  Frames(30);
+  ASSERT_FALSE(popups->IsOpen("HighLow"));
+  EXPECT_TRUE(sound->bEff) << "effects come back with the app's own setting";
+  EXPECT_TRUE(sound->bVoice);
+  EXPECT_TRUE(sound->bBgm) << "the lobby music comes back";
 }
 
 }  // namespace
