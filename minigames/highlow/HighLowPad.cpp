@@ -33,6 +33,9 @@ void HighLowMainPad::Bind(HighLowMain& main) {
   main.onResultMoney.Add([this](const R_00_DS_RESULT_MONEY& r) { OnResultMoney(r); });
   main.OnStep.Add([this](EHighLowStep s) { Step(s); });
   main.OnClear.Add([this] { GameClear(); });
+  main.onBet.Add([this](const R_00_DS_BET& r) { OnBet(r); });
+  main.onBetChange.Add([this](const R_00_DS_BETCHANGE& r) { OnBetChange(r); });
+  main.OnBetEnd.Add([this] { BetBtnsDisable(); });
 }
 
 bool HighLowMainPad::DiceRolling() const { return HighLowPadLinks::diceRolling && HighLowPadLinks::diceRolling(); }
@@ -65,6 +68,7 @@ void HighLowMainPad::OnStart(const R_00_DS_GAMEINFO& rec) {
     ::HighLowMainPad::betMoney = low;
     side = 1;
   }
+  if (myBetPanel) myBetPanel->Initialize(rec.lBTNS, side, rec.nSTEP);
   AudioBgTween(0.5f);
   StartCoroutine(AfterOpening(rec.nSTEP));
   OnBetList(true);
@@ -90,10 +94,49 @@ void HighLowMainPad::OnGameStart(const R_00_DS_GAMESTART& rec) {
   gameNumber = rec.stGAME_IDX.ToInt64();
   Show(lbGameNumber, "#" + std::to_string(gameNumber));
   AudioBgTween(0.5f);
+  SetBtns(true);
   ::HighLowMainPad::betMoney = 0;
   ::HighLowMainPad::currentBet = 0;
   side = 0;
+  if (myBetPanel) {
+    myBetPanel->_betPos = 0;
+    myBetPanel->Clear();
+  }
 }
+
+void HighLowMainPad::SetBtns(bool enable) {
+  for (auto& b : betButtons)
+    if (b) b->SetInteractable(enable);
+}
+
+void HighLowMainPad::SetSide(std::int32_t betType) {
+  if (highBtn) highBtn->SetInteractable(betType == 2);
+  if (lowBtn) lowBtn->SetInteractable(betType == 1);
+}
+
+void HighLowMainPad::OnBet(const R_00_DS_BET& rec) {
+  const std::int64_t money = rec.stBET.stBETMONEY.ToInt64();
+  ::HighLowMainPad::betMoney += money;
+  HighLowGame::myGold -= money;
+  Show(mygold, N0(HighLowGame::myGold));
+  side = rec.stBET.nBETPOS;
+  if (myBetPanel) myBetPanel->_betPos = side;
+  if (auto* front = ForwardCanvasManager::Instance()) front->SetBetPos(side);
+  ::HighLowMainPad::currentBet = money - rec.stBET.stBOOKING_BET.ToInt64();
+  if (side == 1) {
+    _lowAll += money;
+    ++_lowPeople;
+    Show(lowAll, N0(_lowAll));
+    Show(lowPeople, N0(_lowPeople));
+  } else {
+    _highAll += money;
+    ++_highPeople;
+    Show(highAll, N0(_highAll));
+    Show(highPeople, N0(_highPeople));
+  }
+}
+
+void HighLowMainPad::OnBetChange(const R_00_DS_BETCHANGE&) {}
 
 void HighLowMainPad::OnTimer(const R_00_DS_SEC& rec) {
   if (HighLowPadLinks::counterSetNumber) HighLowPadLinks::counterSetNumber(rec.nSEC);
@@ -203,6 +246,30 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   pad->lowPeople = ui::TextNode("LowPeople", body, ui::At(0.5f, 0.5f, -360, 80, 300, 32), 22);
   pad->highPeople = ui::TextNode("HighPeople", body, ui::At(0.5f, 0.5f, 360, 80, 300, 32), 22);
   pad->mygold = ui::TextNode("MyGold", body, ui::At(0, 0, 220, 40, 360, 40), 28);
+  // The bet panel: three chips, then the low and high buttons.
+  platform::GameObject* panelNode = ui::Node("MyBet", body, ui::At(0.5f, 0, 0, 90, 900, 160));
+  auto* panel = panelNode->AddComponent<HighLowMyBet>();
+  pad->myBetPanel = panel;
+  panel->currentGoldLabel = ui::TextNode("CurrentGold", panelNode, ui::At(0.5f, 1, 0, -20, 300, 36), 28);
+  for (int i = 0; i < 3; ++i) {
+    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), panelNode, ui::At(0.5f, 0.5f, -150.0f + 150 * i, -20, 120, 80),
+                                "hl_chip_" + std::to_string(i));
+    panel->betButtonIndex.push_back(i);
+    panel->betLabelList.emplace_back(ui::TextNode("Value", chip->gameObject(), ui::Fill(), 22));
+    chip->onClick.Add([panel, i] { panel->OnClick(static_cast<std::size_t>(i)); });
+    pad->betButtons.emplace_back(chip);
+  }
+  auto* low = ui::ButtonNode("Low", body, ui::At(0.5f, 0.5f, -360, -60, 220, 90), "hl_btn_low");
+  auto* high = ui::ButtonNode("High", body, ui::At(0.5f, 0.5f, 360, -60, 220, 90), "hl_btn_high");
+  low->onClick.Add([panel] { panel->OnBetting(1); });
+  high->onClick.Add([panel] { panel->OnBetting(2); });
+  pad->lowBtn = low;
+  pad->highBtn = high;
+  pad->betButtons.emplace_back(low);
+  pad->betButtons.emplace_back(high);
+  panel->setButtons = [pad](bool enable) { pad->SetBtns(enable); };
+  panel->setSideButton = [pad](std::int32_t betType) { pad->SetSide(betType); };
+
   platform::GameObject* sound = ui::Node("Sound", body, ui::At(1, 1, -60, -40, 64, 64));
   pad->soundManager = sound->AddComponent<HighLowSoundManager>();
   pad->soundManager->bgmSource = sound->AddComponent<platform::AudioSource>();

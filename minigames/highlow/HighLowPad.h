@@ -8,10 +8,12 @@
 
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowMain.h"
+#include "minigames/highlow/HighLowMyBet.h"
 #include "minigames/highlow/HighLowSoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 
 namespace HighLow {
 
@@ -44,6 +46,9 @@ class HighLowMainPad : public platform::Behaviour {
   std::int32_t lastResultScore = 0;  // the score the result effect last showed
   float numberRollingTime = 0.2f;
   platform::Ref<HighLowSoundManager> soundManager;
+  platform::Ref<HighLowMyBet> myBetPanel;
+  std::vector<platform::Ref<platform::Button>> betButtons;  // the two side buttons and the chips
+  platform::Ref<platform::Button> lowBtn, highBtn;
 
   // Binds the popup's events to the pad's operations.
   void Bind(HighLowMain& main);
@@ -55,6 +60,11 @@ class HighLowMainPad : public platform::Behaviour {
   void OnResult(const R_00_DS_RESULT_DICE& rec);
   void OnResultMoney(const R_00_DS_RESULT_MONEY& rec);
   void Step(EHighLowStep step) { m_step = step; }
+  void OnBet(const R_00_DS_BET& rec);
+  void OnBetChange(const R_00_DS_BETCHANGE& rec);
+  void BetBtnsDisable() { SetBtns(false); }
+  void SetBtns(bool enable);
+  void SetSide(std::int32_t betType);
   void GameClear();
   void OnHistory(bool isOn);
   void OnRanking(bool isOn);

@@ -449,4 +449,75 @@ TEST_F(HighLowRoundTest, ThePopupsSoundSwitchMutesEffectsOnlyWhileItIsOpen) {
   EXPECT_TRUE(sound->bBgm) << "the lobby music comes back";
 }
 
+TEST_F(HighLowRoundTest, ChipsAndSending) {
+  // Chip buttons 0, 1, 2; the server lists 1,000 for 0, 5,000 for 2 and an index with no button.
+  auto chips = [] {
+    std::vector<st00_BUTTONSET> b(3);
+    b[0].nINDEX = 0;
+    b[0].stMONEY = st00_INT64::FromInt64(1'000);
+    b[1].nINDEX = 2;
+    b[1].stMONEY = st00_INT64::FromInt64(5'000);
+    b[2].nINDEX = 9;
+    b[2].stMONEY = st00_INT64::FromInt64(10);
+    return b;
+  };
+  OpenPopup(3);
+  HighLowMyBet* panel = padView->myBetPanel.get();
+  ASSERT_TRUE(panel);
+  panel->Initialize(chips(), 0, 3);
+  EXPECT_EQ(panel->minLimitBet, 1'000) << "an entry without a button is skipped";
+  EXPECT_EQ(panel->betLabelList[2]->text, "5,000");
+  EXPECT_EQ(panel->betGoldList[1], 0) << "a chip without a server entry adds nothing";
+
+  struct Case {
+    std::int64_t gold;
+    std::vector<std::size_t> clicks;
+    std::int64_t prepared;
+  } cases[] = {
+      {500, {0}, 0},                 // below the minimum: nothing
+      {100'000, {0, 0, 2}, 7'000},   // a chip pressed again adds again
+      {6'500, {2, 2}, 6'500},        // capped at the gold
+      {100'000, {1}, 0},             // no server entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prepared);
+    panel->Clear();
+    HighLowGame::myGold = c.gold;
+    for (std::size_t i : c.clicks) panel->OnClick(i);
+    EXPECT_EQ(panel->currentGold, c.prepared);
+  }
+
+  // Sending: the lock holds for a second; nothing goes with nothing prepared.
+  const std::size_t before = Sent(S_00_REQ_DS_BET::kId).size();
+  panel->OnBetting(1);
+  HighLowGame::myGold = 100'000;
+  panel->OnClick(0);
+  panel->OnBetting(1);
+  EXPECT_EQ(panel->currentGold, 0) << "cleared after sending";
+  EXPECT_FALSE(padView->highBtn->interactable());
+  EXPECT_TRUE(padView->lowBtn->interactable());
+  panel->OnClick(0);
+  panel->OnBetting(1);
+  EXPECT_EQ(panel->currentGold, 1'000) << "locked: kept for later";
+  Frames(70);
+  panel->OnBetting(1);
+  auto sent = Sent(S_00_REQ_DS_BET::kId);
+  ASSERT_EQ(sent.size(), before + 2);
+  EXPECT_EQ(ReadRequest<S_00_REQ_DS_BET>(sent.back()).stBET.nBETPOS, 1);
+  EXPECT_EQ(ReadRequest<S_00_REQ_DS_BET>(sent.back()).stBET.stBETMONEY.nLO, 1'000);
+
+  // Opening in each step, with and without a side.
+  for (std::int32_t step : {2, 3, 4, 5}) {
+    for (std::int32_t side : {0, 2}) {
+      SCOPED_TRACE(std::to_string(step) + " side " + std::to_string(side));
+      padView->SetBtns(true);
+      panel->Initialize(chips(), side, step);
+      const bool open = step == 3 || step == 4;
+      EXPECT_EQ(padView->highBtn->interactable(), open);
+      EXPECT_EQ(padView->lowBtn->interactable(), open && side == 0);
+      EXPECT_EQ(padView->betButtons.front()->interactable(), open) << "the chips";
+    }
+  }
+}
+
 }  // namespace
