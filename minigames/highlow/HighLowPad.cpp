@@ -36,6 +36,7 @@ void HighLowMainPad::Bind(HighLowMain& main) {
   main.onBet.Add([this](const R_00_DS_BET& r) { OnBet(r); });
   main.onBetChange.Add([this](const R_00_DS_BETCHANGE& r) { OnBetChange(r); });
   main.OnBetEnd.Add([this] { BetBtnsDisable(); });
+  main.onBetList.Add([this](const R_00_DS_BETLIST& r) { OnBetList(r); });
 }
 
 bool HighLowMainPad::DiceRolling() const { return HighLowPadLinks::diceRolling && HighLowPadLinks::diceRolling(); }
@@ -137,6 +138,19 @@ void HighLowMainPad::OnBet(const R_00_DS_BET& rec) {
 }
 
 void HighLowMainPad::OnBetChange(const R_00_DS_BETCHANGE&) {}
+
+void HighLowMainPad::OnBetList(const R_00_DS_BETLIST& rec) {
+  // A list holds the whole round: counting on top of earlier counts would add
+  // the same bettors again.
+  _lowPeople = 0;
+  _highPeople = 0;
+  for (const st00_DS_BETLIST& bet : rec.lLIST) {
+    if (bet.nBETPOS == 1) ++_lowPeople;
+    else if (bet.nBETPOS == 2) ++_highPeople;
+  }
+  Show(lowPeople, N0(_lowPeople));
+  Show(highPeople, N0(_highPeople));
+}
 
 void HighLowMainPad::OnTimer(const R_00_DS_SEC& rec) {
   if (HighLowPadLinks::counterSetNumber) HighLowPadLinks::counterSetNumber(rec.nSEC);

@@ -62,6 +62,8 @@ class HighLowMainPad : public platform::Behaviour {
   void Step(EHighLowStep step) { m_step = step; }
   void OnBet(const R_00_DS_BET& rec);
   void OnBetChange(const R_00_DS_BETCHANGE& rec);
+  // The bettor counts from the round's bet list, counted afresh.
+  void OnBetList(const R_00_DS_BETLIST& rec);
   void BetBtnsDisable() { SetBtns(false); }
   void SetBtns(bool enable);
   void SetSide(std::int32_t betType);

@@ -520,4 +520,20 @@ TEST_F(HighLowRoundTest, ChipsAndSending) {
   }
 }
 
+TEST_F(HighLowRoundTest, ABetListRecountsTheBettors) {
+  OpenPopup();  // the game info counts 3 high and 2 low
+  R_00_DS_BETLIST list;
+  for (std::int32_t pos : {1, 2, 2, 7}) {
+    st00_DS_BETLIST b;
+    b.nBETPOS = pos;
+    list.lLIST.push_back(b);
+  }
+  for (int i = 0; i < 2; ++i) {
+    Peer(list);
+    EXPECT_EQ(padView->_lowPeople, 1);
+    EXPECT_EQ(padView->_highPeople, 2) << "a repeated list does not add again";
+    EXPECT_EQ(padView->highPeople->text, "2");
+  }
+}
+
 }  // namespace
