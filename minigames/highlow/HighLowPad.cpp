@@ -61,6 +61,8 @@ void HighLowMainPad::OnStart(const R_00_DS_GAMEINFO& rec) {
   side = 0;
   const std::int64_t high = rec.stHI.stUSERBET.stTOTAL.ToInt64() + rec.stHI.stUSERBET.stBOOKING.ToInt64();
   const std::int64_t low = rec.stLOW.stUSERBET.stTOTAL.ToInt64() + rec.stLOW.stUSERBET.stBOOKING.ToInt64();
+  if (highBet) highBet->SetBetInfo(rec.stHI.stUSERBET.stTOTAL.ToInt64(), rec.stHI.stUSERBET.stBOOKING.ToInt64());
+  if (lowBet) lowBet->SetBetInfo(rec.stLOW.stUSERBET.stTOTAL.ToInt64(), rec.stLOW.stUSERBET.stBOOKING.ToInt64());
   if (high != 0) {
     ::HighLowMainPad::betMoney = high;
     side = 2;
@@ -124,6 +126,8 @@ void HighLowMainPad::OnBet(const R_00_DS_BET& rec) {
   if (myBetPanel) myBetPanel->_betPos = side;
   if (auto* front = ForwardCanvasManager::Instance()) front->SetBetPos(side);
   ::HighLowMainPad::currentBet = money - rec.stBET.stBOOKING_BET.ToInt64();
+  HighLowBettingView* view = side == 1 ? lowBet.get() : highBet.get();
+  if (view) view->AddBetInfo(money, rec.stBET.stBOOKING_BET.ToInt64());
   if (side == 1) {
     _lowAll += money;
     ++_lowPeople;
@@ -137,7 +141,10 @@ void HighLowMainPad::OnBet(const R_00_DS_BET& rec) {
   }
 }
 
-void HighLowMainPad::OnBetChange(const R_00_DS_BETCHANGE&) {}
+void HighLowMainPad::OnBetChange(const R_00_DS_BETCHANGE& rec) {
+  HighLowBettingView* view = rec.stBET.nBETPOS == 1 ? lowBet.get() : highBet.get();
+  if (view) view->ChangeBetInfo(rec.stBET.stBETMONEY.ToInt64(), rec.stBET.stBOOKING_BET.ToInt64());
+}
 
 void HighLowMainPad::OnBetList(const R_00_DS_BETLIST& rec) {
   // A list holds the whole round: counting on top of earlier counts would add
@@ -190,6 +197,11 @@ platform::Routine HighLowMainPad::ResultRoutine(R_00_DS_RESULT_MONEY rec) {
   } else {
     co_await platform::WaitForSeconds{0.001f};
   }
+  for (HighLowBettingView* view : {highBet.get(), lowBet.get()}) {
+    if (!view) continue;
+    Show(view->lbBet, "0");
+    Show(view->lbBook, "0");
+  }
   HighLowGame::myGold = rec.stHAVEMONEY.ToInt64();
   Show(mygold, N0(HighLowGame::myGold));
   HighLowReq::Rank();
@@ -197,6 +209,8 @@ platform::Routine HighLowMainPad::ResultRoutine(R_00_DS_RESULT_MONEY rec) {
 
 void HighLowMainPad::GameClear() {
   for (auto* label : {&highAll, &lowAll, &highPeople, &lowPeople}) Show(*label, "0");
+  for (HighLowBettingView* view : {highBet.get(), lowBet.get()})
+    if (view) view->Clear();
   side = 0;
   _highAll = _lowAll = 0;
   _highPeople = _lowPeople = 0;
@@ -260,6 +274,16 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   pad->lowPeople = ui::TextNode("LowPeople", body, ui::At(0.5f, 0.5f, -360, 80, 300, 32), 22);
   pad->highPeople = ui::TextNode("HighPeople", body, ui::At(0.5f, 0.5f, 360, 80, 300, 32), 22);
   pad->mygold = ui::TextNode("MyGold", body, ui::At(0, 0, 220, 40, 360, 40), 28);
+  auto bettingView = [body](const char* name, float x) {
+    platform::GameObject* node = ui::Node(name, body, ui::At(0.5f, 0.5f, x, 20, 300, 80));
+    auto* view = node->AddComponent<HighLowBettingView>();
+    view->lbBet = ui::TextNode("Bet", node, ui::At(0.5f, 1, 0, -20, 300, 36), 28);
+    view->lbBook = ui::TextNode("Book", node, ui::At(0.5f, 0, 0, 18, 300, 30), 22);
+    return view;
+  };
+  pad->lowBet = bettingView("LowBet", -360);
+  pad->highBet = bettingView("HighBet", 360);
+
   // The bet panel: three chips, then the low and high buttons.
   platform::GameObject* panelNode = ui::Node("MyBet", body, ui::At(0.5f, 0, 0, 90, 900, 160));
   auto* panel = panelNode->AddComponent<HighLowMyBet>();

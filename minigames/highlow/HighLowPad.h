@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "minigames/highlow/HighLowBettingView.h"
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowMain.h"
 #include "minigames/highlow/HighLowMyBet.h"
@@ -47,6 +48,7 @@ class HighLowMainPad : public platform::Behaviour {
   float numberRollingTime = 0.2f;
   platform::Ref<HighLowSoundManager> soundManager;
   platform::Ref<HighLowMyBet> myBetPanel;
+  platform::Ref<HighLowBettingView> highBet, lowBet;
   std::vector<platform::Ref<platform::Button>> betButtons;  // the two side buttons and the chips
   platform::Ref<platform::Button> lowBtn, highBtn;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Config.h"
+#include "core/CoreHooks.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowGame.h"
@@ -534,6 +535,51 @@ TEST_F(HighLowRoundTest, ABetListRecountsTheBettors) {
     EXPECT_EQ(padView->_highPeople, 2) << "a repeated list does not add again";
     EXPECT_EQ(padView->highPeople->text, "2");
   }
+}
+
+TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
+  OpenPopup(3);  // the high side opens with 400 accepted and 100 booked
+  HighLowBettingView* high = padView->highBet.get();
+  HighLowBettingView* low = padView->lowBet.get();
+  EXPECT_EQ(high->lbBet->text, "400");
+  EXPECT_EQ(high->lbBook->text, "100");
+
+  // All booked: the wait text, then a change moves the booked money into the bet.
+  R_00_DS_BET booked;
+  booked.stBET.nBETPOS = 1;
+  booked.stBET.stBETMONEY = st00_INT64::FromInt64(3'000);
+  booked.stBET.stBOOKING_BET = st00_INT64::FromInt64(3'000);
+  Peer(booked);
+  EXPECT_EQ(HighLowMainPad::currentBet, 0);
+  Frames(30, 1.0 / 60);  // within the 0.6 s before a new bet shows
+  EXPECT_EQ(low->lbBet->text, "0");
+  Frames(60, 1.0 / 60);
+  EXPECT_EQ(low->lbBook->text, "3,000") << "the new money shows on the booked label first";
+  Frames(60, 1.0 / 60);
+  EXPECT_EQ(low->lbBet->text, CoreHooks::Text("MINIGAME_BETING_WAIT"));
+  R_00_DS_BETCHANGE change;
+  change.stBET.nBETPOS = 1;
+  change.stBET.stBETMONEY = st00_INT64::FromInt64(2'000);
+  change.stBET.stBOOKING_BET = st00_INT64::FromInt64(1'000);
+  Peer(change);
+  Frames(40, 1.0 / 60);
+  EXPECT_EQ(low->lbBet->text, "2,000");
+  EXPECT_EQ(low->lbBook->text, "1,000");
+  EXPECT_EQ(low->GetCurrentBet(), 2'000);
+  EXPECT_EQ(HighLowMainPad::currentBet, 2'000);
+
+  // A new accepted bet adds to what is shown.
+  R_00_DS_BET more;
+  more.stBET.nBETPOS = 2;
+  more.stBET.stBETMONEY = st00_INT64::FromInt64(600);
+  Peer(more);
+  Frames(80, 1.0 / 60);
+  EXPECT_EQ(high->lbBet->text, "1,000");
+  EXPECT_EQ(high->lbBook->text, "100");
+
+  StepMessage(14);
+  EXPECT_EQ(low->lbBet->text, "0");
+  EXPECT_TRUE(low->m_betQ.empty());
 }
 
 }  // namespace
