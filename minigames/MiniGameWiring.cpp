@@ -8,6 +8,7 @@
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
+#include "minigames/highlow/HighLowWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ui/UiBuild.h"
@@ -19,6 +20,7 @@ void MiniGameWiring::Install() {
     if (ForwardCanvasManager* canvas = ForwardCanvasManager::Instance()) canvas->Show(show);
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
+  HighLowWiring::Install();
 }
 
 void MiniGameWiring::Uninstall() {
@@ -26,6 +28,7 @@ void MiniGameWiring::Uninstall() {
   LobbyChatLinks::SendMiniChat = nullptr;
   ShopMiniGameLinks::ShowFrontCanvas = nullptr;
   MainMiniGameLinks::PlaceSceneParts = nullptr;
+  HighLowWiring::Uninstall();
 }
 
 void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
@@ -50,4 +53,5 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->myGoldPos = point("MyGoldPos", -420, -300);
   manager->Show(false);
   manager->Clear();
+  HighLowWiring::PlaceSceneParts(front);
 }

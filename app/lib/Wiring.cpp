@@ -300,7 +300,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::CurrentType", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
-      {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
       {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
       {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
@@ -331,7 +330,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"HighLow", false, "mini-games"},
       {"Snail", false, "mini-games"},
       // Guild windows the guild handlers open, built with the guild's next windows.
       {"GuildNOR", false, "guild"},

@@ -1,0 +1,98 @@
+#pragma once
+// The body of the popup "HighLow": the pad shows the round as the messages
+// arrive (opening, game start, seconds, steps, dice and money results), counts
+// the player's gold and clears the round. The round's amounts shared with the
+// lobby live in the statics of ::HighLowMainPad.
+#include <cstdint>
+#include <functional>
+
+#include "minigames/highlow/HighLowBettingView.h"
+#include "minigames/highlow/HighLowGame.h"
+#include "minigames/highlow/HighLowMain.h"
+#include "minigames/highlow/HighLowMyBet.h"
+#include "minigames/highlow/HighLowSoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
+
+namespace HighLow {
+
+// What the pad drives on the front canvas and the dice, filled by their owners.
+struct HighLowPadLinks {
+  static inline std::function<void(std::int32_t sec)> counterSetNumber;  // the countdown; 0 clears it
+  static inline std::function<void(std::int32_t score)> resultSetResult;  // the front result label; 0 clears it
+  static inline std::function<bool()> diceRolling;
+  static inline std::function<void()> diceSetIdle;
+  static inline std::function<void()> diceCheckAndSetIdle;
+  static void ResetForTests() {
+    counterSetNumber = nullptr;
+    resultSetResult = nullptr;
+    diceRolling = nullptr;
+    diceSetIdle = nullptr;
+    diceCheckAndSetIdle = nullptr;
+  }
+};
+
+class HighLowMainPad : public platform::Behaviour {
+ public:
+  platform::Ref<platform::Text> lbGameNumber, highPeople, lowPeople, highAll, lowAll, mygold;
+  std::int64_t gameNumber = -1;
+  std::int32_t _highPeople = 0, _lowPeople = 0;
+  std::int64_t _highAll = 0, _lowAll = 0;
+  std::int32_t side = 0;  // the player's side this round: 0 none, 1 low, 2 high
+  EHighLowStep m_step = EHighLowStep::IS_STAY;
+  bool useDiceRollEnd = true;
+  std::int64_t reqHistoryNumber = -1, reqRankingNumber = -1;
+  std::int32_t lastResultScore = 0;  // the score the result effect last showed
+  float numberRollingTime = 0.2f;
+  platform::Ref<HighLowSoundManager> soundManager;
+  platform::Ref<HighLowMyBet> myBetPanel;
+  platform::Ref<HighLowBettingView> highBet, lowBet;
+  std::vector<platform::Ref<platform::Button>> betButtons;  // the two side buttons and the chips
+  platform::Ref<platform::Button> lowBtn, highBtn;
+
+  // Binds the popup's events to the pad's operations.
+  void Bind(HighLowMain& main);
+
+  void OnStart(const R_00_DS_GAMEINFO& rec);
+  void OnGameStart(const R_00_DS_GAMESTART& rec);
+  void OnTimer(const R_00_DS_SEC& rec);
+  void OnDiceRoll(const R_00_DS_RESULT_DICE& rec);
+  void OnResult(const R_00_DS_RESULT_DICE& rec);
+  void OnResultMoney(const R_00_DS_RESULT_MONEY& rec);
+  void Step(EHighLowStep step) { m_step = step; }
+  void OnBet(const R_00_DS_BET& rec);
+  void OnBetChange(const R_00_DS_BETCHANGE& rec);
+  // The bettor counts from the round's bet list, counted afresh.
+  void OnBetList(const R_00_DS_BETLIST& rec);
+  void BetBtnsDisable() { SetBtns(false); }
+  void SetBtns(bool enable);
+  void SetSide(std::int32_t betType);
+  void GameClear();
+  void OnHistory(bool isOn);
+  void OnRanking(bool isOn);
+  void OnBetList(bool isOn);
+  void OnChatting(bool) {}
+  void OnClose();
+  void AudioBgTween(float endVol) {
+    if (soundManager) soundManager->SetBgmVolume(endVol);
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Builds the popup "HighLow" under parent: its root, the pad and the labels.
+  static platform::GameObject* Build(platform::Transform* parent);
+
+ private:
+  bool DiceRolling() const;
+  platform::Routine ResultEffectRoutine(std::int32_t score);
+  platform::Routine ResultRoutine(R_00_DS_RESULT_MONEY rec);
+  platform::Routine AfterOpening(std::int32_t step);
+  platform::Coroutine resultEffect_, resultMoney_;
+  std::size_t resultToken_ = 0, socketEndToken_ = 0;
+  bool subscribed_ = false;
+};
+
+}  // namespace HighLow
