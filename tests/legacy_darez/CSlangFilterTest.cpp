@@ -72,7 +72,8 @@ class CSlangFilterTest : public testsupport::EngineTest {
     testsupport::EngineTest::TearDown();
   }
   void UseList(const std::string& name, const std::string& text) {
-    folder_ = testing::TempDir() + "/legacy_slang";
+    // A folder per test: ctest runs the tests of this suite side by side.
+    folder_ = testing::TempDir() + "/legacy_slang-" + testing::UnitTest::GetInstance()->current_test_info()->name();
     platform::Files::WriteAllText(folder_ + "/" + name + ".txt", text);
     LegacyData::SetFolder(folder_);
   }

@@ -27,7 +27,8 @@ class LegacyTextTest : public ::testing::Test {
   }
   void Write(const std::string& name, const std::string& text) {
     if (folder_.empty()) {
-      folder_ = testing::TempDir() + "/legacy_text";
+      // A folder per test: ctest runs the tests of this suite side by side.
+      folder_ = testing::TempDir() + "/legacy_text-" + testing::UnitTest::GetInstance()->current_test_info()->name();
       std::filesystem::remove_all(folder_);
       std::filesystem::create_directories(folder_);
     }
