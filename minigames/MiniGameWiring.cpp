@@ -6,6 +6,9 @@
 #include "lobby/main/MainMiniGameLinks.h"
 #include "lobby/shop/ShopLinks.h"
 #include "minigames/ForwardCanvasManager.h"
+#include "dispatch/cSocketProcess.h"
+#include "dispatch/handlers/LoginHandlers.h"
+#include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +22,22 @@ void MiniGameWiring::Install() {
     if (ForwardCanvasManager* canvas = ForwardCanvasManager::Instance()) canvas->Show(show);
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
+  MainMiniGameLinks::BuildButton = [](const std::string& key, platform::GameObject* slot) {
+    return BuildButton(key, slot);
+  };
+  MiniGameHandler::initHighLowButton = [](const st00_MINIGAME01& rec) {
+    if (HighLowButton* b = HighLowButton::Instance()) b->Init(rec);
+  };
+  MiniGameHandler::initSnailButton = [](const st00_MINIGAME01& rec) {
+    if (SnailButton* b = SnailButton::Instance()) b->Init(rec);
+  };
+  MainProcessLinks::RestMiniGameButtons = [] {
+    if (HighLowButton* b = HighLowButton::Instance()) b->SetRest(true);
+    if (SnailButton* b = SnailButton::Instance()) b->SetRest(true);
+  };
+  LoginHandlerLinks::SetSnailLanguage = [](std::int32_t code) {
+    if (SnailButton* b = SnailButton::Instance()) b->SetLanguage(code);
+  };
 }
 
 void MiniGameWiring::Uninstall() {
@@ -26,6 +45,99 @@ void MiniGameWiring::Uninstall() {
   LobbyChatLinks::SendMiniChat = nullptr;
   ShopMiniGameLinks::ShowFrontCanvas = nullptr;
   MainMiniGameLinks::PlaceSceneParts = nullptr;
+  MainMiniGameLinks::BuildButton = nullptr;
+  MiniGameHandler::initHighLowButton = nullptr;
+  MiniGameHandler::initSnailButton = nullptr;
+  MainProcessLinks::RestMiniGameButtons = nullptr;
+  LoginHandlerLinks::SetSnailLanguage = nullptr;
+}
+
+namespace {
+// The two-digit counter in the middle of a button.
+MinigameCounter* BuildCounter(platform::GameObject* parent, E_GAMETYPE type) {
+  platform::GameObject* node = ui::Node("Counter", parent, ui::At(0.5f, 0.5f, 0, 8, 60, 40));
+  auto* counter = node->AddComponent<MinigameCounter>();
+  counter->gameType = type;
+  for (int i = 0; i < 10; ++i) {
+    counter->normalNumber[i] = "mini_num_" + std::to_string(i);
+    counter->redNumber[i] = "mini_num_red_" + std::to_string(i);
+  }
+  counter->unit = ui::ImageNode("Unit", node, ui::At(0.5f, 0.5f, 0, 0, 22, 32), "mini_num_0");
+  counter->tens = ui::ImageNode("Tens", node, ui::At(0.5f, 0.5f, 0, 0, 22, 32), "mini_num_0");
+  counter->unit->raycastTarget = false;
+  counter->tens->raycastTarget = false;
+  counter->advence = 2;
+  counter->isRotate = true;
+  counter->isUseRed = true;
+  counter->Clear();
+  return counter;
+}
+
+platform::GameObject* Overlay(const char* name, platform::GameObject* parent, const char* sprite) {
+  platform::Image* image = ui::ImageNode(name, parent, ui::Fill(), sprite);
+  image->raycastTarget = false;
+  image->gameObject()->SetActive(false);
+  return image->gameObject();
+}
+
+platform::Text* GoldLabel(platform::GameObject* parent) {
+  platform::GameObject* holder = ui::Node("GoldHolder", parent, ui::At(0.5f, 1, 0, 10, 160, 30));
+  platform::Text* gold = ui::TextNode("ResultGold", holder, ui::Fill(), 20);
+  gold->raycastTarget = false;
+  gold->color = platform::Color::clear();
+  return gold;
+}
+}  // namespace
+
+platform::Button* MiniGameWiring::BuildButton(const std::string& key, platform::GameObject* slot) {
+  platform::Image* image = slot->AddComponent<platform::Image>();
+  auto* button = slot->AddComponent<platform::Button>();
+  button->targetGraphic = image;
+  if (key == "HighLow") {
+    image->sprite = "btn_HighLow";
+    auto* hl = slot->AddComponent<HighLowButton>();
+    hl->mainBtnImage = image;
+    hl->counter = BuildCounter(slot, E_GAMETYPE::HIGHLOW);
+    hl->counter->counts = [hl] { return hl->Counts(); };
+    for (int f = 0; f < 6; ++f) hl->diceSpriteList[f] = "mini_dice_" + std::to_string(f + 1);
+    platform::GameObject* result = ui::Node("Result", slot, ui::At(0.5f, 0.5f, 0, 8, 108, 36));
+    for (int i = 0; i < 3; ++i) {
+      hl->diceImageList[i] = ui::ImageNode("Dice" + std::to_string(i + 1), result,
+                                           ui::At(0.5f, 0.5f, -36.0f + 36.0f * i, 0, 32, 32), "mini_dice_1");
+      hl->diceImageList[i]->raycastTarget = false;
+    }
+    result->SetActive(false);
+    hl->resultObj = result;
+    platform::GameObject* cover = Overlay("Cover", slot, "mini_result_cover");
+    hl->resultLabel = ui::TextNode("Score", cover, ui::Fill(), 28);
+    hl->resultCover = cover;
+    hl->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
+    hl->rest = Overlay("Rest", slot, "mini_rest");
+    hl->l_resultGold = GoldLabel(slot);
+    hl->plusFont = "Gold";
+    hl->minusFont = "Red";
+    button->onClick.Add([hl] { hl->OnClick(); });
+    return button;
+  }
+  image->sprite = "btn_Snail_eng";
+  auto* snail = slot->AddComponent<SnailButton>();
+  snail->button = button;
+  snail->mainBtnImage = image;
+  snail->counter = BuildCounter(slot, E_GAMETYPE::SNAIL);
+  snail->counter->counts = [snail] { return snail->Counts(); };
+  const char* states[5] = {"", "_on", "_pressed", "_selected", "_off"};
+  for (int k = 0; k < 5; ++k) {
+    snail->buttonSpriteEngArr[k] = std::string("btn_Snail_eng") + states[k];
+    snail->buttonSpriteIndoArr[k] = std::string("btn_Snail_ind") + states[k];
+  }
+  snail->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
+  snail->rest = Overlay("Rest", slot, "mini_rest");
+  snail->l_resultGold = GoldLabel(slot);
+  snail->plusFont = "Gold";
+  snail->minusFont = "Red";
+  snail->SetLanguage(-1);
+  button->onClick.Add([snail] { snail->OnClick(); });
+  return button;
 }
 
 void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {

@@ -1,10 +1,14 @@
 #pragma once
 // What the mini-games give the lobby: opening a game from the event banners,
 // mini chat from the lobby chat, the front canvas, and their parts of the
-// scene "Main" (the shared messages' handler and the front canvas).
+// scene "Main" (the shared messages' handler, the front canvas and the home
+// view bar's two buttons).
+
+#include <string>
 
 namespace platform {
 class GameObject;
+class Button;
 }
 
 struct MiniGameWiring {
@@ -12,4 +16,7 @@ struct MiniGameWiring {
   static void Uninstall();
   // Places MiniGameHandler, bound to the main dispatcher, and the front canvas.
   static void PlaceSceneParts(platform::GameObject* canvas);
+  // Builds HighLowButton ("HighLow") or SnailButton (any other key) with its
+  // counter, overlays and result views on the slot object.
+  static platform::Button* BuildButton(const std::string& key, platform::GameObject* slot);
 };

@@ -301,8 +301,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       {"ShopMiniGameLinks::SetHighLowGold", "mini-games"},
-      {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
-      {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"LobbyViewLinks::LegacyLobbyExists", "legacy client"},
