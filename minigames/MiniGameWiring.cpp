@@ -1,19 +1,22 @@
 #include "minigames/MiniGameWiring.h"
 
 #include "dispatch/cSocketProcess.h"
+#include "dispatch/handlers/LoginHandlers.h"
 #include "lobby/chat/LobbyChatLinks.h"
 #include "lobby/event/EventLinks.h"
 #include "lobby/main/MainMiniGameLinks.h"
 #include "lobby/shop/ShopLinks.h"
 #include "minigames/ForwardCanvasManager.h"
-#include "dispatch/cSocketProcess.h"
-#include "dispatch/handlers/LoginHandlers.h"
+#include "minigames/DiceRig.h"
 #include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "platform/engine/GameObject.h"
+#include "platform/media/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ui/UiBuild.h"
+
+using platform::Vector3;
 
 void MiniGameWiring::Install() {
   EventLinks::OpenMiniGame = [](const std::string& code) { MiniReq::Open(code); };
@@ -30,6 +33,14 @@ void MiniGameWiring::Install() {
   };
   MiniGameHandler::initSnailButton = [](const st00_MINIGAME01& rec) {
     if (SnailButton* b = SnailButton::Instance()) b->Init(rec);
+  };
+  MiniGameHandler::spinDiceBowl = [](float factor) {
+    DiceRollerScript* rig = DiceRollerScript::Instance();
+    if (DiceGround* g = rig ? rig->diceGround.get() : nullptr) g->Spin(factor * g->m_NormalSpeed);
+  };
+  HighLowButton::diceRolling = [] {
+    DiceRollerScript* rig = DiceRollerScript::Instance();
+    return rig && rig->isRolling;
   };
   MainProcessLinks::RestMiniGameButtons = [] {
     if (HighLowButton* b = HighLowButton::Instance()) b->SetRest(true);
@@ -48,6 +59,8 @@ void MiniGameWiring::Uninstall() {
   MainMiniGameLinks::BuildButton = nullptr;
   MiniGameHandler::initHighLowButton = nullptr;
   MiniGameHandler::initSnailButton = nullptr;
+  MiniGameHandler::spinDiceBowl = nullptr;
+  HighLowButton::diceRolling = nullptr;
   MainProcessLinks::RestMiniGameButtons = nullptr;
   LoginHandlerLinks::SetSnailLanguage = nullptr;
 }
@@ -162,4 +175,55 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->myGoldPos = point("MyGoldPos", -420, -300);
   manager->Show(false);
   manager->Clear();
+  BuildDiceRig();
+}
+
+DiceRollerScript* MiniGameWiring::BuildDiceRig() {
+  using platform::GameObject;
+  GameObject* root = GameObject::Create("DiceRig");
+  GameObject* bowl = GameObject::Create("DiceGround", root);
+  auto* ground = bowl->AddComponent<DiceGround>();
+  ground->m_NormalSpeed = 1;
+  ground->m_MaxSpeed = 12;
+  ground->m_StartTime = 1;
+  ground->m_MidTime = 0.8f;
+  ground->m_EndTime = 2;
+  // The floor the dice land on, and the wall that keeps them in the bowl.
+  auto box = [](const char* name, GameObject* parent, Vector3 at, Vector3 size, const char* tag) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition(at);
+    o->AddComponent<platform::PhysicsBoxCollider>()->size = size;
+    if (tag) o->SetTag(tag);
+    return o;
+  };
+  box("Floor", bowl, {0, -0.5f, 0}, {12, 1, 12}, "Finish");
+  box("WallN", bowl, {0, 2, 4.5f}, {12, 6, 1}, nullptr);
+  box("WallS", bowl, {0, 2, -4.5f}, {12, 6, 1}, nullptr);
+  box("WallE", bowl, {4.5f, 2, 0}, {1, 6, 12}, nullptr);
+  box("WallW", bowl, {-4.5f, 2, 0}, {1, 6, 12}, nullptr);
+  auto* rig = root->AddComponent<DiceRollerScript>();
+  rig->diceGround = ground;
+  rig->minThrowRange = 300;
+  rig->maxThrowRange = 400;
+  for (int i = 0; i < 3; ++i) {
+    const float x = -1.5f + 1.5f * static_cast<float>(i);
+    // A bump under each die's resting spot: idle dice hop on it.
+    ground->chinList.emplace_back(box("Chin", bowl, {x, 0.05f, 0}, {0.6f, 0.1f, 0.6f}, "Chin"));
+    GameObject* die = GameObject::Create("Dice" + std::to_string(i + 1), root);
+    die->SetTag("Dice");
+    die->transform()->SetLocalPosition({x, 0.6f, 0});
+    die->AddComponent<platform::Rigidbody>();
+    die->AddComponent<platform::PhysicsBoxCollider>();
+    auto* spin = die->AddComponent<Rotation>();
+    spin->rotateEuler = {0, 1, 0};
+    spin->m_Speed = 90;
+    auto* anim = die->AddComponent<platform::Animation>();
+    for (const char* clip : {"DiceAni", "DiceAni2", "DiceAni3"}) anim->AddClip(clip);
+    auto* script = die->AddComponent<DiceScript>();
+    script->ani = anim;
+    script->m_ObjDice = GameObject::Create("Model", die);
+    script->diceAniNum = i + 1;
+    rig->DiceArray.emplace_back(script);
+  }
+  return rig;
 }

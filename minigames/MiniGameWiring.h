@@ -10,6 +10,7 @@ namespace platform {
 class GameObject;
 class Button;
 }
+class DiceRollerScript;
 
 struct MiniGameWiring {
   static void Install();
@@ -18,5 +19,7 @@ struct MiniGameWiring {
   static void PlaceSceneParts(platform::GameObject* canvas);
   // Builds HighLowButton ("HighLow") or SnailButton (any other key) with its
   // counter, overlays and result views on the slot object.
+  // The three dice in their bowl, with floor, walls and bumps.
+  static DiceRollerScript* BuildDiceRig();
   static platform::Button* BuildButton(const std::string& key, platform::GameObject* slot);
 };
