@@ -1,17 +1,23 @@
 #include "minigames/MiniGameWiring.h"
 
 #include "dispatch/cSocketProcess.h"
+#include "dispatch/handlers/LoginHandlers.h"
 #include "lobby/chat/LobbyChatLinks.h"
 #include "lobby/event/EventLinks.h"
 #include "lobby/main/MainMiniGameLinks.h"
 #include "lobby/shop/ShopLinks.h"
 #include "minigames/ForwardCanvasManager.h"
+#include "minigames/DiceRig.h"
+#include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowWiring.h"
 #include "platform/engine/GameObject.h"
+#include "platform/media/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ui/UiBuild.h"
+
+using platform::Vector3;
 
 void MiniGameWiring::Install() {
   EventLinks::OpenMiniGame = [](const std::string& code) { MiniReq::Open(code); };
@@ -21,6 +27,30 @@ void MiniGameWiring::Install() {
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
   HighLowWiring::Install();
+  MainMiniGameLinks::BuildButton = [](const std::string& key, platform::GameObject* slot) {
+    return BuildButton(key, slot);
+  };
+  MiniGameHandler::initHighLowButton = [](const st00_MINIGAME01& rec) {
+    if (HighLowButton* b = HighLowButton::Instance()) b->Init(rec);
+  };
+  MiniGameHandler::initSnailButton = [](const st00_MINIGAME01& rec) {
+    if (SnailButton* b = SnailButton::Instance()) b->Init(rec);
+  };
+  MiniGameHandler::spinDiceBowl = [](float factor) {
+    DiceRollerScript* rig = DiceRollerScript::Instance();
+    if (DiceGround* g = rig ? rig->diceGround.get() : nullptr) g->Spin(factor * g->m_NormalSpeed);
+  };
+  HighLowButton::diceRolling = [] {
+    DiceRollerScript* rig = DiceRollerScript::Instance();
+    return rig && rig->isRolling;
+  };
+  MainProcessLinks::RestMiniGameButtons = [] {
+    if (HighLowButton* b = HighLowButton::Instance()) b->SetRest(true);
+    if (SnailButton* b = SnailButton::Instance()) b->SetRest(true);
+  };
+  LoginHandlerLinks::SetSnailLanguage = [](std::int32_t code) {
+    if (SnailButton* b = SnailButton::Instance()) b->SetLanguage(code);
+  };
 }
 
 void MiniGameWiring::Uninstall() {
@@ -29,6 +59,101 @@ void MiniGameWiring::Uninstall() {
   ShopMiniGameLinks::ShowFrontCanvas = nullptr;
   MainMiniGameLinks::PlaceSceneParts = nullptr;
   HighLowWiring::Uninstall();
+  MainMiniGameLinks::BuildButton = nullptr;
+  MiniGameHandler::initHighLowButton = nullptr;
+  MiniGameHandler::initSnailButton = nullptr;
+  MiniGameHandler::spinDiceBowl = nullptr;
+  HighLowButton::diceRolling = nullptr;
+  MainProcessLinks::RestMiniGameButtons = nullptr;
+  LoginHandlerLinks::SetSnailLanguage = nullptr;
+}
+
+namespace {
+// The two-digit counter in the middle of a button.
+MinigameCounter* BuildCounter(platform::GameObject* parent, E_GAMETYPE type) {
+  platform::GameObject* node = ui::Node("Counter", parent, ui::At(0.5f, 0.5f, 0, 8, 60, 40));
+  auto* counter = node->AddComponent<MinigameCounter>();
+  counter->gameType = type;
+  for (int i = 0; i < 10; ++i) {
+    counter->normalNumber[i] = "mini_num_" + std::to_string(i);
+    counter->redNumber[i] = "mini_num_red_" + std::to_string(i);
+  }
+  counter->unit = ui::ImageNode("Unit", node, ui::At(0.5f, 0.5f, 0, 0, 22, 32), "mini_num_0");
+  counter->tens = ui::ImageNode("Tens", node, ui::At(0.5f, 0.5f, 0, 0, 22, 32), "mini_num_0");
+  counter->unit->raycastTarget = false;
+  counter->tens->raycastTarget = false;
+  counter->advence = 2;
+  counter->isRotate = true;
+  counter->isUseRed = true;
+  counter->Clear();
+  return counter;
+}
+
+platform::GameObject* Overlay(const char* name, platform::GameObject* parent, const char* sprite) {
+  platform::Image* image = ui::ImageNode(name, parent, ui::Fill(), sprite);
+  image->raycastTarget = false;
+  image->gameObject()->SetActive(false);
+  return image->gameObject();
+}
+
+platform::Text* GoldLabel(platform::GameObject* parent) {
+  platform::GameObject* holder = ui::Node("GoldHolder", parent, ui::At(0.5f, 1, 0, 10, 160, 30));
+  platform::Text* gold = ui::TextNode("ResultGold", holder, ui::Fill(), 20);
+  gold->raycastTarget = false;
+  gold->color = platform::Color::clear();
+  return gold;
+}
+}  // namespace
+
+platform::Button* MiniGameWiring::BuildButton(const std::string& key, platform::GameObject* slot) {
+  platform::Image* image = slot->AddComponent<platform::Image>();
+  auto* button = slot->AddComponent<platform::Button>();
+  button->targetGraphic = image;
+  if (key == "HighLow") {
+    image->sprite = "btn_HighLow";
+    auto* hl = slot->AddComponent<HighLowButton>();
+    hl->mainBtnImage = image;
+    hl->counter = BuildCounter(slot, E_GAMETYPE::HIGHLOW);
+    hl->counter->counts = [hl] { return hl->Counts(); };
+    for (int f = 0; f < 6; ++f) hl->diceSpriteList[f] = "mini_dice_" + std::to_string(f + 1);
+    platform::GameObject* result = ui::Node("Result", slot, ui::At(0.5f, 0.5f, 0, 8, 108, 36));
+    for (int i = 0; i < 3; ++i) {
+      hl->diceImageList[i] = ui::ImageNode("Dice" + std::to_string(i + 1), result,
+                                           ui::At(0.5f, 0.5f, -36.0f + 36.0f * i, 0, 32, 32), "mini_dice_1");
+      hl->diceImageList[i]->raycastTarget = false;
+    }
+    result->SetActive(false);
+    hl->resultObj = result;
+    platform::GameObject* cover = Overlay("Cover", slot, "mini_result_cover");
+    hl->resultLabel = ui::TextNode("Score", cover, ui::Fill(), 28);
+    hl->resultCover = cover;
+    hl->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
+    hl->rest = Overlay("Rest", slot, "mini_rest");
+    hl->l_resultGold = GoldLabel(slot);
+    hl->plusFont = "Gold";
+    hl->minusFont = "Red";
+    button->onClick.Add([hl] { hl->OnClick(); });
+    return button;
+  }
+  image->sprite = "btn_Snail_eng";
+  auto* snail = slot->AddComponent<SnailButton>();
+  snail->button = button;
+  snail->mainBtnImage = image;
+  snail->counter = BuildCounter(slot, E_GAMETYPE::SNAIL);
+  snail->counter->counts = [snail] { return snail->Counts(); };
+  const char* states[5] = {"", "_on", "_pressed", "_selected", "_off"};
+  for (int k = 0; k < 5; ++k) {
+    snail->buttonSpriteEngArr[k] = std::string("btn_Snail_eng") + states[k];
+    snail->buttonSpriteIndoArr[k] = std::string("btn_Snail_ind") + states[k];
+  }
+  snail->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
+  snail->rest = Overlay("Rest", slot, "mini_rest");
+  snail->l_resultGold = GoldLabel(slot);
+  snail->plusFont = "Gold";
+  snail->minusFont = "Red";
+  snail->SetLanguage(-1);
+  button->onClick.Add([snail] { snail->OnClick(); });
+  return button;
 }
 
 void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
@@ -54,4 +179,55 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);
+  BuildDiceRig();
+}
+
+DiceRollerScript* MiniGameWiring::BuildDiceRig() {
+  using platform::GameObject;
+  GameObject* root = GameObject::Create("DiceRig");
+  GameObject* bowl = GameObject::Create("DiceGround", root);
+  auto* ground = bowl->AddComponent<DiceGround>();
+  ground->m_NormalSpeed = 1;
+  ground->m_MaxSpeed = 12;
+  ground->m_StartTime = 1;
+  ground->m_MidTime = 0.8f;
+  ground->m_EndTime = 2;
+  // The floor the dice land on, and the wall that keeps them in the bowl.
+  auto box = [](const char* name, GameObject* parent, Vector3 at, Vector3 size, const char* tag) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform()->SetLocalPosition(at);
+    o->AddComponent<platform::PhysicsBoxCollider>()->size = size;
+    if (tag) o->SetTag(tag);
+    return o;
+  };
+  box("Floor", bowl, {0, -0.5f, 0}, {12, 1, 12}, "Finish");
+  box("WallN", bowl, {0, 2, 4.5f}, {12, 6, 1}, nullptr);
+  box("WallS", bowl, {0, 2, -4.5f}, {12, 6, 1}, nullptr);
+  box("WallE", bowl, {4.5f, 2, 0}, {1, 6, 12}, nullptr);
+  box("WallW", bowl, {-4.5f, 2, 0}, {1, 6, 12}, nullptr);
+  auto* rig = root->AddComponent<DiceRollerScript>();
+  rig->diceGround = ground;
+  rig->minThrowRange = 300;
+  rig->maxThrowRange = 400;
+  for (int i = 0; i < 3; ++i) {
+    const float x = -1.5f + 1.5f * static_cast<float>(i);
+    // A bump under each die's resting spot: idle dice hop on it.
+    ground->chinList.emplace_back(box("Chin", bowl, {x, 0.05f, 0}, {0.6f, 0.1f, 0.6f}, "Chin"));
+    GameObject* die = GameObject::Create("Dice" + std::to_string(i + 1), root);
+    die->SetTag("Dice");
+    die->transform()->SetLocalPosition({x, 0.6f, 0});
+    die->AddComponent<platform::Rigidbody>();
+    die->AddComponent<platform::PhysicsBoxCollider>();
+    auto* spin = die->AddComponent<Rotation>();
+    spin->rotateEuler = {0, 1, 0};
+    spin->m_Speed = 90;
+    auto* anim = die->AddComponent<platform::Animation>();
+    for (const char* clip : {"DiceAni", "DiceAni2", "DiceAni3"}) anim->AddClip(clip);
+    auto* script = die->AddComponent<DiceScript>();
+    script->ani = anim;
+    script->m_ObjDice = GameObject::Create("Model", die);
+    script->diceAniNum = i + 1;
+    rig->DiceArray.emplace_back(script);
+  }
+  return rig;
 }

@@ -300,8 +300,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::CurrentType", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
-      {"LoginHandlerLinks::SetSnailLanguage", "mini-games"},
-      {"MainProcessLinks::RestMiniGameButtons", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},

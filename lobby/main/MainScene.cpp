@@ -227,7 +227,10 @@ MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager*
   req->buttons.emplace_back(ranking);
   // The mini-games' buttons, whose states the mini-game records set.
   for (const char* key : {"HighLow", "Snail"}) {
-    auto* button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});
+    platform::Button* button = nullptr;
+    if (MainMiniGameLinks::BuildButton)
+      button = MainMiniGameLinks::BuildButton(key, ui::Node(key, bar, At(0.5f, 0.5f, x, 0, 120, 80)));
+    if (!button) button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});
     buttons->buttonSet.push_back({key, button});
     x += kStep;
   }

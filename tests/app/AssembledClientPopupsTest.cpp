@@ -141,6 +141,8 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
       {"table widgets", {}, {"TableLinks::OpenUserInfo"}, {}},
       {"guild", {}, {"RankingLinks::GuildRankReq", "RankingLinks::BuildGuildRow"}, {}},
       {"darez", {}, {}, {"Game36"}},
+      {"mini-games", {}, {"MainMiniGameLinks::BuildButton", "MainProcessLinks::RestMiniGameButtons",
+                          "LoginHandlerLinks::SetSnailLanguage"}, {}},
   };
   std::vector<HookState> hooks = HookBase::All();
   for (const Installed& row : rows) {
