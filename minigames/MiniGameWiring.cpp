@@ -11,6 +11,8 @@
 #include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
+#include "minigames/highlow/HighLowPacketHandler.h"
+#include "minigames/highlow/HighLowPad.h"
 #include "minigames/highlow/HighLowWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Physics.h"
@@ -51,9 +53,49 @@ void MiniGameWiring::Install() {
   LoginHandlerLinks::SetSnailLanguage = [](std::int32_t code) {
     if (SnailButton* b = SnailButton::Instance()) b->SetLanguage(code);
   };
+  InstallHighLowReach();
+}
+
+// The high-low handler and pad reach the lobby button and the dice rig of
+// the scene "Main"; with either missing, the call does nothing.
+void MiniGameWiring::InstallHighLowReach() {
+  using Links = HighLowLobbyLinks;
+  using Pad = HighLow::HighLowPadLinks;
+  const auto rig = [] { return DiceRollerScript::Instance(); };
+  Links::buttonSetStart = [] {
+    if (HighLowButton* b = HighLowButton::Instance()) b->SetStart();
+  };
+  Links::buttonSetCounter = [](std::int32_t sec) {
+    if (HighLowButton* b = HighLowButton::Instance()) b->SetCounter(sec);
+  };
+  Links::buttonSetResult = [](const R_00_DS_RESULT_DICE& rec) {
+    if (HighLowButton* b = HighLowButton::Instance()) b->SetResult(rec);
+  };
+  Links::buttonResultGold = [](const R_00_DS_RESULT_MONEY& rec) {
+    if (HighLowButton* b = HighLowButton::Instance()) b->StartCoroutine(b->ResultGoldRoutine(rec));
+  };
+  Links::diceExists = [rig] { return rig() != nullptr; };
+  Links::diceRolling = [rig] { return rig() && rig()->isRolling; };
+  Links::diceThrow = [rig](const R_00_DS_RESULT_DICE& rec) {
+    if (DiceRollerScript* r = rig()) r->PlayThrowDice(rec);
+  };
+  Links::diceIdle = [rig] {
+    if (DiceRollerScript* r = rig()) r->PlayDiceIdle();
+  };
+  Pad::diceRolling = Links::diceRolling;
+  Pad::diceSetIdle = [rig] {
+    if (DiceRollerScript* r = rig()) r->SetIdle();
+  };
+  Pad::diceCheckAndSetIdle = [rig] {
+    if (DiceRollerScript* r = rig()) r->CheckAndSetIdle();
+  };
 }
 
 void MiniGameWiring::Uninstall() {
+  HighLowLobbyLinks::ResetForTests();
+  HighLow::HighLowPadLinks::diceRolling = nullptr;
+  HighLow::HighLowPadLinks::diceSetIdle = nullptr;
+  HighLow::HighLowPadLinks::diceCheckAndSetIdle = nullptr;
   EventLinks::OpenMiniGame = nullptr;
   LobbyChatLinks::SendMiniChat = nullptr;
   ShopMiniGameLinks::ShowFrontCanvas = nullptr;

@@ -15,6 +15,8 @@ class DiceRollerScript;
 struct MiniGameWiring {
   static void Install();
   static void Uninstall();
+  // Fills the high-low handler's and pad's links to the lobby button and the dice rig.
+  static void InstallHighLowReach();
   // Places MiniGameHandler, bound to the main dispatcher, and the front canvas.
   static void PlaceSceneParts(platform::GameObject* canvas);
   // Builds HighLowButton ("HighLow") or SnailButton (any other key) with its
