@@ -8,6 +8,7 @@
 #include "games/animaldice/ADWorldView.h"
 #include "table/TableScene.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "table/TableSupport.h"
 #include "tests/games/animaldice/ChipFixture.h"
