@@ -109,7 +109,8 @@ void BuildChipBar(GameObject* table, ADChipBettingManager* manager) {
   static const char* const kImages[5] = {"BettingChipButtonX1", "BettingChipButtonX2", "BettingChipButtonX10",
                                          "BettingChipButtonX20", "BettingChipButtonRepeat"};
   GameObject* bar = GameObject::Create("ChipBar", table);
-  bar->transform()->SetLocalPosition({0, -22, 0});
+  // Between the lowest row of places and the own seat's panel.
+  bar->transform()->SetLocalPosition({0, -18, 0});
   for (int i = 0; i < 5; ++i) {
     const auto index = static_cast<std::size_t>(i);
     platform::Image* face = WorldImage(kImages[i], bar, {-24.0f + 12.0f * i, 0, 0}, kImages[i]);

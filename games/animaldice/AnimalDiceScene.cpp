@@ -38,6 +38,9 @@ std::vector<Vector3> SeatRing(float rx, float ry) {
     const float a = -1.5707963f + 6.2831853f * static_cast<float>(p) / AnimalDiceWiring::kSeats;
     out.push_back({rx * std::cos(a), ry * std::sin(a), 0});
   }
+  // The own seat stands at the screen's bottom edge, below the chip bar;
+  // its nick and money show in the own info box.
+  out[0].y = -36;
   return out;
 }
 

@@ -342,9 +342,11 @@ void BuildDomino99Extras(TableScene& scene) {
       }
     }
   }
-  // The results log: a rich text that grows downwards.
-  platform::GameObject* log = ui::Node("HistoryData", scene.canvas, ui::At(0, 1, 170, -260, 320, 400));
-  auto* label = ui::RichNode("Text", log, ui::Fill(), 16);
+  // The results log: a rich text in the bottom-right corner, the one place
+  // no seat, bone or button uses; it grows downwards from the box's top.
+  platform::GameObject* log = ui::Node("HistoryData", scene.canvas, ui::At(1, 0, -125, 80, 230, 160));
+  auto* label = ui::RichNode("Text", log, ui::At(0.5f, 1, 0, 0, 230, 0), 16);
+  label->GetComponent<platform::RectTransform>()->SetPivot({0.5f, 1});
   auto* fitter = label->gameObject()->AddComponent<platform::ContentSizeFitter>();
   fitter->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
   auto* tag = log->AddComponent<ResourceTag>();

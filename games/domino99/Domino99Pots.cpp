@@ -446,8 +446,14 @@ void BuildDomino99Pots(TableScene& scene) {
   area->radius = 2;
 
   // The central pot with its total, and the side-money tracker beside it.
-  const auto place = [&](platform::GameObject* go, Domino99_PotGold* gold, const std::string& id, Vector3 at) {
+  // Each pot sits at local 0 under an anchor at its point, since Clear resets the
+  // pot's local position: the anchor keeps the label there through every reset.
+  const auto anchor = [&](const char* name, Vector3 at) {
+    platform::GameObject* go = platform::GameObject::Create(name, scene.world);
     go->transform()->SetPosition(at);
+    return go;
+  };
+  const auto place = [&](platform::GameObject* go, Domino99_PotGold* gold, const std::string& id) {
     gold->isPot = true;
     auto* labelObject = platform::GameObject::Create("MoneyText", go);
     auto* label = labelObject->AddComponent<platform::WorldRichTextLabel>();
@@ -462,11 +468,11 @@ void BuildDomino99Pots(TableScene& scene) {
     tag->id = id;
     tag->childs.push_back(gold);
   };
-  platform::GameObject* potObject = platform::GameObject::Create("PotGold", scene.world);
-  place(potObject, potObject->AddComponent<Domino99_PotGold>(), "PotGold", {0, 16, 0});
-  platform::GameObject* sideObject = platform::GameObject::Create("SideGold", scene.world);
+  platform::GameObject* potObject = platform::GameObject::Create("PotGold", anchor("PotGoldAt", {0, 16, 0}));
+  place(potObject, potObject->AddComponent<Domino99_PotGold>(), "PotGold");
+  platform::GameObject* sideObject = platform::GameObject::Create("SideGold", anchor("SideGoldAt", {0, 12, 0}));
   auto* side = sideObject->AddComponent<Domino99_SideMoney>();
-  place(sideObject, side, "SideGold", {0, 12, 0});
+  place(sideObject, side, "SideGold");
   side->moneyText->gameObject()->SetActive(false);  // its own label is not shown
 }
 

@@ -46,6 +46,7 @@ const Vector3 kSeat5[5] = {{0, -30, 0}, {-56, -14, 0}, {-36, 26, 0}, {36, 26, 0}
 const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
+const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
 
 // Hole cards, board cards and spares; markers of every seat, the pot and the payouts.
 constexpr int kCardPool = 24;
@@ -115,7 +116,9 @@ void BuildSeatParts(TableScene& scene) {
       auto* point = go->AddComponent<HoldemPlayerPos>();
       point->id = HoldemPlayerPos::IdOf(count, p);
       point->bettingPos = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
-      const Vector3 cards = Toward(seat, kBoard, 0.3f);
+      // The own hole cards lie left of the own panel, clear of its photo;
+      // the others' lie towards the board.
+      const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : Toward(seat, kBoard, 0.3f);
       for (int k = 0; k < 2; ++k) {
         GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -2.5f : 2.5f, 0, 0});
         slot->transform()->SetEulerAngles({0, 0, k == 0 ? 8.0f : -8.0f});
@@ -254,7 +257,9 @@ void BuildButtons(TableScene& scene) {
   raise->disableAtStart = true;
   ui->raisePanel = raise;
 
-  GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -250, 70, 480, 60));
+  // The spectator guide stands in the bar's place, low enough to clear the
+  // sit-down button of the bottom-right chair.
+  GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -250, 30, 480, 56));
   ui::ImageNode("Bg", guide, ui::Fill(), "holdem_spectator_guide")->raycastTarget = false;
   guide->SetActive(false);
   ui->guide = guide;

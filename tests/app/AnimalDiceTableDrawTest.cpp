@@ -8,6 +8,7 @@
 #include "games/animaldice/ADWorldView.h"
 #include "table/TableScene.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "table/TableSupport.h"
 #include "tests/games/animaldice/ChipFixture.h"
@@ -127,6 +128,28 @@ TEST_F(AnimalDiceTableDrawTest, AnEmptyChairShowsNoSeat) {
   ASSERT_NE(arrived, nullptr);
   EXPECT_TRUE(arrived->gameObject()->activeInHierarchy());
   EXPECT_EQ(arrived->Nick(), "p1");
+}
+
+// The chip bar lies clear of the own seat's panel below it.
+TEST_F(AnimalDiceTableDrawTest, TheChipBarLeavesTheOwnSeatClear) {
+  MidRound();
+  GamePlayer* own = nullptr;
+  for (GamePlayer* p : Seated())
+    if (p->Nick() == "me") own = p;
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->userPhoto);
+  platform::Vector3 corners[4];
+  own->userPhoto->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+  const platform::Rect photo = platform::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  ASSERT_GT(photo.width, 0.0f);
+  for (const auto& ref : Manager()->bettingChipButtons) {
+    platform::Button* button = ref.get();
+    ASSERT_NE(button, nullptr);
+    const platform::Vector3 at = button->transform()->position();
+    // The button's tap area, 10 units square.
+    const platform::Rect chip = platform::Rect::MinMaxRect(at.x - 5, at.y - 5, at.x + 5, at.y + 5);
+    EXPECT_FALSE(chip.Overlaps(photo)) << button->gameObject()->name() << " covers the own seat";
+  }
 }
 
 }  // namespace

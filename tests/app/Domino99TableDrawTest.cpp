@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "table/GameCard.h"
@@ -285,6 +286,49 @@ TEST_F(Domino99TableDrawTest, AnEmptySeatDrawsNothing) {
     Domino99_SitButton* sit = Domino99_SitButton::At(position);
     if (sit) {
       EXPECT_FALSE(sit->transform()->GetChild(0)->gameObject()->activeInHierarchy()) << "a sit button shows";
+    }
+  }
+}
+
+// The pot and the side money keep their points through the blind, the bets
+// and the clean-up; the results log and the upper right seat's bet label
+// lie clear of the seats and of the top-right corner's blocks.
+TEST_F(Domino99TableDrawTest, ThePotsKeepTheirPlaceAndTheLogAndBetLabelsCoverNothing) {
+  PlayToTheOwnTurn();
+  auto* pot = ResourceContainer::Get<Domino99_PotGold>("PotGold");
+  auto* side = ResourceContainer::Get<Domino99_SideMoney>("SideGold");
+  ASSERT_NE(pot, nullptr);
+  ASSERT_NE(side, nullptr);
+  const Vector3 potAt{0, 16, 0};
+  const Vector3 sideAt{0, 12, 0};
+  EXPECT_LT(Vector3::Distance(pot->transform()->position(), potAt), 0.01f) << "the bets moved the pot";
+  pot->Clear();
+  side->Clear();
+  EXPECT_LT(Vector3::Distance(pot->transform()->position(), potAt), 0.01f) << "the clean-up moved the pot";
+  EXPECT_LT(Vector3::Distance(side->transform()->position(), sideAt), 0.01f) << "the clean-up moved the side money";
+
+  R_39_HISTORYMSG log;
+  log.lMSGLIST = {"p2 fold", "me win 7.0K", "p5 lose 3.0K"};
+  Send(DOMINO99_PK::R_39_HISTORYMSG, log);
+  Frames(5);
+  auto* text = ResourceContainer::Get<platform::RichTextLabel>("HistoryData");
+  ASSERT_NE(text, nullptr);
+  const platform::Rect logRect = ScreenRect(text);
+  EXPECT_GT(logRect.height, 20.0f) << "the log shows no line";
+  const float top = static_cast<float>(platform::Screen::height());
+  for (GamePlayer* p : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); })) {
+    SCOPED_TRACE(p->Nick());
+    for (platform::Component* part : {static_cast<platform::Component*>(p->lbNickname.get()),
+                                      static_cast<platform::Component*>(p->lbHave.get())})
+      EXPECT_FALSE(logRect.Overlaps(ScreenRect(part))) << "the log covers a seat";
+    // The blocks in the top corners reach about 92 pixels down from the top.
+    Domino99_Player* player = p->gameObject()->GetComponent<Domino99_Player>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->chatGoldText);
+    const platform::Rect bet = ScreenRect(player->chatGoldText.get());
+    const bool upperRight = p->transform()->position().x > 0 && p->transform()->position().y > 0;
+    if (upperRight) {
+      EXPECT_LT(bet.y + bet.height, top - 95) << "the bet label lies under the top-right blocks";
     }
   }
 }

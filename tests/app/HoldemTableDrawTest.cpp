@@ -316,4 +316,46 @@ TEST_F(HoldemTableDrawTest, AnEmptyChairDrawsNothing) {
   EXPECT_GT(Draw("holdem-four-seated.png").glyphs, three.glyphs);
 }
 
+// The own hole cards lie beside the own photo, not on it, and the spectator
+// guide in the bar's place stays clear of every chair's sit-down button.
+TEST_F(HoldemTableDrawTest, TheOwnCardsAndTheSpectatorGuideCoverNoSeatPart) {
+  PlayToTheOwnTurnOnTheFlop();
+  const auto overlaps = [](std::pair<platform::Vector2, platform::Vector2> a,
+                           std::pair<platform::Vector2, platform::Vector2> b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+  };
+  // A world rectangle of half size h round a point, in screen pixels.
+  const auto worldRect = [](Vector3 at, Vector3 h) {
+    const Vector3 a = platform::Camera::main()->WorldToScreenPoint(at - h);
+    const Vector3 b = platform::Camera::main()->WorldToScreenPoint(at + h);
+    return std::pair<platform::Vector2, platform::Vector2>{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                                                           {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  ASSERT_NE(View(0), nullptr);
+  ASSERT_TRUE(View(0)->userPhoto);
+  const auto photo = ScreenRect(View(0)->userPhoto.get());
+  const auto own = CardsAt(0);
+  ASSERT_EQ(own.size(), 2u);
+  for (HoldemCard* c : own) {
+    const Vector3 s = c->transform()->lossyScale();
+    // A card draws about 0.9 by 0.9 units a unit of scale.
+    const auto card = worldRect(c->transform()->position(), Vector3{0.45f * std::abs(s.x), 0.45f * std::abs(s.y), 0});
+    EXPECT_FALSE(overlaps(card, photo)) << "an own card covers the own photo";
+    EXPECT_TRUE(OnScreen(c->transform()->position(), 3, 4));
+  }
+
+  HoldemButtonUI* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->guide);
+  panel->guide->SetActive(true);
+  const auto guide = ScreenRect(panel->guide->transform()->GetChild(0)->gameObject()->GetComponent<platform::Image>());
+  for (int p = 0; p < 9; ++p) {
+    HoldemSitDownButton* sit = SitButton(p);
+    ASSERT_NE(sit, nullptr);
+    ASSERT_TRUE(sit->face);
+    EXPECT_FALSE(overlaps(guide, worldRect(sit->face->transform()->position(), Vector3{4, 4, 0})))
+        << "the spectator guide covers the sit-down button of chair " << p;
+  }
+}
+
 }  // namespace
