@@ -24,6 +24,9 @@ class ILegacySceneLoop {
   virtual void SetInviteFocusUser(IvIserItem* row) = 0;
   // A tap on an invite row, with the row's object.
   virtual void OnClickInviteList(platform::GameObject* row) = 0;
+  // The invite window's confirm and cancel buttons.
+  virtual void OnClickInviteOK() = 0;
+  virtual void OnClickInviteCancel() = 0;
   // The older message box closed itself after its time.
   virtual void OnMsgBoxTimerEnd() = 0;
 };

@@ -2,31 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "legacy_darez/lobby_panels/LegacySceneLoop.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "legacy_darez/view/AniTickMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "shell/scene/cSceneManager.h"
+#include "tests/legacy_darez/RecordingSceneLoop.h"
 #include "tests/support/EngineFixture.h"
 
 using platform::GameObject;
 
 namespace {
-
-struct RecordingLoop : ILegacySceneLoop {
-  int exits = 0, timerEnds = 0;
-  bool vibe = false;
-  IvIserItem* focus = nullptr;
-  void OnClickGameExit() override { ++exits; }
-  bool vibeFlag() const override { return vibe; }
-  void SetVibeFlag(bool on) override { vibe = on; }
-  IvIserItem* inviteFocusUser() const override { return focus; }
-  void SetInviteFocusUser(IvIserItem* row) override { focus = row; }
-  void OnClickInviteList(GameObject*) override {}
-  void OnMsgBoxTimerEnd() override { ++timerEnds; }
-};
 
 class LegacyMsgBoxTest : public testsupport::EngineTest {
  protected:
@@ -65,7 +52,7 @@ class LegacyMsgBoxTest : public testsupport::EngineTest {
     platform::Scene* s = platform::SceneManager::GetActiveScene();
     return s ? s->name() : "";
   }
-  RecordingLoop loop;
+  RecordingSceneLoop loop;
   PANMsgBox* box = nullptr;
   PANEL_ScrollMessage* ticker = nullptr;
   Panel_MsgBox* older = nullptr;
