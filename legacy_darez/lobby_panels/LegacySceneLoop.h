@@ -1,0 +1,32 @@
+#pragma once
+// What the legacy table's panels call of the table scene's loop. The table
+// scene registers itself in `current` while it runs; with none registered the
+// panels skip the call.
+
+namespace platform {
+class GameObject;
+}
+class IvIserItem;
+
+class ILegacySceneLoop {
+ public:
+  virtual ~ILegacySceneLoop() = default;
+
+  static inline ILegacySceneLoop* current = nullptr;
+
+  // The exit button of the table.
+  virtual void OnClickGameExit() = 0;
+  // Whether the table vibrates the device on alerts (the sound window's switch).
+  virtual bool vibeFlag() const = 0;
+  virtual void SetVibeFlag(bool on) = 0;
+  // The focused row of the invite list; at most one.
+  virtual IvIserItem* inviteFocusUser() const = 0;
+  virtual void SetInviteFocusUser(IvIserItem* row) = 0;
+  // A tap on an invite row, with the row's object.
+  virtual void OnClickInviteList(platform::GameObject* row) = 0;
+  // The invite window's confirm and cancel buttons.
+  virtual void OnClickInviteOK() = 0;
+  virtual void OnClickInviteCancel() = 0;
+  // The older message box closed itself after its time.
+  virtual void OnMsgBoxTimerEnd() = 0;
+};
