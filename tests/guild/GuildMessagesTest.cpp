@@ -1,5 +1,5 @@
 // The guild and point-shop families: the generated round trip over every
-// class, the layout tables, the bytes the issue pins, and bodies that claim
+// class, the layout tables, the pinned byte strings, and bodies that claim
 // more than they hold.
 
 #include <gtest/gtest.h>
