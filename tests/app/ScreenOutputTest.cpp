@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "app/lib/AppOptions.h"
 #include "app/lib/ScreenOutput.h"
@@ -31,8 +34,10 @@ class ScreenOutputTest : public popuptest::PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    // A folder per test: ctest runs the tests of this suite side by side.
-    dir = ::testing::TempDir() + "/screen-output-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A folder per test and process: ctest runs the tests of this suite side by
+    // side, and two build trees may run the same suite at once.
+    dir = ::testing::TempDir() + "/screen-output-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          "-" + std::to_string(::getpid());
     Files::Delete(dir);
     options.screenshotsDir = dir + "/shots";
     options.screenshot = dir + "/last.png";

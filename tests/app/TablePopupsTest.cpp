@@ -5,6 +5,7 @@
 // the shell's popups.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ TEST_F(TablePopupsTest, AServerMessageBoxDrawsItsPanelTitleTextAndOkAboveTheArra
   message.szMSG = "The table closes soon";
   // The pictures of --screenshots: one when the box has finished opening.
   app::AppOptions options;
-  options.screenshotsDir = ::testing::TempDir() + "/table-popups-shots";
+  options.screenshotsDir = ::testing::TempDir() + "/table-popups-shots" + "-" + std::to_string(::getpid());
   platform::Files::Delete(options.screenshotsDir);
   app::ScreenOutput out(options);
   ASSERT_TRUE(out.Start());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/media/Particles.h"
 #include "platform/media/Skeleton.h"
@@ -182,7 +183,7 @@ TEST_F(WorldDrawingTest, ParticlesAreDrawnOnlyWhilePlaying) {
 }
 
 TEST_F(WorldDrawingTest, ArtFilesReplaceTheDrawingAndNamesCannotLeaveTheFolder) {
-  std::string dir = ::testing::TempDir() + "/render-art";
+  std::string dir = ::testing::TempDir() + "/render-art" + "-" + std::to_string(::getpid());
   Files::Delete(dir);
   Surface magenta(4, 4, {255, 0, 255, 255});
   ASSERT_TRUE(render::WritePng(magenta, dir + "/art/custom.png"));
@@ -200,7 +201,7 @@ TEST_F(WorldDrawingTest, ArtFilesReplaceTheDrawingAndNamesCannotLeaveTheFolder) 
 }
 
 TEST_F(WorldDrawingTest, SlicedAndTiledImagesUseTheFilePictureBorders) {
-  std::string dir = ::testing::TempDir() + "/render-slice";
+  std::string dir = ::testing::TempDir() + "/render-slice" + "-" + std::to_string(::getpid());
   Files::Delete(dir);
   // 9 × 9: a red border 3 pixels wide round a green middle; a tile whose left column is blue.
   Surface frame(9, 9, {255, 0, 0, 255});
