@@ -197,8 +197,12 @@ Panel_Menu* Panel_Menu::Build(Transform* parent, Vector3 at) {
   blocker->AddComponent<platform::WidgetButton>()->onClick.Add([menu] { menu->OnNull(); });
   menu->_boxCollider = box;
 
-  GameObject* bar = GameObject::Create("Bar", t);
-  bar->transform()->SetLocalPosition(Vector3(kClosedX, at.y - 70, 0));
+  // The bar slides in its holder at the screen's right edge: out of sight at
+  // the closed x, in view at the open x.
+  GameObject* holder = GameObject::Create("BarHolder", t);
+  holder->transform()->SetLocalPosition(Vector3(at.x - 20, at.y - 70, 0));
+  GameObject* bar = GameObject::Create("Bar", holder->transform());
+  bar->transform()->SetLocalPosition(Vector3(kClosedX, 0, 0));
   menu->_objBar = bar;
   Transform* b = bar->transform();
   Sprite("BarBack", b, Vector3(0, 0, 0), "Menu_Bar", 260, 80, 0);

@@ -330,6 +330,9 @@ TEST_F(PanelMenuTest, HelpEntriesShowTheirBoxAndASecondPressHidesIt) {
     }
     previous = button;
   }
+  // The titles name the hands of the pictures.
+  EXPECT_EQ(help->upBoxTitle->text, "[ Dragon ]");
+  EXPECT_EQ(help->ulKindA[0]->text, "High card");
   // The same entry again hides the box and restores its label.
   help->OnA(10, previous);
   EXPECT_FALSE(help->upBox->activeSelf());
