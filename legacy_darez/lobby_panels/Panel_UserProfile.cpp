@@ -63,13 +63,14 @@ platform::WidgetSprite* Backdrop(Transform* parent) {
   return s;
 }
 
-void FadeInBackdrop(platform::WidgetSprite* backdrop, int frames, float alpha) {
+// The backdrop from clear to 0.7 in `frames` steps of the animation manager.
+void FadeInBackdrop(AniTickCore* ani, platform::WidgetSprite* backdrop, int frames) {
   if (!backdrop) return;
   backdrop->SetAlpha(0);
-  if (AniTickMgrMain* ani = AniTickMgrMain::Instance.get())
-    ani->UTIL_Blend(backdrop->gameObject(), backdrop, frames, 0, alpha);
+  if (ani)
+    ani->UTIL_Blend(backdrop->gameObject(), backdrop, frames, 0, PANEL_UserProfile::kBackdropAlpha);
   else
-    backdrop->SetAlpha(alpha);
+    backdrop->SetAlpha(PANEL_UserProfile::kBackdropAlpha);
 }
 
 std::string Ui(LTEXTUIIDX idx) { return LTEXTUI::get(idx).value_or(""); }
@@ -120,6 +121,11 @@ PANEL_UserProfile* PANEL_UserProfile::Build(Transform* parent) {
   GameObject* root = GameObject::Create("PANEL_UserProfile", parent);
   root->AddComponent<platform::WidgetPanel>()->depth = kHiddenDepth;
   auto* p = root->AddComponent<PANEL_UserProfile>();
+  Lay(p, root);
+  return p;
+}
+
+void PANEL_UserProfile::Lay(PANEL_UserProfile* p, GameObject* root) {
   GameObject* window = GameObject::Create("Window", root->transform());
   p->window = window;
   Transform* t = window->transform();
@@ -148,7 +154,6 @@ PANEL_UserProfile* PANEL_UserProfile::Build(Transform* parent) {
   p->ubReqGift = Button("BtnReqGift", t, Vector3(195, -100, -1), [p] { p->OnReqGift(); });
   ProfileButton close = Button("BtnClose", t, Vector3(250, 170, -1), [p] { p->OnClose(); });
   p->ulClose = close.label.get();
-  return p;
 }
 
 void PANEL_UserProfile::Awake() { Instance = this; }
@@ -176,7 +181,7 @@ void PANEL_UserProfile::EnableWindow(bool onOff) {
     if (Sound* sound = Sound::Instance()) sound->EffPlay("E_TAP", 1);
     if (panel) panel->depth = kShownDepth;
     if (GameObject* w = window.get()) w->SetActive(true);
-    FadeInBackdrop(sprWScreen.get(), kFadeFrames, kBackdropAlpha);
+    FadeInBackdrop(AniTickMgrMain::Instance.get(), sprWScreen.get(), kFadeFrames);
     ubLike.Show(true);
     ubLike.Enable(true);
   } else {
@@ -301,6 +306,11 @@ PANEL_MessageReply* PANEL_MessageReply::Build(Transform* parent) {
   GameObject* root = GameObject::Create("PANEL_MessageReply", parent);
   root->AddComponent<platform::WidgetPanel>()->depth = kHiddenDepth;
   auto* r = root->AddComponent<PANEL_MessageReply>();
+  Lay(r, root);
+  return r;
+}
+
+void PANEL_MessageReply::Lay(PANEL_MessageReply* r, GameObject* root) {
   GameObject* window = GameObject::Create("Window", root->transform());
   r->window = window;
   Transform* t = window->transform();
@@ -323,7 +333,6 @@ PANEL_MessageReply* PANEL_MessageReply::Build(Transform* parent) {
   r->ulBtnSend = r->ubSend.label.get();
   r->ubCancel = Button("BtnCancel", t, Vector3(80, -130, -1), [r] { r->EnableWindow(false); });
   r->ulBtnCancel = r->ubCancel.label.get();
-  return r;
 }
 
 void PANEL_MessageReply::Awake() { Instance = this; }
@@ -343,16 +352,14 @@ void PANEL_MessageReply::Start() {
 }
 
 void PANEL_MessageReply::EnableWindow(bool onOff) {
-  auto* panel = GetComponent<platform::WidgetPanel>();
-  if (onOff) {
-    if (panel) panel->depth = kShownDepth;
-    if (GameObject* w = window.get()) w->SetActive(true);
-    FadeInBackdrop(sprWScreen.get(), PANEL_UserProfile::kFadeFrames, PANEL_UserProfile::kBackdropAlpha);
-  } else {
-    if (panel) panel->depth = kHiddenDepth;
-    if (GameObject* w = window.get()) w->SetActive(false);
-    INFO = stINFO_MESSAGE{};
-  }
+  if (auto* panel = GetComponent<platform::WidgetPanel>()) panel->depth = onOff ? kShownDepth : kHiddenDepth;
+  if (onOff) FadeInBackdrop(AniTickMgrMain::Instance.get(), sprWScreen.get(), PANEL_UserProfile::kFadeFrames);
+  ShowOrHide(onOff);
+}
+
+void PANEL_MessageReply::ShowOrHide(bool onOff) {
+  if (GameObject* w = window.get()) w->SetActive(onOff);
+  if (!onOff) INFO = stINFO_MESSAGE{};
   isVisiable = onOff;
 }
 
@@ -382,4 +389,136 @@ void PANEL_MessageReply::OnSend() {
   const std::string text = uiMessage->value;
   if (ILegacySceneLoop* loop = ILegacySceneLoop::current) loop->SendUserMessage(to, text);
   EnableWindow(false);
+}
+
+// ---- lobby-record windows ----
+
+Panel_Game_UserProfile* Panel_Game_UserProfile::Build(Transform* parent) {
+  GameObject* root = GameObject::Create("Panel_Game_UserProfile", parent);
+  root->AddComponent<platform::WidgetPanel>();
+  auto* p = root->AddComponent<Panel_Game_UserProfile>();
+  Lay(p, root);
+  p->usConnIcon = Sprite("ConnIcon", p->window->transform(), Vector3(-230, 120, -1), "i_phone", 28, 28, 3);
+  p->usConnIcon->SetEnabled(false);
+  return p;
+}
+
+void Panel_Game_UserProfile::Awake() { Instance = this; }
+
+void Panel_Game_UserProfile::OnDestroy() {
+  if (Instance.get() == this) Instance.reset();
+}
+
+void Panel_Game_UserProfile::EnableWindow(bool onOff) {
+  const Vector3 p = transform()->localPosition();
+  transform()->SetLocalPosition(Vector3(p.x, p.y, onOff ? kShownZ : kHiddenZ));
+  if (onOff) {
+    if (Sound* sound = Sound::Instance()) sound->EffPlay("E_TAP", 1);
+    FadeInBackdrop(AniTickMgr::Instance.get(), sprWScreen.get(), kFadeFrames);
+    ubLike.Show(true);
+    ubLike.Enable(true);
+  }
+  if (GameObject* w = window.get()) w->SetActive(onOff);
+  bVisiable = onOff;
+}
+
+std::string Panel_Game_UserProfile::OnlineText(const stINFO_CONNECTINFO& c) {
+  if (c.nISCONNECTED == 0) return "OFFLINE";
+  if (c.szCURGAMECODE.empty()) return "ONLINE";
+  int code = 0;
+  for (char ch : c.szCURGAMECODE) {
+    if (ch < '0' || ch > '9' || code > 100000) {
+      code = -1;
+      break;
+    }
+    code = code * 10 + (ch - '0');
+  }
+  const std::string game = code >= 0 ? gPTBuffer::GetUIGameName(code) : "";
+  return (game.empty() ? c.szCURGAMECODE : game) + " " + c.szCURCHANNEL + " " + std::to_string(c.nCURROOMNO);
+}
+
+void Panel_Game_UserProfile::UpdateUserInfo(const stINFO_USERINFO& info) {
+  userInfo = info;
+  const stINFO_PROFILEINFO& pr = info.stPROFILE;
+  stUSERINFOinGAME = R_LOBBYUSERINFOREQUEST{};
+  stUSERINFOinGAME.szID = pr.szNICK;
+  stUSERINFOinGAME.nSEX = pr.nSEX;
+  stUSERINFOinGAME.stPHOTO.szPHOTO = pr.szPHOTO;
+  stUSERINFOinGAME.nISFRIEND = info.nISFRIEND;
+  ubMessage.Enable(true);
+  std::string status = pr.szSTATUSMSG;
+  if (CSlangFilter* filter = CSlangFilter::Instance.get()) status = filter->filterSlang(status);
+  if (status.empty()) status = LTEXTMSG::get(LTEXTMSGIDX::T_NO_STATUS_MSG).value_or("");
+  if (ulTitle) ulTitle->text = status;
+  if (ulID) ulID->text = pr.szNICK;
+  if (ulLevel) ulLevel->text = "Lv. " + std::to_string(pr.nCARDLV);
+  if (ulWin)
+    ulWin->text = gPTBuffer::GetMoneyString(info.stRECORD.nWIN) + "[FFD000]W" + " [FFFFFF]" +
+                  gPTBuffer::GetMoneyString(info.stRECORD.nLOSE) + "[FFD000]L";
+  if (ulOnline) ulOnline->text = OnlineText(info.stCONNECTINFO);
+  const int64_t amount = static_cast<int64_t>(pr.nHGOLD) * 100000000 + pr.nLGOLD;
+  const bool gold = amount >= 100;
+  const bool silver = amount < 1000000;
+  if (ulGold) {
+    ulGold->text = gPTBuffer::GetMoneyString(amount / 100);
+    ulGold->SetEnabled(gold);
+  }
+  if (usGoldMark) usGoldMark->SetEnabled(gold);
+  if (ulSilver) {
+    ulSilver->text = std::to_string(amount % 100);
+    ulSilver->SetEnabled(silver);
+  }
+  if (usSilverMark) usSilverMark->SetEnabled(silver);
+  if (ulLikeCount) ulLikeCount->text = std::to_string(pr.nLIKECNT);
+  if (usConnIcon) {
+    const int ch = info.stCONNECTINFO.nCURCHNO;
+    usConnIcon->spriteName = ch == 3 ? "i_facebook" : "i_phone";
+    usConnIcon->SetEnabled(ch == 1 || ch == 3 || ch == 5);
+  }
+  if (AvtDownloader* avatars = AvtDownloader::Instance.get())
+    avatars->reqAvatar(false, !pr.szPHOTO.empty(), false, pr.szPHOTO, nullptr, utPhoto.get(), kPhotoSize,
+                       kPhotoSize, false, false, pr.nSEX, false);
+  else
+    AvtDownloader::SetBasePhoto(utPhoto.get(), kPhotoSize, kPhotoSize, pr.nSEX, false);
+  const bool isFriend = info.nISFRIEND == 1;
+  ubAddFriend.Show(!isFriend);
+  if (GameObject* m = ubMessage.object.get()) {
+    const Vector3 at = m->transform()->localPosition();
+    m->transform()->SetLocalPosition(Vector3(isFriend ? 0 : orgMessagePos[0], at.y, at.z));
+  }
+}
+
+void Panel_Game_UserProfile::OpenReply(int msgType) {
+  stINFO_MESSAGE m;
+  m.stFROMPROFILE.szID = userInfo.stPROFILE.szID;
+  m.stFROMPROFILE.szNICK = userInfo.stPROFILE.szNICK;
+  m.stFROMPROFILE.szPHOTO = userInfo.stPROFILE.szPHOTO;
+  m.stFROMPROFILE.nSEX = userInfo.stPROFILE.nSEX;
+  m.nMSGTYPE = msgType;
+  forSendMessageInfo = m;
+  if (Panel_Game_MsgReply* reply = Panel_Game_MsgReply::Instance.get()) {
+    reply->EnableWindow(true);
+    reply->SetEnviroment(m, false);
+  }
+}
+
+Panel_Game_MsgReply* Panel_Game_MsgReply::Build(Transform* parent) {
+  GameObject* root = GameObject::Create("Panel_Game_MsgReply", parent);
+  root->AddComponent<platform::WidgetPanel>();
+  auto* r = root->AddComponent<Panel_Game_MsgReply>();
+  Lay(r, root);
+  return r;
+}
+
+void Panel_Game_MsgReply::Awake() { Instance = this; }
+
+void Panel_Game_MsgReply::OnDestroy() {
+  if (Instance.get() == this) Instance.reset();
+}
+
+void Panel_Game_MsgReply::EnableWindow(bool onOff) {
+  const Vector3 p = transform()->localPosition();
+  transform()->SetLocalPosition(Vector3(p.x, p.y, onOff ? kShownZ : kHiddenZ));
+  if (onOff) FadeInBackdrop(AniTickMgr::Instance.get(), sprWScreen.get(), Panel_Game_UserProfile::kFadeFrames);
+  ShowOrHide(onOff);
 }

@@ -105,12 +105,12 @@ class PANEL_UserProfile : public platform::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  void EnableWindow(bool onOff);
+  virtual void EnableWindow(bool onOff);
   void OnClose() { EnableWindow(false); }
   // Fills the window; with no info only the buttons are set.
   void UpdateUserInfoInGame(const R_LOBBYUSERINFOREQUEST* info, const R_ID_USERINFO& baseInfo);
-  void OnLike();
-  void OnAddFriend();
+  virtual void OnLike();
+  virtual void OnAddFriend();
   void OnMessage() { OpenReply(0); }
   void OnReqGift() { OpenReply(5); }
   void OnGift() {}
@@ -123,8 +123,12 @@ class PANEL_UserProfile : public platform::Behaviour {
   const stINFO_USERINFO* GetUserInfo() const { return nullptr; }
   bool isEnable() const { return bVisiable; }
 
+ protected:
+  // The window's layout under root, for this window and the lobby-record one.
+  static void Lay(PANEL_UserProfile* p, platform::GameObject* root);
+  virtual void OpenReply(int msgType);
+
  private:
-  void OpenReply(int msgType);
   void LoadPhoto(const std::string& photo, int sex);
   // Raised per filling, so a photo that arrives late for an earlier player
   // is not shown on the next one's profile.
@@ -155,13 +159,60 @@ class PANEL_MessageReply : public platform::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  void EnableWindow(bool onOff);
+  virtual void EnableWindow(bool onOff);
   void SetEnviroment(const stINFO_MESSAGE& info, bool bCloseMsgView);
   // The input changed: the send button works exactly while it holds text.
   void OnSubmit();
   // Typed text (the table's keyboard).
   void SetMessageText(const std::string& text);
   // Hands the text to the table for the addressee and closes the window.
-  void OnSend();
+  virtual void OnSend();
   bool isEnable() const { return isVisiable; }
+
+ protected:
+  static void Lay(PANEL_MessageReply* r, platform::GameObject* root);
+  void ShowOrHide(bool onOff);
+};
+
+// The same two windows for the lobby's user-information record. They place
+// themselves by local z instead of panel depth, fade their backdrop with the
+// table's animation manager and send nothing.
+class Panel_Game_UserProfile : public PANEL_UserProfile {
+ public:
+  static constexpr float kShownZ = -15;
+  static constexpr float kHiddenZ = 10;
+  static constexpr int kFadeFrames = 20;
+  static constexpr float kPhotoSize = 170;
+  static inline platform::Ref<Panel_Game_UserProfile> Instance;
+
+  platform::Ref<platform::WidgetSprite> usConnIcon;
+  stINFO_USERINFO userInfo;
+
+  static Panel_Game_UserProfile* Build(platform::Transform* parent);
+  // "OFFLINE", "ONLINE", or where the player is: game, channel and room.
+  static std::string OnlineText(const stINFO_CONNECTINFO& c);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void EnableWindow(bool onOff) override;
+  void UpdateUserInfo(const stINFO_USERINFO& info);
+  void OnLike() override {}
+  void OnAddFriend() override {}
+
+ protected:
+  void OpenReply(int msgType) override;
+};
+
+class Panel_Game_MsgReply : public PANEL_MessageReply {
+ public:
+  static constexpr float kShownZ = -25;
+  static constexpr float kHiddenZ = 10;
+  static inline platform::Ref<Panel_Game_MsgReply> Instance;
+
+  static Panel_Game_MsgReply* Build(platform::Transform* parent);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void EnableWindow(bool onOff) override;
+  void OnSend() override {}
 };

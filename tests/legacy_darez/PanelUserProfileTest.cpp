@@ -224,4 +224,105 @@ TEST_F(PanelUserProfileTest, ReopeningForAnotherPlayerRestartsTheBackdropFade) {
   EXPECT_FALSE(profile->window->activeSelf());
 }
 
+class LobbyRecordWindowsTest : public PanelUserProfileTest {
+ protected:
+  void SetUp() override {
+    PanelUserProfileTest::SetUp();
+    {
+      platform::BuildScope scope;
+      GameObject* root = GameObject::Create("LobbyUI");
+      root->AddComponent<AniTickMgr>();
+      game = Panel_Game_UserProfile::Build(root->transform());
+      gameReply = Panel_Game_MsgReply::Build(root->transform());
+    }
+    Frames(1);
+  }
+  static stINFO_USERINFO Record(int64_t gold, int isFriend = 0) {
+    stINFO_USERINFO u;
+    u.stPROFILE.szID = "ann01";
+    u.stPROFILE.szNICK = "ann";
+    u.stPROFILE.nCARDLV = 4;
+    u.stPROFILE.nHGOLD = static_cast<int>(gold / 100000000);
+    u.stPROFILE.nLGOLD = static_cast<int>(gold % 100000000);
+    u.stRECORD.nWIN = 1234;
+    u.stRECORD.nLOSE = 5;
+    u.nISFRIEND = isFriend;
+    return u;
+  }
+  Panel_Game_UserProfile* game = nullptr;
+  Panel_Game_MsgReply* gameReply = nullptr;
+};
+
+TEST_F(LobbyRecordWindowsTest, GoldAndSilverSplitAtAHundredAndAMillion) {
+  struct Case {
+    int64_t amount;
+    const char* gold;  // nullptr: hidden
+    const char* silver;
+  } cases[] = {
+      {50, nullptr, "50"},        {100, "1", "0"},           {12345, "123", "45"},
+      {999999, "9,999", "99"},    {1000000, "10,000", nullptr}, {12345678901, "123,456,789", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    game->UpdateUserInfo(Record(c.amount));
+    EXPECT_EQ(game->ulGold->enabled(), c.gold != nullptr);
+    if (c.gold) {
+      EXPECT_EQ(game->ulGold->text, c.gold);
+    }
+    EXPECT_EQ(game->ulSilver->enabled(), c.silver != nullptr);
+    EXPECT_EQ(game->usSilverMark->enabled(), c.silver != nullptr);
+    if (c.silver) {
+      EXPECT_EQ(game->ulSilver->text, c.silver);
+    }
+  }
+  EXPECT_EQ(game->ulLevel->text, "Lv. 4");
+  EXPECT_EQ(game->ulWin->text, "1,234[FFD000]W [FFFFFF]5[FFD000]L");
+}
+
+TEST_F(LobbyRecordWindowsTest, FriendMovesTheMessageButtonAndNothingIsSent) {
+  EXPECT_FALSE(game->isEnable());
+  EXPECT_NE(PANEL_UserProfile::Instance.get(), game) << "the table's profile stays the scene's";
+  game->EnableWindow(true);
+  EXPECT_EQ(game->transform()->localPosition().z, Panel_Game_UserProfile::kShownZ);
+  const float x = game->ubMessage.object->transform()->localPosition().x;
+  game->UpdateUserInfo(Record(0, 1));
+  EXPECT_FALSE(game->ubAddFriend.shown());
+  EXPECT_EQ(game->ubMessage.object->transform()->localPosition().x, 0);
+  game->UpdateUserInfo(Record(0, 0));
+  EXPECT_TRUE(game->ubAddFriend.shown());
+  EXPECT_EQ(game->ubMessage.object->transform()->localPosition().x, x);
+
+  game->OnMessage();
+  ASSERT_TRUE(gameReply->isEnable());
+  EXPECT_FALSE(reply->isEnable());
+  EXPECT_EQ(gameReply->transform()->localPosition().z, Panel_Game_MsgReply::kShownZ);
+  EXPECT_EQ(gameReply->INFO.stFROMPROFILE.szID, "ann01");
+  EXPECT_EQ(gameReply->ulIDNick->text, "ann");
+  gameReply->SetMessageText("hi");
+  gameReply->OnSend();
+  game->OnLike();
+  game->OnAddFriend();
+  EXPECT_TRUE(loop.sentMessages.empty());
+
+  // Only the table's own like reaches the room server.
+  Show(Answer("bob"));
+  profile->OnLike();
+  ASSERT_TRUE(WaitRequests(1));
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Read<S_ID_REQ_SENDLIKE>(sent[0]).szREQID, "bob");
+}
+
+TEST_F(LobbyRecordWindowsTest, OnlineLabelSaysWhereThePlayerIs) {
+  stINFO_CONNECTINFO off;
+  EXPECT_EQ(Panel_Game_UserProfile::OnlineText(off), "OFFLINE");
+  stINFO_CONNECTINFO on;
+  on.nISCONNECTED = 1;
+  EXPECT_EQ(Panel_Game_UserProfile::OnlineText(on), "ONLINE");
+  on.szCURGAMECODE = "zz";
+  on.szCURCHANNEL = "Pro";
+  on.nCURROOMNO = 12;
+  EXPECT_EQ(Panel_Game_UserProfile::OnlineText(on), "zz Pro 12");
+}
+
 }  // namespace
