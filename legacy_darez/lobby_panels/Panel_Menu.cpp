@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/view/CellStar.h"
@@ -17,36 +18,9 @@ using platform::Vector3;
 
 namespace {
 
-platform::WidgetSprite* Sprite(const char* name, Transform* parent, Vector3 at, const char* sprite, int w, int h,
-                               int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* s = go->AddComponent<platform::WidgetSprite>();
-  s->atlas = "Darez1Table";
-  s->spriteName = sprite;
-  s->width = w;
-  s->height = h;
-  s->depth = depth;
-  return s;
-}
-
-platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* l = go->AddComponent<platform::WidgetLabel>();
-  l->fontSize = 20;
-  l->depth = depth;
-  return l;
-}
-
-// A tappable sprite: a collider of its size and a toolkit button.
-GameObject* Tappable(platform::WidgetSprite* s, std::function<void()> onClick) {
-  GameObject* go = s->gameObject();
-  go->AddComponent<platform::BoxCollider>()->size = Vector3(static_cast<float>(s->width),
-                                                            static_cast<float>(s->height), 1);
-  go->AddComponent<platform::WidgetButton>()->onClick.Add(std::move(onClick));
-  return go;
-}
+using legacy_panels::Label;
+using legacy_panels::Sprite;
+using legacy_panels::Tappable;
 
 std::string Text(GTEXTIDX idx) { return GTEXT::get(idx).value_or(""); }
 

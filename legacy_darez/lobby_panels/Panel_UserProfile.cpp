@@ -5,6 +5,7 @@
 #include "core/cGlobalInfos.h"
 #include "dispatch/tracker/PacketTracker.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/media/AvtDownloader.h"
 #include "legacy_darez/media/CSlangFilter.h"
 #include "legacy_darez/scene/LegacyText.h"
@@ -22,37 +23,18 @@ using platform::Vector3;
 
 namespace {
 
-platform::WidgetSprite* Sprite(const char* name, Transform* parent, Vector3 at, const char* sprite, int w, int h,
-                               int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* s = go->AddComponent<platform::WidgetSprite>();
-  s->atlas = "Darez1Table";
-  s->spriteName = sprite;
-  s->width = w;
-  s->height = h;
-  s->depth = depth;
-  return s;
-}
+using legacy_panels::Sprite;
+using legacy_panels::Tappable;
 
 platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, int depth, bool peerText = false) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* l = go->AddComponent<platform::WidgetLabel>();
-  l->fontSize = 20;
-  l->depth = depth;
-  l->supportEncoding = !peerText;
-  return l;
+  return peerText ? legacy_panels::PeerLabel(name, parent, at, depth) : legacy_panels::Label(name, parent, at, depth);
 }
 
 ProfileButton Button(const char* name, Transform* parent, Vector3 at, std::function<void()> onClick) {
-  auto* s = Sprite(name, parent, at, "btn_profile", 130, 48, 4);
-  GameObject* go = s->gameObject();
-  go->AddComponent<platform::BoxCollider>()->size = Vector3(130, 48, 1);
+  GameObject* go = Tappable(Sprite(name, parent, at, "btn_profile", 130, 48, 4), std::move(onClick));
   ProfileButton b;
   b.object = go;
-  b.button = go->AddComponent<platform::WidgetButton>();
-  b.button->onClick.Add(std::move(onClick));
+  b.button = go->GetComponent<platform::WidgetButton>();
   b.label = Label("Label", go->transform(), Vector3(0, 0, -1), 5);
   return b;
 }
