@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comm/web/ImageCaches.h"
+#include "comm/web/cWWWManager.h"
 #include "legacy_darez/media/AvtDownloader.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
@@ -156,6 +158,36 @@ TEST_F(PanelUserProfileTest, PhotoThatCannotLoadShowsTheDefaultOfTheSex) {
     ASSERT_TRUE(profile->utPhoto->mainTexture);
     EXPECT_EQ(profile->utPhoto->mainTexture->name, picture);
   }
+}
+
+TEST_F(PanelUserProfileTest, APhotoArrivingAfterTheNextPlayerOpenedIsNotShownOnTheirs) {
+  cWWWManager::ResetForTests();
+  auto list = cWWWManager::LoadUrlList(std::string(CASINO_SOURCE_DIR) + "/data/weburl.json");
+  ASSERT_TRUE(list);
+  TavriImageCache* photos = nullptr;
+  {
+    platform::BuildScope scope;
+    auto* web = GameObject::Create("web")->AddComponent<cWWWManager>();
+    web->_urlListDomain = *list;
+    web->InitializeURL("http://127.0.0.1:9/", "http://127.0.0.1:9/p");
+    photos = GameObject::Create("photos")->AddComponent<TavriImageCache>();
+  }
+  photos->maxProccessingCount = 0;  // orders wait in the queue until completed here
+  auto shownFor = [&](const std::string& nick, const std::string& photo) {
+    R_ID_USERINFO m = Answer(nick);
+    m.stPHOTO.szPHOTO = photo;
+    Show(m);
+    return photos->m_orderQueue.back();
+  };
+  auto annOrder = shownFor("ann", "ann.png");
+  auto bobOrder = shownFor("bob", "bob.png");
+  auto annPhoto = std::make_shared<platform::Texture>(2, 2);
+  auto bobPhoto = std::make_shared<platform::Texture>(3, 3);
+  annOrder->Complete(annPhoto);
+  EXPECT_NE(profile->utPhoto->mainTexture, annPhoto);
+  bobOrder->Complete(bobPhoto);
+  EXPECT_EQ(profile->utPhoto->mainTexture, bobPhoto);
+  cWWWManager::ResetForTests();
 }
 
 TEST_F(PanelUserProfileTest, LikeAndAddFriendGoToTheRoomServer) {
