@@ -85,6 +85,17 @@ TEST_F(AvtDownloaderTest, MobileDataRuleDecidesWhatIsQueued) {
     EXPECT_EQ(Shown(w), c.shown);
     EXPECT_EQ(w->width, 64);
   }
+  // The player's choice is stored and applies at once.
+  avatars->Reset();
+  platform::Device::SetReachability(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+  avatars->Set_3GPhotoDownload(true);
+  EXPECT_EQ(Config::getInt(CONFIGIDX::OPTION_3GPHOTODOWN_CONFIRM), 1);
+  Request("b.png", NewWidget());
+  EXPECT_EQ(avatars->keepCount, 1);
+  avatars->Set_3GPhotoDownload(false);
+  EXPECT_EQ(Config::getInt(CONFIGIDX::OPTION_3GPHOTODOWN_CONFIRM), 0);
+  Request("c.png", NewWidget());
+  EXPECT_EQ(avatars->keepCount, 1);
 }
 
 TEST_F(AvtDownloaderTest, CachedPictureIsAppliedTrimmedAndTakesNoRecord) {
