@@ -4,6 +4,7 @@
 #include "comm/socket/SubGameSocket.h"
 #include "core/cGlobalInfos.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
@@ -23,6 +24,8 @@ using platform::Vector3;
 
 namespace {
 
+using legacy_panels::Sprite;
+
 platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, int fontSize, int depth) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(at);
@@ -30,17 +33,6 @@ platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, in
   l->fontSize = fontSize;
   l->depth = depth;
   return l;
-}
-
-platform::WidgetSprite* Sprite(const char* name, Transform* parent, const char* sprite, int w, int h, int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* s = go->AddComponent<platform::WidgetSprite>();
-  s->atlas = "Darez1Table";
-  s->spriteName = sprite;
-  s->width = w;
-  s->height = h;
-  s->depth = depth;
-  return s;
 }
 
 // A tappable button under parent whose click runs onClick.

@@ -3,10 +3,13 @@
 // scene registers itself in `current` while it runs; with none registered the
 // panels skip the call.
 
+#include <string>
+
 namespace platform {
 class GameObject;
 }
 class IvIserItem;
+struct stINFO_MESSAGE;
 
 class ILegacySceneLoop {
  public:
@@ -29,4 +32,8 @@ class ILegacySceneLoop {
   virtual void OnClickInviteCancel() = 0;
   // The older message box closed itself after its time.
   virtual void OnMsgBoxTimerEnd() = 0;
+  // The menu's help button: opens the help window, or closes it when open.
+  virtual void OnBtnHelp() = 0;
+  // The reply window's send button: the text for the player it answers.
+  virtual void SendUserMessage(const stINFO_MESSAGE& to, const std::string& text) = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "platform/engine/Time.h"
 #include "table/Common_SendPk.h"
@@ -12,6 +13,9 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
+
+using legacy_panels::PeerLabel;
+using legacy_panels::Sprite;
 
 constexpr std::array<int, 20> kLegacyToWire = {5, 2, 17, 3, 1, 20, 4, 8, 22, 13, 6, 16, 10, 11, 14, 0, 7, 12, 21, 9};
 
@@ -36,28 +40,6 @@ size_t CodePointLength(const std::string& s, size_t i) {
 
 bool HasNonBlank(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
-}
-
-platform::WidgetSprite* Sprite(const char* name, Transform* parent, const std::string& sprite, int w, int h,
-                               int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* s = go->AddComponent<platform::WidgetSprite>();
-  s->atlas = "Darez1Table";
-  s->spriteName = sprite;
-  s->width = w;
-  s->height = h;
-  s->depth = depth;
-  return s;
-}
-
-// A label for other players' text: colour codes are shown, never applied.
-platform::WidgetLabel* PeerLabel(const char* name, Transform* parent, int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* l = go->AddComponent<platform::WidgetLabel>();
-  l->fontSize = 20;
-  l->depth = depth;
-  l->supportEncoding = false;
-  return l;
 }
 
 float Round1(float v) { return std::round(v * 10.0f) / 10.0f; }

@@ -2,6 +2,7 @@
 
 #include "core/cGlobalInfos.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "platform/ui/Physics.h"
@@ -14,27 +15,8 @@ using platform::Vector3;
 
 namespace {
 
-platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* l = go->AddComponent<platform::WidgetLabel>();
-  l->fontSize = 20;
-  l->depth = depth;
-  return l;
-}
-
-platform::WidgetSprite* Sprite(const char* name, Transform* parent, Vector3 at, const char* sprite, int w, int h,
-                               int depth) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* s = go->AddComponent<platform::WidgetSprite>();
-  s->atlas = "Darez1Table";
-  s->spriteName = sprite;
-  s->width = w;
-  s->height = h;
-  s->depth = depth;
-  return s;
-}
+using legacy_panels::Label;
+using legacy_panels::Sprite;
 
 GameObject* Button(const char* name, Transform* parent, Vector3 at, std::function<void()> onClick) {
   GameObject* go = Sprite(name, parent, at, "btn_invite", 150, 50, 4)->gameObject();

@@ -1,10 +1,5 @@
 #include "legacy_darez/view/cCard.h"
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Time.h"
-
-using platform::Quaternion;
-
 namespace {
 constexpr int kDragDepth = 20;
 constexpr float kPickedScale = 1.2f;
@@ -13,20 +8,7 @@ constexpr float kPickedScale = 1.2f;
 void cCard::Awake() {
   mSprite = gameObject()->GetComponent<platform::WidgetSprite>();
   if (auto* c = Collider()) c->SetEnabled(false);
-  AniProcessFlag = false;
-  framePerCheck = 0.01f;
-  orgScaleX = 138;
-  orgScaleY = 192;
-  orgScaleZ = 1;
-  const auto p = transform()->localPosition();
-  orgPosX = p.x;
-  orgPosY = p.y;
-  orgPosZ = p.z;
-  const auto q = transform()->localRotation();
-  Qx = q.x;
-  Qy = q.y;
-  Qz = q.z;
-  Qw = q.w;
+  RegisterOrigin(138, 192);
   cR = cG = cB = cA = 1;
 }
 
@@ -118,8 +100,6 @@ std::string cCard::ToCardString(int frame) {
 
 // ---- place and size ----
 
-void cCard::Place(float x, float y) { transform()->SetLocalPosition({x, y, orgPosZ}); }
-
 void cCard::SetPosition(float x, float y, float z) {
   orgPosX = x;
   orgPosY = y;
@@ -147,36 +127,6 @@ void cCard::AutoSRAndSetPosition(bool isSetPos, float x, float y, float z) {
   PlaceAtOrigin();
 }
 
-void cCard::SetScale(float x, float y, float z) {
-  orgScaleX = x;
-  orgScaleY = y;
-  orgScaleZ = z;
-  ApplySize(1);
-}
-
-void cCard::ScaleRate(float x, float y, float /*z*/) {
-  if (auto* s = mSprite.get()) {
-    s->width = static_cast<int>(orgScaleX * x);
-    s->height = static_cast<int>(orgScaleY * y);
-  }
-}
-
-void cCard::ApplySize(float factor) { ScaleRate(factor, factor, 1); }
-
-void cCard::AutoMove(int mode, float ax, float ay) {
-  if (mode == 0) {
-    curPosX = orgPosX;
-    curPosY = orgPosY;
-  } else if (mode == 1) {
-    curPosX = orgPosX + ax;
-    curPosY = orgPosY + ay;
-  } else if (mode == 2) {
-    curPosX += ax;
-    curPosY += ay;
-  }
-  Place(curPosX, curPosY);
-}
-
 // The top-left corner of a large (138 x 192) card.
 float cCard::GetEdgeX() const { return transform()->localPosition().x - 69; }
 float cCard::GetEdgeY() const { return transform()->localPosition().y + 96; }
@@ -188,101 +138,19 @@ void cCard::SetAniMove(int fCount, float sx, float sy) {
   SetAniMoveEx(fCount, sx, sy);
 }
 
-void cCard::SetAniMoveEx(int fCount, float sx, float sy) {
-  const float n = static_cast<float>(fCount);
-  AniCount = fCount;
-  stepX = fCount > 0 ? (orgPosX - sx) / n : 0;
-  stepY = fCount > 0 ? (orgPosY - sy) / n : 0;
-  curPosX = sx;
-  curPosY = sy;
-  Place(sx, sy);
-  frameTick = 0;
-  AniProcessFlag = true;
-}
+void cCard::SetAniMoveEx(int fCount, float sx, float sy) { SetAniMoveSteps(fCount, sx, sy); }
 
 void cCard::AniCountSet(int count) {
   AniCount = count;
   stepX = stepY = 0;
 }
 
-void cCard::SetAniScale(int fCount, float sScale) {
-  ScaleCount = fCount;
-  curScale = sScale;
-  stepScale = (1 - sScale) / static_cast<float>(fCount);
-  ApplySize(sScale);
-  frameTick = 0;
-  AniProcessFlag = true;
-}
-
-void cCard::SetAniRotation(int fCount, float sRot) {
-  RotationCount = fCount;
-  curRot = sRot;
-  stepRot = -sRot / static_cast<float>(fCount);
-  transform()->SetLocalRotation(transform()->localRotation() * Quaternion::Euler(0, 0, sRot));
-  frameTick = 0;
-  AniProcessFlag = true;
-}
-
-void cCard::SetAniBlend(int fCount, float sB, float tB) {
-  curBlend = sB;
-  tBlend = tB;
-  BlendCount = fCount;
-  stepBlend = (tB - sB) / static_cast<float>(fCount);
-  Blending(sB);
-  frameTick = 0;
-  AniProcessFlag = true;
-}
-
-void cCard::Update() {
-  if (!AniProcessFlag) return;
-  frameTick += platform::Time::deltaTime();
-  if (frameTick < framePerCheck) return;
-  frameTick = 0;
-
-  if (AniCount > 0) {
-    if (AniCount-- == 1) {
-      curPosX = orgPosX;
-      curPosY = orgPosY;
-      EnableCollider(true);
-    } else {
-      curPosX += stepX;
-      curPosY += stepY;
-      SetColliderWithoutPosition(false);
-      Place(curPosX, curPosY);
-    }
-  }
-  if (ScaleCount > 0) {
-    if (ScaleCount-- == 1) {
-      curScale = 1;
-    } else {
-      curScale += stepScale;
-    }
-    ApplySize(curScale);
-  }
-  if (RotationCount > 0) {
-    if (RotationCount-- == 1) {
-      curRot = 0;
-      transform()->SetLocalRotation(Quaternion(Qx, Qy, Qz, Qw));
-    } else {
-      curRot += stepRot;
-      transform()->SetLocalRotation(transform()->localRotation() * Quaternion::Euler(0, 0, stepRot));
-    }
-  }
-  if (BlendCount > 0) {
-    if (BlendCount-- == 1) {
-      curBlend = tBlend;
-    } else {
-      curBlend += stepBlend;
-    }
-    Blending(curBlend);
-  }
-
-  if (AniCount <= 0 && ScaleCount <= 0 && RotationCount <= 0 && BlendCount <= 0) {
-    AniProcessFlag = false;
-    if (afterAniPrc) {
-      afterAniPrc = false;
-      SetFrame(afterAniFrame);
-    }
+void cCard::MoveStep(bool last) {
+  if (last) {
+    EnableCollider(true);
+  } else {
+    SetColliderWithoutPosition(false);
+    Place(curPosX, curPosY);
   }
 }
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/cGlobalInfos.h"
 #include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/legacy_darez/RecordingSceneLoop.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestState.h"
 #include "wire/room/CommonIdReplies.h"
 
 namespace {
@@ -25,6 +30,10 @@ class LegacyTablePanelsDrawTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The sound window stores its switches: a settings store of the test's own.
+    settings = testsupport::MakeTempFolder("legacy-panels-draw");
+    Config::ResetForTests();
+    testsupport::ConfigureSettingsIn(settings);
     gPTBuffer::ResetForTests();
     GTEXT::ResetForTests();
     LTEXTMSG::ResetForTests();
@@ -42,23 +51,42 @@ class LegacyTablePanelsDrawTest : public testsupport::EngineTest {
     invite = Panel_Invite::Build(table->transform());
     chat = Panel_Chat::Build(table->transform(),
                              {Vector3(0, -200, 0), Vector3(-400, 0, 0), Vector3(0, 200, 0), Vector3(400, 0, 0)});
+    menu = Panel_Menu::Build(table->transform(), Vector3(580, 300, 0));
+    option = Panel_SoundOption::Build(table->transform());
+    help = Panel_Help::Build(table->transform());
+    profile = PANEL_UserProfile::Build(table->transform());
+    reply = PANEL_MessageReply::Build(table->transform());
     ILegacySceneLoop::current = &loop;
   }
   void TearDown() override {
     ILegacySceneLoop::current = nullptr;
     cGlobalInfos::_g_pacIntoRoomOK_ID.reset();
     EngineTest::TearDown();
+    Config::ResetForTests();
+    std::filesystem::remove_all(settings);
   }
   int Drawn() {
     renderer.Render();
     return renderer.stats().quads + renderer.stats().glyphs;
   }
+  std::filesystem::path settings;
   platform::render::SceneRenderer renderer;
   RecordingSceneLoop loop;
   PANMsgBox* box = nullptr;
   PANEL_ScrollMessage* ticker = nullptr;
   Panel_Invite* invite = nullptr;
   Panel_Chat* chat = nullptr;
+  Panel_Menu* menu = nullptr;
+  Panel_SoundOption* option = nullptr;
+  Panel_Help* help = nullptr;
+  PANEL_UserProfile* profile = nullptr;
+  PANEL_MessageReply* reply = nullptr;
+  // The picture of the table as it is now, kept under the test folder.
+  int DrawnAs(const std::string& name) {
+    auto picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/legacy-table-" + name + ".png"));
+    return renderer.stats().quads + renderer.stats().glyphs;
+  }
 };
 
 TEST_F(LegacyTablePanelsDrawTest, EachPanelDrawsWhileShown) {
@@ -105,6 +133,56 @@ TEST_F(LegacyTablePanelsDrawTest, EachPanelDrawsWhileShown) {
   ticker->ShowMessage("A notice for the table", false);
   Frames(300);
   EXPECT_FALSE(ticker->playingClip().empty());
+}
+
+TEST_F(LegacyTablePanelsDrawTest, MenuSoundHelpProfileAndReplyDrawWhileShown) {
+  Frames(1);  // the help opens by itself at a table start
+  Frames(10);
+  const int withHelp = DrawnAs("help");
+  help->OnA(5, help->entryButtons[5].get());
+  Frames(1);
+  EXPECT_GT(DrawnAs("help-entry"), withHelp);
+  help->EnableWindow(false);
+  Frames(11);
+  const int bare = Drawn();
+  EXPECT_LT(bare, withHelp);
+
+  menu->OnMainMenuClick();
+  Frames(20, 0.02);
+  DrawnAs("menu");  // the bar slides into view from the right edge
+  EXPECT_EQ(menu->BarX(), Panel_Menu::kOpenX);
+  menu->OnNull();
+  Frames(20, 0.02);
+
+  option->EnableWindow(true);
+  Frames(20, 0.02);
+  EXPECT_GT(DrawnAs("sound"), bare);
+  option->EnableWindow(false);
+  Frames(1);
+  EXPECT_EQ(Drawn(), bare);
+
+  R_ID_USERINFO m;
+  m.stUSER.szID = "ann";
+  m.szSTATUSMSG = "[ff0000]lucky";
+  m.stLV.nLEVEL = 12;
+  m.nWIN = 30;
+  m.nLOSE = 11;
+  m.stMONEY.nLO = 1234567;
+  m.nLIKECNT = 5;
+  const auto info = R_LOBBYUSERINFOREQUEST::FromRoomUserInfo(m);
+  profile->EnableWindow(true);
+  profile->UpdateUserInfoInGame(&info, m);
+  Frames(40);
+  const int withProfile = DrawnAs("profile");
+  EXPECT_GT(withProfile, bare);
+  profile->OnMessage();
+  reply->SetMessageText("good game");
+  Frames(40);
+  EXPECT_GT(DrawnAs("reply"), withProfile);
+  reply->EnableWindow(false);
+  profile->OnClose();
+  Frames(1);
+  EXPECT_EQ(Drawn(), bare);
 }
 
 }  // namespace
