@@ -29,4 +29,21 @@ class ILegacySceneLoop {
   virtual void OnClickInviteCancel() = 0;
   // The older message box closed itself after its time.
   virtual void OnMsgBoxTimerEnd() = 0;
+
+  // What the table view and the card arranger call.
+  // The deal animation has ended.
+  virtual void CardsDealEnd() = 0;
+  // Whether the player of a screen seat is leaving the room.
+  virtual bool isRemovePlayerCheckFlag(int player) const = 0;
+  // The player handled the cards (counts against the idle-hand exit).
+  virtual void SetUserActionInput() = 0;
+  // Whether the divide message of the running hand arrived (a deal from the
+  // start, with its animation) rather than a hand joined under way.
+  virtual bool has_r_gameStart() const = 0;
+  // Whether the own arranging runs in the enlarged layout.
+  virtual bool isExtendModeMake() const = 0;
+  // The mid-game-join and reconnect flags.
+  virtual void set_middleJoin(bool on) = 0;
+  virtual bool bIsReconnect() const = 0;
+  virtual void setbIsReconnect(bool on) = 0;
 };
