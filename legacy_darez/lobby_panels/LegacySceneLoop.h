@@ -46,4 +46,9 @@ class ILegacySceneLoop {
   virtual void set_middleJoin(bool on) = 0;
   virtual bool bIsReconnect() const = 0;
   virtual void setbIsReconnect(bool on) = 0;
+  // The table's buttons: start the game, submit the arrangement, the invite
+  // button of an empty seat.
+  virtual void OnClickGameStart() = 0;
+  virtual void OnClickCardSet() = 0;
+  virtual void OnClickInvite() = 0;
 };

@@ -33,4 +33,8 @@ struct RecordingSceneLoop : ILegacySceneLoop {
   void set_middleJoin(bool on) override { middleJoin = on; }
   bool bIsReconnect() const override { return reconnect; }
   void setbIsReconnect(bool on) override { reconnect = on; }
+  int gameStarts = 0, cardSets = 0, invites = 0;
+  void OnClickGameStart() override { ++gameStarts; }
+  void OnClickCardSet() override { ++cardSets; }
+  void OnClickInvite() override { ++invites; }
 };
