@@ -23,7 +23,10 @@ void ScreenSet::InstallLinks() {
 WallScreen* WallScreen::Build(platform::Transform* parent) {
   platform::BuildScope scope;
   GameObject* root = GameObject::Create("WallScreen", parent);
-  root->transform()->SetLocalPosition(Vector3(0, 0, -50));
+  // In front of the table and the seats, behind the own cards and the
+  // controller's buttons, so that the dim blocks only what it covers.
+  root->transform()->SetLocalPosition(Vector3(0, 0, -20));
+  root->AddComponent<platform::WidgetPanel>()->depth = 20;
   auto* cover = root->AddComponent<platform::WidgetSprite>();
   cover->atlas = legacyview::kAtlas;
   cover->spriteName = "white";

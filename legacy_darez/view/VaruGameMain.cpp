@@ -206,7 +206,8 @@ void VaruGameMain::SetAniEJokbo(int player, bool onOff) {
   ILegacyCardArranger* cards = ILegacyCardArranger::current;
   const uint32_t spJokbo = onOff && cards ? cards->GetSPJokboScore(player) : 0;
   if (player == 0) {
-    if (cards) cards->ResultSPResultAni(spJokbo);
+    // Only switching on runs the own display; switching off has nothing to stop.
+    if (onOff && cards) cards->ResultSPResultAni(spJokbo);
     return;
   }
   seat->EnableAniEJokbo(onOff, static_cast<int>(spJokbo));
