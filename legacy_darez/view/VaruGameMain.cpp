@@ -329,6 +329,12 @@ bool VaruGameMain::CheckPlayerIsInGame(int playerIndex) const {
 void VaruGameMain::SetPlayerSetOK(int player, bool onOff) {
   if (!SeatOk(player)) return;
   TimeContainer::ContainClear(ALPHA_TIME_DELAY, false);
+  // A cancelled fade would still put its end colour on the mark in its next
+  // step, over the state set here: stop it now.
+  for (int k = 0; k < 4; ++k) {
+    if (PlayerInfo* s = Seat(k); s && s->mSetOK && setOkFades_[k]) s->mSetOK->StopCoroutine(setOkFades_[k]);
+    setOkFades_[k] = {};
+  }
   PlayerInfo* seat = Seat(player);
   if (!seat) return;
   auto* mark = seat->mSetOK.get();
@@ -353,7 +359,8 @@ void VaruGameMain::SetPlayerSetOKWithAlphaDelay(int player, bool onOff, float al
   const platform::Color from = mark->color;
   platform::Color to = from;
   to.a = onOff ? 1.0f : 0.0f;
-  CC::ColorTween(mark, from, to, TimeContainer(ALPHA_TIME_DELAY, alphaDisappearTime, false));
+  if (setOkFades_[player]) mark->StopCoroutine(setOkFades_[player]);
+  setOkFades_[player] = CC::ColorTween(mark, from, to, TimeContainer(ALPHA_TIME_DELAY, alphaDisappearTime, false));
 }
 
 // ---- pictures ----

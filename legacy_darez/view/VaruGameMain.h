@@ -12,6 +12,7 @@
 #include "legacy_darez/view/ILegacyTableView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Widgets.h"
 
 class PlayerInfo;
@@ -95,4 +96,6 @@ class VaruGameMain : public platform::Behaviour, public ILegacyTableView {
   // Bumped by every picture request of a seat: a late answer for an older
   // request is dropped.
   std::array<uint64_t, 4> photoTicket_{};
+  // The running fade of each seat's submit mark.
+  std::array<platform::Coroutine, 4> setOkFades_{};
 };
