@@ -508,6 +508,17 @@ void PlayerInfo::CheckVibrationOfRuleOut() {
 
 // ---- the seat classes and their widgets ----
 
+namespace {
+// A seat as the scene holds it before anyone sits: the picture and the
+// labels only.
+void HideUnused(PlayerInfo* v) {
+  for (platform::Widget* w : std::initializer_list<platform::Widget*>{
+           v->mAvataTex.get(), v->mAvataDefault.get(), v->usHOST.get(), v->usIN_ICON.get(), v->ussilverMark.get(),
+           v->ulSilverMoney.get(), v->ussLevelExp.get(), v->mMyTurn.get(), v->goldMark.get()})
+    Show(w, false);
+}
+}  // namespace
+
 PlayerInfo0::PlayerInfo0() : PlayerInfo(0) {
   scoreX = 450;
   scoreY = -69;
@@ -563,6 +574,7 @@ PlayerInfo0* PlayerInfo0::Build(Transform* parent) {
   v->mWaiting = MakeSprite("Waiting", t, Vector3(140, -60, -5), "waiting_en", 200, 50, 21);
   v->mExitMark = MakeSprite("ExitMark", t, Vector3(400, -190, -5), "exit_mark", 40, 40, 6);
   v->mRuleOut = MakeSprite("RuleOut", t, Vector3(28, 145, 0), "T_ruleout_en", 160, 50, 25);
+  HideUnused(v);
   return v;
 }
 
@@ -619,6 +631,7 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
     if (ILegacySceneLoop* loop = ILegacySceneLoop::current) loop->OnClickInvite();
   });
   v->mInvite = inviteGo;
+  HideUnused(v);
 }
 
 namespace {
