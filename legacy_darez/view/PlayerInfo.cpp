@@ -634,44 +634,6 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   HideUnused(v);
 }
 
-namespace {
-template <class View>
-View* BuildSide(Transform* parent, const char* name) {
-  platform::BuildScope scope;
-  GameObject* root = GameObject::Create(name, parent);
-  root->AddComponent<platform::WidgetPanel>()->depth = 10;
-  auto* v = root->AddComponent<View>();
-  View::BuildWidgets(v, root->transform());
-  return v;
-}
-}  // namespace
-
-PlayerInfo1::PlayerInfo1() : PlayerInfoSide(1, 125, 274, Vector3(-246, 206, 0), Vector3(-396, 206, 0)) {}
-void PlayerInfo1::Awake() {
-  Instance = this;
-  PlayerInfo::Awake();
-}
-void PlayerInfo1::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
-PlayerInfo1* PlayerInfo1::Build(Transform* parent) { return BuildSide<PlayerInfo1>(parent, "PlayerInfo1"); }
-
-PlayerInfo2::PlayerInfo2() : PlayerInfoSide(2, -85, 64, Vector3(-246, -4, 0), Vector3(-396, -4, 0)) {}
-void PlayerInfo2::Awake() {
-  Instance = this;
-  PlayerInfo::Awake();
-}
-void PlayerInfo2::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
-PlayerInfo2* PlayerInfo2::Build(Transform* parent) { return BuildSide<PlayerInfo2>(parent, "PlayerInfo2"); }
-
-PlayerInfo3::PlayerInfo3() : PlayerInfoSide(3, -295, -146, Vector3(-246, -214, 0), Vector3(-396, -206, -1)) {}
-void PlayerInfo3::Awake() {
-  Instance = this;
-  PlayerInfo::Awake();
-}
-void PlayerInfo3::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
-PlayerInfo3* PlayerInfo3::Build(Transform* parent) { return BuildSide<PlayerInfo3>(parent, "PlayerInfo3"); }
+PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 125, 274, Vector3(-246, 206, 0), Vector3(-396, 206, 0)) {}
+PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -85, 64, Vector3(-246, -4, 0), Vector3(-396, -4, 0)) {}
+PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -295, -146, Vector3(-246, -214, 0), Vector3(-396, -206, -1)) {}

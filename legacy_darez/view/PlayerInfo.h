@@ -147,29 +147,45 @@ class PlayerInfoSide : public PlayerInfo {
   PlayerInfoSide(int seat, float scoreY_, float stepBase, platform::Vector3 waiting, platform::Vector3 disconnect);
 };
 
-class PlayerInfo1 : public PlayerInfoSide {
+// A side seat's class: its own Instance and builder.
+template <class Self>
+class PlayerInfoSeat : public PlayerInfoSide {
  public:
-  static inline platform::Ref<PlayerInfo1> Instance;
+  static inline platform::Ref<Self> Instance;
+  void Awake() override {
+    Instance = static_cast<Self*>(this);
+    PlayerInfo::Awake();
+  }
+  void OnDestroy() override {
+    if (Instance.get() == this) Instance.reset();
+  }
+  static Self* Build(platform::Transform* parent, const char* name) {
+    platform::BuildScope scope;
+    platform::GameObject* root = platform::GameObject::Create(name, parent);
+    root->AddComponent<platform::WidgetPanel>()->depth = 10;
+    auto* v = root->AddComponent<Self>();
+    BuildWidgets(v, root->transform());
+    return v;
+  }
+
+ protected:
+  using PlayerInfoSide::PlayerInfoSide;
+};
+
+class PlayerInfo1 : public PlayerInfoSeat<PlayerInfo1> {
+ public:
   PlayerInfo1();
-  void Awake() override;
-  void OnDestroy() override;
-  static PlayerInfo1* Build(platform::Transform* parent);
+  static PlayerInfo1* Build(platform::Transform* parent) { return PlayerInfoSeat::Build(parent, "PlayerInfo1"); }
 };
 
-class PlayerInfo2 : public PlayerInfoSide {
+class PlayerInfo2 : public PlayerInfoSeat<PlayerInfo2> {
  public:
-  static inline platform::Ref<PlayerInfo2> Instance;
   PlayerInfo2();
-  void Awake() override;
-  void OnDestroy() override;
-  static PlayerInfo2* Build(platform::Transform* parent);
+  static PlayerInfo2* Build(platform::Transform* parent) { return PlayerInfoSeat::Build(parent, "PlayerInfo2"); }
 };
 
-class PlayerInfo3 : public PlayerInfoSide {
+class PlayerInfo3 : public PlayerInfoSeat<PlayerInfo3> {
  public:
-  static inline platform::Ref<PlayerInfo3> Instance;
   PlayerInfo3();
-  void Awake() override;
-  void OnDestroy() override;
-  static PlayerInfo3* Build(platform::Transform* parent);
+  static PlayerInfo3* Build(platform::Transform* parent) { return PlayerInfoSeat::Build(parent, "PlayerInfo3"); }
 };

@@ -444,3 +444,7 @@ void VaruGameMain::PlaySound(int idx) {
   if (idx < 0 || idx >= S_CNT) return;
   if (SOUND* sound = SOUND::Instance.get()) sound->play(static_cast<SOUNDIDX>(idx), 0.5f, false);
 }
+
+void VaruGameMain::TestMyPlayerDragonStraight() {
+  if (PCereTest* cere = PCereTest::Instance.get()) cere->EnableMaubinh(0, true);
+}

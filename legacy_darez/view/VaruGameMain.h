@@ -86,6 +86,10 @@ class VaruGameMain : public platform::Behaviour, public ILegacyTableView {
                              platform::Quaternion initrot);
   // A legacy sound after 0.5 s.
   void PlaySound(int idx);
+  // Developer shortcuts, bound to no control: a seat's all-kill display, and
+  // the own special-hand ceremony.
+  void TestAllkillAnim(int paramIndex) { SetAniAllKill(paramIndex, true); }
+  void TestMyPlayerDragonStraight();
 
   // The controller, its buttons, banner and rule checker under parent.
   static VaruGameMain* Build(platform::Transform* parent);
