@@ -39,6 +39,7 @@
 #endif
 #include "guild/GuildWiring.h"
 #include "legacy_darez/lobby_panels/Darez1Lobby.h"
+#include "legacy_darez/media/ScreenSet.h"
 #include "minigames/MiniGameWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -212,7 +213,10 @@ void InstallMiniGameLinks() { MiniGameWiring::Install(); }
 
 // ---- Legacy Darez -----------------------------------------------------------------
 // The game-44 lobby's room-list screen in the scene "Main".
-void InstallLegacyDarezLinks() { Darez1Lobby::Install(); }
+void InstallLegacyDarezLinks() {
+  Darez1Lobby::Install();
+  ScreenSet::InstallLinks();
+}
 
 // ---- Domino ------------------------------------------------------------------------
 // The table scene "Game37", which the room-entry handshake loads.
@@ -301,7 +305,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       // Legacy Darez client.
-      {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
       {"ShellLinks::CallHostPage", "web-hosted build"},

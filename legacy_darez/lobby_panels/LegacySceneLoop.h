@@ -36,4 +36,26 @@ class ILegacySceneLoop {
   virtual void OnBtnHelp() = 0;
   // The reply window's send button: the text for the player it answers.
   virtual void SendUserMessage(const stINFO_MESSAGE& to, const std::string& text) = 0;
+
+  // What the table view and the card arranger call.
+  // The deal animation has ended.
+  virtual void CardsDealEnd() = 0;
+  // Whether the player of a screen seat is leaving the room.
+  virtual bool isRemovePlayerCheckFlag(int player) const = 0;
+  // The player handled the cards (counts against the idle-hand exit).
+  virtual void SetUserActionInput() = 0;
+  // Whether the divide message of the running hand arrived (a deal from the
+  // start, with its animation) rather than a hand joined under way.
+  virtual bool has_r_gameStart() const = 0;
+  // Whether the own arranging runs in the enlarged layout.
+  virtual bool isExtendModeMake() const = 0;
+  // The mid-game-join and reconnect flags.
+  virtual void set_middleJoin(bool on) = 0;
+  virtual bool bIsReconnect() const = 0;
+  virtual void setbIsReconnect(bool on) = 0;
+  // The table's buttons: start the game, submit the arrangement, the invite
+  // button of an empty seat.
+  virtual void OnClickGameStart() = 0;
+  virtual void OnClickCardSet() = 0;
+  virtual void OnClickInvite() = 0;
 };

@@ -27,4 +27,22 @@ struct RecordingSceneLoop : ILegacySceneLoop {
   void SendUserMessage(const stINFO_MESSAGE& to, const std::string& text) override {
     sentMessages.emplace_back(to.stFROMPROFILE.szNICK, text);
   }
+
+  int dealEnds = 0, userInputs = 0;
+  bool removing[4] = {false, false, false, false};
+  bool gameStart = true, extendMake = false, middleJoin = false, reconnect = false;
+  void CardsDealEnd() override { ++dealEnds; }
+  bool isRemovePlayerCheckFlag(int player) const override {
+    return player >= 0 && player < 4 && removing[player];
+  }
+  void SetUserActionInput() override { ++userInputs; }
+  bool has_r_gameStart() const override { return gameStart; }
+  bool isExtendModeMake() const override { return extendMake; }
+  void set_middleJoin(bool on) override { middleJoin = on; }
+  bool bIsReconnect() const override { return reconnect; }
+  void setbIsReconnect(bool on) override { reconnect = on; }
+  int gameStarts = 0, cardSets = 0, invites = 0;
+  void OnClickGameStart() override { ++gameStarts; }
+  void OnClickCardSet() override { ++cardSets; }
+  void OnClickInvite() override { ++invites; }
 };
