@@ -234,7 +234,7 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 3);
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 0);
   EXPECT_EQ(topBar.back(), 300'000'000);
-  Frames(3);
+  Frames(20);  // the gold label counts over 0.2 s
   ASSERT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u) << "the money result asks for the ranking";
   EXPECT_EQ(padView->mygold->text, "300,000,000");
   EXPECT_EQ(HighLowGame::myGold, 300'000'000);
@@ -376,20 +376,23 @@ TEST_F(HighLowRoundTest, OpeningMidRoundReplaysTheLastResultOnlyInTheResultSteps
 TEST_F(HighLowRoundTest, TheHistoryAndRankingAreAskedOncePerRoundAndTheBetListEveryTime) {
   OpenPopup();
   const std::size_t lists = Sent(S_00_REQ_DS_BETLIST::kId).size();
+  // The history tab, open by default, asked once as the popup started.
+  const std::size_t histories = Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size();
+  ASSERT_EQ(histories, 1u);
   for (int i = 0; i < 2; ++i) {
     padView->OnHistory(true);
     padView->OnRanking(true);
     padView->OnBetList(true);
     padView->OnHistory(false);
   }
-  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 1u);
-  EXPECT_EQ(ReadRequest<S_00_REQ_MINI_BET_RESULT_HIS>(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId)[0]).szGAMECODE, "51");
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), histories + 1);
+  EXPECT_EQ(ReadRequest<S_00_REQ_MINI_BET_RESULT_HIS>(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId)[1]).szGAMECODE, "51");
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u);
   EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), lists + 2);
   GameStart();  // round 42
   padView->OnHistory(true);
   padView->OnRanking(true);
-  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 2u);
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), histories + 2);
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 2u);
 }
 
@@ -400,7 +403,7 @@ TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsFo
   Peer(Dice(10));
   Peer(Result(1, 5'000));
   rolling = false;
-  Frames(5);
+  Frames(20);
   EXPECT_EQ(padView->lastResultScore, 0) << "no effect below step 8";
   EXPECT_EQ(padView->mygold->text, "100,000,000") << "the pad's gold keeps its value";
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 0u);
@@ -415,7 +418,7 @@ TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsFo
     Frames(5);
     EXPECT_NE(padView->mygold->text, "4,000") << "waits while the dice roll";
     rolling = false;
-    Frames(5);
+    Frames(20);  // the gold label counts over 0.2 s
     EXPECT_EQ(padView->lastResultScore, score);
     EXPECT_EQ(padView->mygold->text, "4,000");
     padView->mygold->text = "";
@@ -562,7 +565,7 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   change.stBET.stBETMONEY = st00_INT64::FromInt64(2'000);
   change.stBET.stBOOKING_BET = st00_INT64::FromInt64(1'000);
   Peer(change);
-  Frames(40, 1.0 / 60);
+  Frames(50, 1.0 / 60);  // 0.5 s, then both labels count over 0.2 s
   EXPECT_EQ(low->lbBet->text, "2,000");
   EXPECT_EQ(low->lbBook->text, "1,000");
   EXPECT_EQ(low->GetCurrentBet(), 2'000);
@@ -573,7 +576,7 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   more.stBET.nBETPOS = 2;
   more.stBET.stBETMONEY = st00_INT64::FromInt64(600);
   Peer(more);
-  Frames(80, 1.0 / 60);
+  Frames(100, 1.0 / 60);  // 0.6 s, the booked count 0.2 s, 0.5 s, the counts 0.2 s
   EXPECT_EQ(high->lbBet->text, "1,000");
   EXPECT_EQ(high->lbBook->text, "100");
 
