@@ -10,6 +10,7 @@
 
 #include "core/Config.h"
 #include "core/CoreHooks.h"
+#include "core/NumberUtil.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowGame.h"
@@ -583,6 +584,94 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   StepMessage(14);
   EXPECT_EQ(low->lbBet->text, "0");
   EXPECT_TRUE(low->m_betQ.empty());
+}
+
+TEST_F(HighLowRoundTest, OtherPlayersBetsFlyOnePerCoolTimeOnLabelsOfTheirOwn) {
+  cGlobalInfos::_g_pacMainMyInfo->szNICK = "me";
+  OpenPopup(3);
+  GameStart();
+  auto bet = [](std::int32_t pos, std::int64_t gold, std::string nick) {
+    st00_DS_BET b;
+    b.nBETPOS = pos;
+    b.szNICK = std::move(nick);
+    b.stBETMONEY = st00_INT64::FromInt64(gold);
+    return b;
+  };
+  // A burst with the player's own bet among them, amounts at and around each colour bound.
+  R_00_DS_OTHERBET burst;
+  const std::int64_t amounts[] = {499'999, 500'000, 4'999'999, 5'000'000, 50'000'000};
+  for (std::int64_t a : amounts) burst.lBET.push_back(bet(2, a, "<b>x</b>"));
+  burst.lBET.push_back(bet(1, 7, "me"));
+  const std::int32_t peopleBefore = padView->_highPeople;
+  const std::int64_t totalBefore = padView->_highAll;
+  Peer(burst);
+  EXPECT_EQ(padView->betList->cellData.size(), 6u) << "the list shows every bet, the own one too";
+
+  // Record which label each flight takes and when it starts.
+  std::vector<HighLowOtherBet*> used;
+  std::vector<platform::Color> colours;
+  std::vector<int> startFrames;
+  for (int f = 0; f < 120; ++f) {
+    for (auto& l : padView->otherBetList) {
+      HighLowOtherBet* label = l.get();
+      if (!label->gameObject()->activeSelf()) continue;
+      if (std::find(used.begin(), used.end(), label) == used.end()) {
+        used.push_back(label);
+        colours.push_back(label->gold->color);
+        startFrames.push_back(f);
+        EXPECT_EQ(label->nick->text, "<b>x</b>");
+        EXPECT_FALSE(label->nick->supportRichText) << "a nick shows as sent";
+      }
+    }
+    Frames(1, 1.0 / 60);
+  }
+  ASSERT_EQ(used.size(), 5u) << "the own bet is not replayed; each flight has a label of its own";
+  EXPECT_EQ(padView->otherBetList.size(), 8u);
+  for (std::size_t i = 1; i < startFrames.size(); ++i) EXPECT_GE(startFrames[i] - startFrames[i - 1], 11) << i;
+  const platform::Color expected[] = {padView->grade1, padView->grade2, padView->grade2, padView->grade3, padView->grade4};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(colours[i], expected[i]) << amounts[i];
+  Frames(60, 1.0 / 60);
+  EXPECT_EQ(padView->_highPeople, peopleBefore + 5);
+  EXPECT_EQ(padView->_highAll, totalBefore + 60'999'998);
+  EXPECT_EQ(padView->highAll->text, NumberUtil::ToNumberString(totalBefore + 60'999'998));
+
+  // At bet end every waiting bet starts at once.
+  R_00_DS_OTHERBET late;
+  for (int i = 0; i < 4; ++i) late.lBET.push_back(bet(1, 100, "late"));
+  Peer(late);
+  StepMessage(5);
+  int flying = 0;
+  for (auto& l : padView->otherBetList) flying += l->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_GE(flying, 4);
+  EXPECT_FALSE(padView->highBtn->interactable()) << "bet end disables the buttons";
+}
+
+TEST_F(HighLowRoundTest, TheHistoryMessageFillsTheRowThenTheBoardAndATabStoredAsTwoOpensTheRanking) {
+  platform::Prefs::SetInt("HighLowRankHistory", 2);
+  const std::size_t ranks = Sent(S_00_REQ_DS_RANK::kId).size();
+  OpenPopup();
+  EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), ranks + 1) << "the ranking tab asks at once";
+  auto* selector = platform::FindObjectOfType<HighLowRankHistorySelector>(true);
+  ASSERT_TRUE(selector);
+  EXPECT_TRUE(selector->rank->activeSelf());
+  EXPECT_FALSE(selector->history->activeSelf());
+  EXPECT_FALSE(selector->rankButton->interactable());
+  selector->Set(1);
+  EXPECT_EQ(platform::Prefs::GetInt("HighLowRankHistory"), 1);
+  EXPECT_FALSE(Sent(S_00_REQ_DS_HISTORY::kId).empty());
+
+  R_00_DS_HISTORY history;
+  for (int i = 1; i <= 12; ++i) {
+    st00_DS_HISTORY h;
+    h.stGAME_IDX = Money(0, i);
+    h.nSCORE = i + 3;  // oldest first: the newest is 15
+    history.lHISTORYS.push_back(h);
+  }
+  Peer(history);
+  Frames(30);
+  EXPECT_EQ(padView->miniHistory->lbResult.back()->text, "15") << "the row ends with the newest";
+  EXPECT_EQ(padView->history->history.back().nSCORE, 15) << "the board's back is the newest";
+  EXPECT_EQ(padView->history->itemList[0]->sprite, padView->history->high_new);
 }
 
 }  // namespace
