@@ -298,8 +298,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::ClearBuyRoutine", "guild"},
       {"ShopGuildLinks::SetBuyState", "guild"},
       {"ShopGuildLinks::CurrentType", "guild"},
-      // Mini-games.
-      {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},

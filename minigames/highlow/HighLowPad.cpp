@@ -528,14 +528,16 @@ platform::Template BetHistoryCell() {
 
 platform::Template BetListCell() {
   return platform::Template("HighLowBetItem", [](platform::Transform* parent) {
-    GameObject* row = ui::Node("HighLowBetItem", parent ? parent->gameObject() : nullptr, At(0.5f, 1, 0, 0, 200, 30));
+    GameObject* row = ui::Node("HighLowBetItem", parent ? parent->gameObject() : nullptr, At(0.5f, 1, 0, 0, 180, 40));
     auto* item = row->AddComponent<HighLowBetItem>();
     item->myPad = ui::ImageNode("MyPad", row, ui::Fill(), "hl_betlist_me", platform::Color(1, 1, 1, 0.25f))->gameObject();
-    item->bettingLamp = ui::ImageNode("Lamp", row, At(0, 0.5f, 10, 0, 12, 12), "hl_lamp_off");
-    item->time = ui::TextNode("Time", row, At(0, 0.5f, 45, 0, 50, 28), 12);
-    item->highLow = ui::TextNode("HighLow", row, At(0, 0.5f, 88, 0, 36, 28), 13);
-    item->nick = ui::TextNode("Nick", row, At(0, 0.5f, 136, 0, 60, 28), 13);
-    item->gold = ui::TextNode("Gold", row, At(1, 0.5f, -20, 0, 60, 28), 13);
+    item->bettingLamp = ui::ImageNode("Lamp", row, At(0, 1, 10, -10, 12, 12), "hl_lamp_off");
+    item->nick = ui::TextNode("Nick", row, At(0, 1, 70, -10, 100, 20), 14, platform::Color::white(),
+                              platform::TextAnchor::MiddleLeft);
+    item->highLow = ui::TextNode("HighLow", row, At(1, 1, -25, -10, 50, 20), 13);
+    item->time = ui::TextNode("Time", row, At(0, 0, 45, 10, 70, 18), 11, platform::Color(0.8f, 0.8f, 0.8f, 1));
+    item->gold = ui::TextNode("Gold", row, At(1, 0, -50, 10, 100, 18), 13, platform::Color::white(),
+                              platform::TextAnchor::MiddleRight);
     return row;
   });
 }
@@ -557,6 +559,8 @@ platform::Transform* Point(const char* name, GameObject* parent, float x, float 
 
 }  // namespace
 
+constexpr const char* kChipSprites[] = {"hl_chip_small", "hl_chip_middle", "hl_chip_large"};
+
 platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   platform::GameObject* root = platform::GameObject::Create("HighLow", parent);
   root->AddComponent<platform::RectTransform>();
@@ -566,7 +570,7 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   auto* pad = body->AddComponent<HighLowMainPad>();
 
   // The spinning panel behind the bowl, in the middle.
-  platform::Image* backPanel = ui::ImageNode("DiceBackPanel", body, ui::At(0.5f, 0.5f, 0, 40, 300, 300), "hl_dice_back");
+  platform::Image* backPanel = ui::ImageNode("DiceBackPanel", body, ui::At(0.5f, 0.5f, 0, 10, 280, 280), "hl_dice_back");
   backPanel->raycastTarget = false;
   auto* backSpin = backPanel->gameObject()->AddComponent<Rotation>();
   backSpin->rotateEuler = {0, 0, 1};
@@ -640,7 +644,7 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   pad->betButton = buttons;
   for (int i = 0; i < 3; ++i) {
     auto* chip = ui::ButtonNode("Chip" + std::to_string(i), panelNode, ui::At(0.5f, 0.5f, -150.0f + 150 * i, -20, 120, 80),
-                                "hl_chip_" + std::to_string(i));
+                                kChipSprites[i]);
     panel->betButtonIndex.push_back(i);
     panel->betLabelList.emplace_back(ui::TextNode("Value", chip->gameObject(), ui::Fill(), 22));
     chip->onClick.Add([panel, i] { panel->OnClick(static_cast<std::size_t>(i)); });
@@ -691,6 +695,7 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   }
   mini->chip.back()->transform()->SetLocalScale({mini->firstScale, mini->firstScale, 1});
   mini->spineEff = ui::Node("Effect", row, ui::At(1, 0.5f, 30, 0, 60, 60))->AddComponent<platform::SkeletonGraphic>();
+  mini->spineEff->skeletonDataAsset = platform::SkeletonDataAsset::Load("HighLowHistoryEff");
   pad->miniHistory = mini;
 
   // Left: the history tab (board and own results) or the ranking tab.
@@ -748,7 +753,7 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   auto* listButton = ui::ButtonNode("Refresh", listPanel, ui::At(0.5f, 1, 0, -18, 120, 32), "hl_tab_betlist");
   listButton->onClick.Add([pad] { pad->OnBetList(true); });
   auto* betList = ReuseScroller::BuildVerticalList<HighLowBetListController>(
-      "BetList", listPanel, ui::At(0.5f, 0.5f, 0, -20, 190, 470), 30, 2);
+      "BetList", listPanel, ui::At(0.5f, 0.5f, 0, -20, 180, 470), 40, 2);
   betList->cellObject = BetListCell();
   pad->betList = betList;
 
@@ -785,6 +790,9 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
     GameObject* made = platform::Instantiate(pad->otherBetTemplate, flights->transform());
     pad->otherBetList.emplace_back(made->GetComponent<HighLowOtherBet>());
   }
+
+  auto* close = ui::ButtonNode("Close", body, ui::At(1, 1, -140, -40, 64, 64), "btn_close");
+  close->onClick.Add([pad] { pad->OnClose(); });
 
   platform::GameObject* sound = ui::Node("Sound", body, ui::At(1, 1, -60, -40, 64, 64));
   pad->soundManager = sound->AddComponent<HighLowSoundManager>();
