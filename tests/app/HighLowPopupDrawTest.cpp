@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/cGlobalInfos.h"
+#include "dispatch/handlers/LoginHandlers.h"
 #include "minigames/DiceRig.h"
+#include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniGameWiring.h"
 #include "minigames/highlow/HighLowFrontWidgets.h"
@@ -95,6 +97,31 @@ TEST_F(HighLowPopupDrawTest, ThePopupMidRound) {
   const auto picture = renderer.Render();
   EXPECT_GT(renderer.stats().quads, 100) << "the pad, its views and the bowl are drawn";
   EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/highlow-popup-midround.png"));
+}
+
+TEST_F(HighLowPopupDrawTest, ARewardOverTheOpenPopupShowsOnTheFrontCanvas) {
+  R_00_DS_GAMEINFO info;
+  info.nSTEP = 3;
+  info.stHAVEMONEY = Money(1'000);
+  Push(info);
+  Frames(40);
+  auto* pad = platform::FindObjectOfType<HighLow::HighLowMainPad>(true);
+  ASSERT_TRUE(pad);
+  auto* front = ForwardCanvasManager::Instance();
+  ASSERT_TRUE(front && front->rewardPanel);
+  EXPECT_FALSE(front->rewardPanel->gameObject()->activeSelf());
+
+  ASSERT_TRUE(LoginHandlerLinks::ShowFrontReward) << "the app fills the link";
+  LoginHandlerLinks::ShowFrontReward(RewardInfo{500, 1'500, std::string("Bonus"), std::string("500 gold")});
+  Frames(2);
+  PanelReward* panel = front->rewardPanel.get();
+  EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->l_Title->text, "Bonus");
+  panel->OnOkForward();
+  Frames(2);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(HighLowGame::myGold, 1'500);
+  EXPECT_EQ(pad->mygold->text, "1,500") << "the pad shows the new total";
 }
 
 }  // namespace

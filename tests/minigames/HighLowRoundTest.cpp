@@ -11,6 +11,7 @@
 #include "core/Config.h"
 #include "core/CoreHooks.h"
 #include "core/NumberUtil.h"
+#include "minigames/highlow/HighLowBetWidgets.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowGame.h"
@@ -561,6 +562,10 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   EXPECT_EQ(low->lbBook->text, "3,000") << "the new money shows on the booked label first";
   Frames(60, 1.0 / 60);
   EXPECT_EQ(low->lbBet->text, CoreHooks::Text("MINIGAME_BETING_WAIT"));
+  ASSERT_TRUE(low->betWaitMsg);
+  EXPECT_TRUE(low->betWaitMsg->bActive) << "the wait message shows";
+  Frames(240, 1.0 / 60);
+  EXPECT_FALSE(low->betWaitMsg->bActive) << "in, 3 s, out";
   R_00_DS_BETCHANGE change;
   change.stBET.nBETPOS = 1;
   change.stBET.stBETMONEY = st00_INT64::FromInt64(2'000);
@@ -672,6 +677,30 @@ TEST_F(HighLowRoundTest, TheHistoryMessageFillsTheRowThenTheBoardAndATabStoredAs
   EXPECT_EQ(padView->miniHistory->lbResult.back()->text, "15") << "the row ends with the newest";
   EXPECT_EQ(padView->history->history.back().nSCORE, 15) << "the board's back is the newest";
   EXPECT_EQ(padView->history->itemList[0]->sprite, padView->history->high_new);
+}
+
+TEST_F(HighLowRoundTest, TheResultEffectPlaysTheWinningSideAndAWinnersLights) {
+  OpenPopup(3);
+  StepMessage(8);
+  for (std::int32_t score : {10, 11}) {
+    SCOPED_TRACE(score);
+    const bool high = score > 10;
+    padView->myBetPanel->_betPos = 2;  // the player bet on high
+    HighLowGame::onDiceResultEnd.Invoke(Dice(score));
+    Frames(9, 1.0 / 60);  // 0.15 s: the winning side's image fades in
+    platform::Image* win = (high ? padView->highImg2 : padView->lowImg2).get();
+    platform::Image* other = (high ? padView->lowImg2 : padView->highImg2).get();
+    EXPECT_GT(win->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(other->color.a, 0);
+    Frames(45, 1.0 / 60);  // 0.9 s: the sound and the particle
+    EXPECT_TRUE(padView->winParticle->isPlaying());
+    Frames(12, 1.0 / 60);
+    EXPECT_EQ(padView->HighBetLightImage->color.a > 0, high) << "only a winner's light blinks";
+    Frames(200, 1.0 / 60);
+    StepMessage(14);
+    Frames(70, 1.0 / 60);
+    StepMessage(8);
+  }
 }
 
 }  // namespace
