@@ -33,6 +33,18 @@ std::string N0(std::int64_t v) { return NumberUtil::ToNumberString(v); }
 
 }  // namespace
 
+void HistoryAddListener::Subscribe(std::function<void(const R_00_DS_RESULT_DICE&)> push) {
+  if (subscribed_) return;
+  subscribed_ = true;
+  token_ = HighLowGame::onHistoryAdd.Add(std::move(push));
+}
+
+void HistoryAddListener::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  HighLowGame::onHistoryAdd.Remove(static_cast<int>(token_));
+}
+
 // ---- the row of recent results ------------------------------------------------------
 
 void HighLowMiniHistory::Start() {
@@ -41,16 +53,10 @@ void HighLowMiniHistory::Start() {
 }
 
 void HighLowMiniHistory::OnEnable() {
-  if (subscribed_) return;
-  subscribed_ = true;
-  token_ = HighLowGame::onHistoryAdd.Add([this](const R_00_DS_RESULT_DICE& r) { Push(r); });
+  listener_.Subscribe([this](const R_00_DS_RESULT_DICE& r) { Push(r); });
 }
 
-void HighLowMiniHistory::OnDisable() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  HighLowGame::onHistoryAdd.Remove(static_cast<int>(token_));
-}
+void HighLowMiniHistory::OnDisable() { listener_.Unsubscribe(); }
 
 void HighLowMiniHistory::Init(R_00_DS_HISTORY& rec) {
   std::reverse(rec.lHISTORYS.begin(), rec.lHISTORYS.end());
@@ -135,16 +141,10 @@ void HighLowMiniHistory::TestInit() {
 // ---- the result board ------------------------------------------------------------------
 
 void HighLowHistory::OnEnable() {
-  if (subscribed_) return;
-  subscribed_ = true;
-  token_ = HighLowGame::onHistoryAdd.Add([this](const R_00_DS_RESULT_DICE& r) { Push(r); });
+  listener_.Subscribe([this](const R_00_DS_RESULT_DICE& r) { Push(r); });
 }
 
-void HighLowHistory::OnDisable() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  HighLowGame::onHistoryAdd.Remove(static_cast<int>(token_));
-}
+void HighLowHistory::OnDisable() { listener_.Unsubscribe(); }
 
 void HighLowHistory::Init(R_00_DS_HISTORY& rec) {
   std::reverse(rec.lHISTORYS.begin(), rec.lHISTORYS.end());

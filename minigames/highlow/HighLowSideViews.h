@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@
 namespace HighLow {
 class HighLowMainPad;
 }
+
+// A view's subscription to HighLowGame::onHistoryAdd while it is enabled.
+class HistoryAddListener {
+ public:
+  void Subscribe(std::function<void(const R_00_DS_RESULT_DICE&)> push);
+  void Unsubscribe();
+
+ private:
+  std::size_t token_ = 0;
+  bool subscribed_ = false;
+};
 
 // The row of recent results on the pad: slot 0 is the oldest, the last the newest.
 class HighLowMiniHistory : public platform::Behaviour {
@@ -54,8 +66,7 @@ class HighLowMiniHistory : public platform::Behaviour {
  private:
   platform::Routine Shift(std::int32_t score);
   std::weak_ptr<R_00_DS_RESULT_DICE> newestSource_;
-  std::size_t token_ = 0;
-  bool subscribed_ = false;
+  HistoryAddListener listener_;
 };
 
 // The result board: item 0 is the newest result.
@@ -77,8 +88,7 @@ class HighLowHistory : public platform::Behaviour {
 
  private:
   platform::Routine SetLater(std::size_t item, std::string sprite, float delay);
-  std::size_t token_ = 0;
-  bool subscribed_ = false;
+  HistoryAddListener listener_;
 };
 
 class HighLowBetHistoryItem : public ReuseScroller::BaseCell<st00_BET_RESULT_HIS> {
