@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "lobby/shop/Rewards.h"
 #include "minigames/highlow/HighLowMessages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -30,6 +31,8 @@ class ForwardCanvasManager : public MonoSingleton<ForwardCanvasManager> {
   platform::Ref<platform::Transform> highPos;
   platform::Ref<platform::Transform> myGoldPos;
   std::int32_t m_Betpos = 0;  // the player's side this round: 0 none, 1 low, 2 high
+  // A reward shown above the mini-game popups; its confirmation keeps the front canvas.
+  platform::Ref<PanelReward> rewardPanel;
 
   void Show(bool isShow);
   // Hides the floating gold; at each new round.

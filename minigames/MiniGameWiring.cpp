@@ -8,6 +8,7 @@
 #include "lobby/shop/ShopLinks.h"
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/DiceRig.h"
+#include "minigames/DiceRigView.h"
 #include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
@@ -53,6 +54,10 @@ void MiniGameWiring::Install() {
   LoginHandlerLinks::SetSnailLanguage = [](std::int32_t code) {
     if (SnailButton* b = SnailButton::Instance()) b->SetLanguage(code);
   };
+  LoginHandlerLinks::ShowFrontReward = [](const RewardInfo& reward) {
+    ForwardCanvasManager* canvas = ForwardCanvasManager::Instance();
+    if (PanelReward* panel = canvas ? canvas->rewardPanel.get() : nullptr) panel->Initialize(reward);
+  };
   InstallHighLowReach();
 }
 
@@ -89,6 +94,9 @@ void MiniGameWiring::InstallHighLowReach() {
   Pad::diceCheckAndSetIdle = [rig] {
     if (DiceRollerScript* r = rig()) r->CheckAndSetIdle();
   };
+  Pad::diceStopSpin = [rig] {
+    if (DiceGround* g = rig() ? rig()->diceGround.get() : nullptr) g->StopSpin();
+  };
 }
 
 void MiniGameWiring::Uninstall() {
@@ -108,6 +116,7 @@ void MiniGameWiring::Uninstall() {
   HighLowButton::diceRolling = nullptr;
   MainProcessLinks::RestMiniGameButtons = nullptr;
   LoginHandlerLinks::SetSnailLanguage = nullptr;
+  LoginHandlerLinks::ShowFrontReward = nullptr;
 }
 
 namespace {
@@ -207,6 +216,15 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   auto* manager = front->AddComponent<ForwardCanvasManager>();
   platform::GameObject* camera = ui::Node("DiceView", front, ui::Fill());
   manager->view.emplace_back(camera);
+  // The bowl in the middle of the high-low pad, with its three dice.
+  platform::GameObject* bowlNode = ui::Node("Bowl", camera, ui::At(0.5f, 0.5f, 0, 10, 1, 1));
+  auto* diceView = bowlNode->AddComponent<DiceRigView>();
+  diceView->bowl = ui::ImageNode("BowlImage", bowlNode, ui::At(0.5f, 0.5f, 0, 0, 250, 250), "hl_bowl");
+  diceView->bowl->raycastTarget = false;
+  for (std::size_t i = 0; i < diceView->dice.size(); ++i) {
+    diceView->dice[i] = ui::ImageNode("Die" + std::to_string(i + 1), bowlNode, ui::At(0.5f, 0.5f, 0, 0, 48, 48), "mini_dice_1");
+    diceView->dice[i]->raycastTarget = false;
+  }
   platform::Text* gold = ui::TextNode("ResultGold", front, ui::At(0.5f, 0.5f, 0, 0, 300, 60), 36);
   gold->raycastTarget = false;
   manager->lb_ResultGold = gold;
@@ -218,6 +236,18 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->lowPos = point("LowPos", -220, 0);
   manager->highPos = point("HighPos", 220, 0);
   manager->myGoldPos = point("MyGoldPos", -420, -300);
+  // The reward panel over the mini-games: its OK keeps the front canvas and
+  // shows the new total in the high-low pad.
+  platform::GameObject* reward = ui::Node("RewardPanel", front, ui::At(0.5f, 0.5f, 0, 0, 640, 380));
+  ui::ImageNode("Dim", reward, ui::At(0.5f, 0.5f, 0, 0, 2560, 1440), "dim", platform::Color(0, 0, 0, 0.6f));
+  ui::ImageNode("Back", reward, ui::Fill(), "popup_back");
+  auto* panel = reward->AddComponent<PanelReward>();
+  panel->l_Title = ui::RichNode("Title", reward, ui::At(0.5f, 1, 0, -50, 560, 50), 30);
+  panel->l_Content = ui::RichNode("Content", reward, ui::At(0.5f, 0.5f, 0, 10, 560, 180), 24);
+  auto* ok = ui::ButtonNode("OK", reward, ui::At(0.5f, 0, 0, 56, 220, 64), "btn_ok");
+  ok->onClick.Add([panel] { panel->OnOkForward(); });
+  reward->SetActive(false);
+  manager->rewardPanel = panel;
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);

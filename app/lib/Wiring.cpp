@@ -302,8 +302,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"ShopGuildLinks::ClearBuyRoutine", "guild"},
       {"ShopGuildLinks::SetBuyState", "guild"},
       {"ShopGuildLinks::CurrentType", "guild"},
-      // Mini-games.
-      {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       // Legacy Darez client.
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.

@@ -2,12 +2,18 @@
 
 #include "core/CoreHooks.h"
 #include "core/NumberUtil.h"
+#include "minigames/highlow/HighLowBetWidgets.h"
 #include "minigames/highlow/HighLowGame.h"
+#include "shell/tween/CC.h"
 
 void HighLowBettingView::Start() { StartCoroutine(Run()); }
 
 void HighLowBettingView::ShowBet(std::int64_t bet, std::int64_t book) {
-  if (lbBet) lbBet->text = bet == 0 && book != 0 ? CoreHooks::Text("MINIGAME_BETING_WAIT") : NumberUtil::ToNumberString(bet);
+  if (lbBet) {
+    const bool waiting = bet == 0 && book != 0;
+    lbBet->text = waiting ? CoreHooks::Text("MINIGAME_BETING_WAIT") : NumberUtil::ToNumberString(bet);
+    lbBet->color = !waiting && (bet != 0 || book != 0) ? goldColor : platform::Color::white();
+  }
   if (lbBook) lbBook->text = NumberUtil::ToNumberString(book);
 }
 
@@ -21,8 +27,12 @@ void HighLowBettingView::Clear() {
   m_betQ.clear();
   _currentBet = 0;
   _currentBook = 0;
-  if (lbBet) lbBet->text = "0";
-  if (lbBook) lbBook->text = "0";
+  for (platform::Text* label : {lbBet.get(), lbBook.get()}) {
+    if (!label) continue;
+    label->StopAllCoroutines();
+    label->text = "0";
+  }
+  if (lbBet) lbBet->color = platform::Color::white();
 }
 
 platform::Routine HighLowBettingView::Run() {
@@ -41,12 +51,22 @@ platform::Routine HighLowBettingView::Run() {
     }
     // The whole new money shows on the booked label first.
     const std::int64_t arriving = info.bet + info.book - _currentBet;
-    if (_currentBook < arriving && lbBook) lbBook->text = NumberUtil::ToNumberString(arriving);
+    if (_currentBook < arriving && lbBook) co_await CC::NumberTween(lbBook.get(), arriving, TimeContainer(tweenTime));
     co_await platform::WaitForSeconds{delay};
     if (info.bet == 0) {
-      if (lbBet) lbBet->text = CoreHooks::Text("MINIGAME_BETING_WAIT");
+      if (betWaitMsg) betWaitMsg->SetMsgBox();
+      if (lbBet) {
+        lbBet->StopAllCoroutines();
+        lbBet->text = CoreHooks::Text("MINIGAME_BETING_WAIT");
+        lbBet->color = platform::Color::white();
+      }
     } else if (info.bet != _currentBet) {
-      ShowBet(info.bet, info.book);
+      if (lbBook) CC::NumberTween(lbBook.get(), info.book, TimeContainer(tweenTime));
+      if (lbBet) {
+        lbBet->color = platform::ColorUtility::ParseOrWhite("E08A33");
+        // A waiting text reads as 0, so the count starts from nothing.
+        co_await CC::NumberTween(lbBet.get(), info.bet, TimeContainer(tweenTime));
+      }
     }
     _currentBook = info.book;
     _currentBet = info.bet;

@@ -6,7 +6,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/RichText.h"
+
+class HighLowBetWaitMsg;
 
 class HighLowBettingView : public platform::Behaviour {
  public:
@@ -16,7 +19,10 @@ class HighLowBettingView : public platform::Behaviour {
     bool isAdd = false;  // a new bet when set, an absolute change when clear
   };
   platform::Ref<platform::Text> lbBet, lbBook;
+  platform::Ref<HighLowBetWaitMsg> betWaitMsg;
   std::int64_t _currentBet = 0, _currentBook = 0;
+  platform::Color goldColor{1, 0.84f, 0.2f, 1};
+  float tweenTime = 0.2f;
   float delay = 0.5f;
   float addWaitTime = 0.6f;
   std::deque<BetInfo> m_betQ;

@@ -19,6 +19,7 @@ struct HighLowGame {
   // The open pad's gold label, when a pad exists; MyGold shows the amount on it.
   static inline std::function<void(std::int64_t)> padGoldLabel;
 
+  static bool PadExists() { return static_cast<bool>(padGoldLabel); }
   // Stores the gold and shows it on the pad's label when there is a pad.
   static void MyGold(std::int64_t gold) {
     myGold = gold;

@@ -35,11 +35,17 @@ void HighLowWiring::PlaceSceneParts(platform::GameObject* front) {
     counter->redNumber.push_back("hl_num_red_" + std::to_string(d));
   }
   counter->isUseRed = true;
+  counter->isRotate = true;
+  counter->TimerBack = ui::ImageNode("TimerBack", counterNode, ui::Fill(), "hl_timer_back");
+  counter->TimerBack->raycastTarget = false;
   counter->unit = ui::ImageNode("Unit", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
   counter->tens = ui::ImageNode("Tens", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
   counter->Clear();
   platform::GameObject* resultNode = ui::Node("HighLowResult", front, ui::At(0.5f, 0.5f, 0, 200, 400, 80));
   auto* result = resultNode->AddComponent<HighLowMainResult>();
+  result->back = ui::ImageNode("Back", resultNode, ui::Fill(), "hl_result_back");
+  result->back->raycastTarget = false;
+  result->back->color.a = 0;
   result->m_low = ui::TextNode("Low", resultNode, ui::At(0.5f, 0.5f, -100, 0, 160, 70), 48);
   result->m_high = ui::TextNode("High", resultNode, ui::At(0.5f, 0.5f, 100, 0, 160, 70), 48);
   result->Clear();

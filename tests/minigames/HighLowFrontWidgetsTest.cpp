@@ -99,4 +99,21 @@ TEST_F(HighLowFrontWidgetsTest, TheResultShowsOnTheWinningSideAfterItsDelay) {
   EXPECT_FALSE(result->m_high->gameObject()->activeSelf() || result->m_low->gameObject()->activeSelf());
 }
 
+TEST_F(HighLowFrontWidgetsTest, TheLastSecondsTurnInAndZeroFadesOut) {
+  counter->isRotate = true;
+  counter->SetNumber(3);
+  EXPECT_LT(counter->unit->color.a, 0.1f) << "a last second starts unseen";
+  EXPECT_GT(counter->unit->transform()->localScale().x, 1.9f);
+  Frames(50, 1.0 / 60);
+  EXPECT_FLOAT_EQ(counter->unit->color.a, 1);
+  EXPECT_FLOAT_EQ(counter->unit->transform()->localScale().x, 1);
+  EXPECT_EQ(counter->_number, 3) << "no local count below the rotation count";
+
+  counter->SetNumber(0);
+  Frames(90, 1.0 / 60);  // turned in by 0.8 s, still shown at 1.5 s
+  EXPECT_FLOAT_EQ(counter->unit->color.a, 1);
+  Frames(20, 1.0 / 60);
+  EXPECT_FLOAT_EQ(counter->unit->color.a, 0) << "0 fades out over 0.2 s after 1.6 s";
+}
+
 }  // namespace

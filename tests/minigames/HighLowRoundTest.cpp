@@ -10,6 +10,8 @@
 
 #include "core/Config.h"
 #include "core/CoreHooks.h"
+#include "core/NumberUtil.h"
+#include "minigames/highlow/HighLowBetWidgets.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowGame.h"
@@ -234,7 +236,7 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_H, 3);
   EXPECT_EQ(cGlobalInfos::_g_pacMainMyInfo->nMYMONEY_L, 0);
   EXPECT_EQ(topBar.back(), 300'000'000);
-  Frames(3);
+  Frames(20);  // the gold label counts over 0.2 s
   ASSERT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u) << "the money result asks for the ranking";
   EXPECT_EQ(padView->mygold->text, "300,000,000");
   EXPECT_EQ(HighLowGame::myGold, 300'000'000);
@@ -376,20 +378,23 @@ TEST_F(HighLowRoundTest, OpeningMidRoundReplaysTheLastResultOnlyInTheResultSteps
 TEST_F(HighLowRoundTest, TheHistoryAndRankingAreAskedOncePerRoundAndTheBetListEveryTime) {
   OpenPopup();
   const std::size_t lists = Sent(S_00_REQ_DS_BETLIST::kId).size();
+  // The history tab, open by default, asked once as the popup started.
+  const std::size_t histories = Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size();
+  ASSERT_EQ(histories, 1u);
   for (int i = 0; i < 2; ++i) {
     padView->OnHistory(true);
     padView->OnRanking(true);
     padView->OnBetList(true);
     padView->OnHistory(false);
   }
-  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 1u);
-  EXPECT_EQ(ReadRequest<S_00_REQ_MINI_BET_RESULT_HIS>(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId)[0]).szGAMECODE, "51");
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), histories + 1);
+  EXPECT_EQ(ReadRequest<S_00_REQ_MINI_BET_RESULT_HIS>(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId)[1]).szGAMECODE, "51");
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 1u);
   EXPECT_EQ(Sent(S_00_REQ_DS_BETLIST::kId).size(), lists + 2);
   GameStart();  // round 42
   padView->OnHistory(true);
   padView->OnRanking(true);
-  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), 2u);
+  EXPECT_EQ(Sent(S_00_REQ_MINI_BET_RESULT_HIS::kId).size(), histories + 2);
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 2u);
 }
 
@@ -400,7 +405,7 @@ TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsFo
   Peer(Dice(10));
   Peer(Result(1, 5'000));
   rolling = false;
-  Frames(5);
+  Frames(20);
   EXPECT_EQ(padView->lastResultScore, 0) << "no effect below step 8";
   EXPECT_EQ(padView->mygold->text, "100,000,000") << "the pad's gold keeps its value";
   EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), 0u);
@@ -415,7 +420,7 @@ TEST_F(HighLowRoundTest, ResultsBeforeStepEightPlayNothingAndAMoneyResultWaitsFo
     Frames(5);
     EXPECT_NE(padView->mygold->text, "4,000") << "waits while the dice roll";
     rolling = false;
-    Frames(5);
+    Frames(20);  // the gold label counts over 0.2 s
     EXPECT_EQ(padView->lastResultScore, score);
     EXPECT_EQ(padView->mygold->text, "4,000");
     padView->mygold->text = "";
@@ -557,12 +562,16 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   EXPECT_EQ(low->lbBook->text, "3,000") << "the new money shows on the booked label first";
   Frames(60, 1.0 / 60);
   EXPECT_EQ(low->lbBet->text, CoreHooks::Text("MINIGAME_BETING_WAIT"));
+  ASSERT_TRUE(low->betWaitMsg);
+  EXPECT_TRUE(low->betWaitMsg->bActive) << "the wait message shows";
+  Frames(240, 1.0 / 60);
+  EXPECT_FALSE(low->betWaitMsg->bActive) << "in, 3 s, out";
   R_00_DS_BETCHANGE change;
   change.stBET.nBETPOS = 1;
   change.stBET.stBETMONEY = st00_INT64::FromInt64(2'000);
   change.stBET.stBOOKING_BET = st00_INT64::FromInt64(1'000);
   Peer(change);
-  Frames(40, 1.0 / 60);
+  Frames(50, 1.0 / 60);  // 0.5 s, then both labels count over 0.2 s
   EXPECT_EQ(low->lbBet->text, "2,000");
   EXPECT_EQ(low->lbBook->text, "1,000");
   EXPECT_EQ(low->GetCurrentBet(), 2'000);
@@ -573,13 +582,125 @@ TEST_F(HighLowRoundTest, TheBettingViewsTakeOneServerAnswerAtATime) {
   more.stBET.nBETPOS = 2;
   more.stBET.stBETMONEY = st00_INT64::FromInt64(600);
   Peer(more);
-  Frames(80, 1.0 / 60);
+  Frames(100, 1.0 / 60);  // 0.6 s, the booked count 0.2 s, 0.5 s, the counts 0.2 s
   EXPECT_EQ(high->lbBet->text, "1,000");
   EXPECT_EQ(high->lbBook->text, "100");
 
   StepMessage(14);
   EXPECT_EQ(low->lbBet->text, "0");
   EXPECT_TRUE(low->m_betQ.empty());
+}
+
+TEST_F(HighLowRoundTest, OtherPlayersBetsFlyOnePerCoolTimeOnLabelsOfTheirOwn) {
+  cGlobalInfos::_g_pacMainMyInfo->szNICK = "me";
+  OpenPopup(3);
+  GameStart();
+  auto bet = [](std::int32_t pos, std::int64_t gold, std::string nick) {
+    st00_DS_BET b;
+    b.nBETPOS = pos;
+    b.szNICK = std::move(nick);
+    b.stBETMONEY = st00_INT64::FromInt64(gold);
+    return b;
+  };
+  // A burst with the player's own bet among them, amounts at and around each colour bound.
+  R_00_DS_OTHERBET burst;
+  const std::int64_t amounts[] = {499'999, 500'000, 4'999'999, 5'000'000, 50'000'000};
+  for (std::int64_t a : amounts) burst.lBET.push_back(bet(2, a, "<b>x</b>"));
+  burst.lBET.push_back(bet(1, 7, "me"));
+  const std::int32_t peopleBefore = padView->_highPeople;
+  const std::int64_t totalBefore = padView->_highAll;
+  Peer(burst);
+  EXPECT_EQ(padView->betList->cellData.size(), 6u) << "the list shows every bet, the own one too";
+
+  // Record which label each flight takes and when it starts.
+  std::vector<HighLowOtherBet*> used;
+  std::vector<platform::Color> colours;
+  std::vector<int> startFrames;
+  for (int f = 0; f < 120; ++f) {
+    for (auto& l : padView->otherBetList) {
+      HighLowOtherBet* label = l.get();
+      if (!label->gameObject()->activeSelf()) continue;
+      if (std::find(used.begin(), used.end(), label) == used.end()) {
+        used.push_back(label);
+        colours.push_back(label->gold->color);
+        startFrames.push_back(f);
+        EXPECT_EQ(label->nick->text, "<b>x</b>");
+        EXPECT_FALSE(label->nick->supportRichText) << "a nick shows as sent";
+      }
+    }
+    Frames(1, 1.0 / 60);
+  }
+  ASSERT_EQ(used.size(), 5u) << "the own bet is not replayed; each flight has a label of its own";
+  EXPECT_EQ(padView->otherBetList.size(), 8u);
+  for (std::size_t i = 1; i < startFrames.size(); ++i) EXPECT_GE(startFrames[i] - startFrames[i - 1], 11) << i;
+  const platform::Color expected[] = {padView->grade1, padView->grade2, padView->grade2, padView->grade3, padView->grade4};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(colours[i], expected[i]) << amounts[i];
+  Frames(60, 1.0 / 60);
+  EXPECT_EQ(padView->_highPeople, peopleBefore + 5);
+  EXPECT_EQ(padView->_highAll, totalBefore + 60'999'998);
+  EXPECT_EQ(padView->highAll->text, NumberUtil::ToNumberString(totalBefore + 60'999'998));
+
+  // At bet end every waiting bet starts at once.
+  R_00_DS_OTHERBET late;
+  for (int i = 0; i < 4; ++i) late.lBET.push_back(bet(1, 100, "late"));
+  Peer(late);
+  StepMessage(5);
+  int flying = 0;
+  for (auto& l : padView->otherBetList) flying += l->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_GE(flying, 4);
+  EXPECT_FALSE(padView->highBtn->interactable()) << "bet end disables the buttons";
+}
+
+TEST_F(HighLowRoundTest, TheHistoryMessageFillsTheRowThenTheBoardAndATabStoredAsTwoOpensTheRanking) {
+  platform::Prefs::SetInt("HighLowRankHistory", 2);
+  const std::size_t ranks = Sent(S_00_REQ_DS_RANK::kId).size();
+  OpenPopup();
+  EXPECT_EQ(Sent(S_00_REQ_DS_RANK::kId).size(), ranks + 1) << "the ranking tab asks at once";
+  auto* selector = platform::FindObjectOfType<HighLowRankHistorySelector>(true);
+  ASSERT_TRUE(selector);
+  EXPECT_TRUE(selector->rank->activeSelf());
+  EXPECT_FALSE(selector->history->activeSelf());
+  EXPECT_FALSE(selector->rankButton->interactable());
+  selector->Set(1);
+  EXPECT_EQ(platform::Prefs::GetInt("HighLowRankHistory"), 1);
+  EXPECT_FALSE(Sent(S_00_REQ_DS_HISTORY::kId).empty());
+
+  R_00_DS_HISTORY history;
+  for (int i = 1; i <= 12; ++i) {
+    st00_DS_HISTORY h;
+    h.stGAME_IDX = Money(0, i);
+    h.nSCORE = i + 3;  // oldest first: the newest is 15
+    history.lHISTORYS.push_back(h);
+  }
+  Peer(history);
+  Frames(30);
+  EXPECT_EQ(padView->miniHistory->lbResult.back()->text, "15") << "the row ends with the newest";
+  EXPECT_EQ(padView->history->history.back().nSCORE, 15) << "the board's back is the newest";
+  EXPECT_EQ(padView->history->itemList[0]->sprite, padView->history->high_new);
+}
+
+TEST_F(HighLowRoundTest, TheResultEffectPlaysTheWinningSideAndAWinnersLights) {
+  OpenPopup(3);
+  StepMessage(8);
+  for (std::int32_t score : {10, 11}) {
+    SCOPED_TRACE(score);
+    const bool high = score > 10;
+    padView->myBetPanel->_betPos = 2;  // the player bet on high
+    HighLowGame::onDiceResultEnd.Invoke(Dice(score));
+    Frames(9, 1.0 / 60);  // 0.15 s: the winning side's image fades in
+    platform::Image* win = (high ? padView->highImg2 : padView->lowImg2).get();
+    platform::Image* other = (high ? padView->lowImg2 : padView->highImg2).get();
+    EXPECT_GT(win->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(other->color.a, 0);
+    Frames(45, 1.0 / 60);  // 0.9 s: the sound and the particle
+    EXPECT_TRUE(padView->winParticle->isPlaying());
+    Frames(12, 1.0 / 60);
+    EXPECT_EQ(padView->HighBetLightImage->color.a > 0, high) << "only a winner's light blinks";
+    Frames(200, 1.0 / 60);
+    StepMessage(14);
+    Frames(70, 1.0 / 60);
+    StepMessage(8);
+  }
 }
 
 }  // namespace
