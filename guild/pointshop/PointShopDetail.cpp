@@ -139,15 +139,9 @@ void GuildPointShopDetailPopup::Initialize(R_00_POINT_SHOP_DETAIL info) {
                             NumberUtil::ToNumberString(_itemInfo.stSELLPOINT.ToInt64());
   for (const Ref<RichTextLabel>& label : {okPointLabel, okPointLabel2}) {
     if (!label) continue;
-    if (state == 2) {
-      label->SetText(RichLiteral(d.stBUYBTN.szTEXT));
-      if (auto* rt = label->gameObject()->GetComponent<RectTransform>()) {
-        const Vector2 size = rt->sizeDelta();
-        rt->SetSizeDelta({size.x * 2, size.y});
-      }
-    } else {
-      label->SetText(price);
-    }
+    // Set from the base width each time, so a second detail does not widen it again.
+    if (auto* rt = label->rectTransform()) rt->SetSizeDelta({labelWidth * (state == 2 ? 2.0f : 1.0f), rt->sizeDelta().y});
+    label->SetText(state == 2 ? RichLiteral(d.stBUYBTN.szTEXT) : price);
   }
 
   if (itemImage) {

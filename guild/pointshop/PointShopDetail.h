@@ -40,6 +40,7 @@ class GuildPointShopDetailPopup : public Popup<R_00_POINT_SHOP_DETAIL> {
   // The player's state from the shop's cell; none when the goods has no cell.
   std::optional<st00_POINTGOODS_U> _userInfo;
   float startTime = 1, endTime = 1, finalTime = 0.5f;
+  float labelWidth = 360;  // the buttons' label width; a server text shows at twice it
 
   GuildPointShopDetailPopup();
   void Initialize(R_00_POINT_SHOP_DETAIL info) override;
