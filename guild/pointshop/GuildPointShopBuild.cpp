@@ -35,7 +35,7 @@ GameObject* GuildPointShopItem::Build(Transform* parent) {
 
   GameObject* buy = ui::Node("Buy", root, Fill());
   cell->goBuy = buy;
-  cell->lbBuyMain = ui::TextNode("Title", buy, At(0.5f, 1, 0, -26, 270, 30), 20);
+  cell->lbBuyMain = ui::TextNode("Title", buy, At(0.5f, 1, 0, -44, 270, 30), 20);
   cell->imgBuyMain = ui::ImageNode("Picture", buy, At(0.5f, 0.5f, 0, 10, 120, 100), "");
   cell->lbBuyMainSub = ui::RichNode("Sub", buy, At(0.5f, 0, 0, 66, 270, 24), 16);
   cell->lbButton = ui::RichNode("Price", ui::ImageNode("PriceBack", buy, At(0.5f, 0, 0, 28, 200, 40), "btn_small")->gameObject(),
@@ -43,25 +43,25 @@ GameObject* GuildPointShopItem::Build(Transform* parent) {
 
   GameObject* apply = ui::Node("Apply", root, Fill());
   cell->goApply = apply;
-  cell->lbApplyMain = ui::TextNode("Title", apply, At(0.5f, 1, 0, -26, 270, 30), 20);
+  cell->lbApplyMain = ui::TextNode("Title", apply, At(0.5f, 1, 0, -44, 270, 30), 20);
   cell->imgApplyMain = ui::ImageNode("Picture", apply, At(0.5f, 0.5f, 0, 16, 120, 90), "");
   cell->gauge = ui::FillNode("Gauge", ui::ImageNode("GaugeBack", apply, At(0.5f, 0, 0, 80, 240, 18), "gauge_bg")->gameObject(),
                              Fill(), "gauge_fill", 0);
   cell->lbGauge = ui::RichNode("GaugeText", apply, At(0.5f, 0, 0, 80, 240, 18), 14);
   cell->lbApplyPrice = ui::RichNode("Price", ui::ImageNode("PriceBack", apply, At(0.5f, 0, 0, 28, 200, 40), "btn_small")->gameObject(),
                                     Fill(), 20);
-  GameObject* applied = ui::Node("Applied", apply, At(1, 1, -60, -60, 110, 26));
+  GameObject* applied = ui::Node("Applied", apply, At(1, 0.5f, -62, 50, 120, 40));
   cell->goApplyApply = applied;
   cell->lbApply = ui::RichNode("Text", applied, Fill(), 14);
 
   GameObject* exchange = ui::Node("Exchange", root, Fill());
   cell->goExchange = exchange;
-  cell->lbExchangeMain = ui::TextNode("Title", exchange, At(0.5f, 1, 0, -26, 270, 30), 20);
+  cell->lbExchangeMain = ui::TextNode("Title", exchange, At(0.5f, 1, 0, -44, 270, 30), 20);
   cell->imgExchange = ui::ImageNode("Picture", exchange, At(0.5f, 0.5f, 0, 10, 120, 100), "");
   cell->lbExchangePrice = ui::RichNode("Price", exchange, At(0.5f, 0, 0, 28, 200, 40), 20);
 
-  GameObject* upper = ui::ImageNode("Upper", root, At(0, 0, 0, 0, 140, 28), "pointshop_tag")->gameObject();
-  upper->GetComponent<RectTransform>()->SetPivot({0, 0});
+  // The tag's positions are taken from the cell's centre.
+  GameObject* upper = ui::ImageNode("Upper", root, At(0.5f, 0.5f, 0, 0, 150, 24), "pointshop_tag")->gameObject();
   cell->goUpper = upper;
   cell->lbUpper = ui::TextNode("Text", upper, Fill(), 14, kGold);
 
@@ -78,12 +78,17 @@ GameObject* GuildPointShopItem::Build(Transform* parent) {
 }
 
 GameObject* PointShopBannerItem::Build(Transform* parent) {
-  GameObject* root = ui::Node("PointShopBannerItem", parent->gameObject(), At(0, 0.5f, 0, 0, 1200, 150));
+  GameObject* root =
+      ui::ImageNode("PointShopBannerItem", parent->gameObject(), At(0.5f, 0.5f, 0, 0, 1200, 150), "pointshop_banner")
+          ->gameObject();
   auto* item = root->AddComponent<PointShopBannerItem>();
   item->image = ui::Node("Picture", root, Fill())->AddComponent<RawImage>();
+  item->image->raycastTarget = false;
+  item->image->gameObject()->SetActive(false);  // until its picture has loaded
   item->loading = ui::ImageNode("Loading", root, At(0.5f, 0.5f, 0, 0, 48, 48), "profile_loading")->gameObject();
+  item->loading->SetActive(false);  // shown while a picture loads
   auto* button = root->AddComponent<Button>();
-  button->targetGraphic = item->image.get();
+  button->targetGraphic = root->GetComponent<Image>();
   button->onClick.Add([item] { item->OnClick(); });
   return root;
 }
@@ -102,7 +107,7 @@ GuildPointShopPopup* GuildPointShopPopup::Build(Transform* parent) {
   // Banner strip with its page markers.
   GameObject* strip = ui::Node("Banner", win, At(0.5f, 1, 0, -95, 1200, 150));
   strip->AddComponent<RectMask2D>();
-  GameObject* pages = ui::Node("Pages", strip, At(0, 0.5f, 0, 0, 1200, 150));
+  GameObject* pages = ui::Node("Pages", strip, Fill());
   w->bannerItemParent = pages->transform();
   auto* snap = strip->AddComponent<ScrollSnap>();
   snap->content = pages->GetComponent<RectTransform>();

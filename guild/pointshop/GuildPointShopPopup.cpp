@@ -241,7 +241,10 @@ void PointShopBannerItem::Initialize(const st00_NOTICE_ITEM& item) {
   Ref<PointShopBannerItem> self(this);
   cache->LoadTexture(item.szIMG_LINK, [self](const TexturePtr& texture) {
     if (!self || !texture) return;
-    if (self->image) self->image->texture = texture;
+    if (self->image) {
+      self->image->texture = texture;
+      self->image->gameObject()->SetActive(true);
+    }
     Show(self->loading, false);
   });
 }
@@ -323,13 +326,19 @@ void GuildPointShopPopup::BannerInit(const R_00_POINT_SHOP_BANNER& info) {
   if (_isInit) return;
   _isInit = true;
   if (!bannerItemParent) return;
+  // Pages go through the strip so that it lays them out side by side.
+  auto page = [this] {
+    GameObject* go = PointShopBannerItem::Build(bannerItemParent.get());
+    if (snap) snap->AddChild(go);
+    return go;
+  };
   if (info.lBANNER.empty()) {
-    PointShopBannerItem::Build(bannerItemParent.get());
+    page();
     if (snap) snap->SetEnabled(false);
     return;
   }
   for (const st00_NOTICE_ITEM& banner : info.lBANNER) {
-    GameObject* go = PointShopBannerItem::Build(bannerItemParent.get());
+    GameObject* go = page();
     auto* item = go->GetComponent<PointShopBannerItem>();
     item->Initialize(banner);
     _bannerList.emplace_back(item);
