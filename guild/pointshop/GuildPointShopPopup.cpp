@@ -234,10 +234,9 @@ void GuildPointShopItem::OnClick() {
 
 void PointShopBannerItem::Initialize(const st00_NOTICE_ITEM& item) {
   _item = item;
-  Show(loading, true);
-  if (item.szIMG_LINK.empty()) return;
   LocalImageCache* cache = LocalImageCache::Instance();
-  if (!cache) return;
+  if (item.szIMG_LINK.empty() || !cache) return;
+  Show(loading, true);
   Ref<PointShopBannerItem> self(this);
   cache->LoadTexture(item.szIMG_LINK, [self](const TexturePtr& texture) {
     if (!self || !texture) return;
@@ -298,6 +297,7 @@ void GuildPointShopPopup::Initialize(const R_00_POINT_SHOP& info) {
     GameObject* go = Instantiate(itemTemplate, contents.get());
     auto* cell = go ? go->GetComponent<GuildPointShopItem>() : nullptr;
     if (!cell) continue;
+    go->SetName("Goods" + goods.szITEMCODE);  // found by its code in scripted sessions
     cell->UpdateContent(goods);
     _itemDic[goods.szITEMCODE] = cell;
   }

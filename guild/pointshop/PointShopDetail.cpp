@@ -193,7 +193,10 @@ void GuildPointShopDetailPopup::Success(const R_00_POINT_SHOP_RESULT& result) {
     StartChain(this).Wait(0.5f).Call(closeTop);
     return;
   }
-  if (successAnimation) SpineUtil::Play(successAnimation.get(), "animation", false, 0);
+  if (successAnimation) {
+    successAnimation->gameObject()->SetActive(true);
+    SpineUtil::Play(successAnimation.get(), "animation", false, 0);
+  }
   Text* text = successText.get();
   StartChain(this)
       .Wait(startTime)
@@ -265,11 +268,12 @@ GameObject* GuildPointShopDetailPopup::Build(Transform* parent) {
   p->applyClose = close("ApplyClose");
   p->goldPosition = ui::Node("GoldPosition", root, At(0.5f, 0, 0, 80, 10, 10))->transform();
 
-  auto* anim = ui::Node("Success", root, Fill())->AddComponent<SkeletonGraphic>();
+  auto* anim = ui::Node("Success", root, At(0.5f, 0.5f, 0, 0, 420, 320))->AddComponent<SkeletonGraphic>();
   anim->skeletonDataAsset = SkeletonDataAsset::Load("PointShopSuccess");
   p->successAnimation = anim;
   p->successText = ui::KeyTextNode("SuccessText", root, At(0.5f, 0.5f, 0, 0, 600, 60), 34, "T_POINTSTORE_SUCCESS", Color(1, 0.76f, 0, 0));
   p->inputLock = ui::ImageNode("InputLock", root, Fill(), "", Color(0, 0, 0, 0))->gameObject();
+  anim->gameObject()->SetActive(false);  // shown by a success
   for (const Ref<GameObject>* o : {&p->inputLock, &p->buyClose, &p->applyClose, &p->goApply})
     (*o)->SetActive(false);
   return root;
