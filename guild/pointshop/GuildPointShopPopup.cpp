@@ -26,12 +26,6 @@ namespace Guild {
 
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 void Show(const Ref<GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -79,6 +73,12 @@ float GaugeFill(std::int32_t value, std::int32_t full) {
 
 std::string CountdownText(std::int32_t r) {
   return std::to_string(r / 3600) + ":" + std::to_string((r % 3600) / 60) + ":" + std::to_string(r % 60);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 std::string FormatTwo(std::string text, const std::string& a, const std::string& b) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -40,6 +41,8 @@ float GaugeFill(std::int32_t value, std::int32_t full);
 std::string CountdownText(std::int32_t seconds);
 // A text with {0} and {1} filled.
 std::string FormatTwo(std::string text, const std::string& a, const std::string& b);
+// Every occurrence of from replaced by to.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 class GuildPointShopItem : public ReuseScroller::BaseCell<st00_POINTGOODS_B> {
  public:

@@ -20,12 +20,6 @@ namespace Guild {
 
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 void Show(const Ref<GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
