@@ -1,5 +1,6 @@
 #include "guild/GuildWiring.h"
 
+#include "guild/pointshop/PointShopWiring.h"
 #include "guild/protocol/GuildHandlers.h"
 #include "guild/protocol/GuildReq.h"
 #include "guild/windows/GuildInfoPopups.h"
@@ -43,6 +44,7 @@ void BuildGuildView(GameObject* home, GameObject* canvas) {
   // Hidden until the lobby's button list names them.
   for (Button* b : {holder->guild.get(), holder->pointshop.get(), holder->pointshop2.get()}) b->gameObject()->SetActive(false);
   Guild::GuildMain::Build(canvas->transform());
+  PointShopWiring::BuildWindow(canvas->transform());
 }
 
 }  // namespace
@@ -70,6 +72,7 @@ void GuildWiring::Install() {
   PopupRegistry::Register("GuildDisband", Guild::GuildBreak::Build, true);
   PopupRegistry::Register("GuildDailyInfo", Guild::GuildDaily::Build, true);
   PopupRegistry::Register("GuildTutorial", Guild::GuildTutorial::Build, true);
+  PointShopWiring::Install();
 }
 
 void GuildWiring::Uninstall() {
@@ -112,4 +115,5 @@ void GuildWiring::PlaceHandlers(GameObject* dispatcher) {
   holder->AddComponent<Guild::GDInviteResult>();
   holder->AddComponent<Guild::GuildChatList>();
   holder->AddComponent<Guild::GuildChat>();
+  PointShopWiring::PlaceHandlers(holder);
 }

@@ -4,12 +4,13 @@
 
 namespace wire {
 
-// Passwords, session ids and keys, credential keys, purchase tokens and
-// phone authentication numbers.
+// Passwords, session ids and keys, credential keys, purchase tokens, phone
+// authentication numbers and phone numbers.
 bool Dumper::IsSecret(std::string_view name) {
   return name.find("PWD") != std::string_view::npos || name.find("PASSWORD") != std::string_view::npos ||
          name.ends_with("KEY") || name.find("RECEIPTKEY") != std::string_view::npos || name.ends_with("TOKEN") ||
-         name.ends_with("SESSIONID") || name.find("AUTHNUM") != std::string_view::npos || name == "szSID" ||
+         name.ends_with("SESSIONID") || name.find("AUTHNUM") != std::string_view::npos ||
+         name.find("PHONENUMBER") != std::string_view::npos || name == "szSID" ||
          name == "szFROMSID" || name == "szSAFESID";
 }
 
