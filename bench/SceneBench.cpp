@@ -4,8 +4,10 @@
 // operator peer on loopback, the client started as app/main.cpp starts it, at
 // 60 frames a second of wall time. Every frame step is timed and filed under
 // the view it ran in; each view is drawn at 1280 × 720 a few times once it has
-// settled (drawing changes no state); in the home view the frame is timed with
-// a block of empty behaviours added, for the cost of one empty Update in a
+// settled (drawing changes no state), each time in turn with a drawing that
+// also draws every part a later opaque picture covers ("all drawn"), which
+// must give the same picture; in the home view the frame is timed with a
+// block of empty behaviours added, for the cost of one empty Update in a
 // scene with its event system and canvases. A second run seats all four
 // chairs (two more players dealt 13 cards each), the busiest table.
 //
@@ -119,6 +121,7 @@ class Views {
 struct ViewTimes {
   std::vector<double> steps;
   std::vector<double> draws;
+  std::vector<double> wholeDraws;  // drawing every covered part too
   int frames = 0;
 };
 
@@ -233,6 +236,7 @@ SessionTimes PlaySession(const platform::Json& json) {
   platform::render::SceneRenderer renderer;
   platform::render::Surface target;
   auto next = Clock::now();
+  std::string mismatch;
   for (long frame = 0; frame < 6000 && !player.finished(); ++frame) {
     std::this_thread::sleep_until(next);
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
@@ -249,11 +253,21 @@ SessionTimes PlaySession(const platform::Json& json) {
     // view that lasts less).
     if (v.frames == 15 || v.frames == 60) {
       v.draws.clear();
+      v.wholeDraws.clear();
+      // In turn with drawing every covered part too, which must give the same picture.
+      platform::render::SceneRenderer whole;
+      whole.skipCovered = false;
+      platform::render::Surface wholePicture;
       for (int i = 0; i < 7; ++i) {
         auto d0 = Clock::now();
         renderer.Render(target);
-        v.draws.push_back(Micros(d0, Clock::now()));
+        auto d1 = Clock::now();
+        whole.Render(wholePicture);
+        v.draws.push_back(Micros(d0, d1));
+        v.wholeDraws.push_back(Micros(d1, Clock::now()));
       }
+      if (wholePicture.pixels() != target.pixels() && mismatch.empty())
+        mismatch = "the view \"" + view + "\" drew another picture with its covered parts drawn";
       next = Clock::now();
     }
     // An empty Update in the home view: frames with a block of empty
@@ -281,6 +295,8 @@ SessionTimes PlaySession(const platform::Json& json) {
   }
   if (!player.succeeded())
     out.failure = player.finished() ? player.failure() : "the session did not reach its end in 6000 frames";
+  else if (!mismatch.empty())
+    out.failure = mismatch;
   platform::Engine::Quit();
   platform::Engine::Reset();
   peer.Stop();
@@ -290,20 +306,21 @@ SessionTimes PlaySession(const platform::Json& json) {
 
 // The table of one session, and its figures as "name value" lines.
 std::string Report(const SessionTimes& times, double emptyStep, double clear) {
-  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s\n", "view", "frames", "step med", "step p90", "step max",
-              "/empty", "draw med", "/clear");
+  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s\n", "view", "frames", "step med", "step p90", "step max",
+              "/empty", "draw med", "/clear", "all drawn");
   std::string figures;
   auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
   for (auto& [name, v] : times.views) {
     const double med = Quantile(v.steps, 0.5), p90 = Quantile(v.steps, 0.9), max = Quantile(v.steps, 1.0);
-    const double draw = Quantile(v.draws, 0.5);
-    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f\n", name.c_str(), v.frames, med, p90, max,
-                med / emptyStep, draw / 1000.0, draw / clear);
+    const double draw = Quantile(v.draws, 0.5), whole = Quantile(v.wholeDraws, 0.5);
+    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms\n", name.c_str(), v.frames, med, p90,
+                max, med / emptyStep, draw / 1000.0, draw / clear, whole / 1000.0);
     std::string key = name;
     std::replace(key.begin(), key.end(), ' ', '_');
     figure(key + "_step_med_us", med);
     figure(key + "_step_p90_us", p90);
     figure(key + "_draw_ms", draw / 1000.0);
+    figure(key + "_draw_all_ms", whole / 1000.0);
   }
   const double update = Quantile(times.perBehaviour, 0.5);
   std::printf("empty scene step %.2fus, bare clear %.3fms, empty Update per behaviour in the home view %.1fns\n",

@@ -243,14 +243,30 @@ const T* First(const GameObject* o, KindBit bit) {
 
 class Painter {
  public:
-  Painter(Surface& s, RenderStats& stats) : s_(s), stats_(stats) {}
+  Painter(Surface& s, RenderStats& stats, bool skipCovered) : s_(s), stats_(stats), skipCovered_(skipCovered) {}
 
   void SetClip(const PixelRect& r) { s_.SetClip(r); }
   const PixelRect& clip() const { return s_.clip(); }
-  Surface& surface() { return s_; }
+  Surface& surface() {
+    Flush();
+    return s_;
+  }
+
+  // An opaque fill of r under the current clip (a camera's clear), held back
+  // until the next draw: the part that draw overwrites with opaque pixels
+  // anyway (a background picture over the whole view) is never filled.
+  void OpaqueFill(const PixelRect& r, Color c) {
+    Flush();
+    pending_ = r.Intersect(s_.clip());
+    pendingColor_ = c.WithAlpha(1);
+    if (!skipCovered_) Flush();
+  }
+  // Draws the held fill, if any.
+  void Flush() { FlushAround({}); }
 
   void Fill(const Quad& q, Color c, std::span<const HalfPlane> cuts = {}) {
     if (c.a <= 0) return;
+    Flush();
     s_.FillQuad(q, c, cuts);
     ++stats_.quads;
   }
@@ -261,6 +277,7 @@ class Painter {
     float w = q.u.magnitude() / std::max(uv.width, 1e-3f), h = q.v.magnitude() / std::max(uv.height, 1e-3f);
     const Surface* art = Art::Get(sprite, CeilPixel(w - 0.5f), CeilPixel(h - 0.5f));
     if (!art) return;
+    FlushAround(pending_.empty() || !cuts.empty() ? PixelRect{} : s_.OpaqueCover(q, *art, uv, tint));
     s_.DrawQuad(q, art, uv, tint, cuts);
     ++stats_.quads;
   }
@@ -269,6 +286,7 @@ class Painter {
     if (!t.alive || t.width <= 0 || t.height <= 0 ||
         t.pixels.size() != static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4)
       return;
+    Flush();
     s_.DrawQuad(q, t.pixels.data(), t.width, t.height, uv, tint);
     ++stats_.quads;
   }
@@ -282,6 +300,7 @@ class Painter {
             Color tint, float alpha, FontFace baseFace, std::vector<Rect>* stops = nullptr) {
     float k = f.pixelsPerUnit();
     if (!f.ok || k <= 1e-4f || layout.lines.empty()) return;
+    Flush();
     if (stops) stops->assign(parsed.glyphs.size() + 1, Rect{});
     Fonts& fonts = Fonts::Instance();
     bool haveFonts = fonts.available();
@@ -377,8 +396,30 @@ class Painter {
   }
 
  private:
+  // Draws the held fill but for `covered`, which the caller's next draw overwrites.
+  void FlushAround(const PixelRect& covered) {
+    if (pending_.empty()) return;
+    const PixelRect r = pending_, c = covered.Intersect(r);
+    pending_ = {};
+    const PixelRect old = s_.clip();
+    s_.SetClip(r);
+    if (c.empty()) {
+      s_.FillRect(r, pendingColor_);
+    } else {
+      // The bands above and below the covered part, then its sides.
+      s_.FillRect({r.x, r.y, r.width, c.y - r.y}, pendingColor_);
+      s_.FillRect({r.x, c.bottom(), r.width, r.bottom() - c.bottom()}, pendingColor_);
+      s_.FillRect({r.x, c.y, c.x - r.x, c.height}, pendingColor_);
+      s_.FillRect({c.right(), c.y, r.right() - c.right(), c.height}, pendingColor_);
+    }
+    s_.SetClip(old);
+  }
+
   Surface& s_;
   RenderStats& stats_;
+  bool skipCovered_;
+  PixelRect pending_;
+  Color pendingColor_;
 };
 
 // ------------------------------------------------------------ components
@@ -960,7 +1001,7 @@ void SceneRenderer::Render(Surface& target) {
     break;
   }
   if (!clearedByCamera) target.Clear({0, 0, 0, 255});
-  Painter p(target, stats_);
+  Painter p(target, stats_, skipCovered);
 
   Collected all;
   std::vector<Scene*> scenes = SceneManager::loadedScenes();
@@ -982,7 +1023,7 @@ void SceneRenderer::Render(Surface& target) {
     if (clip.empty()) continue;
     p.SetClip(clip);
     if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
-      target.FillRect(clip, cam->backgroundColor.WithAlpha(1));
+      p.OpaqueFill(clip, cam->backgroundColor);
     bool widgetCam = isWidgetCamera(cam);
     auto sees = [&](int layer) { return layer >= 0 && layer < 32 && ((cam->cullingMask >> layer) & 1) != 0; };
 
@@ -1088,6 +1129,7 @@ void SceneRenderer::Render(Surface& target) {
   for (const CanvasBatch* b : overlay) DrawCanvas(p, *b, screen, {0, 0, width, height});
 
   if (drawOverlay) DrawOverlay(p, width, height);
+  p.Flush();
   target.ResetClip();
 }
 

@@ -32,6 +32,10 @@ class SceneRenderer {
   const RenderStats& stats() const { return stats_; }
   // False leaves the immediate-mode overlay (the scene move's fade) out.
   bool drawOverlay = true;
+  // A camera's clear skips the pixels the picture drawn right after it
+  // overwrites with opaque pixels; off, it fills its whole view (the same
+  // picture either way; tests compare the two).
+  bool skipCovered = true;
 
  private:
   RenderStats stats_;

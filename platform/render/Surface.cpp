@@ -579,8 +579,34 @@ const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
     best.visibleEnd = last + 1;
     runs_[static_cast<std::size_t>(y)] = best;
   }
+  opaqueAll_ = std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) { return r.begin == 0 && r.end == width_; });
   runsValid_ = true;
   return runs_;
+}
+
+bool Surface::OpaqueAll() const {
+  OpaqueRuns();
+  return opaqueAll_;
+}
+
+PixelRect Surface::OpaqueCover(const Quad& q, const Surface& source, Rect uv, Color tint) const {
+  if (empty() || source.empty() || clip_.empty()) return {};
+  // DrawPixels draws nothing for these; a tint below 255 lets what is below show.
+  if (Channel(tint.r) != 255 || Channel(tint.g) != 255 || Channel(tint.b) != 255 || Channel(tint.a) != 255) return {};
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) || !std::isfinite(uv.height)) return {};
+  if (q.u.y != 0 || q.v.x != 0) return {};
+  const double x0 = std::min<double>(q.origin.x, q.origin.x + q.u.x), x1 = std::max<double>(q.origin.x, q.origin.x + q.u.x);
+  const double y0 = std::min<double>(q.origin.y, q.origin.y + q.v.y), y1 = std::max<double>(q.origin.y, q.origin.y + q.v.y);
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
+  if (x1 - x0 < 1 || y1 - y0 < 1 || !source.OpaqueAll()) return {};
+  // Pixel centres at least a thousandth of a pixel inside the edges: the
+  // drawing takes every centre on or inside them, each with some texel, and
+  // every texel of the source is opaque.
+  constexpr double kMargin = 1e-3;
+  const int left = CeilPixel(x0 + kMargin - 0.5), right = FloorPixel(x1 - kMargin - 0.5) + 1;
+  const int top = CeilPixel(y0 + kMargin - 0.5), bottom = FloorPixel(y1 - kMargin - 0.5) + 1;
+  if (right <= left || bottom <= top) return {};
+  return PixelRect{left, top, right - left, bottom - top}.Intersect(clip_);
 }
 
 void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh, const std::vector<Run>* runs, Rect uv,

@@ -104,6 +104,12 @@ class Surface {
   }
   // Solid, axis-aligned, in pixels from the top-left.
   void FillRect(const PixelRect& r, Color color);
+  // The pixels that DrawQuad(quad, &source, uv, tint) without cuts is sure to
+  // overwrite with opaque texels under the current clip, whatever lies below:
+  // those whose centres lie inside an axis-aligned quad of a picture opaque
+  // all over, drawn untinted. Empty when that is not so. What is drawn before
+  // it there cannot show, so it need not be drawn.
+  PixelRect OpaqueCover(const Quad& quad, const Surface& source, Rect uv, Color tint) const;
   void StrokeRect(const PixelRect& r, int thickness, Color color);
 
   // Placeholder-art shapes, with soft edges. Rectangles in pixels from the
@@ -134,6 +140,8 @@ class Surface {
  private:
   using Run = SourceRowRun;
   const std::vector<Run>& OpaqueRuns() const;
+  // Every pixel has alpha 255 (read with the runs).
+  bool OpaqueAll() const;
   void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
                   const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
   void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
@@ -146,6 +154,7 @@ class Surface {
   std::uint64_t pixelsDrawn_ = 0;
   mutable std::vector<Run> runs_;
   mutable bool runsValid_ = false;
+  mutable bool opaqueAll_ = false;  // valid with the runs
   bool rowPaths_ = true;
 };
 

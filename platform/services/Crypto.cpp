@@ -253,9 +253,20 @@ std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::
     p += take;
     left -= take;
     if (heldBytes_ < kBlockSize) return 0;
-    Blocks(out, held_, kBlockSize);
     heldBytes_ = 0;
-    written = kBlockSize;
+    // The completed block goes to the cipher with the first whole blocks
+    // after it, copied beside it: alone, its decryption would take a call of
+    // its own and wait the cipher's whole latency, instead of overlapping
+    // theirs. Not in place, where the output would overwrite them.
+    constexpr std::size_t kJoined = 8;  // blocks the cipher keeps in flight
+    const std::size_t joined = out == in.data() ? 0 : std::min(left / kBlockSize, kJoined - 1) * kBlockSize;
+    std::uint8_t blocks[kJoined * kBlockSize];
+    std::memcpy(blocks, held_, kBlockSize);
+    if (joined > 0) std::memcpy(blocks + kBlockSize, p, joined);
+    Blocks(out, blocks, kBlockSize + joined);
+    p += joined;
+    left -= joined;
+    written = kBlockSize + joined;
   }
   const std::size_t whole = left - left % kBlockSize;
   if (whole > 0) Blocks(out + written, p, whole);

@@ -127,7 +127,7 @@ TEST(Aes256Cbc, ManyKeysInterleavedOnOneThreadEachKeepTheirOwn) {
 TEST(Aes256Cbc, PrefixedAndPiecewiseFormsMatchTheWholeMessage) {
   Aes256Cbc aes(kKey, kIv);
   Aes256Cbc::Decryptor decryptor(aes);
-  for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 100u}) {
+  for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 100u, 300u}) {
     std::vector<std::uint8_t> plain(n);
     for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(i * 5 + 1);
     const auto whole = aes.Encrypt(plain);

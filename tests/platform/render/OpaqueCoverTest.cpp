@@ -1,0 +1,126 @@
+// What an opaque picture is sure to overwrite, and the camera clear that
+// skips it: the pixels a cover names must come out the same whatever lay
+// below them, and a scene must draw the same picture with the skip and
+// without it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/render/RenderFixture.h"
+
+using namespace platform;
+using platform::render::PixelRect;
+using platform::render::Quad;
+using platform::render::Surface;
+
+namespace {
+
+// Opaque everywhere, each texel its own colour; `hole` makes one texel translucent.
+Surface Opaque(int w, int h, bool hole = false) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      s.SetPixel(x, y, {static_cast<std::uint8_t>(x * 29), static_cast<std::uint8_t>(y * 53), 77, 255});
+  if (hole) s.SetPixel(w / 2, h / 2, {10, 10, 10, 200});
+  return s;
+}
+
+TEST(OpaqueCover, CoveredPixelsComeOutTheSameOverAnyBackground) {
+  const Surface source = Opaque(13, 9);
+  struct Case {
+    std::string name;
+    Quad quad;
+    PixelRect clip{0, 0, 64, 48};
+  };
+  const std::vector<Case> cases = {
+      {"own size", Quad::FromRect(5, 4, 13, 9)},
+      {"fractional position", Quad::FromRect(5.4f, 4.6f, 13, 9)},
+      {"a little larger, fractional", Quad::FromRect(2.3f, 1.7f, 13.3f, 9.2f)},
+      {"scale 2.5", Quad::FromRect(3.5f, 2.5f, 32.5f, 22.5f)},
+      {"smaller than the source", Quad::FromRect(10.2f, 11.9f, 6.4f, 4.1f)},
+      {"mirrored both ways", {{40.6f, 10.3f}, {-26, 0}, {0, 18}}},
+      {"past every edge", Quad::FromRect(-10.5f, -7.25f, 90, 70)},
+      {"inside a clip", Quad::FromRect(0.5f, 0.5f, 60, 44), {9, 7, 20, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface a(64, 48, {255, 0, 0, 255}), b(64, 48, {0, 0, 255, 80});
+    a.SetClip(c.clip);
+    const PixelRect cover = a.OpaqueCover(c.quad, source, {0, 0, 1, 1}, Color::white());
+    ASSERT_FALSE(cover.empty());
+    EXPECT_EQ(cover, cover.Intersect(c.clip));
+    for (Surface* s : {&a, &b}) {
+      s->SetClip(c.clip);
+      s->DrawQuad(c.quad, &source, {0, 0, 1, 1}, Color::white());
+    }
+    for (int y = cover.y; y < cover.bottom(); ++y)
+      for (int x = cover.x; x < cover.right(); ++x) {
+        ASSERT_EQ(a.GetPixel(x, y), b.GetPixel(x, y)) << x << "," << y;
+        ASSERT_EQ(a.GetPixel(x, y).a, 255) << x << "," << y;
+      }
+  }
+}
+
+TEST(OpaqueCover, NothingIsCoveredWhereTheBackgroundCanShow) {
+  const Surface source = Opaque(13, 9), holed = Opaque(13, 9, true);
+  struct Case {
+    std::string name;
+    Quad quad;
+    const Surface* picture;
+    Color tint = Color::white();
+  };
+  const std::vector<Case> cases = {
+      {"a translucent texel", Quad::FromRect(5, 4, 13, 9), &holed},
+      {"drawn at less than full alpha", Quad::FromRect(5, 4, 13, 9), &source, Color(1, 1, 1, 0.98f)},
+      {"tinted", Quad::FromRect(5, 4, 13, 9), &source, Color(1, 0.5f, 1, 1)},
+      {"turned", {{5, 20}, {13, 1}, {-0.5f, -9}}, &source},
+      {"thinner than a pixel", Quad::FromRect(5, 4, 0.8f, 9), &source},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface s(64, 48);
+    EXPECT_TRUE(s.OpaqueCover(c.quad, *c.picture, {0, 0, 1, 1}, c.tint).empty());
+  }
+}
+
+class CoveredClearTest : public rendertest::RenderTest {};
+
+// A camera's clear under a picture that fills most of its view: drawn with
+// the covered part skipped and without, the picture is the same.
+TEST_F(CoveredClearTest, ACameraClearUnderAnOpaqueBackgroundDrawsTheSamePicture) {
+  auto* camObject = GameObject::Create("Camera");
+  camObject->transform()->SetPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->orthographicSize = 3;  // 10 pixels a unit on the 80 × 60 screen
+  cam->backgroundColor = Color{0.2f, 0.3f, 0.6f, 1};
+  auto sprite = [](const std::string& name, Vector3 at, Vector3 scale, Color color, int order) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(scale);
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = "white";
+    sr->color = color;
+    sr->sortingOrder = order;
+    return sr;
+  };
+  // The background, off centre by a fraction of a pixel, the clear showing around it.
+  SpriteRenderer* background = sprite("Background", {0.137f, -0.261f, 0}, {6.83f, 4.71f, 1}, Color::white(), 0);
+  sprite("Dim", {0, 0, 0}, {8, 6, 1}, Color{0, 0, 0, 0.4f}, 1);
+  sprite("Front", {1.03f, 0.55f, 0}, {2.2f, 1.4f, 1}, Color::green(), 2);
+
+  for (Color tint : {Color::white(), Color{1, 1, 1, 0.7f}}) {
+    background->color = tint;
+    renderer.skipCovered = false;
+    const Surface whole = Draw();
+    renderer.skipCovered = true;
+    const Surface skipped = Draw();
+    ASSERT_EQ(whole.pixels(), skipped.pixels());
+    // The clear shows at the corner, dimmed; the background in the middle, dimmed.
+    EXPECT_TRUE(Near(skipped.GetPixel(1, 1), {31, 46, 92, 255}));
+    EXPECT_GT(skipped.GetPixel(20, 30).r, 100);
+  }
+}
+
+}  // namespace
