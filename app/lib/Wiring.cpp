@@ -293,11 +293,6 @@ void InstallLinks() {
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Guild: the purchase routines.
-      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
-      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
-      {"ShopGuildLinks::SetBuyState", "guild"},
-      {"ShopGuildLinks::CurrentType", "guild"},
       // Mini-games.
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       // Legacy Darez client.
@@ -329,20 +324,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Snail", false, "mini-games"},
-      // Guild windows the guild handlers open, built with the guild's next windows.
-      {"GuildNOR", false, "guild"},
-      {"GuildFind", false, "guild"},
-      {"GuildApply", false, "guild"},
-      {"GuildFindByCode", false, "guild"},
-      {"GuildCreateBuy", false, "guild"},
-      {"GuildExtension", false, "guild"},
-      {"GuildMakeDetail", false, "guild"},
-      {"GuildMake", false, "guild"},
-      {"GuildIcon", false, "guild"},
-      {"GuildMM", false, "guild"},
-      {"GuildAssign", false, "guild"},
-      {"GuildSetLevel", false, "guild"},
-      {"GuildManagementCheck", false, "guild"},
   };
   return popups;
 }
