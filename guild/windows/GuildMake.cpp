@@ -87,6 +87,9 @@ void GuildCreateBuy::Initialize(R_00_GD_MK_GOODSLIST msg) {
   if (shopItemList.size() > toggles.size())
     Log::Error("guild goods: " + std::to_string(shopItemList.size()) + " goods for " + std::to_string(toggles.size()) +
                " slots; the rest are not shown");
+  // Slots without goods are not shown.
+  for (std::size_t i = 0; i < toggles.size(); ++i)
+    if (toggles[i]) toggles[i]->gameObject()->SetActive(i < shopItemList.size());
   const std::string dayText = STM::Get("T_GUILD_MAKE_NDAY");
   for (std::size_t i = 0; i < shopItemList.size() && i < toggles.size(); ++i) {
     const st00_GUILDGOODS& goods = shopItemList[i];
