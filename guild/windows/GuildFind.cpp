@@ -151,7 +151,7 @@ GameObject* GuildListItem::Build(Transform* parent) {
   item->guildMemberPositionWithLvLimit = {430, 0};
   item->guildMemberPosition = {370, 0};
   item->speaker = ui::ImageNode("Speaker", row, At(0, 0.5f, 500, 0, 30, 30), "icon_speaker");
-  item->guildIntroduce = ui::TextNode("Introduce", row, At(0, 0.5f, 670, 0, 290, 56), 15);
+  item->guildIntroduce = ui::TextNode("Introduce", row, At(0, 0.5f, 770, 0, 300, 56), 15);
   const struct {
     const char* name;
     const char* key;

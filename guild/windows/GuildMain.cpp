@@ -12,6 +12,7 @@
 #include "core/cGlobalInfos.h"
 #include "guild/protocol/GuildCodes.h"
 #include "guild/protocol/GuildReq.h"
+#include "guild/windows/GuildWindowKit.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/VipInfo.h"
@@ -39,7 +40,8 @@ namespace Guild {
 
 namespace {
 
-const Color kNegative(1.0f, 94.0f / 255.0f, 57.0f / 255.0f, 1);
+using kit::kNegative;
+using kit::OwnNick;
 const char* kExpiryKey = "GuildExpirationCheckDate";
 const Vector2 kExpiryBoxSize{800, 355};
 
@@ -81,12 +83,6 @@ void SetLabel(const Ref<Text>& label, std::string text, Color color = Color::whi
 
 void OpenPopup(const std::string& id, Value arg) {
   if (auto* pm = PopupManager::Instance()) pm->Open(id, std::move(arg), true);
-}
-
-const std::string& OwnNick() {
-  static const std::string none;
-  const auto& me = cGlobalInfos::GetMainMyInfo();
-  return me ? me->szNICK : none;
 }
 
 }  // namespace

@@ -28,13 +28,8 @@ namespace Guild {
 
 namespace {
 
-const Color kNegative(1.0f, 94.0f / 255.0f, 57.0f / 255.0f, 1);
-
-const std::string& OwnNick() {
-  static const std::string none;
-  const auto& me = cGlobalInfos::GetMainMyInfo();
-  return me ? me->szNICK : none;
-}
+using kit::kNegative;
+using kit::OwnNick;
 
 std::string GuildCode() {
   const GuildMain* main = GuildMain::Instance();

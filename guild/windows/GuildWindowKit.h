@@ -8,13 +8,26 @@
 #include <string>
 #include <string_view>
 
+#include "core/cGlobalInfos.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/sound/Sound.h"
 #include "shell/ui/UiBuild.h"
+#include "wire/lobby/ProfileMessages.h"
 
 namespace Guild::kit {
+
+// Negative scores and points are shown in this red (#FF5E39).
+inline const platform::Color kNegative{1.0f, 94.0f / 255.0f, 57.0f / 255.0f, 1};
+
+// The player's own nick; empty before the own info came.
+inline const std::string& OwnNick() {
+  static const std::string none;
+  const auto& me = cGlobalInfos::GetMainMyInfo();
+  return me ? me->szNICK : none;
+}
 
 inline std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;
