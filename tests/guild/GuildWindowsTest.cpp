@@ -165,6 +165,10 @@ TEST_F(GuildWindowsTest, MakeFormOkRuleAndSending) {
   Settle();
   EXPECT_FALSE(Popups()->IsOpen("GuildIcon"));
   EXPECT_EQ(w->currentSelect, 5);
+  // A name that got past the field with other characters is emptied, not sent.
+  w->guildName->SetTextWithoutNotify("Ti9ers");
+  w->Ok();
+  EXPECT_EQ(w->guildName->text(), "");
   w->guildName->SetTextWithoutNotify("Tigers");
   w->guildNumber->SetTextWithoutNotify("12345");
   w->Ok();
@@ -172,6 +176,7 @@ TEST_F(GuildWindowsTest, MakeFormOkRuleAndSending) {
   EXPECT_EQ(make.szICON, "5");
   EXPECT_EQ(make.szGD_NAME, "Tigers");
   EXPECT_EQ(make.szGD_CODE, "12345");
+  EXPECT_EQ(Sent(408).size(), 1u);
   EXPECT_FALSE(w->ok->interactable());
   Frames(70);
   EXPECT_TRUE(w->ok->interactable()) << "usable again after the 1 s cool time";
@@ -461,11 +466,52 @@ TEST_F(GuildWindowsTest, IntroductionIsSentWithoutTagsAndLevelLimitFillsItsToggl
   Settle();
   EXPECT_EQ(w->lvText->text, "30");
   EXPECT_EQ(Main()->_rec.stINFO.nLV_LIMIT, 30);
+  for (auto [given, shown] : {std::pair<const char*, const char*>{"0", "-"}, {"00", "-"}, {"5", "5"}}) {
+    w->UpdateLevel(given);
+    EXPECT_EQ(w->lvText->text, shown) << given;
+  }
 
   w->noteText->SetTextWithoutNotify("<b>join</b>");
   w->PopupClose();
   EXPECT_EQ(ReadRequest<S_00_REQ_GD_JM_CHANGE_NOTE>(WaitSent(432)).szNOTE, "(b)join(/b)");
   WaitSent(416);
+}
+
+TEST_F(GuildWindowsTest, FirstWindowAndTheRulesBeforeJoinManagement) {
+  R_00_GD_M_NOR nor;
+  nor.lBTN = {Btn(101, 1), Btn(102, 2), Btn(103, 0, "http://127.0.0.1/guide.png")};
+  Push(nor);
+  Settle();
+  auto* first = Popups()->FindPopup("GuildNOR")->GetComponent<GuildFirstPopup>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->bCreate->interactable());
+  EXPECT_FALSE(first->bJoin->interactable()) << "shown, not usable";
+  EXPECT_FALSE(first->bGuide->gameObject()->activeSelf());
+  EXPECT_EQ(first->_url, "http://127.0.0.1/guide.png");
+  first->Create();
+  EXPECT_EQ(ReadRequest<S_00_REQ_GD_M_NOR_AC>(WaitSent(403)).nBTNIDX, 101);
+  Popups()->CloseAllPopup();
+  Settle(60);
+
+  ShowMain();
+  platform::Prefs::DeleteKey("GUILD_MANAGEMENT_CHECKme");
+  Main()->OnManagement();
+  Settle();
+  auto* rules = Popups()->FindPopup("GuildManagementCheck")->GetComponent<GuildManagementCheck>();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_NE(rules->contents->text.find(kit::ReplaceAll(STM::Get("T_GUILD_MANAGEMENTGUIDE_CONTENT_8"), "###", "300")),
+            std::string::npos);
+  rules->OnOk();
+  auto ac = ReadRequest<S_00_REQ_GD_M_POPUP_AC>(WaitSent(418));
+  EXPECT_EQ(ac.nBTNIDX, 116);
+  EXPECT_EQ(ac.szGD_CODE, "AB12C");
+  EXPECT_EQ(platform::Prefs::GetString("GUILD_MANAGEMENT_CHECKme"), "1");
+  EXPECT_TRUE(Main()->isEnterAssign);
+  Settle(60);
+  Main()->OnManagement();  // straight to join management from now on
+  WaitSent(418, 2);
+  Settle();
+  EXPECT_FALSE(Popups()->IsOpen("GuildManagementCheck"));
 }
 
 TEST_F(GuildWindowsTest, StandAloneRankingPopup) {
