@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the guild windows share: text replacement, the icon tag of a
+// Small helpers the guild windows share: text replacement, the icon tag of a
 // guild name, the click sound, popup opening and closing by exact id, and the
 // parts of a popup's layout (frame, title, buttons, list areas).
 
