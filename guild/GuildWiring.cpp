@@ -3,8 +3,12 @@
 #include "guild/pointshop/PointShopWiring.h"
 #include "guild/protocol/GuildHandlers.h"
 #include "guild/protocol/GuildReq.h"
+#include "guild/protocol/GuildBuyState.h"
+#include "guild/windows/GuildFind.h"
 #include "guild/windows/GuildInfoPopups.h"
 #include "guild/windows/GuildMain.h"
+#include "guild/windows/GuildMake.h"
+#include "guild/windows/GuildManagement.h"
 #include "guild/windows/GuildRanking.h"
 #include "lobby/event/EventLinks.h"
 #include "lobby/main/ButtonManager.h"
@@ -66,12 +70,30 @@ void GuildWiring::Install() {
     return main ? main->GuildCode() : std::string();
   };
   ShopGuildLinks::MPopupRef = [](const std::string& code) { Guild::GuildReq::GuildMPopupRef(code); };
+  ShopGuildLinks::IsBuyRoutineRunning = [] { return Guild::GuildBuySelector::IsBuyRoutineRunning(); };
+  ShopGuildLinks::ClearBuyRoutine = [] { Guild::GuildBuySelector::ClearBuyRoutine(); };
+  ShopGuildLinks::SetBuyState = [](int state) { Guild::GuildBuyState::Set(state); };
+  ShopGuildLinks::CurrentType = [] { return Guild::GuildBuySelector::currentType; };
 
   PopupRegistry::Register("GuildIntroduceEdit", Guild::GuildEdit::Build, true);
   PopupRegistry::Register("GuildLeave", Guild::GuildLeave::Build, true);
   PopupRegistry::Register("GuildDisband", Guild::GuildBreak::Build, true);
   PopupRegistry::Register("GuildDailyInfo", Guild::GuildDaily::Build, true);
   PopupRegistry::Register("GuildTutorial", Guild::GuildTutorial::Build, true);
+  PopupRegistry::Register("GuildNOR", Guild::GuildFirstPopup::Build, true);
+  PopupRegistry::Register("GuildFind", Guild::GuildFindPopup::Build, true);
+  PopupRegistry::Register("GuildApply", Guild::GuildApply::Build, true);
+  PopupRegistry::Register("GuildFindByCode", Guild::GuildFindByCode::Build, true);
+  PopupRegistry::Register("GuildCreateBuy", [](Transform* p) { return Guild::GuildCreateBuy::Build(p, false); }, true);
+  PopupRegistry::Register("GuildExtension", [](Transform* p) { return Guild::GuildCreateBuy::Build(p, true); }, true);
+  PopupRegistry::Register("GuildBuySelector", Guild::GuildBuySelector::Build, true);
+  PopupRegistry::Register("GuildMakeDetail", Guild::GuildMakeDetail::Build, true);
+  PopupRegistry::Register("GuildIcon", Guild::GuildIconSelector::Build, true);
+  PopupRegistry::Register("GuildMM", Guild::GuildMemberManagement::Build, true);
+  PopupRegistry::Register("GuildKick", Guild::GuildKick::Build, true);
+  PopupRegistry::Register("GuildManagementCheck", Guild::GuildManagementCheck::Build, true);
+  PopupRegistry::Register("GuildAssign", Guild::GuildAssign::Build, true);
+  PopupRegistry::Register("GuildSetLevel", Guild::GuildSetLevel::Build, true);
   PointShopWiring::Install();
 }
 
@@ -85,6 +107,12 @@ void GuildWiring::Uninstall() {
   EventLinks::GuildPointShop = nullptr;
   ShopGuildLinks::GuildCode = nullptr;
   ShopGuildLinks::MPopupRef = nullptr;
+  ShopGuildLinks::IsBuyRoutineRunning = nullptr;
+  ShopGuildLinks::ClearBuyRoutine = nullptr;
+  ShopGuildLinks::SetBuyState = nullptr;
+  ShopGuildLinks::CurrentType = nullptr;
+  Guild::GuildBuySelector::ResetForTests();
+  Guild::GuildApplyListItem::lastClick.clear();
 }
 
 void GuildWiring::PlaceHandlers(GameObject* dispatcher) {
@@ -115,5 +143,6 @@ void GuildWiring::PlaceHandlers(GameObject* dispatcher) {
   holder->AddComponent<Guild::GDInviteResult>();
   holder->AddComponent<Guild::GuildChatList>();
   holder->AddComponent<Guild::GuildChat>();
+  holder->AddComponent<Guild::GuildDetailInfo>();
   PointShopWiring::PlaceHandlers(holder);
 }

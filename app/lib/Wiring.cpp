@@ -297,11 +297,6 @@ void InstallLinks() {
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Guild: the purchase routines.
-      {"ShopGuildLinks::IsBuyRoutineRunning", "guild"},
-      {"ShopGuildLinks::ClearBuyRoutine", "guild"},
-      {"ShopGuildLinks::SetBuyState", "guild"},
-      {"ShopGuildLinks::CurrentType", "guild"},
       // Legacy Darez client.
       {"PacketTracker::IssueToLegacyDarez", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
@@ -330,20 +325,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
       {"Snail", false, "mini-games"},
-      // Guild windows the guild handlers open, built with the guild's next windows.
-      {"GuildNOR", false, "guild"},
-      {"GuildFind", false, "guild"},
-      {"GuildApply", false, "guild"},
-      {"GuildFindByCode", false, "guild"},
-      {"GuildCreateBuy", false, "guild"},
-      {"GuildExtension", false, "guild"},
-      {"GuildMakeDetail", false, "guild"},
-      {"GuildMake", false, "guild"},
-      {"GuildIcon", false, "guild"},
-      {"GuildMM", false, "guild"},
-      {"GuildAssign", false, "guild"},
-      {"GuildSetLevel", false, "guild"},
-      {"GuildManagementCheck", false, "guild"},
   };
   return popups;
 }

@@ -12,6 +12,7 @@
 #include "core/cGlobalInfos.h"
 #include "guild/protocol/GuildCodes.h"
 #include "guild/protocol/GuildReq.h"
+#include "guild/windows/GuildWindowKit.h"
 #include "lobby/MainReq.h"
 #include "lobby/main/ProfilePicture.h"
 #include "lobby/main/VipInfo.h"
@@ -23,6 +24,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/badges/NewManager.h"
+#include "shell/effects/MonoFade.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/text/StringTables.h"
@@ -38,8 +40,10 @@ namespace Guild {
 
 namespace {
 
-const Color kNegative(1.0f, 94.0f / 255.0f, 57.0f / 255.0f, 1);
+using kit::kNegative;
+using kit::OwnNick;
 const char* kExpiryKey = "GuildExpirationCheckDate";
+const Vector2 kExpiryBoxSize{800, 355};
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -79,12 +83,6 @@ void SetLabel(const Ref<Text>& label, std::string text, Color color = Color::whi
 
 void OpenPopup(const std::string& id, Value arg) {
   if (auto* pm = PopupManager::Instance()) pm->Open(id, std::move(arg), true);
-}
-
-const std::string& OwnNick() {
-  static const std::string none;
-  const auto& me = cGlobalInfos::GetMainMyInfo();
-  return me ? me->szNICK : none;
 }
 
 }  // namespace
@@ -367,11 +365,10 @@ void GuildMain::CheckExpiry() {
   if (!isExpired) return;
   const std::string todayText = GuildReq::FormatDate(today);
   if (Prefs::GetString(kExpiryKey, "20000101") == todayText) return;
-  MSGResultPtr box = MessagePopup::Show(
-      STM::Get("INDO_COMMON_NOTICE"),
-      STM::Get("T_GUILD_EXPIRED_1") + "\n" + STM::Get("T_GUILD_EXPIRED_2") + "\n" + STM::Get("T_GUILD_EXPIRED_3"),
-      nullptr, nullptr, true);
-  (void)box;
+  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"),
+                     STM::Get("T_GUILD_EXPIRED_1") + "\n" + STM::Get("T_GUILD_EXPIRED_2") + "\n" +
+                         STM::Get("T_GUILD_EXPIRED_3"),
+                     nullptr, nullptr, true, kExpiryBoxSize);
   Prefs::SetString(kExpiryKey, todayText);
 }
 
@@ -421,9 +418,12 @@ Routine GuildMain::OpenRoutine(bool open) {
   EventSystem* events = EventSystem::current();
   if (events) events->SetEnabled(false);
   if (inputBlock) inputBlock->SetActive(true);
-  if (useFadeOut) co_await WaitForSeconds{fadeTime};
+  // The popup dim layer covers the switch: up to opaque, then back to clear.
+  if (useFadeOut)
+    if (MonoFade* fade = MonoFade::Instance()) co_await fade->Fade(1, fadeTime);
   if (window) window->SetActive(open);
-  if (useFadeOut) co_await WaitForSeconds{fadeTime};
+  if (useFadeOut)
+    if (MonoFade* fade = MonoFade::Instance()) co_await fade->Fade(0, fadeTime);
   co_await NextFrame{};
   if (inputBlock) inputBlock->SetActive(false);
   if (events) events->SetEnabled(true);

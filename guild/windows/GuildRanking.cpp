@@ -1,5 +1,6 @@
 #include "guild/windows/GuildRanking.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "dispatch/PopupLinks.h"
 #include "dispatch/handlers/HandlerSupport.h"
 #include "platform/engine/Chain.h"
+#include "guild/windows/GuildWindowKit.h"
+#include "shell/text/StringTables.h"
 #include "shell/ui/UiBuild.h"
 
 using namespace platform;
@@ -117,6 +120,43 @@ GameObject* GuildRankingItem::Build(Transform* parent) {
   item->guildName = ui::RichNode("GuildName", row, At(0, 0.5f, 420, 0, 360, 40), 24);
   item->guildPoint = ui::TextNode("GuildPoint", row, At(1, 0.5f, -130, 0, 220, 40), 24, Color(1.0f, 0.835f, 0.22f, 1));
   return row;
+}
+
+void GuildRanking::Initialize(R_00_GUILD_RANK msg) {
+  std::vector<st00_GDRANK> list;
+  for (const st00_GDRANK& r : msg.lLIST)
+    if (r.nRANK >= 1 && r.nRANK <= 99) list.push_back(r);
+  if (noList) noList->SetActive(msg.lLIST.empty());
+  while (static_cast<int>(list.size()) < minimumCount) list.emplace_back();
+  if (_controller) {
+    _controller->MutableCellData() = std::move(list);
+    _controller->ReloadData(false);
+  }
+  if (myGuild) {
+    auto mine = std::find_if(msg.lLIST.begin(), msg.lLIST.end(), [](const st00_GDRANK& r) { return r.nMYGUILD == 1; });
+    if (mine != msg.lLIST.end())
+      myGuild->UpdateContent(*mine);
+    else
+      myGuild->SetVoidMyInfo();
+  }
+  if (guide) guide->text = STM::Get("T_GUILD_MAIN_SCOREGUIDE_3") + "\n" + STM::Get("T_GUILD_MAIN_SCOREGUIDE_4");
+}
+
+GameObject* GuildRanking::Build(Transform* parent) {
+  GameObject* root = kit::Frame("GuildRanking", parent, {1000, 640});
+  auto* p = root->AddComponent<GuildRanking>();
+  kit::Title(root, "T_GUILD_RANK_TITLE");
+  p->_controller = kit::ListArea<GuildRankingItemController, GuildRankingItem>("List", root, At(0.5f, 0.5f, 0, 30, 940, 360), 64, 4);
+  p->noList = ui::KeyTextNode("NoList", root, At(0.5f, 0.5f, 0, 30, 600, 40), 22, "T_GUILD_RANK_NOLIST")->gameObject();
+  GameObject* mine = GuildRankingItem::Build(root->transform());
+  auto* mineRt = mine->GetComponent<RectTransform>();
+  mineRt->SetAnchors({0.5f, 0}, {0.5f, 0});
+  mineRt->SetSizeDelta({940, 64});
+  mineRt->SetAnchoredPosition({0, 130});
+  p->myGuild = mine->GetComponent<GuildRankingItem>();
+  p->guide = ui::TextNode("Guide", root, At(0.5f, 0, 0, 55, 900, 60), 16);
+  kit::CloseButton(root, p);
+  return root;
 }
 
 void RankHandler::Func() { ToRankingWindow<R_00_RANKLIST>("UpdateRank"); }

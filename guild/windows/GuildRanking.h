@@ -1,5 +1,5 @@
 #pragma once
-// The guild ranking: its row (in the lobby's ranking window, both in the list
+// The guild ranking: its row and a popup of its own on the same rows, (in the lobby's ranking window, both in the list
 // and as the own-guild row) and the handlers of the two ranking replies, which
 // open the ranking window and hand it the lists.
 
@@ -12,6 +12,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "shell/list/ReuseScroller.h"
+#include "shell/popup/PopupManager.h"
 #include "wire/lobby/RankingMessages.h"
 
 namespace Guild {
@@ -37,6 +38,19 @@ class GuildRankingItem : public ReuseScroller::BaseCell<st00_GDRANK> {
 };
 
 class GuildRankingItemController : public ReuseScroller::BaseController<st00_GDRANK> {};
+
+// A ranking popup of its own on the same rows; the lobby's ranking window is
+// the one the client shows, so nothing opens this one.
+class GuildRanking : public Popup<R_00_GUILD_RANK> {
+ public:
+  platform::Ref<GuildRankingItemController> _controller;
+  platform::Ref<GuildRankingItem> myGuild;
+  platform::Ref<platform::GameObject> noList;
+  platform::Ref<platform::Text> guide;
+  int minimumCount = 5;
+  void Initialize(R_00_GUILD_RANK msg) override;
+  static platform::GameObject* Build(platform::Transform* parent);
+};
 
 // 276: a player ranking for the lobby's ranking window.
 class RankHandler : public PacketHandler {

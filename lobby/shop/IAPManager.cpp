@@ -151,7 +151,13 @@ std::string IAPManager::CheckUrl(const TavriNetwork::InappLogInfo& info) {
 
 // ---- initialisation -------------------------------------------------------------
 
-void IAPManager::Awake() { StoreBilling::Get().SetDeferredPurchaseListener([](const StoreProduct&) {}); }
+void IAPManager::Awake() {
+  // A deferred guild purchase finishes later, outside the guild's purchase
+  // routine: the routine is let go so that it does not wait for it.
+  StoreBilling::Get().SetDeferredPurchaseListener([](const StoreProduct& product) {
+    if (IsGuildProduct(product.id) && ShopGuildLinks::ClearBuyRoutine) ShopGuildLinks::ClearBuyRoutine();
+  });
+}
 
 void IAPManager::OnDestroy() { StoreBilling::Get().RemoveListener(this); }
 
@@ -222,7 +228,9 @@ void IAPManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureRe
   SetErrorMsg(ErrorTextKey(reason));
   if (reason == PurchaseFailureReason::DuplicateTransaction && product.hasReceipt)
     StartCoroutine(SendingToServerRoutine(ConvertProductToSendingInfo(product)));
-  if (!product.receipt.empty() && IsGuildProduct(product.id)) {
+  // Any failed guild purchase, with or without a receipt (a cancel), ends the
+  // guild's purchase routine; none is left waiting for a later answer.
+  if (IsGuildProduct(product.id)) {
     if (ShopGuildLinks::SetBuyState) ShopGuildLinks::SetBuyState(99);
     if (ShopGuildLinks::ClearBuyRoutine) ShopGuildLinks::ClearBuyRoutine();
   }

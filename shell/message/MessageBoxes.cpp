@@ -70,6 +70,8 @@ void PanelMessagePopup::Initialize(MSGInfo info) {
   if (textMsg) textMsg->SetText(_info.msg);
   if (textYes) textYes->text = _info.yesString ? *_info.yesString : STM::Get("T_YES");
   if (textNo) textNo->text = _info.noString ? *_info.noString : STM::Get("T_NO");
+  if (_info.size)
+    if (auto* rt = gameObject()->GetComponent<RectTransform>()) rt->SetSizeDelta(*_info.size);
 }
 
 // The box closes itself before its action runs: an action that opens the next
@@ -116,7 +118,7 @@ MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::str
 }
 
 MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::string& msg, std::function<void()> onOk,
-                                std::function<void()> onBack, bool isLock) {
+                                std::function<void()> onBack, bool isLock, std::optional<Vector2> size) {
   if (InLoginScene()) {
     if (auto* login = LoginMessage::Instance())
       login->Show(title.value_or(""), msg, true, std::move(onOk), nullptr, std::nullopt);
@@ -130,6 +132,7 @@ MSGResultPtr MessagePopup::Show(std::optional<std::string> title, const std::str
   info.OnYes = std::move(onOk);
   info.OnBack = std::move(onBack);
   info.result = result;
+  info.size = size;
   if (auto* pm = PopupManager::Instance())
     pm->Open("MessagePopup", std::move(info), !isLock, nullptr, AnswerNoIfDropped(result));
   else

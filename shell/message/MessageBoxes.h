@@ -42,6 +42,8 @@ struct MSGInfo {
   std::function<void()> OnNo;
   std::function<void()> OnBack;
   MSGResultPtr result;
+  // The panel's size when the box needs another than its layout's.
+  std::optional<platform::Vector2> size;
 };
 
 struct ConfirmData {
@@ -180,9 +182,10 @@ class MessagePopup {
   // The Yes/No box; none in "Login", where the login panel shows it.
   static MSGResultPtr Show(std::optional<std::string> title, const std::string& msg, std::function<void()> onOk,
                            std::function<void()> onNo, std::function<void()> onBack, bool isLock);
-  // The OK box.
+  // The OK box; with a size, its panel is resized to it.
   static MSGResultPtr Show(std::optional<std::string> title, const std::string& msg, std::function<void()> onOk,
-                           std::function<void()> onBack, bool isLock);
+                           std::function<void()> onBack, bool isLock,
+                           std::optional<platform::Vector2> size = std::nullopt);
   // The main server's notice box (NoticeBox.cpp).
   static MSGResultPtr Show(const R_00_SHOW_NOTICEMSG01& rec);
 };

@@ -51,6 +51,7 @@ TEST_F(GuildHandlersTest, RepliesOpenTheirWindows) {
       {"427 member management", [](auto& t) { t.Push(R_00_GD_M_MEMBER_MANAGEMENT{}); }, "GuildMM"},
       {"428 join management", [](auto& t) { t.Push(R_00_GD_M_JOIN_MANAGEMENT{}); }, "GuildAssign"},
       {"430 the level limit", [](auto& t) { t.Push(R_00_GD_JM_LIMITLVLIST{}); }, "GuildSetLevel"},
+      {"461 the guild found by its code", [](auto& t) { t.Push(R_00_GD_DETAILINFO{}); }, "GuildApply"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

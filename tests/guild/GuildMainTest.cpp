@@ -12,6 +12,7 @@
 #include "core/Slang.h"
 #include "guild/windows/GuildInfoPopups.h"
 #include "shell/badges/NewManager.h"
+#include "shell/effects/MonoFade.h"
 #include "tests/guild/GuildSceneFixture.h"
 
 namespace {
@@ -126,11 +127,31 @@ TEST_F(GuildMainTest, TheExpiryNoticeShowsOnceADay) {
     if (Box()) {
       EXPECT_EQ(BoxText(), STM::Get("T_GUILD_EXPIRED_1") + "\n" + STM::Get("T_GUILD_EXPIRED_2") + "\n" +
                                STM::Get("T_GUILD_EXPIRED_3"));
+      EXPECT_EQ(Box()->gameObject()->GetComponent<platform::RectTransform>()->sizeDelta(), platform::Vector2(800, 355));
       Box()->OnOk();
       Settle();
     }
   }
   EXPECT_EQ(platform::Prefs::GetString("GuildExpirationCheckDate"), "20260311");
+}
+
+TEST_F(GuildMainTest, OpeningAndClosingFadeTheDimLayerWhenAsked) {
+  Main()->useFadeOut = true;
+  Main()->fadeTime = 0.5f;
+  MonoFade* fade = Popups()->fade();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(fade->_fadeImage, nullptr);
+  fade->SetFade(0);
+  Push(MainMessage());
+  EXPECT_FALSE(MainShown()) << "the window switches behind the faded layer";
+  float highest = 0;
+  for (int i = 0; i < 120 && !(MainShown() && fade->_fadeImage->color.a == 0); ++i) {
+    Frames(1);
+    highest = std::max(highest, fade->_fadeImage->color.a);
+  }
+  EXPECT_TRUE(MainShown());
+  EXPECT_EQ(highest, 1.0f);
+  EXPECT_EQ(fade->_fadeImage->color.a, 0.0f);
 }
 
 TEST_F(GuildMainTest, TheMemberListPutsTheOwnRowFirstAndFillsWithEmptyRows) {
