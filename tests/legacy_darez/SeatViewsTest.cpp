@@ -9,6 +9,9 @@
 #include "platform/engine/Platform.h"
 #include "platform/services/Device.h"
 #include "shell/scene/ShellLinks.h"
+#include "shell/scene/cSceneManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "tests/support/TestState.h"
 #include "tests/legacy_darez/TableViewFixture.h"
 
@@ -448,6 +451,31 @@ TEST_F(TableCoverTest, TheHalfDimGatesTheArrangingControls) {
   wall->SetupPlayScreen(true);
   Frames(31);
   EXPECT_GE(TimerMgr0::Instance->curTime, 7);
+}
+
+TEST(WallScreenTest, GoLobbyLoadsTheLobby) {
+  platform::Engine::Reset();
+  cSceneManager::ResetForTests();
+  for (const char* name : {"Game44", "Main"}) platform::SceneRegistry::Register(name, [](platform::Scene&) {});
+  platform::SceneManager::LoadScene("Game44");
+  platform::Engine::Step(1.0 / 60);
+  WallScreen* wall = nullptr;
+  {
+    platform::BuildScope scope;
+    platform::GameObject* manager = platform::GameObject::Create("cSceneManager");
+    manager->AddComponent<cSceneManager>();
+    platform::DontDestroyOnLoad(manager);
+    wall = WallScreen::Build(nullptr);
+  }
+  wall->GoLobby();
+  for (int i = 0; i < 600 && (platform::SceneManager::GetActiveScene()->name() != "Main" ||
+                              cSceneManager::Instance()->moving());
+       ++i)
+    platform::Engine::Step(1.0 / 60);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Main");
+  platform::SceneRegistry::Clear();
+  cSceneManager::ResetForTests();
+  platform::Engine::Reset();
 }
 
 TEST(ScreenSetTest, TheLegacyScreenSizeIsReadThroughTheLink) {
