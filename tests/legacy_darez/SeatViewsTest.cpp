@@ -130,6 +130,11 @@ TEST_F(SeatViewsTest, WaitingPulsesAndHoldsThenDisconnectEmptiesTheSeat) {
   EXPECT_NE(Seat(1)->activeMode & PlayerInfo::actionWaiting, 0u);
   main->ShowDisconnect(1, false);
   EXPECT_FALSE(Seat(1)->mAuto->enabled());
+  main->EnableAuto(2, true);
+  EXPECT_EQ(Seat(2)->autoClip, "Auto");
+  main->EnableAuto(2, false);
+  EXPECT_FALSE(Seat(2)->mAuto->enabled());
+  main->EnableAuto(0, true);
   EXPECT_FALSE(mark->enabled());
   main->ShowDisconnect(0, true);
   EXPECT_EQ(Seat(0)->mAuto.get(), nullptr) << "no auto-play mark on the own seat";
@@ -391,7 +396,7 @@ TEST_F(SeatViewsTest, RuleOutOfTheOwnSeatFollowsTheLayoutAndVibrates) {
   EXPECT_EQ(Seat(0)->mRuleOut->transform()->localPosition(), Vector3(28, 145, 0));
   loop.vibe = true;
   const size_t before = platform::Device::vibrations().size();
-  Seat(0)->CheckVibrationOfRuleOut();
+  main->CheckVibrationOfRuleOut();
   EXPECT_EQ(platform::Device::vibrations().size(), before + 1);
   main->SetRuleOut(0, false);
   Seat(0)->CheckVibrationOfRuleOut();
