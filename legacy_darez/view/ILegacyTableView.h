@@ -67,6 +67,15 @@ class ILegacyTableView {
   virtual void SetDirectAvatar(int player, const std::string& fname, bool isPhoto, int man_woman) = 0;
   // Fade time of the submit marks when the results begin, in seconds.
   virtual float alphaDelayTime() const = 0;
+
+  // Seat-view and cover operations the handlers reach directly.
+  // The auto-play mark of seats 1 to 3; other seats change nothing.
+  virtual void EnableAuto(int player, bool bOnOff) = 0;
+  // The own seat vibrates the device once when its foul mark shows and the
+  // scene's vibration switch is on.
+  virtual void CheckVibrationOfRuleOut() = 0;
+  // The table cover's way out: ends the room connection and loads the lobby.
+  virtual void GoLobby() = 0;
 };
 
 // What the scene loop and its handlers call of the card arranger. Places 0 to

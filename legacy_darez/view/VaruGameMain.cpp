@@ -271,6 +271,19 @@ void VaruGameMain::ShowDisconnect(int player, bool onOff) {
   if (PlayerInfo* seat = Seat(player)) seat->EnableDisconnect(onOff);
 }
 
+void VaruGameMain::EnableAuto(int player, bool bOnOff) {
+  if (player < 1) return;
+  if (PlayerInfo* seat = Seat(player)) seat->EnableAuto(bOnOff);
+}
+
+void VaruGameMain::CheckVibrationOfRuleOut() {
+  if (PlayerInfo* seat = Seat(0)) seat->CheckVibrationOfRuleOut();
+}
+
+void VaruGameMain::GoLobby() {
+  if (WallScreen* wall = WallScreen::Instance.get()) wall->GoLobby();
+}
+
 // ---- seat data ----
 
 void VaruGameMain::SetPlayerID(int player, const std::string& sID, int) {

@@ -76,6 +76,9 @@ class VaruGameMain : public platform::Behaviour, public ILegacyTableView {
   void SetPhotoAvatar(int player, const std::string& fname, bool isPhoto, int man_woman) override;
   void SetDirectAvatar(int player, const std::string& fname, bool isPhoto, int man_woman) override;
   float alphaDelayTime() const override { return alphaDelayTime_; }
+  void EnableAuto(int player, bool bOnOff) override;
+  void CheckVibrationOfRuleOut() override;
+  void GoLobby() override;
 
   // Animation shortcuts on the frame-step animation manager. A: a pop, a
   // one-turn scale and a one-turn hop. B: the exit mark's spin, nudge and pulse

@@ -9,6 +9,9 @@
 #include "platform/engine/Platform.h"
 #include "platform/services/Device.h"
 #include "shell/scene/ShellLinks.h"
+#include "shell/scene/cSceneManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "tests/support/TestState.h"
 #include "tests/legacy_darez/TableViewFixture.h"
 
@@ -127,6 +130,11 @@ TEST_F(SeatViewsTest, WaitingPulsesAndHoldsThenDisconnectEmptiesTheSeat) {
   EXPECT_NE(Seat(1)->activeMode & PlayerInfo::actionWaiting, 0u);
   main->ShowDisconnect(1, false);
   EXPECT_FALSE(Seat(1)->mAuto->enabled());
+  main->EnableAuto(2, true);
+  EXPECT_EQ(Seat(2)->autoClip, "Auto");
+  main->EnableAuto(2, false);
+  EXPECT_FALSE(Seat(2)->mAuto->enabled());
+  main->EnableAuto(0, true);
   EXPECT_FALSE(mark->enabled());
   main->ShowDisconnect(0, true);
   EXPECT_EQ(Seat(0)->mAuto.get(), nullptr) << "no auto-play mark on the own seat";
@@ -388,7 +396,7 @@ TEST_F(SeatViewsTest, RuleOutOfTheOwnSeatFollowsTheLayoutAndVibrates) {
   EXPECT_EQ(Seat(0)->mRuleOut->transform()->localPosition(), Vector3(28, 145, 0));
   loop.vibe = true;
   const size_t before = platform::Device::vibrations().size();
-  Seat(0)->CheckVibrationOfRuleOut();
+  main->CheckVibrationOfRuleOut();
   EXPECT_EQ(platform::Device::vibrations().size(), before + 1);
   main->SetRuleOut(0, false);
   Seat(0)->CheckVibrationOfRuleOut();
@@ -448,6 +456,31 @@ TEST_F(TableCoverTest, TheHalfDimGatesTheArrangingControls) {
   wall->SetupPlayScreen(true);
   Frames(31);
   EXPECT_GE(TimerMgr0::Instance->curTime, 7);
+}
+
+TEST(WallScreenTest, GoLobbyLoadsTheLobby) {
+  platform::Engine::Reset();
+  cSceneManager::ResetForTests();
+  for (const char* name : {"Game44", "Main"}) platform::SceneRegistry::Register(name, [](platform::Scene&) {});
+  platform::SceneManager::LoadScene("Game44");
+  platform::Engine::Step(1.0 / 60);
+  WallScreen* wall = nullptr;
+  {
+    platform::BuildScope scope;
+    platform::GameObject* manager = platform::GameObject::Create("cSceneManager");
+    manager->AddComponent<cSceneManager>();
+    platform::DontDestroyOnLoad(manager);
+    wall = WallScreen::Build(nullptr);
+  }
+  wall->GoLobby();
+  for (int i = 0; i < 600 && (platform::SceneManager::GetActiveScene()->name() != "Main" ||
+                              cSceneManager::Instance()->moving());
+       ++i)
+    platform::Engine::Step(1.0 / 60);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Main");
+  platform::SceneRegistry::Clear();
+  cSceneManager::ResetForTests();
+  platform::Engine::Reset();
 }
 
 TEST(ScreenSetTest, TheLegacyScreenSizeIsReadThroughTheLink) {
