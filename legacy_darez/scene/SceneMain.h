@@ -132,7 +132,7 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   bool bPlay = false;
   bool bIsReplayEnable = false;
   bool _middleJoin = false;
-  bool bIsReconnect = false;
+  bool bIsReconnect_ = false;
   float gameStateTotalTime = 1;
   std::function<void()> callBackAfterFlagSet;
   bool bIsInviteButtonState = false;
@@ -154,6 +154,11 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   void OnClickInviteOK() override;
   void OnClickInviteCancel() override;
   void OnMsgBoxTimerEnd() override {}
+  // What the table view and the card arranger call.
+  bool has_r_gameStart() const { return _r_gameStart.has_value(); }
+  void set_middleJoin(bool on) { _middleJoin = on; }
+  bool bIsReconnect() const { return bIsReconnect_; }
+  void setbIsReconnect(bool on) { bIsReconnect_ = on; }
 
   // ITimerMgr0Scene: the arranging timer ran out; end id 2 submits.
   void TimerEnd(int endID) override;

@@ -298,7 +298,7 @@ void SceneMain::_rec_GameStateData() {
     if (Panel_Effect* effects = Panel_Effect::Instance.get()) effects->EnableStars(false);
   if (_stgame_State.nStep > 0) {
     if (inHand) {
-      bIsReconnect = true;
+      bIsReconnect_ = true;
       _piMyPlayerPos = 0;
       handSinceChange_ = true;
       if (!ownSet) GameSync_IS_MAKE(60);
