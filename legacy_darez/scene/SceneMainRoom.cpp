@@ -20,7 +20,6 @@
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
 #include "wire/room/PingMessages.h"
-#include "wire/room/PlayerText.h"
 
 namespace {
 
@@ -80,28 +79,21 @@ void SceneMain::SetSeatPicture(int seat, int listIndex, stCHAIR& chair) {
 }
 
 void SceneMain::UpdatePlayers(std::vector<stCHAIR>& chairs) {
+  // Every seat from the chair its list entry came from; a seat without one,
+  // or whose chair has no nick, is cleared. The list was made from these
+  // chairs in their order, so a list index is a chair index.
   ILegacyTableView* view = View();
-  const int count = std::min(static_cast<int>(chairs.size()), MAX_USER);
-  for (int i = 0; i < count; ++i) {
-    if (playerPosIndexs[i] == -1) {
-      ClearSeat(i);
+  for (int seat = 0; seat < MAX_USER; ++seat) {
+    const int index = playerPosIndexs[seat];
+    if (index < 0 || index >= static_cast<int>(chairs.size()) || chairs[index].stUSER.szID.empty()) {
+      ClearSeat(seat);
       continue;
     }
-    const int p = GetPlayerNFromSerial(chairs[i].stUSER.nSERIAL);
-    // A chair whose serial has no seat (4 or more) refreshes nothing; the
-    // seat's own chair does.
-    if (p == -1) continue;
-    const int index = playerPosIndexs[p];
-    if (index < 0 || index >= static_cast<int>(chairs.size())) continue;
     stCHAIR& c = chairs[index];
-    if (c.stUSER.szID.empty()) {
-      ClearSeat(p);
-      continue;
-    }
-    SetSeatPicture(p, index, c);
+    SetSeatPicture(seat, index, c);
     if (view) {
-      view->SetPlayerID(p, c.stUSER.szID, c.stPHOTO.nCONN);
-      view->SetPlayerMoney(p, MoneyText(c), c.stHAVEMONEY.stHAVEMONEY.ToInt64());
+      view->SetPlayerID(seat, c.stUSER.szID, c.stPHOTO.nCONN);
+      view->SetPlayerMoney(seat, MoneyText(c), c.stHAVEMONEY.stHAVEMONEY.ToInt64());
     }
   }
 }
@@ -336,9 +328,9 @@ void SceneMain::_rec_ChatMsg() {
   if (s == -1) return;
   std::string text = msg->szMSG;
   if (CSlangFilter* filter = CSlangFilter::Instance.get()) text = filter->filterSlang(text);
-  // Another player's words: their colour codes show as text.
-  if (Panel_Chat* chat = Panel_Chat::Instance.get())
-    chat->PT_ChatMessage(s, wire::PlayerText{msg->szMSGID}.ForColorCodes(), wire::PlayerText{text}.ForColorCodes());
+  // Another player's words go to the chat panel's peer labels, which show
+  // colour codes as text.
+  if (Panel_Chat* chat = Panel_Chat::Instance.get()) chat->PT_ChatMessage(s, msg->szMSGID, text);
 }
 
 void SceneMain::_rec_EmoticonSend() {
