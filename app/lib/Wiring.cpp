@@ -39,6 +39,8 @@
 #endif
 #include "guild/GuildWiring.h"
 #include "legacy_darez/lobby_panels/Darez1Lobby.h"
+#include "legacy_darez/scene/Game44Scene.h"
+#include "legacy_darez/scene/SceneMain.h"
 #include "minigames/MiniGameWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -211,8 +213,16 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 void InstallMiniGameLinks() { MiniGameWiring::Install(); }
 
 // ---- Legacy Darez -----------------------------------------------------------------
-// The game-44 lobby's room-list screen in the scene "Main".
-void InstallLegacyDarezLinks() { Darez1Lobby::Install(); }
+// The game-44 lobby's room-list screen in the scene "Main" and the table scene
+// "Game44", which the room-entry handshake loads; a developer-tools build
+// lets the packet replayer run the scene's handler table.
+void InstallLegacyDarezLinks() {
+  Darez1Lobby::Install();
+  Game44Scene::Register();
+#ifdef CASINO_DEV_TOOLS
+  PacketTracker::IssueToLegacyDarez = [](std::int32_t number) { SceneMain::IssueReplayed(number); };
+#endif
+}
 
 // ---- Domino ------------------------------------------------------------------------
 // The table scene "Game37", which the room-entry handshake loads.
@@ -302,7 +312,6 @@ const std::vector<UnfilledLink>& PendingLinks() {
       {"LoginHandlerLinks::ShowFrontReward", "mini-games"},
       // Legacy Darez client.
       {"ShellLinks::LegacyScreenSize", "legacy client"},
-      {"PacketTracker::IssueToLegacyDarez", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
       {"ShellLinks::CallHostPage", "web-hosted build"},
   };
@@ -322,6 +331,7 @@ const std::vector<UnfilledLink>& ComponentLinks() {
       {"PacketTrackerLink::ClearPacketLog", "PacketStacker (developer tools)"},
       {"PacketTrackerLink::IsExistsAndEnableToIssue", "PacketTracker (developer tools)"},
       {"PacketTrackerLink::InitializeBeforeReplayStart", "PacketTracker (developer tools)"},
+      {"PacketTracker::IssueToLegacyDarez", "SceneMain of the scene \"Game44\" (developer tools)"},
   };
   return byComponent;
 }

@@ -496,4 +496,12 @@ bool SceneMain::ArrangesEnlarged() {
   return gPTBuffer::isPlatformMobile() || platform::Application::platform() == platform::RuntimePlatform::WindowsEditor;
 }
 
+void SceneMain::IssueReplayed(int number) {
+  SceneMain* scene = Instance.get();
+  if (!scene) return;
+  scene->bIsReplayEnable = true;
+  auto it = scene->testFunc.find(number);
+  if (it != scene->testFunc.end()) it->second();
+}
+
 void SceneMain::ResetForTests() { Instance = nullptr; }

@@ -287,6 +287,11 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   // Phones and the Windows editor arrange in the enlarged layout.
   static bool ArrangesEnlarged();
 
+  // The packet replayer's call for one recorded message, already put in the
+  // room connection's slots: marks the scene as replay-driven and runs the
+  // handler of the number, when there is one.
+  static void IssueReplayed(int number);
+
   static void ResetForTests();
 
  private:

@@ -198,3 +198,20 @@ TEST_F(LegacyTableTest, IdleHandAsksToLeaveAtTheStopStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegacyTableTest, ReplayRunsTheRecordedHandlerAndTheFrameWorkStops) {
+  Seat({{0, "me"}, {1, "ann"}});
+  Feed(Host(1));
+  SceneMain::IssueReplayed(141);
+  EXPECT_TRUE(scene->bIsReplayEnable);
+  EXPECT_EQ(view.With("SetHostMark"), std::vector<std::string>{"SetHostMark 3"});
+  SceneMain::IssueReplayed(4242);  // no handler: nothing
+
+  Deliver(141, Host(0));
+  Frames(2);
+  EXPECT_EQ(view.With("SetHostMark"), std::vector<std::string>{"SetHostMark 3"}) << "no pump during a replay";
+}
+
+}  // namespace
