@@ -48,6 +48,8 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   camera->orthographic = true;
   camera->orthographicSize = kViewHalfHeight;
   cameraObject->transform()->SetPosition({0, 0, -10});
+  // Taps reach the sprite toolkit's buttons through this camera.
+  cameraObject->AddComponent<platform::WidgetCamera>();
 
   GameObject* root = GameObject::Create("Game44");
   GameObject::Create("SOUND", root->transform())->AddComponent<SOUND>();
