@@ -50,9 +50,9 @@ RoomInfo* RoomInfo::Build(Transform* parent) {
     info->mOp[i] = Sprite("mOp", t, Vector3(160.0f + 26.0f * static_cast<float>(i), -22, 0), "i_option" + std::to_string(i));
     info->mOp[i]->gameObject()->SetActive(false);
   }
-  info->goldMark = Sprite("goldMark", t, Vector3(-20, -22, 0), "i_gold");
+  info->goldMark = Sprite("goldMark", t, Vector3(-50, -22, 0), "i_gold");
   info->goldMark->gameObject()->SetActive(false);
-  info->privateMark = Sprite("privateMark", t, Vector3(-20, 0, 0), "i_lock");
+  info->privateMark = Sprite("privateMark", t, Vector3(-50, 0, 0), "i_lock");
   info->privateMark->gameObject()->SetActive(false);
   info->usSignalLevel = Sprite("usSignalLevel", t, Vector3(560, 0, 0), "i_signal3");
   info->ulBtnSetOK = Label("ulBtnSetOK", t, Vector3(330, -560, 0), 20);

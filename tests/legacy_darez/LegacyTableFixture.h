@@ -38,10 +38,11 @@ class LegacyTableTest : public tabletest::RoomPeerTest {
     ok->stANTE = stINT64::FromInt64(5000);
     cGlobalInfos::_g_pacIntoRoomOK_ID = ok;
     for (const char* name : {"Main", "Login"}) platform::SceneRegistry::Register(name, [](platform::Scene&) {});
-    Game44Scene::Register([this](platform::GameObject*) {
-      ILegacyTableView::current = &view;
-      ILegacyCardArranger::current = &view;
-    });
+    // The scene as it stands without a table view (it makes its own timer
+    // and animation manager); the recording view stands in for the view.
+    Game44Scene::Register();
+    ILegacyTableView::current = &view;
+    ILegacyCardArranger::current = &view;
     {
       platform::BuildScope scope;
       platform::GameObject* manager = platform::GameObject::Create("cSceneManager");
