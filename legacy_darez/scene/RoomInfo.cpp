@@ -55,7 +55,6 @@ RoomInfo* RoomInfo::Build(Transform* parent) {
   info->privateMark = Sprite("privateMark", t, Vector3(-50, 0, 0), "i_lock");
   info->privateMark->gameObject()->SetActive(false);
   info->usSignalLevel = Sprite("usSignalLevel", t, Vector3(560, 0, 0), "i_signal3");
-  info->ulBtnSetOK = Label("ulBtnSetOK", t, Vector3(330, -560, 0), 20);
   return info;
 }
 

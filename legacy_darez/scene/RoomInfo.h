@@ -22,6 +22,7 @@ class RoomInfo : public platform::Behaviour {
   platform::Ref<platform::WidgetSprite> goldMark;
   platform::Ref<platform::WidgetSprite> privateMark;
   platform::Ref<platform::WidgetSprite> usSignalLevel;
+  // The label of the table view's submit button, set by the view.
   platform::Ref<platform::WidgetLabel> ulBtnSetOK;
   uint32_t activeMode = 0;
   // The room's play-time limit in seconds, 0 for none; set by the scene.
