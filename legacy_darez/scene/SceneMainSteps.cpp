@@ -50,14 +50,12 @@ std::vector<st36_BCARD> SceneMain::MyCardsForWire() const {
 void SceneMain::GameStep() {
   auto msg = wire::TryRead<R_ID_GAMESTEP>(SubGameSocket::m_bytebuffer);
   if (!msg) return;
-  const int previous = _stgame_State.nStep;
   _stgame_State.nStep = msg->nSTEP;
   ILegacyTableView* view = View();
   switch (static_cast<GAME_STEP_DAREZ>(msg->nSTEP)) {
     case GAME_STEP_DAREZ::IS_STOP:
       // A hand the own player was dealt into ends with the change step.
       if (handSinceChange_) {
-        _stgame_State.nStep = previous;
         GameSync_IS_CHANGE();
         _stgame_State.nStep = static_cast<int>(GSTEP::IS_STOP);
       }
