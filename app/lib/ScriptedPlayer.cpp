@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
@@ -78,6 +79,10 @@ std::optional<std::string> ShownText(const GameObject& object, const std::string
     if (std::string shown = label->plainText(); label->enabled() && shown.find(wanted) != std::string::npos) return shown;
   for (auto* label : object.GetComponentsInChildren<platform::Text>())
     if (label->enabled() && label->text.find(wanted) != std::string::npos) return label->text;
+  // The sprite toolkit's labels, as they print.
+  for (auto* label : object.GetComponentsInChildren<platform::WidgetLabel>())
+    if (std::string shown = label->printedText(); label->enabled() && shown.find(wanted) != std::string::npos)
+      return shown;
   return std::nullopt;
 }
 

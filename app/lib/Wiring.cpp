@@ -40,6 +40,8 @@
 #include "guild/GuildWiring.h"
 #include "legacy_darez/lobby_panels/Darez1Lobby.h"
 #include "legacy_darez/media/ScreenSet.h"
+#include "legacy_darez/scene/Game44Scene.h"
+#include "legacy_darez/scene/SceneMain.h"
 #include "minigames/MiniGameWiring.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
@@ -212,10 +214,16 @@ void InstallGuildLinks() { GuildWiring::Install(); }
 void InstallMiniGameLinks() { MiniGameWiring::Install(); }
 
 // ---- Legacy Darez -----------------------------------------------------------------
-// The game-44 lobby's room-list screen in the scene "Main".
+// The game-44 lobby's room-list screen in the scene "Main" and the table scene
+// "Game44", which the room-entry handshake loads; a developer-tools build
+// lets the packet replayer run the scene's handler table.
 void InstallLegacyDarezLinks() {
   Darez1Lobby::Install();
   ScreenSet::InstallLinks();
+  Game44Scene::Register();
+#ifdef CASINO_DEV_TOOLS
+  PacketTracker::IssueToLegacyDarez = [](std::int32_t number) { SceneMain::IssueReplayed(number); };
+#endif
 }
 
 // ---- Domino ------------------------------------------------------------------------
@@ -297,8 +305,6 @@ void InstallLinks() {
 
 const std::vector<UnfilledLink>& PendingLinks() {
   static const std::vector<UnfilledLink> pending = {
-      // Legacy Darez client.
-      {"PacketTracker::IssueToLegacyDarez", "legacy client"},
       // The page hosting a web build; this build is never web-hosted.
       {"ShellLinks::CallHostPage", "web-hosted build"},
   };
@@ -318,6 +324,7 @@ const std::vector<UnfilledLink>& ComponentLinks() {
       {"PacketTrackerLink::ClearPacketLog", "PacketStacker (developer tools)"},
       {"PacketTrackerLink::IsExistsAndEnableToIssue", "PacketTracker (developer tools)"},
       {"PacketTrackerLink::InitializeBeforeReplayStart", "PacketTracker (developer tools)"},
+      {"PacketTracker::IssueToLegacyDarez", "SceneMain of the scene \"Game44\" (developer tools)"},
   };
   return byComponent;
 }

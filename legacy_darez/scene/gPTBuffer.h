@@ -12,9 +12,11 @@ enum class LANGUAGE : int { ENGLISH = 0, INDONESIA = 1 };
 
 enum class INFOCHECK : int { ID = 0, PWD = 1, EMAIL = 2, PHONE = 3, NICKNAME = 4, CMND = 5 };
 
-// The own-player record: the table fills only the id, with the own nick.
+// The own-player record: the table fills the id with the own nick and the sex
+// (0 male, anything else female) from the own chair.
 struct stMYINFO {
   std::string szId;
+  int nSex = 0;
 };
 
 struct gPTBuffer {
