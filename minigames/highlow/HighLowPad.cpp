@@ -53,9 +53,12 @@ void HighLowMainPad::Bind(HighLowMain& main) {
   main.OnClear.Add([this] { GameClear(); });
   main.onBet.Add([this](const R_00_DS_BET& r) { OnBet(r); });
   main.onBetChange.Add([this](const R_00_DS_BETCHANGE& r) { OnBetChange(r); });
+  // Bet end: the buttons off, every waiting bet flies at once, and the queue
+  // empties so that the replay does not fly them a second time.
   main.OnBetEnd.Add([this] {
     BetBtnsDisable();
     ProcessAllOtherBetList();
+    ClearBettingQueues();
   });
   main.onBetList.Add([this](const R_00_DS_BETLIST& r) {
     OnBetList(r);

@@ -643,12 +643,16 @@ TEST_F(HighLowRoundTest, OtherPlayersBetsFlyOnePerCoolTimeOnLabelsOfTheirOwn) {
   // At bet end every waiting bet starts at once.
   R_00_DS_OTHERBET late;
   for (int i = 0; i < 4; ++i) late.lBET.push_back(bet(1, 100, "late"));
+  const std::int32_t lowBefore = padView->_lowPeople;
   Peer(late);
   StepMessage(5);
   int flying = 0;
   for (auto& l : padView->otherBetList) flying += l->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_GE(flying, 4);
   EXPECT_FALSE(padView->highBtn->interactable()) << "bet end disables the buttons";
+  EXPECT_TRUE(padView->m_otherBetInfoQueue.empty());
+  Frames(120, 1.0 / 60);
+  EXPECT_EQ(padView->_lowPeople, lowBefore + 4) << "each waiting bet flies once";
 }
 
 TEST_F(HighLowRoundTest, TheHistoryMessageFillsTheRowThenTheBoardAndATabStoredAsTwoOpensTheRanking) {
