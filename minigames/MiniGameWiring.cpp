@@ -14,6 +14,7 @@
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
 #include "minigames/highlow/HighLowWiring.h"
+#include "minigames/snail/SnailWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Physics.h"
 #include "platform/ui/RectTransform.h"
@@ -29,6 +30,7 @@ void MiniGameWiring::Install() {
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
   HighLowWiring::Install();
+  SnailWiring::Install();
   MainMiniGameLinks::BuildButton = [](const std::string& key, platform::GameObject* slot) {
     return BuildButton(key, slot);
   };
@@ -221,6 +223,7 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);
+  SnailWiring::PlaceSceneParts();
   BuildDiceRig();
 }
 

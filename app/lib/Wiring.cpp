@@ -328,7 +328,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Snail", false, "mini-games"},
       // Guild windows the guild handlers open, built with the guild's next windows.
       {"GuildNOR", false, "guild"},
       {"GuildFind", false, "guild"},
