@@ -42,17 +42,17 @@ GameObject* Panel(const std::string& name, GameObject* parent, const ui::Rect& r
 }
 
 void BuildTrack(GameObject* body, SnailMainPad* pad) {
-  GameObject* area = ui::Node("TrackArea", body, ui::At(0.5f, 0.5f, 0, 90, 1280, 360));
-  pad->track = ui::ImageNode("Track", area, ui::At(0.5f, 0.5f, 0, 0, 1800, 330), "snail_track", Color{0.45f, 0.7f, 0.35f, 1});
+  GameObject* area = ui::Node("TrackArea", body, ui::At(0.5f, 0.5f, 0, 60, 1280, 300));
+  pad->track = ui::ImageNode("Track", area, ui::At(0.5f, 0.5f, 0, 0, 1800, 300), "snail_track", Color{0.45f, 0.7f, 0.35f, 1});
   GameObject* track = pad->track->gameObject();
-  ui::ImageNode("FinishLine", track, ui::At(0.5f, 0.5f, 780, 0, 12, 330), "snail_finish", Color::white());
-  ui::ImageNode("StartLine", track, ui::At(0.5f, 0.5f, -700, 0, 8, 330), "snail_start", Color{1, 1, 1, 0.7f});
-  pad->winTrackLineBG = ui::ImageNode("WinLine", track, ui::At(0.5f, 0.5f, 0, 0, 1800, 100), "snail_win_line",
+  ui::ImageNode("FinishLine", track, ui::At(0.5f, 0.5f, 780, 0, 12, 300), "snail_finish", Color::white());
+  ui::ImageNode("StartLine", track, ui::At(0.5f, 0.5f, -700, 0, 8, 300), "snail_start", Color{1, 1, 1, 0.7f});
+  pad->winTrackLineBG = ui::ImageNode("WinLine", track, ui::At(0.5f, 0.5f, 0, 0, 1800, 90), "snail_win_line",
                                       Color{1, 1, 1, 0});
   pad->winTrackLineBG->raycastTarget = false;
   for (int i = 0; i < 3; ++i) {
-    const float y = 105.0f - 105.0f * static_cast<float>(i);
-    GameObject* laneNode = ui::Node(std::string("Lane_") + kColours[i], track, ui::At(0.5f, 0.5f, 0, y, 1800, 100));
+    const float y = 95.0f - 95.0f * static_cast<float>(i);
+    GameObject* laneNode = ui::Node(std::string("Lane_") + kColours[i], track, ui::At(0.5f, 0.5f, 0, y, 1800, 90));
     ui::ImageNode("Ground", laneNode, ui::Fill(), "snail_lane", Color{0.55f, 0.42f, 0.25f, 0.55f})->raycastTarget = false;
     auto* lane = laneNode->AddComponent<SnailTrackLine>();
     lane->pad = pad;
@@ -78,7 +78,7 @@ void BuildTrack(GameObject* body, SnailMainPad* pad) {
 }
 
 void BuildTimer(GameObject* body, SnailMainPad* pad) {
-  GameObject* node = ui::Node("Timer", body, ui::At(0.5f, 1, 0, -70, 640, 90));
+  GameObject* node = ui::Node("Timer", body, ui::At(0.5f, 0.5f, 0, 260, 640, 80));
   auto* timer = node->AddComponent<SnailTimer>();
   timer->pad = pad;
   timer->bg = ui::ImageNode("Bg", node, ui::Fill(), "snail_timer_bg", Color{0, 0, 0, 0});
@@ -91,8 +91,10 @@ void BuildTimer(GameObject* body, SnailMainPad* pad) {
   timer->timeText = ui::TextNode("Time", node, ui::At(0, 0.5f, 60, 18, 110, 36), 28, Color{1, 1, 1, 0});
   timer->msgText = ui::TextNode("Msg", node, ui::At(0.5f, 0.5f, 60, 18, 420, 36), 22, Color{1, 1, 1, 0});
   timer->timeText->text = "00:00";
-  timer->defaultYPos = -70;
-  timer->fadeYPos = -10;
+  // Local heights under the popup body, whose centre is its origin.
+  timer->defaultYPos = 260;
+  timer->fadeYPos = 320;
+  node->transform()->SetLocalPosition({0, timer->fadeYPos, 0});
   pad->timer = timer;
 }
 
@@ -125,8 +127,8 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     betPad->betColors[idx] = colour;
   }
   // The chip pad over the colour panels, hidden until a colour is tapped.
-  betPad->bettingPad = ui::ImageNode("BettingPad", node, ui::At(0.5f, 0.5f, 0, 40, 1100, 280), "snail_chip_pad",
-                                     Color{0.08f, 0.08f, 0.12f, 0.95f});
+  betPad->bettingPad = ui::ImageNode("BettingPad", node, ui::At(0.5f, 0.5f, 0, 40, 1100, 280), "snail_bet_panel",
+                                     Color{0.08f, 0.08f, 0.12f, 1});
   GameObject* chipPad = betPad->bettingPad->gameObject();
   for (int i = 0; i < 6; ++i) {
     const float x = -450.0f + 150.0f * static_cast<float>(i);
@@ -187,10 +189,10 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   pad->miniHistory = mini;
 
   // The toggles down the right edge, then their panels.
-  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -50, -130, 80, 60), pad);
-  pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -50, -200, 80, 60), pad);
-  pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -50, -270, 80, 60), pad);
-  pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -50, -340, 80, 60), pad);
+  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad);
+  pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -500, -40, 80, 50), pad);
+  pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -410, -40, 80, 50), pad);
+  pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -320, -40, 80, 50), pad);
   pad->betListBtn->onClickEvent.Add([pad] { pad->OnBetListBtn(); });
   pad->chatBtn->onClickEvent.Add([pad] { pad->OnChatBtn(); });
   pad->historyBtn->onClickEvent.Add([pad] { pad->OnHistoryBtn(); });
