@@ -175,6 +175,13 @@ void SnailBetPad::PlayClick(Vector3 at, const std::string& animation) {
   clickEff->transform()->SetPosition(at);
   clickEff->gameObject()->SetActive(true);
   clickEffName = animation;
+  StopCoroutine(click_);
+  click_ = StartCoroutine(HideAfterPlay(clickEff, 0.4f));
+}
+
+platform::Routine SnailBetPad::HideAfterPlay(platform::Ref<platform::Image> effect, float seconds) {
+  co_await platform::WaitForSeconds{seconds};
+  if (effect) effect->gameObject()->SetActive(false);
 }
 
 void SnailBetPad::OnBetBtn(std::size_t i) {

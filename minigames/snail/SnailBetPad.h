@@ -123,10 +123,11 @@ class SnailBetPad : public platform::Behaviour {
   platform::Routine OtherBetLoop();
   platform::Routine OtherBetRoutine(SnailOtherBetData data, platform::Ref<SnailOtherBetLabel> label);
   platform::Routine HideAfter(float seconds);
+  platform::Routine HideAfterPlay(platform::Ref<platform::Image> effect, float seconds);
   platform::Routine Unlock(int generation);
   void SetChipsInteractable(bool b);
   void PlayClick(platform::Vector3 at, const std::string& animation);
-  platform::Coroutine myBet_, numberRoutine, colorRoutine, hide_;
+  platform::Coroutine myBet_, numberRoutine, colorRoutine, hide_, click_;
   int lockGeneration_ = 0;
 };
 

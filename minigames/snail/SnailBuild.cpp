@@ -1,6 +1,8 @@
 // The popup "Snail" built in code: the track with its lanes and runners, the
 // countdown bar, the colour panels and chip pad, the side panels and their
 // toggles, the payout text and the sound switch.
+#include <functional>
+
 #include "minigames/snail/SnailBetPad.h"
 #include "minigames/snail/SnailMainPad.h"
 #include "minigames/snail/SnailPanels.h"
@@ -18,12 +20,20 @@ namespace {
 constexpr const char* kColours[3] = {"red", "blue", "yellow"};
 const Color kLaneColours[3] = {Color{0.85f, 0.25f, 0.25f, 1}, Color{0.25f, 0.45f, 0.9f, 1}, Color{0.95f, 0.8f, 0.2f, 1}};
 
-SnailToggleBtn* Toggle(const std::string& name, GameObject* parent, const ui::Rect& r, SnailMainPad* pad) {
+// A toggle whose press runs `press` first (the panel is still in its old
+// state), then flips it. Set, used to restore a state, raises only the
+// toggle's own events.
+SnailToggleBtn* Toggle(const std::string& name, GameObject* parent, const ui::Rect& r, SnailMainPad* pad,
+                       std::function<void()> press) {
   auto* button = ui::ButtonNode(name, parent, r, "snail_toggle_off");
   auto* toggle = button->gameObject()->AddComponent<SnailToggleBtn>();
   toggle->image = button->gameObject()->GetComponent<platform::Image>();
   toggle->pad = pad;
-  button->onClick.Add([toggle] { toggle->OnClick(true); });
+  button->onClick.Add([toggle, press] {
+    if (press) press();
+    // The press handler has played the click already.
+    toggle->OnClick(!press);
+  });
   return toggle;
 }
 
@@ -189,14 +199,18 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   pad->miniHistory = mini;
 
   // The toggles down the right edge, then their panels.
-  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad);
-  pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -500, -40, 80, 50), pad);
-  pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -410, -40, 80, 50), pad);
-  pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -320, -40, 80, 50), pad);
-  pad->betListBtn->onClickEvent.Add([pad] { pad->OnBetListBtn(); });
-  pad->chatBtn->onClickEvent.Add([pad] { pad->OnChatBtn(); });
-  pad->historyBtn->onClickEvent.Add([pad] { pad->OnHistoryBtn(); });
-  pad->rankBtn->onClickEvent.Add([pad] { pad->OnRankBtn(); });
+  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad, [pad] { pad->OnBetListBtn(); });
+  pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -500, -40, 80, 50), pad, [pad] { pad->OnChatBtn(); });
+  pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -410, -40, 80, 50), pad, [pad] { pad->OnHistoryBtn(); });
+  pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -320, -40, 80, 50), pad, [pad] { pad->OnRankBtn(); });
+  // The history and ranking panels share their place: opening one closes the other.
+  platform::Ref<SnailToggleBtn> historyRef(pad->historyBtn.get()), rankRef(pad->rankBtn.get());
+  pad->historyBtn->onEvent.Add([rankRef] {
+    if (rankRef && rankRef->bOn) rankRef->Set(false);
+  });
+  pad->rankBtn->onEvent.Add([historyRef] {
+    if (historyRef && historyRef->bOn) historyRef->Set(false);
+  });
 
   GameObject* betListPanel = Panel("BetListPanel", body, ui::At(0, 0.5f, 180, 60, 340, 440), pad->betListBtn.get());
   auto* list = ReuseScroller::BuildVerticalList<SnailBetListController>("List", betListPanel,
@@ -218,6 +232,7 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
 
   GameObject* historyPanel = Panel("HistoryPanel", body, ui::At(0.5f, 0.5f, 0, 60, 700, 440), pad->historyBtn.get());
   auto* history = historyPanel->AddComponent<SnailHistory>();
+  history->pad = pad;
   for (int i = 0; i < 3; ++i)
     history->rateTexts[static_cast<std::size_t>(i)] =
         ui::TextNode(std::string("Rate_") + kColours[i], historyPanel, ui::At(0.5f, 1, -200.0f + 200 * i, -40, 180, 34), 24,
@@ -228,10 +243,21 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
     history->itemList.emplace_back(ui::ImageNode("Item" + std::to_string(i), grid,
                                                  ui::At(0.5f, 1, -270.0f + 60 * col, -30.0f - 60 * row, 50, 50), ""));
   }
-  history->totalBtn = Toggle("TotalTab", historyPanel, ui::At(0, 1, 80, -40, 120, 40), pad);
-  history->listBtn = Toggle("ListTab", historyPanel, ui::At(0, 1, 210, -40, 120, 40), pad);
-  history->totalBtn->onClickEvent.Add([history] { history->OnTotalBtn(); });
-  history->listBtn->onClickEvent.Add([history] { history->OnListBtn(); });
+  // The two tabs: a press shows its own tab and hides the other.
+  history->totalBtn = Toggle("TotalTab", historyPanel, ui::At(0, 1, 80, -40, 120, 40), pad, {});
+  history->listBtn = Toggle("ListTab", historyPanel, ui::At(0, 1, 210, -40, 120, 40), pad, {});
+  for (auto* tab : {history->totalBtn.get(), history->listBtn.get()}) {
+    auto* button = tab->gameObject()->GetComponent<platform::Button>();
+    button->onClick.Clear();
+    const bool total = tab == history->totalBtn.get();
+    button->onClick.Add([history, total] {
+      if (history->totalBtn) history->totalBtn->Set(total);
+      if (history->listBtn) history->listBtn->Set(!total);
+      if (history->pad) history->pad->Effect("Click");
+      if (total) history->OnTotalBtn();
+      else history->OnListBtn();
+    });
+  }
   history->news.emplace_back(ui::ImageNode("New", pad->historyBtn->gameObject(), ui::At(1, 1, -8, -8, 20, 20), "snail_new",
                                            Color{1, 0.2f, 0.2f, 1})
                                  ->gameObject());

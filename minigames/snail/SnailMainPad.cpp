@@ -127,7 +127,8 @@ void SnailMainPad::OnGameInfo(const R_00_SR_GAMEINFO& rec) {
     SetTrack(-1, true);
     if ((s == 3 || s == 4) && timer) timer->Open(static_cast<float>(rec.nRAST_SEC), true);
   }
-  if (s >= 6 && s <= 14 && betPad) betPad->DisableColorBtns();
+  coloursClosedAtOpening_ = s >= 6 && s <= 14;
+  if (coloursClosedAtOpening_ && betPad) betPad->DisableColorBtns();
   if (s >= 11 && s <= 13) {
     SetTrack(1, true);
     for (auto& lane : trackLineList)
@@ -154,6 +155,14 @@ void SnailMainPad::OnSec(const R_00_SR_SEC& rec) {
 
 void SnailMainPad::OnBetStart(const R_00_SR_BETSTART& rec) {
   ShowGameNumber(rec.stGAME_IDX.ToInt64());
+  // A popup opened after the last round's betting has seen no clear: the new
+  // round's colours open here, so the player can bet on it.
+  if (coloursClosedAtOpening_) {
+    if (betPad) betPad->Clear();
+    myBetGold = 0;
+    totalBetGold = 0;
+  }
+  coloursClosedAtOpening_ = false;
   curSec = 20;
   const float delay = timer ? timer->openDelayTime : 0;
   const std::int32_t rast = rec.nRAST_SEC;
@@ -285,6 +294,7 @@ void SnailMainPad::OnHistory(const R_00_SR_HISTORY& rec) {
 }
 
 void SnailMainPad::OnClear() {
+  coloursClosedAtOpening_ = false;
   TimeContainer::Clear("SnailMove", false);
   TimeContainer::Clear("SnailColorWinning", false);
   TimeContainer::Clear("SnailTrackLineWin", false);

@@ -144,4 +144,6 @@ class SnailMainPad : public MonoSingleton<SnailMainPad> {
   platform::Coroutine resultGold_, clear_, winBG_;
   std::size_t socketEndToken_ = 0, sceneMoveToken_ = 0;
   bool subscribed_ = false;
+  // Opened after the round's betting: the colours stay closed until the next round.
+  bool coloursClosedAtOpening_ = false;
 };

@@ -7,6 +7,7 @@
 #include "lobby/shop/Analytics.h"
 #include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
+#include "minigames/MiniGameShared.h"
 #include "minigames/snail/SnailGame.h"
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr const char* kPopup = "Snail";
 
 void ToPopup(const char* method, platform::Value arg) { SendToMiniGamePopup(kPopup, method, arg); }
-
-void ShowTopGold(std::int32_t hi, std::int32_t lo) {
-  if (LoginHandlerLinks::UpdateTopGold) LoginHandlerLinks::UpdateTopGold(hi, lo);
-}
 
 }  // namespace
 
@@ -65,11 +62,7 @@ void SnailPacketHandler::_rec_SnailResultMoney() {
   auto m = mainhandlers::Read<R_00_SR_RESULT_MONEY>();
   if (!m) return;
   ToPopup("ResultMoney", *m);
-  if (auto& info = cGlobalInfos::_g_pacMainMyInfo) {
-    info->nMYMONEY_H = m->stHAVEMONEY.nHI;
-    info->nMYMONEY_L = m->stHAVEMONEY.nLO;
-  }
-  ShowTopGold(m->stHAVEMONEY.nHI, m->stHAVEMONEY.nLO);
+  MiniGameGold::Set(m->stHAVEMONEY);
   if (SnailButton* b = SnailButton::Instance()) b->ResultGoldRoutine(*m);
 }
 
@@ -98,13 +91,7 @@ void SnailPacketHandler::_rec_SnailBet() {
   auto m = mainhandlers::Read<R_00_SR_BET>();
   if (!m) return;
   ToPopup("Bet", *m);
-  // Each half loses the bet's half with no carry: the low half may go
-  // negative, and every reader takes hi * 10^8 + lo, which stays exact.
-  auto& info = cGlobalInfos::_g_pacMainMyInfo;
-  if (!info) return;
-  info->nMYMONEY_H -= m->stBET.stBETMONEY.nHI;
-  info->nMYMONEY_L -= m->stBET.stBETMONEY.nLO;
-  ShowTopGold(info->nMYMONEY_H, info->nMYMONEY_L);
+  MiniGameGold::SubtractBet(m->stBET.stBETMONEY);
 }
 
 void SnailPacketHandler::_rec_SnailBetStart() {

@@ -7,6 +7,7 @@
 #include "core/Config.h"
 #include "core/DBManager.h"
 #include "core/NumberUtil.h"
+#include "minigames/MiniGameShared.h"
 #include "minigames/snail/SnailGame.h"
 #include "minigames/snail/SnailMainPad.h"
 #include "platform/services/Prefs.h"
@@ -57,14 +58,7 @@ void SnailSoundManager::OnOff(bool on) {
   FadeBoth();
   // The popup's switch mutes the app's effects and voices while it is open,
   // without rewriting the app's stored effect setting.
-  if (Sound* s = Sound::Instance()) {
-    const int eff = Config::getInt(CONFIGIDX::SOUND_EFF);
-    const int voice = Config::getInt(CONFIGIDX::SOUND_VOICE);
-    s->EffSet(on);
-    s->VoiceSet(on);
-    Config::setInt(CONFIGIDX::SOUND_EFF, eff);
-    Config::setInt(CONFIGIDX::SOUND_VOICE, voice);
-  }
+  MiniGameSound::SwitchEffects(on);
 }
 
 void SnailSoundManager::SetWait(bool b) {
@@ -97,22 +91,12 @@ void SnailSoundManager::EffPlay(const std::string& id, float vol) {
 void SnailSoundManager::OnDisable() {
   if (!started_) return;
   if (moveSource) moveSource->Stop();
-  if (Sound* s = Sound::Instance()) {
-    s->EffSet(Config::getInt(CONFIGIDX::SOUND_EFF) == 1);
-    s->VoiceSet(Config::getInt(CONFIGIDX::SOUND_VOICE) == 1);
-    s->BGMSet(lobbyMusic_);
-  }
+  MiniGameSound::RestoreEffects();
+  if (Sound* s = Sound::Instance()) s->BGMSet(lobbyMusic_);
 }
 
 platform::Routine SnailSoundManager::Fade(platform::Ref<platform::AudioSource> source, float to, float seconds) {
-  if (!source) co_return;
-  const float from = source->volume;
-  for (float t = 0; t < seconds; t += platform::Time::deltaTime()) {
-    if (!source) co_return;
-    source->volume = from + (to - from) * (t / seconds);
-    co_await platform::NextFrame{};
-  }
-  if (source) source->volume = to;
+  return MiniGameSound::Fade(std::move(source), to, seconds);
 }
 
 // ---- SnailToggleBtn ---------------------------------------------------------------
@@ -192,6 +176,8 @@ platform::Routine SnailMiniHistory::MoveRoutine(std::int32_t winner) {
     if (platform::Image* slot = snailList[i].get()) {
       CC::MoveLocal(slot, positionList[i - 1], TimeContainer(moveTime));
       if (i == n - 1) {
+        // The previous newest becomes a plain slot.
+        if (i < bigSnailList.size() && bigSnailList[i]) bigSnailList[i]->gameObject()->SetActive(false);
         CC::AlphaTween(slot, 1, TimeContainer(moveTime));
         if (i < whiteSnailList.size() && whiteSnailList[i]) {
           CC::AlphaTween(whiteSnailList[i].get(), 0, TimeContainer(moveTime), true);
@@ -208,7 +194,10 @@ platform::Routine SnailMiniHistory::MoveRoutine(std::int32_t winner) {
     first->SetAlpha(1);
     first->transform()->SetLocalPosition(positionList[n - 1]);
   }
-  if (!bigSnailList.empty() && bigSnailList[0]) bigSnailList[0]->sprite = SpriteOf(bigSnailSprites, winner);
+  if (!bigSnailList.empty() && bigSnailList[0]) {
+    bigSnailList[0]->sprite = SpriteOf(bigSnailSprites, winner);
+    bigSnailList[0]->gameObject()->SetActive(true);
+  }
   if (!whiteSnailList.empty() && whiteSnailList[0]) {
     CC::AlphaTween(whiteSnailList[0].get(), 1, TimeContainer(moveTime), true);
     CC::Scale(whiteSnailList[0].get(), whiteSnailBigScale, whiteSnailDefaultScale, TimeContainer(moveTime));

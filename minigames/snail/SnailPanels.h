@@ -96,6 +96,7 @@ class SnailHistory : public platform::Behaviour {
   bool bUpdated = false;
   float updateTickTime = 0.01f;
   std::deque<st00_SR_HISTORY> history;  // oldest at the front
+  platform::Ref<SnailMainPad> pad;
 
   void Start() override;
   void Init(const R_00_SR_HISTORY& rec);

@@ -14,6 +14,8 @@
 #include "shell/popup/PopupManager.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 
+#include "tests/minigames/SnailTestData.h"
+
 namespace {
 
 st00_INT64 Gold(std::int64_t v) { return st00_INT64::FromInt64(v); }
@@ -61,14 +63,7 @@ class SnailPopupDrawTest : public lobbytest::MainSceneTest {
   }
 };
 
-st00_SR_RACE Seg(std::int32_t order, std::int32_t start, std::int32_t move, std::int32_t range) {
-  st00_SR_RACE s;
-  s.nORDER = order;
-  s.nSTARTTIME = start;
-  s.nMOVETIME = move;
-  s.nTRAVELRANGE = range;
-  return s;
-}
+using snailtest::Seg;
 
 TEST_F(SnailPopupDrawTest, TheTrackMidRace) {
   SnailMainPad* pad = OpenGame(5);

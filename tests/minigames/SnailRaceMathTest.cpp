@@ -9,17 +9,11 @@
 #include "minigames/snail/SnailPanels.h"
 #include "minigames/snail/SnailRace.h"
 
+#include "tests/minigames/SnailTestData.h"
+
 namespace {
 
-st00_SR_RACE Seg(std::int32_t order, std::int32_t start, std::int32_t move, std::int32_t range, std::int32_t event = 0) {
-  st00_SR_RACE s;
-  s.nORDER = order;
-  s.nSTARTTIME = start;
-  s.nMOVETIME = move;
-  s.nTRAVELRANGE = range;
-  s.nEVENT = event;
-  return s;
-}
+using snailtest::Seg;
 
 struct Move {
   float from, to, time;

@@ -29,6 +29,8 @@
 #include "tests/dispatch/main/MainFixture.h"
 #include "wire/lobby/ProfileMessages.h"
 
+#include "tests/minigames/SnailTestData.h"
+
 namespace {
 
 using maintest::BodyOf;
@@ -37,15 +39,7 @@ using platform::GameObject;
 
 st00_INT64 Gold(std::int64_t v) { return st00_INT64::FromInt64(v); }
 
-st00_SR_RACE Seg(std::int32_t order, std::int32_t start, std::int32_t move, std::int32_t range, std::int32_t event = 0) {
-  st00_SR_RACE s;
-  s.nORDER = order;
-  s.nSTARTTIME = start;
-  s.nMOVETIME = move;
-  s.nTRAVELRANGE = range;
-  s.nEVENT = event;
-  return s;
-}
+using snailtest::Seg;
 
 st00_SR_BET BetOf(const std::string& nick, std::int32_t pos, std::int64_t amount) {
   st00_SR_BET b;
@@ -309,13 +303,14 @@ TEST_F(SnailRoundTest, AWholeRace) {
   R_00_SR_OTHERBET others;
   others.lBET = {BetOf("Al", 3, 2'000), BetOf("Bo", 5, 1'000), BetOf("Cy", 4, 3'000)};
   Peer(others);
-  EXPECT_EQ(pad->totalBetGold, 3'000 + 1'000 + 2'000 + 3'000) << "the own bet in the list is counted once";
+  EXPECT_EQ(pad->totalBetGold, 1'000 + 2'000 + 3'000) << "a new round, the own bet in the list counted once";
   Frames(120);
   EXPECT_EQ(Colour(2)->myBetGoldText->text, "1,000");
-  EXPECT_EQ(Colour(2)->totalBetGoldText->text, "2,000");
-  EXPECT_EQ(Colour(0)->totalBetGoldText->text, "3,000");
-  EXPECT_EQ(Colour(1)->totalBetGoldText->text, "4,000");
-  EXPECT_EQ(Colour(1)->totalBetRateText->text, "44.44%");
+  EXPECT_EQ(Colour(2)->totalBetGoldText->text, "1,000");
+  EXPECT_EQ(Colour(0)->totalBetGoldText->text, "2,000");
+  EXPECT_EQ(Colour(1)->totalBetGoldText->text, "3,000");
+  EXPECT_EQ(Colour(1)->totalBetRateText->text, "50.00%");
+  EXPECT_EQ(Colour(0)->totalBetRateText->text, "33.33%") << "the unchanged panels follow the round total";
   StepMessage(5);
   EXPECT_FALSE(Colour(0)->colorBtn->interactable()) << "betting has closed";
 
@@ -378,6 +373,18 @@ TEST_F(SnailRoundTest, AWholeRace) {
   start.stGAME_IDX = Gold(102);
   Peer(start);
   EXPECT_EQ(pad->gameNumberText->text, "#102");
+}
+
+TEST_F(SnailRoundTest, APopupOpenedAfterTheBettingOpensItsColoursAtTheNextRound) {
+  Open(Info(14));
+  ASSERT_FALSE(Colour(0)->colorBtn->interactable());
+  R_00_SR_BETSTART start;
+  start.stGAME_IDX = Gold(101);
+  start.nRAST_SEC = 20;
+  Peer(start);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Colour(i)->colorBtn->interactable()) << i;
+  EXPECT_EQ(Colour(0)->totalBetGoldText->text, "0") << "the last round's totals are gone";
+  EXPECT_EQ(pad->totalBetGold, 0);
 }
 
 TEST_F(SnailRoundTest, RaceEdgeCases) {

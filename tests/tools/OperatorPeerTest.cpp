@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
-                                         "domino99", "holdem", "animaldice", "guild", "minigames"),
+                                         "domino99", "holdem", "animaldice", "guild", "minigames", "snail"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
