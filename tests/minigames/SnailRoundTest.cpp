@@ -480,7 +480,22 @@ TEST_F(SnailRoundTest, BettingOnThePad) {
     bp->OnBetBtn(t.chip);
     EXPECT_EQ(bp->nowBetGold, t.amount) << "capped by the gold";
   }
-  // 500,000 (the sixth chip) or more asks first; one unit less is sent at once.
+  // The sixth chip value or more asks first; one unit less is sent at once.
+  struct Threshold {
+    std::int64_t sixthChip;
+    bool asks;
+  };
+  for (const Threshold& t : std::vector<Threshold>{{120'001, false}, {120'000, true}}) {
+    SCOPED_TRACE(t.sixthChip);
+    bp->betBtnGolds[5] = t.sixthChip;
+    const std::size_t sent = Sent(S_00_REQ_SR_BET::kId).size();
+    bp->OnBetEndBtn();
+    Frames(30);
+    EXPECT_EQ(popups->IsOpen("SnailCheckBet"), t.asks);
+    EXPECT_EQ(Sent(S_00_REQ_SR_BET::kId).size(), sent + (t.asks ? 0 : 1));
+    if (t.asks) popups->Close("SnailCheckBet");
+    Frames(70);  // past the confirm lock
+  }
   bp->betBtnGolds[5] = 120'000;
   const std::size_t before = Sent(S_00_REQ_SR_BET::kId).size();
   bp->OnBetEndBtn();
@@ -628,6 +643,32 @@ TEST_F(SnailRoundTest, SidePanels) {
   pad->chatBtn->Set(true);
   pad->chatBtn->Set(true);
   EXPECT_EQ(ons, 2);
+}
+
+TEST_F(SnailRoundTest, TheGridRipplesIntoPlaceOnlyForANewerRound) {
+  Open(Info(3));
+  pad->historyBtn->Set(true);
+  Frames(2);
+  ASSERT_TRUE(pad->history->gameObject()->activeInHierarchy());
+  pad->history->updateTickTime = 0.1f;
+  R_00_SR_HISTORY history;
+  for (int n = 0; n < 40; ++n) {
+    st00_SR_HISTORY h;
+    h.stGAME_IDX = Gold(500 + n);
+    h.nWINNER = n == 39 ? 5 : 3;  // the newest is yellow
+    history.lHISTORYS.push_back(h);
+  }
+  Peer(history);
+  const auto& items = pad->history->itemList;
+  EXPECT_EQ(items[1]->sprite, "snail_mini_yellow") << "the first fill starts one place behind";
+  EXPECT_EQ(platform::Prefs::GetInt("SnailLastHistoryGameNumber"), 539);
+  Frames(20);
+  EXPECT_EQ(items[0]->sprite, "snail_mini_yellow") << "the wave has moved every winner into its place";
+  EXPECT_EQ(items[1]->sprite, "snail_mini_red");
+  // The same newest round again: set at once, no wave.
+  history.lHISTORYS.back().nWINNER = 4;
+  Peer(history);
+  EXPECT_EQ(items[0]->sprite, "snail_mini_blue");
 }
 
 TEST_F(SnailRoundTest, TheSoundSwitch) {
