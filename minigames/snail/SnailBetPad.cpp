@@ -350,7 +350,6 @@ platform::Routine SnailBetPad::OtherBetRoutine(SnailOtherBetData data, platform:
       break;
     }
   if (color == platform::Color::white()) color = gradeColors[3];
-  color.a = 1;
   if (label->nickText) label->nickText->color = color;
   if (label->goldText) label->goldText->color = color;
   const Vector3 centre = otherBetStartTrans ? otherBetStartTrans->position() : transform()->position();

@@ -24,15 +24,16 @@ const Color kLaneColours[3] = {Color{0.85f, 0.25f, 0.25f, 1}, Color{0.25f, 0.45f
 // state), then flips it. Set, used to restore a state, raises only the
 // toggle's own events.
 SnailToggleBtn* Toggle(const std::string& name, GameObject* parent, const ui::Rect& r, SnailMainPad* pad,
-                       std::function<void()> press) {
+                       std::function<void()> press, std::function<void()> afterFlip = {}) {
   auto* button = ui::ButtonNode(name, parent, r, "snail_toggle_off");
   auto* toggle = button->gameObject()->AddComponent<SnailToggleBtn>();
   toggle->image = button->gameObject()->GetComponent<platform::Image>();
   toggle->pad = pad;
-  button->onClick.Add([toggle, press] {
+  button->onClick.Add([toggle, press, afterFlip] {
     if (press) press();
-    // The press handler has played the click already.
-    toggle->OnClick(!press);
+    // A press handler plays the click itself.
+    toggle->OnClick(!press && !afterFlip);
+    if (afterFlip) afterFlip();
   });
   return toggle;
 }
@@ -199,7 +200,8 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   pad->miniHistory = mini;
 
   // The toggles down the right edge, then their panels.
-  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad, [pad] { pad->OnBetListBtn(); });
+  // The bet list is asked for once its panel has opened.
+  pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad, {}, [pad] { pad->OnBetListBtn(); });
   pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -500, -40, 80, 50), pad, [pad] { pad->OnChatBtn(); });
   pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -410, -40, 80, 50), pad, [pad] { pad->OnHistoryBtn(); });
   pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -320, -40, 80, 50), pad, [pad] { pad->OnRankBtn(); });

@@ -257,9 +257,7 @@ platform::Routine SnailHistory::SetLater(platform::Ref<platform::Image> item, st
 
 void SnailHistory::UpdateView(bool bSetRate) {
   std::vector<st00_SR_HISTORY> newest(history.rbegin(), history.rend());
-  const std::int32_t n = newest.empty() ? 0 : newest.front().stGAME_IDX.nLO;
   const std::int32_t number = newest.empty() ? 0 : static_cast<std::int32_t>(newest.front().stGAME_IDX.ToInt64());
-  (void)n;
   const bool animate = gameObject()->activeInHierarchy() && number != platform::Prefs::GetInt("SnailLastHistoryGameNumber");
   if (!bUpdated) {
     for (std::size_t k = 0; k + 1 < itemList.size() && k < newest.size(); ++k)
