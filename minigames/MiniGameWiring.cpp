@@ -15,6 +15,7 @@
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
 #include "minigames/highlow/HighLowWiring.h"
+#include "minigames/snail/SnailWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Physics.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +31,7 @@ void MiniGameWiring::Install() {
   };
   MainMiniGameLinks::PlaceSceneParts = [](platform::GameObject* canvas) { PlaceSceneParts(canvas); };
   HighLowWiring::Install();
+  SnailWiring::Install();
   MainMiniGameLinks::BuildButton = [](const std::string& key, platform::GameObject* slot) {
     return BuildButton(key, slot);
   };
@@ -251,6 +253,7 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);
+  SnailWiring::PlaceSceneParts();
   BuildDiceRig();
 }
 

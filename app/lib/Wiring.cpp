@@ -331,7 +331,6 @@ const std::vector<UnfilledLink>& ComponentLinks() {
 
 const std::vector<PendingPopup>& PendingPopups() {
   static const std::vector<PendingPopup> popups = {
-      {"Snail", false, "mini-games"},
   };
   return popups;
 }

@@ -7,6 +7,7 @@
 #include "lobby/shop/Analytics.h"
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniGameHandler.h"
+#include "minigames/MiniGameShared.h"
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowReq.h"
 #include "shell/popup/Loading.h"
@@ -23,11 +24,6 @@ bool PopupOpen() {
 }
 
 void ToPopup(const char* method, platform::Value arg) { SendToMiniGamePopup(kPopup, method, arg); }
-
-// The top bar shows the gold halves as the global state holds them.
-void ShowTopGold(std::int32_t hi, std::int32_t lo) {
-  if (LoginHandlerLinks::UpdateTopGold) LoginHandlerLinks::UpdateTopGold(hi, lo);
-}
 
 }  // namespace
 
@@ -117,11 +113,7 @@ void HighLowPacketHandler::_rec_HighLowResultMoney() {
     if (HighLowLobbyLinks::buttonResultGold) HighLowLobbyLinks::buttonResultGold(*m);
     if (auto* front = ForwardCanvasManager::Instance()) front->ShowResult(*m);
   }
-  if (auto& info = cGlobalInfos::_g_pacMainMyInfo) {
-    info->nMYMONEY_H = m->stHAVEMONEY.nHI;
-    info->nMYMONEY_L = m->stHAVEMONEY.nLO;
-  }
-  ShowTopGold(m->stHAVEMONEY.nHI, m->stHAVEMONEY.nLO);
+  MiniGameGold::Set(m->stHAVEMONEY);
 }
 
 void HighLowPacketHandler::_rec_HighLowHistory() {
@@ -140,13 +132,7 @@ void HighLowPacketHandler::_rec_HighLowBet() {
   auto m = mainhandlers::Read<R_00_DS_BET>();
   if (!m) return;
   ToPopup("Bet", *m);
-  // Each half loses the bet's half with no carry: the low half may go
-  // negative, and every reader takes hi * 10^8 + lo, which stays exact.
-  auto& info = cGlobalInfos::_g_pacMainMyInfo;
-  if (!info) return;
-  info->nMYMONEY_H -= m->stBET.stBETMONEY.nHI;
-  info->nMYMONEY_L -= m->stBET.stBETMONEY.nLO;
-  ShowTopGold(info->nMYMONEY_H, info->nMYMONEY_L);
+  MiniGameGold::SubtractBet(m->stBET.stBETMONEY);
 }
 
 void HighLowPacketHandler::_rec_HighLowOtherBet() {
