@@ -220,7 +220,7 @@ void InstallMiniGameLinks() { MiniGameWiring::Install(); }
 void InstallLegacyDarezLinks() {
   Darez1Lobby::Install();
   ScreenSet::InstallLinks();
-  Game44Scene::Register();
+  Game44Scene::Register(Game44Scene::AddTableView);
 #ifdef CASINO_DEV_TOOLS
   PacketTracker::IssueToLegacyDarez = [](std::int32_t number) { SceneMain::IssueReplayed(number); };
 #endif

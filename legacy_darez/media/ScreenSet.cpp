@@ -43,6 +43,7 @@ WallScreen* WallScreen::Build(platform::Transform* parent) {
 
 void WallScreen::Awake() {
   Instance = this;
+  ILegacyTableCover::current = this;
   if (!blocker) blocker = GetComponent<platform::BoxCollider>();
   SetCover(true);
   SetAlpha(1);
@@ -52,6 +53,7 @@ void WallScreen::Awake() {
 
 void WallScreen::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
+  if (ILegacyTableCover::current == this) ILegacyTableCover::current = nullptr;
 }
 
 void WallScreen::SetCover(bool on) {

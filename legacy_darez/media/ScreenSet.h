@@ -4,6 +4,7 @@
 // dims the table by half while the player arranges cards and starts the
 // arranging controls once that dim is in place.
 
+#include "legacy_darez/scene/ILegacyTableCover.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Physics.h"
 #include "platform/ui/Widgets.h"
@@ -17,7 +18,7 @@ struct ScreenSet {
   static void InstallLinks();
 };
 
-class WallScreen : public platform::Behaviour {
+class WallScreen : public platform::Behaviour, public ILegacyTableCover {
  public:
   static inline platform::Ref<WallScreen> Instance;
 
@@ -34,7 +35,7 @@ class WallScreen : public platform::Behaviour {
 
   void SetupPlayScreen(bool onOff);
   // Ends the room connection and goes back to the lobby.
-  void GoLobby();
+  void GoLobby() override;
 
   static WallScreen* Build(platform::Transform* parent);
 

@@ -3,14 +3,18 @@
 #include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/media/CSlangFilter.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/RoomInfo.h"
 #include "legacy_darez/scene/SceneMain.h"
 #include "legacy_darez/view/AniTickMgr.h"
 #include "legacy_darez/view/CellStar.h"
+#include "legacy_darez/view/LegacyTableView.h"
 #include "legacy_darez/view/TableEffects.h"
 #include "legacy_darez/view/TimerMgr0.h"
+#include "legacy_darez/view/VaruGameMain.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Widgets.h"
@@ -104,7 +108,8 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->orthographic = true;
   camera->orthographicSize = kViewHalfHeight;
-  cameraObject->transform()->SetPosition({0, 0, -10});
+  // In front of the cards' colliders, which sit below their panels.
+  cameraObject->transform()->SetPosition({0, 0, -200});
   // Taps reach the sprite toolkit's buttons through this camera.
   cameraObject->AddComponent<platform::WidgetCamera>();
 
@@ -121,6 +126,12 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   PANEL_ScrollMessage::Build(root->transform());
   Panel_MsgBox::Build(root->transform());
   PANMsgBox::Build(root->transform());
+  // The loop moves the menu bar to its platform's place when it starts.
+  Panel_Menu::Build(root->transform(), Vector3(428, 268, -50));
+  Panel_SoundOption::Build(root->transform());
+  Panel_Help::Build(root->transform());
+  PANEL_UserProfile::Build(root->transform());
+  PANEL_MessageReply::Build(root->transform());
   // The table view brings the table's animation manager and timer bar; a
   // scene without one gets its own.
   if (addView) {
@@ -131,6 +142,15 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   }
   // The loop last, so that everything it reaches has woken before it starts.
   GameObject::Create("SceneMain", root->transform())->AddComponent<SceneMain>();
+}
+
+void Game44Scene::AddTableView(GameObject* root) {
+  const LegacyTableView view = LegacyTableView::Build(root->transform());
+  if (!view.main) return;
+  if (RoomInfo* info = root->GetComponentInChildren<RoomInfo>(true))
+    if (GameObject* button = view.main->mBtnSetOK.get())
+      info->ulBtnSetOK = button->GetComponentInChildren<platform::WidgetLabel>(true);
+  if (Panel_Chat* chat = root->GetComponentInChildren<Panel_Chat>(true)) view.main->panChat = chat->gameObject();
 }
 
 void Game44Scene::Register(std::function<void(GameObject* root)> addView) {

@@ -18,6 +18,8 @@ struct Game44Scene {
   // set, adds the table view under the scene's root, with the table's
   // animation manager and arranging timer (without it the scene makes both).
   static void Build(const std::function<void(platform::GameObject* root)>& addView);
+  // The table view under root, tied to the scene's room bar and chat panel.
+  static void AddTableView(platform::GameObject* root);
   // Registers the builder under "Game44".
   static void Register(std::function<void(platform::GameObject* root)> addView = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "legacy_darez/scene/RoomInfo.h"
 
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,4 +109,12 @@ bool RoomInfo::isGameTimeOver() const {
   if (cutNowTime == 0) return false;
   const double elapsed = platform::Time::realtimeSinceStartup() - cutTimeStartTick;
   return cutNowTime - static_cast<int>(std::floor(elapsed)) < 0;
+}
+
+void RoomInfo::OnBtnHelp() {
+  if (Panel_Help* help = Panel_Help::Instance.get()) help->EnableWindow(!help->isEnable());
+}
+
+void RoomInfo::OnBtnSound() {
+  if (Panel_SoundOption* sound = Panel_SoundOption::Instance.get()) sound->EnableWindow(true);
 }

@@ -45,6 +45,9 @@ class RoomInfo : public platform::Behaviour {
   void SetSignalLevel(int level);
   int signalLevel() const { return signalLevel_; }
   bool isGameTimeOver() const;
+  // Toggles the help window; opens the sound option window.
+  void OnBtnHelp();
+  void OnBtnSound();
 
  private:
   int signalLevel_ = 3;

@@ -11,6 +11,7 @@
 #include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/ILegacyTableCover.h"
 #include "legacy_darez/scene/LegacyText.h"
@@ -23,6 +24,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Prefs.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Widgets.h"
 #include "shell/scene/ShellLinks.h"
 #include "shell/scene/cSceneManager.h"
 #include "table/Common_SendPk.h"
@@ -31,6 +33,7 @@
 #include "wire/lobby/ProfileMessages.h"
 #include "wire/room/CommonIdMessages.h"
 #include "wire/room/CommonIdReplies.h"
+#include "wire/info/InfoRecords.h"
 
 namespace {
 
@@ -74,9 +77,40 @@ void SceneMain::Start() {
     if (bPlay) sound->play(SOUNDIDX::VS_M1_INTO, 0.5f, false);
   }
   if (Panel_Chat* chat = Panel_Chat::Instance.get()) chat->SetPrimaryID(OwnNick());
+  PlaceMenuAndBalloons();
   if (PacketTracker::IsExistsAndEnableToIssue(true))
     if (PacketTracker* tracker = PacketTracker::Instance())
       StartCoroutine(tracker->IssuePackets(EGAMELIST::GAME44_DAREZ_1));
+}
+
+void SceneMain::PlaceMenuAndBalloons() {
+  if (Panel_Menu* menu = Panel_Menu::_Instance.get()) {
+    const int width = platform::Screen::width();
+    const bool wideIos = gPTBuffer::isPlatformIOS() && (width == 1136 || width == 1334 || width == 1920);
+    menu->transform()->SetLocalPosition({wideIos ? 516.0f : 428.0f, 268, -50});
+  }
+  const bool phone = gPTBuffer::isPlatformAndroid() || gPTBuffer::isPlatformIOS();
+  const int depth = phone ? 21 : 25;
+  auto setDepth = [](platform::Behaviour* balloon, int d) {
+    if (!balloon) return;
+    platform::GameObject* go = balloon->gameObject();
+    auto* panel = go->GetComponent<platform::WidgetPanel>();
+    if (!panel) panel = go->AddComponent<platform::WidgetPanel>();
+    panel->depth = d;
+  };
+  if (Panel_Chat* chat = Panel_Chat::Instance.get())
+    for (int seat = 0; seat < Panel_Chat::kSeats; ++seat) {
+      setDepth(chat->CBoxMsg[seat].get(), depth);
+      setDepth(chat->CEmoMsg[seat].get(), depth + 1);
+    }
+}
+
+void SceneMain::OnBtnHelp() {
+  if (RoomInfo* info = RoomInfo::Instance.get()) info->OnBtnHelp();
+}
+
+void SceneMain::SendUserMessage(const stINFO_MESSAGE& to, const std::string& text) {
+  Req_SendMessage(to.stFROMPROFILE.szNICK, to.nMSGTYPE, text);
 }
 
 void SceneMain::OnDestroy() {

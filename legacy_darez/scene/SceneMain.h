@@ -154,11 +154,15 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   void OnClickInviteOK() override;
   void OnClickInviteCancel() override;
   void OnMsgBoxTimerEnd() override {}
+  // The menu's help entry: the room bar toggles the help window.
+  void OnBtnHelp() override;
+  // The reply window's send: the message sender does nothing in this client.
+  void SendUserMessage(const stINFO_MESSAGE& to, const std::string& text) override;
   // What the table view and the card arranger call.
-  bool has_r_gameStart() const { return _r_gameStart.has_value(); }
-  void set_middleJoin(bool on) { _middleJoin = on; }
-  bool bIsReconnect() const { return bIsReconnect_; }
-  void setbIsReconnect(bool on) { bIsReconnect_ = on; }
+  bool has_r_gameStart() const override { return _r_gameStart.has_value(); }
+  void set_middleJoin(bool on) override { _middleJoin = on; }
+  bool bIsReconnect() const override { return bIsReconnect_; }
+  void setbIsReconnect(bool on) override { bIsReconnect_ = on; }
 
   // ITimerMgr0Scene: the arranging timer ran out; end id 2 submits.
   void TimerEnd(int endID) override;
@@ -192,21 +196,23 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   bool isVirtualRoom() const { return false; }
   bool isPlayerSerialFromIndex(int) const { return true; }
   bool isAdminFromSerial(int) const { return false; }
-  bool isExtendModeMake() const;
-  bool isRemovePlayerCheckFlag(int player) const;
+  bool isExtendModeMake() const override;
+  bool isRemovePlayerCheckFlag(int player) const override;
   void SetVibration(bool on) { vibeFlag_ = on; }
-  void SetUserActionInput() { UserActionInputOnTurn = true; }
+  void SetUserActionInput() override { UserActionInputOnTurn = true; }
   void TurnReset() { UserActionInputOnTurn = false; }
   void TurnEndProcess();
   void AutoExitRoomOutProcess();
   void Req_SendLike(const std::string& toNickName);
   void Req_SendMessage(const std::string&, int, const std::string&) {}
   void EnableStartButton(bool onOff);
+  // The menu bar's place and the chat balloons' depths, by platform.
+  void PlaceMenuAndBalloons();
 
   // ---- buttons ----
-  void OnClickGameStart();
+  void OnClickGameStart() override;
   void OnClickPlayer(int seat);
-  void OnClickInvite();
+  void OnClickInvite() override;
   void OnMsgBoxCLOSE();
   void ONVirtualMessage();
   void OnEmoticonUnLock();
@@ -272,8 +278,8 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
   void _rec_InviteList();
   void _rec_UserLevel();
   void _rec_Jackpot_Point() {}
-  void OnClickCardSet();
-  void CardsDealEnd();
+  void OnClickCardSet() override;
+  void CardsDealEnd() override;
   void CloseAllInfoWindow();
   static int ConvertJokboIndex(int nJokbo);
   // The voice of a line result, or -1 for none.

@@ -5,6 +5,8 @@
 
 #include "comm/socket/SubGameSocket.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/SceneMain.h"
 #include "legacy_darez/view/ILegacyTableView.h"
@@ -102,6 +104,10 @@ int SceneMain::GetTopCardScore(int player, int stepLevel) const {
 
 void SceneMain::CloseAllInfoWindow() {
   if (Panel_Invite* invite = Panel_Invite::Instance.get()) invite->EnablePanel(false);
+  if (PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get()) profile->EnableWindow(false);
+  if (Panel_Help* help = Panel_Help::Instance.get())
+    if (help->isEnable()) help->EnableWindow(false);
+  if (Panel_SoundOption* sound = Panel_SoundOption::Instance.get()) sound->EnableWindow(false);
 }
 
 // ---- the deal and arrangements ----
@@ -241,6 +247,7 @@ void SceneMain::OnClickCardSet() {
   DarezSender::Req_SetJokbo(cards);
   Ground(SOUNDIDX::NS_SET);
   Voice(_stMyInfo.nSex != 0 ? SOUNDIDX::NS_DONE_F : SOUNDIDX::NS_DONE_M);
+  if (view) view->CheckVibrationOfRuleOut();
 }
 
 // ---- results ----
@@ -282,6 +289,8 @@ void SceneMain::_rec_ResultInfo() {
   if (view)
     for (int seat = 0; seat < MAX_USER; ++seat) view->SetPlayerSetOKWithAlphaDelay(seat, false, 0.2f);
   if (effects) effects->EnableStars(false);
+  if (view)
+    for (int seat = 1; seat < MAX_USER; ++seat) view->EnableAuto(seat, false);
 
   if (msg->nMAUBINH >= 1) {
     for (const st36_RESULTCARD& entry : msg->lCARDS) {

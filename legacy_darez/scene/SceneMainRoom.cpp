@@ -7,6 +7,7 @@
 #include "core/cGlobalInfos.h"
 #include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/media/CSlangFilter.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/LegacyText.h"
@@ -293,9 +294,13 @@ void SceneMain::_rec_sessionID() {
 }
 
 void SceneMain::_rec_LobbyUserInfo() {
-  // The in-game profile window is not part of this table; the message is read
-  // so that a malformed one is reported.
-  (void)ReadRoom<R_ID_USERINFO>();
+  auto msg = ReadRoom<R_ID_USERINFO>();
+  if (!msg) return;
+  PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get();
+  if (!profile) return;
+  const R_LOBBYUSERINFOREQUEST info = R_LOBBYUSERINFOREQUEST::FromRoomUserInfo(*msg);
+  profile->EnableWindow(true);
+  profile->UpdateUserInfoInGame(&info, *msg);
 }
 
 namespace {

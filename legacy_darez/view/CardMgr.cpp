@@ -45,7 +45,7 @@ platform::Template CardTemplate() {
     GameObject* go = GameObject::Create("Card", parent);
     auto* s = go->AddComponent<platform::WidgetSprite>();
     s->atlas = "Darez1Card";
-    s->spriteName = "52";
+    s->spriteName = cCard::kBackSprite;
     s->width = 138;
     s->height = 192;
     go->AddComponent<platform::BoxCollider>()->size = Vector3(138, 192, 1);

@@ -57,6 +57,8 @@ VaruGameMain* VaruGameMain::Build(Transform* parent) {
   v->mBtnSetOK = Button("BtnSetOK", holder->transform(), Vector3(390, -20, 0), "btn_setok", 130, 60, [] {
     if (ILegacySceneLoop* loop = ILegacySceneLoop::current) loop->OnClickCardSet();
   });
+  // Its text is the room bar's to set.
+  MakeLabel("Label", v->mBtnSetOK->transform(), Vector3(0, 0, 0), 41, 24);
   v->mBtnAuto = Button("BtnAuto", holder->transform(), Vector3(390, 50, 0), "btn_auto", 130, 60, [] {});
   v->mSprTurnLevel = MakeSprite("TurnLevel", t, Vector3(80, 200, -8), "Turn1_en", 220, 70, 45);
   GameObject* rule = GameObject::Create("RuleCheck", t);

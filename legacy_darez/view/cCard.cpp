@@ -30,7 +30,7 @@ void cCard::SetFrame(int frame) {
   if (frame == 0) {
     s->SetEnabled(false);
   } else if (frame >= 1 && frame <= 53) {
-    s->spriteName = std::to_string(frame - 1);
+    s->spriteName = SpriteName(frame);
     s->SetEnabled(true);
     cFrame = frame;
     ApplySize(1);
@@ -39,8 +39,10 @@ void cCard::SetFrame(int frame) {
 
 void cCard::SetCardSprite() {
   auto* s = mSprite.get();
-  if (s && s->spriteName == "52") s->spriteName = std::to_string(afterAniFrame - 1);
+  if (s && s->spriteName == kBackSprite) s->spriteName = SpriteName(afterAniFrame);
 }
+
+std::string cCard::SpriteName(int frame) { return std::to_string(frame); }
 
 void cCard::EnableObject(bool onOff) {
   if (auto* s = mSprite.get()) s->SetEnabled(onOff);

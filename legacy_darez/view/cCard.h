@@ -1,7 +1,9 @@
 #pragma once
 // One playing card of the legacy table on a sprite widget, with a box collider
-// for the arranger's touch raycasts. Frame 1..52 shows a face (sprite "0".."51"),
-// 53 the back ("52"). It moves, scales, turns and fades itself back to its
+// for the arranger's touch raycasts. Frame 1..52 shows a face, 53 the back;
+// the sprite is named by the frame itself ("1".."52", "53"), the card index
+// the renderer's card art reads (1 the ace of diamonds, suits in the order
+// diamonds, clubs, hearts, spades). It moves, scales, turns and fades itself back to its
 // registered state in counted steps, and offers the looks of the own hand's
 // input states: picked, dragged, focused as a drop target.
 
@@ -47,6 +49,9 @@ class cCard : public FrameStepSprite {
   void SetMyCard(bool mine) { bMyCard = mine; }
   // "Dia", "Clover", "Heart" or "Spade" and the number index of a card 0..51.
   static std::string ToCardString(int cFrame);
+  // The sprite of a frame: the frame's number; the back is frame 53.
+  static std::string SpriteName(int frame);
+  static constexpr const char* kBackSprite = "53";
 
   // Place and size.
   void SetPosition(float x, float y, float z);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DBManager.h"
+#include "games/darez/DarezMessages.h"
+#include "legacy_darez/view/cCard.h"
+#include "platform/render/Art.h"
 #include "platform/render/Renderer.h"
 #include "tests/legacy_darez/TableViewFixture.h"
 
@@ -107,6 +110,34 @@ TEST_F(LegacyTableViewDrawTest, MidArrangementAndALineResult) {
   EXPECT_FLOAT_EQ(cards->cCards[0]->mSprite->color.r, 0.6f) << "the own first line lost";
   EXPECT_EQ(Drawn(PlayerInfo::OfSeat(2)), emptySeat);
 }
+
+// A wire card (suit 1..4 diamonds, clubs, hearts, spades; number 1 ace .. 13
+// king) dealt to a card draws as that very card, and the back as a back.
+TEST_F(LegacyTableViewDrawTest, ACardDrawsAsTheCardOfItsIndex) {
+  using platform::render::Art;
+  cCard* card = cards->cCards[0].get();
+  ASSERT_TRUE(card);
+  struct Case {
+    int type, no;
+    const char* drawnAs;
+  };
+  for (const Case& c : {Case{1, 1, "cardad"}, Case{1, 13, "cardkd"}, Case{2, 1, "cardac"}, Case{3, 10, "cardth"},
+                        Case{4, 13, "cardks"}}) {
+    st36_BCARD wireCard;
+    wireCard.stINFO.nTYPE = c.type;
+    wireCard.stINFO.nNO = c.no;
+    card->SetFrame(wireCard.CardIndex());
+    const std::string& sprite = card->mSprite->spriteName;
+    ASSERT_EQ(Art::KindOf(sprite), platform::render::ArtKind::CardFace) << c.drawnAs;
+    const auto* drawn = Art::Get(sprite, 138, 192);
+    const auto* expected = Art::Get(c.drawnAs, 138, 192);
+    ASSERT_TRUE(drawn && expected);
+    EXPECT_EQ(drawn->pixels(), expected->pixels()) << "type " << c.type << " no " << c.no << " as " << c.drawnAs;
+  }
+  card->SetFrame(53);
+  EXPECT_EQ(Art::KindOf(card->mSprite->spriteName), platform::render::ArtKind::CardBack);
+}
+
 
 }  // namespace
 }  // namespace legacy_test

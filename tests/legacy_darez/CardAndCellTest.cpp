@@ -97,12 +97,12 @@ TEST_F(CardAndCellTest, CardFramesDepthAndSavedPlace) {
   EXPECT_EQ(card->currentCollider->center, (Vector3{1, 2, -30}));
 
   card->SetFrame(53);
-  EXPECT_EQ(s->spriteName, "52");
+  EXPECT_EQ(s->spriteName, "53");
   EXPECT_EQ(s->width, 138);
   card->SetFrame(1);
-  EXPECT_EQ(s->spriteName, "0");
+  EXPECT_EQ(s->spriteName, "1");
   card->SetFrame(54);
-  EXPECT_EQ(s->spriteName, "0");
+  EXPECT_EQ(s->spriteName, "1");
   EXPECT_EQ(card->cFrame, 1);
   card->SetFrame(0);
   EXPECT_FALSE(s->enabled());
@@ -110,7 +110,7 @@ TEST_F(CardAndCellTest, CardFramesDepthAndSavedPlace) {
   card->SetFrame(53);
   card->SetAfterAniFrame(true, 14);
   card->SetCardSprite();
-  EXPECT_EQ(s->spriteName, "13");
+  EXPECT_EQ(s->spriteName, "14");
   EXPECT_EQ(card->cFrame, 53);
 
   card->SetDepth(7);

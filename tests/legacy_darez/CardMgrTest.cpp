@@ -300,7 +300,7 @@ TEST_F(CardMgrTest, TheDealAnimatesOneCardAStepAndEndsOnce) {
   Frames(10);
   EXPECT_NE(cards->activeMode & CardMgr::activeDeal, 0u);
   EXPECT_TRUE(cards->cCards[0]->mSprite->enabled());
-  EXPECT_EQ(cards->cCards[0]->mSprite->spriteName, "52") << "dealt face down, turned at the end of its move";
+  EXPECT_EQ(cards->cCards[0]->mSprite->spriteName, "53") << "dealt face down, turned at the end of its move";
   FramesUntil([&] { return loop.dealEnds > 0; }, 200);
   EXPECT_EQ(loop.dealEnds, 1);
   Frames(30);

@@ -81,6 +81,9 @@ class FakeLegacyTable : public ILegacyTableView, public ILegacyCardArranger {
     Log("SetDirectAvatar", p, f, photo, sex);
   }
   float alphaDelayTime() const override { return 0.2f; }
+  void EnableAuto(int p, bool on) override { Log("EnableAuto", p, on); }
+  void CheckVibrationOfRuleOut() override { Log("CheckVibrationOfRuleOut"); }
+  void GoLobby() override { Log("GoLobby"); }
 
   // ILegacyCardArranger.
   void ResetCards() override { Log("ResetCards"); }

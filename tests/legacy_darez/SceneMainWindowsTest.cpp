@@ -1,0 +1,80 @@
+// The older table scene and its windows: the profile opened by a player's
+// information, the info windows closed when a hand starts, the menu bar's
+// place and the balloons' depths, and the seat-view calls of the submit and
+// the results.
+
+#include "legacy_darez/lobby_panels/Panel_Chat.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
+#include "tests/legacy_darez/LegacyTableFixture.h"
+
+namespace {
+
+using legacytest::LegacyTableTest;
+
+class LegacyWindowsTest : public LegacyTableTest {};
+
+TEST_F(LegacyWindowsTest, PlayerInfoOpensTheProfileAndAHandClosesEveryInfoWindow) {
+  Seat({{0, "me"}, {1, "ann"}});
+  PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get();
+  Panel_Help* help = Panel_Help::Instance.get();
+  Panel_SoundOption* sound = Panel_SoundOption::Instance.get();
+  ASSERT_TRUE(profile && help && sound) << "the windows are on the scene";
+  if (help->isEnable()) help->EnableWindow(false);
+  Frames(25);
+
+  R_ID_USERINFO info;
+  info.stUSER.szID = "ann";
+  info.szSTATUSMSG = "[ff0000]hi";
+  Deliver(10, info);
+  Frames(2);
+  EXPECT_TRUE(profile->isEnable());
+  EXPECT_EQ(profile->ulID->text, "ann");
+
+  scene->OnBtnHelp();
+  EXPECT_TRUE(help->isEnable()) << "the menu's help opens the help";
+  if (RoomInfo* bar = RoomInfo::Instance.get()) bar->OnBtnSound();
+  EXPECT_TRUE(sound->isEnable());
+
+  Deliver(360201, Deal({"me", "ann"}));
+  Frames(2);
+  EXPECT_FALSE(profile->isEnable());
+  EXPECT_FALSE(help->isEnable());
+  EXPECT_FALSE(sound->isEnable());
+
+  scene->OnBtnHelp();
+  scene->OnBtnHelp();
+  EXPECT_FALSE(help->isEnable()) << "a second press closes it";
+}
+
+TEST_F(LegacyWindowsTest, MenuBarAndBalloonDepthsFollowTheDesktopPlatform) {
+  Panel_Menu* menu = Panel_Menu::_Instance.get();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->transform()->localPosition(), (platform::Vector3{428, 268, -50}));
+  Panel_Chat* chat = Panel_Chat::Instance.get();
+  ASSERT_NE(chat, nullptr);
+  for (int seat = 0; seat < Panel_Chat::kSeats; ++seat) {
+    EXPECT_EQ(chat->CBoxMsg[seat]->GetComponent<platform::WidgetPanel>()->depth, 25);
+    EXPECT_EQ(chat->CEmoMsg[seat]->GetComponent<platform::WidgetPanel>()->depth, 26);
+  }
+}
+
+TEST_F(LegacyWindowsTest, SubmitChecksTheFoulVibrationAndResultsStopTheOthersAutoMarks) {
+  Seat({{0, "me"}, {1, "ann"}});
+  Deliver(360201, Deal({"me", "ann"}));
+  Deliver(112, GameStepOf(5, 30000));
+  Frames(2);
+  view.Clear();
+  scene->OnClickCardSet();
+  EXPECT_EQ(view.Count("CheckVibrationOfRuleOut"), 1);
+
+  view.Clear();
+  R_36_RESULTPART m;
+  m.nSTEP = 16;
+  m.nSTEPTIME = 4000;
+  Deliver(360208, m);
+  Frames(1);
+  EXPECT_EQ(view.With("EnableAuto "), (std::vector<std::string>{"EnableAuto 1 0", "EnableAuto 2 0", "EnableAuto 3 0"}));
+}
+
+}  // namespace
