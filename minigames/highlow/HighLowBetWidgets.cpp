@@ -1,5 +1,7 @@
 #include "minigames/highlow/HighLowBetWidgets.h"
 
+#include <utility>
+
 #include "core/TimeContainer.h"
 #include "shell/tween/CC.h"
 #include "shell/ui/UGUIUtil.h"
@@ -14,9 +16,9 @@ void HighLowOtherBet::SetAlpha(float alpha) {
   if (gold) UGUIUtil::SetAlpha(gold.get(), alpha);
 }
 
-platform::Coroutine HighLowOtherBet::AlphaTween(float end, float time, const platform::AnimationCurve& curve) {
+platform::Coroutine HighLowOtherBet::AlphaTween(float end, float time, TweenCurve curve) {
   if (!shadow) return {};
-  return CC::AlphaTween(shadow.get(), end, TimeContainer(time), true, curve);
+  return CC::AlphaTween(shadow.get(), end, TimeContainer(time), true, std::move(curve));
 }
 
 // ---- the wait message -------------------------------------------------------------------------

@@ -14,15 +14,18 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
+#include "shell/tween/CommonCurve.h"
 
-// One flying label: the bettor's nick (plain text, shown as sent) and amount.
+// One flying label of another player's bet, used by high-low and the snail
+// race: the bettor's nick (plain text, shown as sent) and amount, both placed
+// under the shadow so that one fade takes the whole label.
 class HighLowOtherBet : public platform::Behaviour {
  public:
   platform::Ref<platform::Text> nick, gold;
   platform::Ref<platform::Image> shadow;
   void SetAlpha(float alpha);
   // Fades the shadow and its children to end.
-  platform::Coroutine AlphaTween(float end, float time, const platform::AnimationCurve& curve);
+  platform::Coroutine AlphaTween(float end, float time, TweenCurve curve);
 };
 
 class HighLowBetWaitMsg : public platform::Behaviour {

@@ -35,11 +35,6 @@ bool CheckBetOpen() {
 
 // ---- the flying label ----------------------------------------------------------
 
-void SnailOtherBetLabel::SetAlpha(float alpha) {
-  if (nickText) nickText->SetAlpha(alpha);
-  if (goldText) goldText->SetAlpha(alpha);
-  if (shadow) shadow->SetAlpha(alpha);
-}
 
 // ---- SnailBetColor --------------------------------------------------------------
 
@@ -317,7 +312,7 @@ platform::Routine SnailBetPad::OtherBetLoop() {
     if (m_otherQ.empty() && otherBetTemplate) {
       platform::GameObject* made = platform::Instantiate(otherBetTemplate, parentTransform ? parentTransform.get() : transform());
       made->transform()->SetLocalScale(Vector3::one());
-      if (auto* label = made->GetComponent<SnailOtherBetLabel>()) {
+      if (auto* label = made->GetComponent<HighLowOtherBet>()) {
         otherBetList.emplace_back(label);
         m_otherQ.emplace_back(label);
       }
@@ -328,21 +323,21 @@ platform::Routine SnailBetPad::OtherBetLoop() {
     }
     SnailOtherBetData data = m_otherBetInfoQueue.front();
     m_otherBetInfoQueue.pop_front();
-    platform::Ref<SnailOtherBetLabel> label = m_otherQ.front();
+    platform::Ref<HighLowOtherBet> label = m_otherQ.front();
     m_otherQ.pop_front();
     StartCoroutine(OtherBetRoutine(std::move(data), label));
     co_await platform::WaitForSeconds{coolTime};
   }
 }
 
-platform::Routine SnailBetPad::OtherBetRoutine(SnailOtherBetData data, platform::Ref<SnailOtherBetLabel> label) {
+platform::Routine SnailBetPad::OtherBetRoutine(SnailOtherBetData data, platform::Ref<HighLowOtherBet> label) {
   if (!label) co_return;
   label->gameObject()->SetActive(true);
   label->SetAlpha(1);
   const std::int64_t amount = data.bet.stBETMONEY.ToInt64();
   // The nick is the other player's own text: it shows as it is.
-  if (label->nickText) label->nickText->text = data.bet.szNICK;
-  if (label->goldText) label->goldText->text = N0(amount);
+  if (label->nick) label->nick->text = data.bet.szNICK;
+  if (label->gold) label->gold->text = N0(amount);
   platform::Color color = gradeColors[3];
   for (std::size_t k = 0; k < gradeGolds.size(); ++k)
     if (gradeGolds[k] > amount) {
@@ -350,8 +345,8 @@ platform::Routine SnailBetPad::OtherBetRoutine(SnailOtherBetData data, platform:
       break;
     }
   if (color == platform::Color::white()) color = gradeColors[3];
-  if (label->nickText) label->nickText->color = color;
-  if (label->goldText) label->goldText->color = color;
+  if (label->nick) label->nick->color = color;
+  if (label->gold) label->gold->color = color;
   const Vector3 centre = otherBetStartTrans ? otherBetStartTrans->position() : transform()->position();
   const Vector3 start = centre + Vector3{randomOtherBetStartDis.x * platform::Random::Range(-1.0f, 1.0f),
                                          randomOtherBetStartDis.y * platform::Random::Range(-1.0f, 1.0f), 0};
@@ -361,9 +356,7 @@ platform::Routine SnailBetPad::OtherBetRoutine(SnailOtherBetData data, platform:
                           : start;
   co_await CC::Move(label.get(), start, start - (end - start) / 10.0f, TimeContainer(otherBetUpTime), otherBetMoveCurve);
   if (!label) co_return;
-  if (label->shadow) CC::AlphaTween(label->shadow.get(), 0, TimeContainer(otherBetDownTime), true, otherBetAlphaCurve);
-  if (label->nickText) CC::AlphaTween(label->nickText.get(), 0, TimeContainer(otherBetDownTime), false, otherBetAlphaCurve);
-  if (label->goldText) CC::AlphaTween(label->goldText.get(), 0, TimeContainer(otherBetDownTime), false, otherBetAlphaCurve);
+  label->AlphaTween(0, otherBetDownTime, otherBetAlphaCurve);
   co_await CC::Move(label.get(), end, TimeContainer(otherBetDownTime), otherBetMoveDownCurve);
   Bet(false, data.bet, data.allColorTotalBetGold);
   if (!label) co_return;

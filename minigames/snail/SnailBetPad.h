@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TimeContainer.h"
+#include "minigames/highlow/HighLowBetWidgets.h"
 #include "minigames/snail/SnailMessages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -26,14 +27,6 @@ class SnailMainPad;
 struct SnailOtherBetData {
   st00_SR_BET bet;
   std::int64_t allColorTotalBetGold = 0;
-};
-
-// The flying label of another player's bet: nick, gold and a shadow.
-class SnailOtherBetLabel : public platform::Behaviour {
- public:
-  platform::Ref<platform::Text> nickText, goldText;
-  platform::Ref<platform::Image> shadow;
-  void SetAlpha(float alpha);
 };
 
 class SnailBetColor : public platform::Behaviour {
@@ -64,7 +57,7 @@ class SnailBetPad : public platform::Behaviour {
   std::array<platform::Ref<SnailBetColor>, 3> betColors;
   platform::Ref<platform::Image> myBetAni;  // the own-bet animation
   std::string myBetAniName;                  // what it last played
-  std::vector<platform::Ref<SnailOtherBetLabel>> otherBetList;
+  std::vector<platform::Ref<HighLowOtherBet>> otherBetList;
   platform::Ref<platform::Transform> parentTransform, otherBetStartTrans;
   platform::Template otherBetTemplate;
   platform::Vector2 randomOtherBetStartDis{120, 40};
@@ -73,7 +66,7 @@ class SnailBetPad : public platform::Behaviour {
                                              platform::Color{1, 0.85f, 0.2f, 1}, platform::Color{1, 0.4f, 0.4f, 1}};
   float coolTime = 0.2f, otherBetUpTime = 0.7f, otherBetDownTime = 0.35f;
   TweenCurve otherBetMoveCurve, otherBetAlphaCurve, otherBetMoveDownCurve;
-  std::deque<platform::Ref<SnailOtherBetLabel>> m_otherQ;
+  std::deque<platform::Ref<HighLowOtherBet>> m_otherQ;
   std::deque<SnailOtherBetData> m_otherBetInfoQueue;
   platform::Ref<platform::Image> bettingPad;
   platform::Ref<platform::Button> betEndBtn;
@@ -121,7 +114,7 @@ class SnailBetPad : public platform::Behaviour {
   platform::Routine MyBetRoutine(st00_SR_BET bet, std::int64_t total);
   platform::Routine MyBetAfter(st00_SR_BET bet, std::int64_t total);
   platform::Routine OtherBetLoop();
-  platform::Routine OtherBetRoutine(SnailOtherBetData data, platform::Ref<SnailOtherBetLabel> label);
+  platform::Routine OtherBetRoutine(SnailOtherBetData data, platform::Ref<HighLowOtherBet> label);
   platform::Routine HideAfter(float seconds);
   platform::Routine HideAfterPlay(platform::Ref<platform::Image> effect, float seconds);
   platform::Routine Unlock(int generation);

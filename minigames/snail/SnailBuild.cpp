@@ -172,11 +172,13 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
   betPad->otherBetStartTrans = ui::Node("OtherBetStart", labels, ui::At(0.5f, 0.5f, 0, -40, 1, 1))->transform();
   betPad->otherBetTemplate = platform::Template("SnailOtherBet", [](platform::Transform* parent) {
     GameObject* o = ui::Node("OtherBet", parent->gameObject(), ui::At(0.5f, 0.5f, 0, 0, 220, 60));
-    auto* label = o->AddComponent<SnailOtherBetLabel>();
+    auto* label = o->AddComponent<HighLowOtherBet>();
     label->shadow = ui::ImageNode("Shadow", o, ui::Fill(), "snail_otherbet_shadow", Color{0, 0, 0, 0.5f});
     label->shadow->raycastTarget = false;
-    label->nickText = ui::TextNode("Nick", o, ui::At(0.5f, 1, 0, -16, 220, 28), 20);
-    label->goldText = ui::TextNode("Gold", o, ui::At(0.5f, 0, 0, 16, 220, 28), 22);
+    // Under the shadow, which fills the label, so one fade takes all three.
+    GameObject* back = label->shadow->gameObject();
+    label->nick = ui::TextNode("Nick", back, ui::At(0.5f, 1, 0, -16, 220, 28), 20);
+    label->gold = ui::TextNode("Gold", back, ui::At(0.5f, 0, 0, 16, 220, 28), 22);
     o->SetActive(false);
     return o;
   });

@@ -24,6 +24,7 @@
 #include "shell/sound/Sound.h"
 #include "platform/services/Prefs.h"
 #include "tests/dispatch/main/MainFixture.h"
+#include "tests/minigames/MiniGameRoundFixture.h"
 #include "wire/lobby/ProfileMessages.h"
 
 namespace {
@@ -39,8 +40,9 @@ st00_INT64 Money(std::int32_t hi, std::int32_t lo) {
   return m;
 }
 
-class HighLowRoundTest : public maintest::MainSessionTest {
+class HighLowRoundTest : public minitest::MiniGameRoundTest {
  protected:
+  HighLowRoundTest() : MiniGameRoundTest("51") {}
   void SetUp() override {
     MainSessionTest::SetUp();
     PopupRegistry::ResetForTests();
@@ -100,18 +102,6 @@ class HighLowRoundTest : public maintest::MainSessionTest {
     MainSessionTest::TearDown();
   }
 
-  // Delivers one message from the peer and lets the dispatcher take it.
-  template <class M>
-  void Peer(M m) {
-    Deliver(M::kId, BodyOf(m));
-    Frames(2);
-  }
-  void StepMessage(int step) {
-    R_00_MINI_STEP s;
-    s.szGAMECODE = "51";
-    s.nSTEP = step;
-    Peer(s);
-  }
   // Opens the popup as the lobby button does: the open request, then the game info.
   void OpenPopup(std::int32_t step = 2, std::int32_t sec = 0) {
     const std::size_t lists = Sent(S_00_REQ_DS_BETLIST::kId).size();

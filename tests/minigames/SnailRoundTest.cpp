@@ -27,6 +27,7 @@
 #include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
 #include "tests/dispatch/main/MainFixture.h"
+#include "tests/minigames/MiniGameRoundFixture.h"
 #include "wire/lobby/ProfileMessages.h"
 
 #include "tests/minigames/SnailTestData.h"
@@ -50,8 +51,9 @@ st00_SR_BET BetOf(const std::string& nick, std::int32_t pos, std::int64_t amount
   return b;
 }
 
-class SnailRoundTest : public maintest::MainSessionTest {
+class SnailRoundTest : public minitest::MiniGameRoundTest {
  protected:
+  SnailRoundTest() : MiniGameRoundTest("52") {}
   void SetUp() override {
     MainSessionTest::SetUp();
     PopupRegistry::ResetForTests();
@@ -101,17 +103,6 @@ class SnailRoundTest : public maintest::MainSessionTest {
     MainSessionTest::TearDown();
   }
 
-  template <class M>
-  void Peer(M m) {
-    Deliver(M::kId, BodyOf(m));
-    Frames(2);
-  }
-  void StepMessage(int step) {
-    R_00_MINI_STEP s;
-    s.szGAMECODE = "52";
-    s.nSTEP = step;
-    Peer(s);
-  }
   static std::vector<st00_BUTTONSET> Chips(std::vector<std::int64_t> values) {
     std::vector<st00_BUTTONSET> b;
     for (std::int64_t v : values) {
@@ -558,6 +549,16 @@ TEST_F(SnailRoundTest, BetEffectsFollowOneAnother) {
   for (auto& label : bp->otherBetList)
     if (label && label->gameObject()->activeSelf()) ++flying;
   EXPECT_EQ(flying, 2) << "the second starts before the first has landed";
+
+  // Each label fades whole on its way down: the shadow, the nick and the gold.
+  Frames(90);
+  for (auto& label : bp->otherBetList) {
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->gameObject()->activeSelf()) << "landed";
+    EXPECT_LT(label->shadow->color.a, 0.05f);
+    EXPECT_LT(label->nick->color.a, 0.05f);
+    EXPECT_LT(label->gold->color.a, 0.05f);
+  }
 
   // A blink on blue ends red's.
   Colour(0)->WinningEff();
