@@ -41,7 +41,7 @@ void ClickSound(const char* key) {
   if (Sound* sound = Sound::Instance()) sound->EffPlay(key, 1);
 }
 
-void Effect(const char* id, Transform* at, float scale) {
+void PlayScreenEffect(const char* id, Transform* at, float scale) {
   EffectManager* effects = EffectManager::Instance();
   if (!effects || !at) return;
   try {
@@ -161,7 +161,7 @@ void GuildPointShopDetailPopup::OnApply() {
 }
 
 void GuildPointShopDetailPopup::ApplySuccesTest() {
-  Effect("GET_GOLD", buyButton ? buyButton->transform() : nullptr, 0.3f);
+  PlayScreenEffect("GET_GOLD", buyButton ? buyButton->transform() : nullptr, 0.3f);
 }
 
 void GuildPointShopDetailPopup::Success(const R_00_POINT_SHOP_RESULT& result) {
@@ -183,7 +183,7 @@ void GuildPointShopDetailPopup::Success(const R_00_POINT_SHOP_RESULT& result) {
   };
   if (bought && _itemInfo.nGOODSTYPE == static_cast<int>(EGoodsType::_PSGT_GOLD)) {
     ClickSound("GetGold");
-    Effect("GET_GOLD", goldPosition.get(), 0.3f);
+    PlayScreenEffect("GET_GOLD", goldPosition.get(), 0.3f);
     StartChain(this).Wait(0.5f).Call(closeTop);
     return;
   }
