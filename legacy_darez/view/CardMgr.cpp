@@ -101,6 +101,8 @@ void CardMgr::Awake() {
     if (mine) {
       const std::string tag = "C" + std::to_string(slot + 1);
       go->SetTag(tag);
+      // Named as tagged, so that each own card can be found by its path.
+      go->SetName(tag);
       card->SetColliderTagID(tag);
       card->SetMyCard(true);
     }

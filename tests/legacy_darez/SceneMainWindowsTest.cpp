@@ -6,6 +6,9 @@
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
+#include "legacy_darez/media/ScreenSet.h"
+#include "legacy_darez/view/AniTickMgr.h"
+#include "legacy_darez/view/VaruGameMain.h"
 #include "tests/legacy_darez/LegacyTableFixture.h"
 
 namespace {
@@ -75,6 +78,29 @@ TEST_F(LegacyWindowsTest, SubmitChecksTheFoulVibrationAndResultsStopTheOthersAut
   Deliver(360208, m);
   Frames(1);
   EXPECT_EQ(view.With("EnableAuto "), (std::vector<std::string>{"EnableAuto 1 0", "EnableAuto 2 0", "EnableAuto 3 0"}));
+}
+
+// With the real table view: the loop's calls reach the view and the cover,
+// and the room bar labels the view's submit button.
+TEST_F(LegacyWindowsTest, TheTableViewJoinsTheSceneLoop) {
+  Game44Scene::Register(Game44Scene::AddTableView);
+  platform::SceneManager::LoadScene(Game44Scene::kName);
+  Frames(2);
+  VaruGameMain* main = VaruGameMain::Instance.get();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(ILegacyTableView::current, main);
+  EXPECT_EQ(ILegacyTableCover::current, WallScreen::Instance.get());
+  EXPECT_EQ(ILegacySceneLoop::current, SceneMain::Instance.get());
+  EXPECT_EQ(TimerMgr0::scene, SceneMain::Instance.get());
+  EXPECT_EQ(platform::FindObjectsOfType<TimerMgr0>(true).size(), 1u) << "one timer bar, the view's";
+  EXPECT_EQ(platform::FindObjectsOfType<AniTickMgr>(true).size(), 1u);
+  platform::WidgetLabel* label = RoomInfo::Instance->ulBtnSetOK.get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->transform()->parent(), main->mBtnSetOK->transform());
+  EXPECT_EQ(label->text, GTEXT::get(GTEXTIDX::T_SET_OK).value_or("?"));
+  EXPECT_EQ(main->panChat.get(), Panel_Chat::Instance->gameObject());
+  ILegacyTableView::current = nullptr;  // not the recording view's to clear
+  ILegacyCardArranger::current = nullptr;
 }
 
 }  // namespace

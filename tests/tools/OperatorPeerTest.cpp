@@ -369,7 +369,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
-                                         "holdem", "animaldice", "darez1-silent"),
+                                         "holdem", "animaldice", "darez1-silent", "darez1-hand"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
                                          "domino99", "holdem", "animaldice", "guild", "minigames", "highlow",
-                                         "pointshop", "guild-newcomer", "darez1-silent", "snail"),
+                                         "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
