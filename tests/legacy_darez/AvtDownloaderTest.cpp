@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "comm/web/ImageCaches.h"
 #include "tests/comm/web/WebFixture.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -161,9 +166,18 @@ TEST_F(AvtDownloaderTest, EleventhRequestWaitsUntilAnActiveOneIsReleased) {
 }
 
 TEST_F(AvtDownloaderTest, FetchAppliesAndCachesThePhotoAndReleasesTheRecordEitherWay) {
-  server.Route("GET", "/photo/ok.png", HttpReply{200, {}, webtest::PngText(3, 3)});
-  server.Route("GET", "/photo/gone.png", HttpReply{404, {}, ""});
-  server.Route("GET", "/photo/cut.png", HttpReply{200, {}, webtest::PngText(5, 5)});
+  // The replies wait until the test has cancelled one request, so no fetch can
+  // finish before that on a fast or a busy machine.
+  auto gate = std::make_shared<std::atomic<bool>>(false);
+  auto held = [gate](HttpReply reply) {
+    return [gate, reply](const testsupport::RecordedRequest&) {
+      for (int i = 0; i < 500 && !gate->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return reply;
+    };
+  };
+  server.Route("GET", "/photo/ok.png", held(HttpReply{200, {}, webtest::PngText(3, 3)}));
+  server.Route("GET", "/photo/gone.png", held(HttpReply{404, {}, ""}));
+  server.Route("GET", "/photo/cut.png", held(HttpReply{200, {}, webtest::PngText(5, 5)}));
   WidgetTexture* ok = NewWidget("ok");
   WidgetTexture* gone = NewWidget("gone");
   WidgetTexture* cut = NewWidget("cut");
@@ -173,6 +187,7 @@ TEST_F(AvtDownloaderTest, FetchAppliesAndCachesThePhotoAndReleasesTheRecordEithe
   RunFrames(7);  // the first pass starts the fetches
   EXPECT_TRUE(avatars->reqKeep[0]->isDownloading);
   avatars->SetBreakUITexture(cut);
+  gate->store(true);
   ASSERT_TRUE(RunUntil([&] { return avatars->keepCount == 0; }));
   EXPECT_EQ(avatars->actionCount, 0);
 
