@@ -88,13 +88,10 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
 }
 
 void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
-  std::uint8_t* storage = record_.storage.data();
-  if (fed_ == 0 && take == cipherLength_) {
-    decryptor_.Update({p, take}, storage);
-    return;
-  }
-  std::memcpy(storage + fed_, p, take);
-  if (fed_ + take == cipherLength_) decryptor_.Update({storage, cipherLength_}, storage);
+  // Whole blocks go straight from the chunk into storage, the plain text at
+  // its first byte; a block cut by the chunk waits in the decryptor, which
+  // joins it to the next chunk's first blocks in one call.
+  decrypted_ += decryptor_.Update({p, take}, record_.storage.data() + decrypted_);
 }
 
 void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take) {

@@ -54,14 +54,14 @@ class FrameBuilder {
 // from the receive queue. Used by one read at a time (the connection's read
 // thread).
 //
-// A frame of at most kWholeFrame cipher bytes is decrypted in one cipher call:
-// straight from the chunk when the chunk holds all of it, else from its cipher
-// text gathered in its storage as it arrives, in place; its body is then moved
-// to the storage's first byte (the id comes first in the plain text). A larger
-// frame is decrypted as its blocks arrive, straight from each chunk into
+// Every frame is decrypted as its blocks arrive, straight from each chunk into
 // storage, by a decryptor of the cutter's own that continues the frame's chain
-// from one chunk to the next (its first block kept apart, so that the body
-// starts at the storage's first byte). Each frame decrypts from the IV. A frame
+// from one chunk to the next: one cipher call when a chunk holds the whole
+// frame, one more for each chunk after the first. A frame of at most
+// kWholeFrame cipher bytes is decrypted with its plain text at the storage's
+// first byte, and its body is then moved there (the id comes first in the
+// plain text). A larger frame keeps its first block apart, so that the body
+// starts at the storage's first byte without a move. Each frame decrypts from the IV. A frame
 // that ends where the next one begins in the same chunk is queued and the
 // next one's storage taken in one step of the queue.
 //
@@ -72,8 +72,8 @@ class FrameBuilder {
 class FrameCutter {
  public:
   enum class Result { Ok, DecryptFailed, TooLong };
-  // The largest cipher length decrypted in one call (see above): below it,
-  // gathering and moving the bytes costs less than the calls it saves.
+  // The largest cipher length whose body is moved after decryption (see
+  // above): below it, the move costs less than the first block's own call.
   static constexpr std::size_t kWholeFrame = 2048;
 
   explicit FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength = frame::kDefaultMaxCipherLength);
@@ -109,11 +109,11 @@ class FrameCutter {
   std::size_t headerHave_ = 0;
   std::size_t cipherLength_ = 0;  // N, once the header is whole
   std::size_t fed_ = 0;           // cipher bytes of the frame received
-  bool whole_ = false;            // decrypted in one call
-  std::size_t decrypted_ = 0;     // streamed: plain bytes the decryptor gave back
+  bool whole_ = false;            // at most kWholeFrame: the body moved after decryption
+  std::size_t decrypted_ = 0;     // plain bytes the decryptor gave back
   platform::Aes256Cbc::Block head_{};  // streamed: the first plain block, the id and 12 body bytes
-  // Whole: the cipher text gathered so far, then the plain text. Streamed: the
-  // body from its 13th byte on, as decrypted.
+  // Whole: the plain text as decrypted. Streamed: the body from its 13th byte
+  // on, as decrypted.
   ReceivedFrame record_;
   ReceivedFrame done_;            // the last frame finished, not yet queued
   bool holding_ = false;          // done_ holds it
