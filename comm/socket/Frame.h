@@ -61,9 +61,9 @@ class FrameBuilder {
 // kWholeFrame cipher bytes is decrypted with its plain text at the storage's
 // first byte, and its body is then moved there (the id comes first in the
 // plain text). A larger frame keeps its first block apart, so that the body
-// starts at the storage's first byte without a move. Each frame decrypts from the IV. A frame
-// that ends where the next one begins in the same chunk is queued and the
-// next one's storage taken in one step of the queue.
+// starts at the storage's first byte without a move. Each frame decrypts from
+// the IV. A frame that ends where the next one begins in the same chunk is
+// queued and the next one's storage taken in one step of the queue.
 //
 // A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
 // or whose N passes the configured maximum stops the cutter: frames queued
