@@ -3,10 +3,11 @@
 // arranging screen and the line results) played in this process against the
 // operator peer on loopback, the client started as app/main.cpp starts it, at
 // 60 frames a second of wall time. Every frame step is timed and filed under
-// the view it ran in; each view is drawn at 1280 × 720 a few times once it has
-// settled (drawing changes no state), each time in turn with a drawing that
-// also draws every part a later opaque picture covers ("all drawn"), which
-// must give the same picture; in the home view the frame is timed with a
+// the view it ran in; once a view has settled, each of its frames is drawn at
+// 1280 × 720 after its step, as the client draws (drawing changes no state),
+// and every 30th frame again with a drawing that also draws every part a
+// later opaque picture covers ("all drawn"), which must give the same
+// picture; in the home view the frame is timed with a
 // block of empty behaviours added, for the cost of one empty Update in a
 // scene with its event system and canvases. A second run seats all four
 // chairs (two more players dealt 13 cards each), the busiest table.
@@ -235,6 +236,10 @@ SessionTimes PlaySession(const platform::Json& json) {
   player.Begin([&](const std::string& line) { now.Hear(line); });
   platform::render::SceneRenderer renderer;
   platform::render::Surface target;
+  platform::render::SceneRenderer whole;
+  whole.skipCovered = false;
+  platform::render::Surface wholePicture;
+  constexpr int kSettled = 15;
   auto next = Clock::now();
   std::string mismatch;
   for (long frame = 0; frame < 6000 && !player.finished(); ++frame) {
@@ -249,26 +254,20 @@ SessionTimes PlaySession(const platform::Json& json) {
     ViewTimes& v = out.views[view];
     v.steps.push_back(step);
     ++v.frames;
-    // Each view drawn once settled (a second after it came, or early for a
-    // view that lasts less).
-    if (v.frames == 15 || v.frames == 60) {
-      v.draws.clear();
-      v.wholeDraws.clear();
-      // In turn with drawing every covered part too, which must give the same picture.
-      platform::render::SceneRenderer whole;
-      whole.skipCovered = false;
-      platform::render::Surface wholePicture;
-      for (int i = 0; i < 7; ++i) {
-        auto d0 = Clock::now();
-        renderer.Render(target);
+    // Each frame of a view drawn once it has settled (a quarter second after
+    // it came), as the client draws every frame; every 30th frame drawn again
+    // with every covered part drawn too, which must give the same picture.
+    if (v.frames >= kSettled) {
+      auto d0 = Clock::now();
+      renderer.Render(target);
+      v.draws.push_back(Micros(d0, Clock::now()));
+      if ((v.frames - kSettled) % 30 == 0) {
         auto d1 = Clock::now();
         whole.Render(wholePicture);
-        v.draws.push_back(Micros(d0, d1));
         v.wholeDraws.push_back(Micros(d1, Clock::now()));
+        if (wholePicture.pixels() != target.pixels() && mismatch.empty())
+          mismatch = "the view \"" + view + "\" drew another picture with its covered parts drawn";
       }
-      if (wholePicture.pixels() != target.pixels() && mismatch.empty())
-        mismatch = "the view \"" + view + "\" drew another picture with its covered parts drawn";
-      next = Clock::now();
     }
     // An empty Update in the home view: frames with a block of empty
     // behaviours beside the frames right after it goes.

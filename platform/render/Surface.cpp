@@ -725,13 +725,33 @@ void Surface::StrokeRect(const PixelRect& r, int t, Color color) {
   FillRect({r.right() - t, r.y + t, t, r.height - 2 * t}, color);
 }
 
-void Surface::Coverage(int x, int y, float coverage, Color c) {
-  if (coverage <= 0.0f) return;
-  if (x < clip_.x || y < clip_.y || x >= clip_.right() || y >= clip_.bottom()) return;
-  runsValid_ = false;
-  std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  Blend(d, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * std::min(coverage, 1.0f)));
-}
+// The pixels of one row a shape covers, left to right: the fully covered ones
+// go as runs of one colour, the edge ones blended each by its coverage, as
+// Coverage gives it.
+class CoverageRow {
+ public:
+  CoverageRow(std::uint8_t* row, Color c)
+      : row_(row), c_(c), r_(Channel(c.r)), g_(Channel(c.g)), b_(Channel(c.b)), a_(Channel(c.a)) {}
+  void Put(int x, float coverage) {
+    if (coverage >= 1.0f) {
+      if (runStart_ < 0) runStart_ = x;
+      return;
+    }
+    End(x);
+    if (coverage > 0.0f) BlendPixel(row_ + x * 4, r_, g_, b_, Channel(c_.a * coverage));
+  }
+  void End(int x) {
+    if (runStart_ < 0) return;
+    BlendRun(row_ + runStart_ * 4, x - runStart_, r_, g_, b_, a_);
+    runStart_ = -1;
+  }
+
+ private:
+  std::uint8_t* row_;
+  Color c_;
+  int r_, g_, b_, a_;
+  int runStart_ = -1;
+};
 
 void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   if (r.width <= 0 || r.height <= 0) return;
@@ -742,17 +762,23 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   int x1 = std::min(clip_.right(), CeilPixel(r.xMax()));
   int y0 = std::max(clip_.y, FloorPixel(r.y));
   int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
+  if (x0 >= x1 || y0 >= y1) return;
+  runsValid_ = false;
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
-    Color c = Color::Lerp(top, bottom, (py - r.y) / r.height);
-    float qy = std::max(std::abs(py - cy) - hy, 0.0f);
+    CoverageRow row(&pixels_[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
+    float ay = std::abs(py - cy) - hy;
+    float qy = std::max(ay, 0.0f);
     for (int x = x0; x < x1; ++x) {
-      float qx = std::max(std::abs(x + 0.5f - cx) - hx, 0.0f);
-      float dist = std::sqrt(qx * qx + qy * qy) - radius;
+      float ax = std::abs(x + 0.5f - cx) - hx;
+      float qx = std::max(ax, 0.0f);
+      // Signed distance to the outline: negative inside, also deeper than the radius.
+      float dist = std::sqrt(qx * qx + qy * qy) + std::min(std::max(ax, ay), 0.0f) - radius;
       // Sharp edges of the rectangle itself count as well.
       float edge = std::min({x + 0.5f - r.x, r.xMax() - (x + 0.5f), py - r.y, r.yMax() - py});
-      Coverage(x, y, std::min(0.5f - dist, edge + 0.5f), c);
+      row.Put(x, std::min(0.5f - dist, edge + 0.5f));
     }
+    row.End(x1);
   }
 }
 
@@ -764,14 +790,19 @@ void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
   int x1 = std::min(clip_.right(), CeilPixel(c.x + outer + 1));
   int y0 = std::max(clip_.y, FloorPixel(c.y - outer - 1));
   int y1 = std::min(clip_.bottom(), CeilPixel(c.y + outer + 1));
-  for (int y = y0; y < y1; ++y)
+  if (x0 >= x1 || y0 >= y1) return;
+  runsValid_ = false;
+  for (int y = y0; y < y1; ++y) {
+    CoverageRow row(&pixels_[static_cast<std::size_t>(y) * width_ * 4], color);
     for (int x = x0; x < x1; ++x) {
       float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
       float d = std::sqrt(dx * dx + dy * dy);
       float cov = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
       if (inner >= 0) cov *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
-      Coverage(x, y, cov, color);
+      row.Put(x, cov);
     }
+    row.End(x1);
+  }
 }
 
 Texture Surface::ToTexture() const {

@@ -145,7 +145,6 @@ class Surface {
   void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
                   const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
   void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
-  void Coverage(int x, int y, float coverage, Color c);
 
   int width_ = 0;
   int height_ = 0;
