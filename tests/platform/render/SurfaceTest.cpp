@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/render/Surface.h"
@@ -82,6 +83,40 @@ TEST(Surface, TintsAndClipsAndRotatedQuadsStayInside) {
 }  // namespace
 
 namespace {
+
+TEST(Surface, RoundedRectanglesCoverTheirInsideWhateverTheRadius) {
+  // A sharp corner (radius 0) or one under half a pixel still fills the
+  // inside fully; the corners of a larger radius stay partly or fully clear.
+  for (float radius : {0.0f, 0.25f, 0.49f, 0.5f, 4.0f}) {
+    SCOPED_TRACE(radius);
+    Surface s(20, 12);
+    s.FillRoundedRect({2, 1, 16, 10}, radius, Color::red(), Color::red());
+    // Every pixel but the corners' own squares.
+    const int k = static_cast<int>(std::ceil(radius));
+    for (int y = 1; y < 11; ++y)
+      for (int x = 2; x < 18; ++x)
+        if ((x >= 2 + k && x < 18 - k) || (y >= 1 + k && y < 11 - k)) {
+          ASSERT_EQ(s.GetPixel(x, y), (Color32{255, 0, 0, 255})) << x << "," << y;
+        }
+    EXPECT_EQ(s.GetPixel(1, 5).a, 0);
+    EXPECT_EQ(s.GetPixel(18, 5).a, 0);
+    EXPECT_EQ(s.GetPixel(2, 1).a < 255, radius >= 1) << "the corner pixel";
+  }
+}
+
+TEST(Surface, DiscsAndRingsFillTheirInsideAndShadeTheirEdges) {
+  Surface s(24, 24, {0, 0, 0, 255});
+  s.FillDisc({12, 12}, 8, Color::white());
+  EXPECT_EQ(s.GetPixel(12, 12), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(s.GetPixel(1, 1), (Color32{0, 0, 0, 255}));
+  const Color32 edge = s.GetPixel(12, 4);  // the disc's rim, partly covered
+  EXPECT_GT(edge.r, 0);
+  EXPECT_LT(edge.r, 255);
+  Surface r(24, 24, {0, 0, 0, 255});
+  r.FillRing({12, 12}, 8, 4, Color::white());
+  EXPECT_EQ(r.GetPixel(12, 12), (Color32{0, 0, 0, 255})) << "the hole";
+  EXPECT_EQ(r.GetPixel(12, 18), (Color32{255, 255, 255, 255})) << "the band";
+}
 
 TEST(Surface, WildGeometryDrawsNothingOrStaysInsideWithoutCrashing) {
   const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
