@@ -39,6 +39,7 @@
 #include "games/darez/DarezMyCardMod.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 #include "platform/services/Json.h"
@@ -102,10 +103,14 @@ class Views {
     if (line == "scene loaded: Game36") table_ = true, main_ = false, arranged_ = false;
     if (line.find("MenuManager(Clone)/Menu") != std::string::npos) table_ = false;
   }
+  // A scene that goes takes its objects with it.
+  void SceneGone() { arranging_ = nullptr; }
   std::string Now() {
     if (table_) {
-      auto* arranging = platform::FindObjectOfType<DarezMyCardMod>();
-      if (arranging && arranging->isOpen) {
+      // The arranging screen is found once per table, not by a walk of the
+      // scene before every step, which the client never makes.
+      if (!arranging_) arranging_ = platform::FindObjectOfType<DarezMyCardMod>(true);
+      if (arranging_ && arranging_->gameObject()->activeInHierarchy() && arranging_->isOpen) {
         arranged_ = true;
         return "table arranging";
       }
@@ -117,6 +122,7 @@ class Views {
 
  private:
   bool main_ = false, lobby_ = false, table_ = false, arranged_ = false;
+  DarezMyCardMod* arranging_ = nullptr;
 };
 
 struct ViewTimes {
@@ -234,6 +240,7 @@ SessionTimes PlaySession(const platform::Json& json) {
   app::ScriptedPlayer player;
   player.Load(scenario->name, json.value("player", platform::Json::array()));
   player.Begin([&](const std::string& line) { now.Hear(line); });
+  const auto unloaded = platform::SceneManager::sceneUnloaded().Add([&](platform::Scene*) { now.SceneGone(); });
   platform::render::SceneRenderer renderer;
   platform::render::Surface target;
   platform::render::SceneRenderer whole;
@@ -296,6 +303,7 @@ SessionTimes PlaySession(const platform::Json& json) {
     out.failure = player.finished() ? player.failure() : "the session did not reach its end in 6000 frames";
   else if (!mismatch.empty())
     out.failure = mismatch;
+  platform::SceneManager::sceneUnloaded().Remove(unloaded);
   platform::Engine::Quit();
   platform::Engine::Reset();
   peer.Stop();

@@ -51,14 +51,19 @@ void RunPendingStarts() {
 }
 
 template <class Call>
-void ForEachRunningBehaviour(const char* what, Call call) {
+void ForEachRunningBehaviour(const char* what, FramePhase phase, Call call) {
   auto& s = State();
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
   std::size_t n = s.behaviours.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.behaviours[i];
-    if (!b || !EngineAccess::started(*b) || !b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
+    Behaviour* b = s.behaviours[i].behaviour;
+    if (!b || (s.behaviours[i].emptyPhases & bit)) continue;
+    if (!EngineAccess::started(*b) || !b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
     try {
+      s.emptyPhaseOf = nullptr;
       call(b);
+      // The call may have added behaviours (the slots moved) or ended this one.
+      if (s.emptyPhaseOf == b && s.behaviours[i].behaviour == b) s.behaviours[i].emptyPhases |= bit;
     } catch (const std::exception& e) {
       detail::LogStepException(what, b, e.what());
     } catch (...) {
@@ -70,8 +75,8 @@ void ForEachRunningBehaviour(const char* what, Call call) {
 void CompactBehaviours() {
   auto& s = State();
   if (s.behaviourHoles == 0 || s.behaviourHoles * 4 < s.behaviours.size()) return;
-  std::erase(s.behaviours, nullptr);
-  for (std::size_t i = 0; i < s.behaviours.size(); ++i) EngineAccess::registryIndex(*s.behaviours[i]) = i;
+  std::erase_if(s.behaviours, [](const EngineState::BehaviourSlot& slot) { return !slot.behaviour; });
+  for (std::size_t i = 0; i < s.behaviours.size(); ++i) EngineAccess::registryIndex(*s.behaviours[i].behaviour) = i;
   s.behaviourHoles = 0;
 }
 
@@ -79,8 +84,8 @@ template <class Call>
 void ForEachAwakeBehaviour(const char* what, Call call) {
   auto& s = State();
   std::vector<Ref<Behaviour>> targets;
-  for (Behaviour* b : s.behaviours)
-    if (b && EngineAccess::awoken(*b) && b->isActiveAndEnabled()) targets.emplace_back(b);
+  for (const auto& slot : s.behaviours)
+    if (Behaviour* b = slot.behaviour; b && EngineAccess::awoken(*b) && b->isActiveAndEnabled()) targets.emplace_back(b);
   for (auto& r : targets)
     if (Behaviour* b = r.get()) detail::GuardCall(what, b, [&] { call(b); });
 }
@@ -204,13 +209,13 @@ void Engine::Step(double seconds) {
   for (int steps = 0; s.fixedAccumulator + 1e-6 >= s.fixedDeltaTime && steps < 1000; ++steps) {
     s.fixedAccumulator -= s.fixedDeltaTime;
     s.deltaTime = s.fixedDeltaTime;
-    ForEachRunningBehaviour("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    ForEachRunningBehaviour("FixedUpdate", FramePhase::FixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
     RunHooks(FramePhase::FixedUpdate);
   }
   s.deltaTime = frameDelta;
 
   // 3. Update.
-  ForEachRunningBehaviour("Update", [](Behaviour* b) { b->Update(); });
+  ForEachRunningBehaviour("Update", FramePhase::Update, [](Behaviour* b) { b->Update(); });
   RunHooks(FramePhase::Update);
 
   // 4. Delayed calls and routines.
@@ -219,7 +224,7 @@ void Engine::Step(double seconds) {
   RunHooks(FramePhase::Routines);
 
   // 5. LateUpdate.
-  ForEachRunningBehaviour("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+  ForEachRunningBehaviour("LateUpdate", FramePhase::LateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   // 6. End of frame.

@@ -48,9 +48,18 @@ struct EngineState {
 
   std::mt19937 random{0u};
 
-  // Behaviours in creation order; destroyed ones leave a null until compaction.
-  std::vector<Behaviour*> behaviours;
+  // Behaviours in creation order; destroyed ones leave a null until
+  // compaction. Beside each, the frame phases (bits of 1 << FramePhase) its
+  // class leaves to Behaviour's empty method, learnt at its first call: the
+  // frame skips those without touching the behaviour.
+  struct BehaviourSlot {
+    Behaviour* behaviour = nullptr;
+    std::uint8_t emptyPhases = 0;
+  };
+  std::vector<BehaviourSlot> behaviours;
   std::size_t behaviourHoles = 0;
+  // Set by Behaviour's empty phase methods to the behaviour they ran for.
+  const Behaviour* emptyPhaseOf = nullptr;
   std::vector<Ref<Behaviour>> pendingStart;
   std::vector<Ref<Component>> pendingAwake;
   int buildDepth = 0;

@@ -103,11 +103,15 @@ void Behaviour::SetEnableDelivered(bool delivered) {
 Behaviour::~Behaviour() {
   if (tracked_) tracked_->Remove(this);
   auto& s = State();
-  if (registryIndex_ < s.behaviours.size() && s.behaviours[registryIndex_] == this) {
-    s.behaviours[registryIndex_] = nullptr;
+  if (registryIndex_ < s.behaviours.size() && s.behaviours[registryIndex_].behaviour == this) {
+    s.behaviours[registryIndex_].behaviour = nullptr;
     ++s.behaviourHoles;
   }
 }
+
+void Behaviour::FixedUpdate() { State().emptyPhaseOf = this; }
+void Behaviour::Update() { State().emptyPhaseOf = this; }
+void Behaviour::LateUpdate() { State().emptyPhaseOf = this; }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
@@ -593,7 +597,7 @@ void OnComponentAdded(Component* component) {
   if (!b) return;
   auto& s = State();
   EngineAccess::registryIndex(*b) = s.behaviours.size();
-  s.behaviours.push_back(b);
+  s.behaviours.push_back({b, 0});
   if (!component->gameObject()->activeInHierarchy()) return;
   if (s.buildDepth > 0) s.pendingAwake.emplace_back(component);
   else AwakeBehaviour(b);
@@ -674,8 +678,8 @@ void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
 void Unregister(Behaviour* b) {
   auto& s = State();
   std::size_t i = EngineAccess::registryIndex(*b);
-  if (i < s.behaviours.size() && s.behaviours[i] == b) {
-    s.behaviours[i] = nullptr;
+  if (i < s.behaviours.size() && s.behaviours[i].behaviour == b) {
+    s.behaviours[i].behaviour = nullptr;
     ++s.behaviourHoles;
   }
 }
