@@ -318,3 +318,53 @@ TEST_F(FrameOrder, HooksChangedByAHookTakeEffectWithoutBreakingThePass) {
   Frames(1);
   EXPECT_TRUE(Take().empty());
 }
+
+namespace {
+
+// Leaves Update to Behaviour; the frame learns that and stops calling it.
+class Idle : public Behaviour {};
+
+// Updates only late, and calls another behaviour's empty Update itself.
+class LateOnly : public Behaviour {
+ public:
+  Behaviour* other = nullptr;
+  void LateUpdate() override {
+    g_calls.push_back("late");
+    if (other) other->Update();
+  }
+};
+
+// Calls an idle behaviour's empty Update from its own, then adds behaviours,
+// which moves the frame's slots.
+class Caller : public Behaviour {
+ public:
+  Behaviour* idle = nullptr;
+  int adds = 2;
+  void Update() override {
+    g_calls.push_back("caller");
+    if (idle) idle->Update();
+    for (; adds > 0; --adds) GameObject::Create("more")->AddComponent<Idle>();
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameOrder, PhasesLeftEmptyAreSkippedAndNothingElseIs) {
+  auto* idle = GameObject::Create("idle")->AddComponent<Idle>();
+  auto* caller = GameObject::Create("caller")->AddComponent<Caller>();
+  caller->idle = idle;
+  auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+  late->other = idle;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    Frames(1);
+    // Calling another's empty Update does not mark the caller, nor does a
+    // phase the class fills get lost with one it leaves empty.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"caller", "late"}));
+  }
+  // A behaviour made after the others learnt theirs is called as usual.
+  MakeRecorder("r");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"r.Start", "caller", "r.Update", "late", "r.LateUpdate"}));
+}
