@@ -726,8 +726,8 @@ void Surface::StrokeRect(const PixelRect& r, int t, Color color) {
 }
 
 // The pixels of one row a shape covers, left to right: the fully covered ones
-// go as runs of one colour, the edge ones blended each by its coverage, as
-// Coverage gives it.
+// go as runs of one colour, each edge one blended with the colour's alpha
+// scaled by its coverage.
 class CoverageRow {
  public:
   CoverageRow(std::uint8_t* row, Color c)
