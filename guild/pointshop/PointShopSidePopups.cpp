@@ -362,6 +362,19 @@ void ShowList(Popup& popup, std::vector<T> list) {
   popup.controller->ReloadData(false);
 }
 
+// The history and the winners: a titled list of rows with a "no list" line.
+template <class Popup, class Controller, class Item>
+GameObject* BuildListPopup(Transform* parent, const char* name, const char* titleKey, const char* itemName) {
+  GameObject* root = GameObject::Create(name, parent);
+  ui::PopupFrame(root, {980, 560});
+  auto* p = root->AddComponent<Popup>();
+  ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 28, titleKey);
+  p->controller = List<Controller, Item>(root, itemName);
+  p->noList = ui::KeyTextNode("NoList", root, At(0.5f, 0.5f, 0, 0, 600, 40), 22, "T_POINTSTORE_NOLIST")->gameObject();
+  CloseButton(root, p);
+  return root;
+}
+
 }  // namespace
 
 GameObject* GuildPointShopHistoryItem::Build(Transform* parent) {
@@ -391,25 +404,13 @@ void GuildPointShopHistoryPopup::Initialize(R_00_POINT_SHOP_APPLOG info) { ShowL
 void GuildWinnerPopup::Initialize(R_00_APPWINNER info) { ShowList(*this, std::move(info.lLIST)); }
 
 GameObject* GuildPointShopHistoryPopup::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("GuildAppHistory", parent);
-  ui::PopupFrame(root, {980, 560});
-  auto* p = root->AddComponent<GuildPointShopHistoryPopup>();
-  ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 28, "T_POINTSTORE_HISTORY");
-  p->controller = List<GuildPointShopHistoryController, GuildPointShopHistoryItem>(root, "GuildPointShopHistoryItem");
-  p->noList = ui::KeyTextNode("NoList", root, At(0.5f, 0.5f, 0, 0, 600, 40), 22, "T_POINTSTORE_NOLIST")->gameObject();
-  CloseButton(root, p);
-  return root;
+  return BuildListPopup<GuildPointShopHistoryPopup, GuildPointShopHistoryController, GuildPointShopHistoryItem>(
+      parent, "GuildAppHistory", "T_POINTSTORE_HISTORY", "GuildPointShopHistoryItem");
 }
 
 GameObject* GuildWinnerPopup::Build(Transform* parent) {
-  GameObject* root = GameObject::Create("GuildWinner", parent);
-  ui::PopupFrame(root, {980, 560});
-  auto* p = root->AddComponent<GuildWinnerPopup>();
-  ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -40, 600, 44), 28, "T_POINTSTORE_WINNER");
-  p->controller = List<GuildPointShopWinnerController, GuildPointShopWinnerItem>(root, "GuildPointShopWinnerItem");
-  p->noList = ui::KeyTextNode("NoList", root, At(0.5f, 0.5f, 0, 0, 600, 40), 22, "T_POINTSTORE_NOLIST")->gameObject();
-  CloseButton(root, p);
-  return root;
+  return BuildListPopup<GuildWinnerPopup, GuildPointShopWinnerController, GuildPointShopWinnerItem>(
+      parent, "GuildWinner", "T_POINTSTORE_WINNER", "GuildPointShopWinnerItem");
 }
 
 }  // namespace Guild
