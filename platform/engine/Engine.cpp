@@ -44,7 +44,7 @@ void RunPendingStarts() {
       if (!b) continue;
       EngineAccess::startQueued(*b) = false;
       if (EngineAccess::started(*b) || !b->isActiveAndEnabled()) continue;
-      EngineAccess::started(*b) = true;
+      EngineAccess::SetStarted(*b);
       detail::GuardCall("Start", b, [&] { b->Start(); });
     }
   }
@@ -56,9 +56,10 @@ void ForEachRunningBehaviour(const char* what, FramePhase phase, Call call) {
   const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
   std::size_t n = s.behaviours.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.behaviours[i].behaviour;
-    if (!b || (s.behaviours[i].emptyPhases & bit)) continue;
-    if (!EngineAccess::started(*b) || !b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
+    const EngineState::BehaviourSlot& slot = s.behaviours[i];
+    Behaviour* b = slot.behaviour;
+    if (!b || !slot.running || (slot.emptyPhases & bit)) continue;
+    if (!b->enabled() || !b->gameObject()->activeInHierarchy()) continue;
     try {
       s.emptyPhaseOf = nullptr;
       call(b);

@@ -50,11 +50,14 @@ struct EngineState {
 
   // Behaviours in creation order; destroyed ones leave a null until
   // compaction. Beside each, the frame phases (bits of 1 << FramePhase) its
-  // class leaves to Behaviour's empty method, learnt at its first call: the
-  // frame skips those without touching the behaviour.
+  // class leaves to Behaviour's empty method, learnt at its first call, and
+  // whether it runs (started, and enabled on an active object: OnEnable
+  // delivered). The frame skips a behaviour whose slot says it does nothing
+  // without touching the behaviour itself.
   struct BehaviourSlot {
     Behaviour* behaviour = nullptr;
     std::uint8_t emptyPhases = 0;
+    bool running = false;
   };
   std::vector<BehaviourSlot> behaviours;
   std::size_t behaviourHoles = 0;
@@ -106,9 +109,13 @@ struct EngineAccess {
   static void SetGameObject(Component& c, GameObject* go) { c.gameObject_ = go; }
   static Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
   static bool& awoken(Behaviour& b) { return b.awoken_; }
-  static bool& started(Behaviour& b) { return b.started_; }
+  static bool started(const Behaviour& b) { return b.started_; }
   static bool enableDelivered(const Behaviour& b) { return b.enableDelivered_; }
   static void SetEnableDelivered(Behaviour& b, bool delivered) { b.SetEnableDelivered(delivered); }
+  static void SetStarted(Behaviour& b) {
+    b.started_ = true;
+    b.SyncRunningSlot();
+  }
   static bool& startQueued(Behaviour& b) { return b.startQueued_; }
   static std::size_t& registryIndex(Behaviour& b) { return b.registryIndex_; }
   static std::vector<std::shared_ptr<detail::Task>>& tasks(Behaviour& b) { return b.tasks_; }

@@ -93,8 +93,15 @@ void detail::EnabledSet::Remove(Behaviour* b) {
   b->trackedIndex_ = SIZE_MAX;
 }
 
+void Behaviour::SyncRunningSlot() {
+  auto& s = State();
+  if (registryIndex_ < s.behaviours.size() && s.behaviours[registryIndex_].behaviour == this)
+    s.behaviours[registryIndex_].running = started_ && enableDelivered_;
+}
+
 void Behaviour::SetEnableDelivered(bool delivered) {
   enableDelivered_ = delivered;
+  SyncRunningSlot();
   if (!tracked_) return;
   if (delivered) tracked_->Add(this);
   else tracked_->Remove(this);

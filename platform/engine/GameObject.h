@@ -141,8 +141,10 @@ class Behaviour : public Component {
  private:
   friend struct EngineAccess;
   friend class detail::EnabledSet;
-  // Records whether OnEnable was delivered, and keeps the tracked set in step.
+  // Records whether OnEnable was delivered, and keeps the tracked set and the
+  // frame's slot in step.
   void SetEnableDelivered(bool delivered);
+  void SyncRunningSlot();
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -1,6 +1,8 @@
 // The order of lifecycle callbacks within and across frames.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -367,4 +369,49 @@ TEST_F(FrameOrder, PhasesLeftEmptyAreSkippedAndNothingElseIs) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
   Frames(1);
   EXPECT_EQ(Take(), (std::vector<std::string>{"r.Start", "caller", "r.Update", "late", "r.LateUpdate"}));
+}
+
+TEST_F(FrameOrder, UpdatesStopAndResumeWithEveryWayOfTurningABehaviourOff) {
+  auto* holder = GameObject::Create("holder");
+  auto* off = GameObject::Create("off");
+  off->SetActive(false);
+  auto* r = MakeRecorder("r", holder->transform());
+  Frames(1);
+  Take();
+  struct Way {
+    const char* name;
+    std::function<void()> stop, resume;
+  };
+  const std::vector<Way> ways = {
+      {"the behaviour", [&] { r->SetEnabled(false); }, [&] { r->SetEnabled(true); }},
+      {"its object", [&] { r->gameObject()->SetActive(false); }, [&] { r->gameObject()->SetActive(true); }},
+      {"its parent", [&] { holder->SetActive(false); }, [&] { holder->SetActive(true); }},
+      {"a move under an inactive parent", [&] { r->transform()->SetParent(off->transform()); },
+       [&] { r->transform()->SetParent(holder->transform()); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.stop();
+    Frames(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnDisable"}));
+    way.resume();
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
+  }
+  // Turned back on by a behaviour that runs before it, it runs in that frame.
+  struct Waker : Behaviour {
+    Behaviour* target = nullptr;
+    void Update() override {
+      if (target) std::exchange(target, nullptr)->SetEnabled(true);
+    }
+  };
+  auto* waker = GameObject::Create("waker")->AddComponent<Waker>();
+  auto* late = MakeRecorder("late");
+  Frames(1);
+  late->SetEnabled(false);
+  Take();
+  waker->target = late;
+  Frames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"r.Update", "late.OnEnable", "late.Update", "r.LateUpdate",
+                                              "late.LateUpdate"}));
 }
