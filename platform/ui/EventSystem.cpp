@@ -60,14 +60,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     while (o && o != root) o = o->parent();
     return o == root;
   };
+  // The graphics to test are picked in a first, short loop, which asks for
+  // their transforms ahead: the tests then find them in the cache instead of
+  // waiting on each in turn.
+  const auto& items = EnabledSetOf<Graphic>().items();
   std::vector<Graphic*> hitGraphics;
-  for (Behaviour* b : EnabledSetOf<Graphic>().items()) {
+  hitGraphics.reserve(items.size());
+  for (Behaviour* b : items) {
     auto* g = static_cast<Graphic*>(b);
-    if (!g->raycastTarget || !g->isActiveAndEnabled() || !under(g->gameObject()) || !g->Raycast(sp, cam) ||
-        !owned(g->gameObject()))
-      continue;
+    if (!g->raycastTarget || !g->isActiveAndEnabled() || !under(g->gameObject())) continue;
+    __builtin_prefetch(g->gameObject()->transform());
     hitGraphics.push_back(g);
   }
+  std::erase_if(hitGraphics, [&](Graphic* g) { return !g->Raycast(sp, cam) || !owned(g->gameObject()); });
   // Draw order: the order a walk of the canvas meets them.
   SortInSceneOrder(hitGraphics);
   std::vector<RaycastResult> hits;

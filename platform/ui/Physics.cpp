@@ -46,10 +46,12 @@ bool BoxCollider2D::ContainsLocal(Vector2 local) const {
   return std::fabs(d.x) <= std::fabs(size.x) * 0.5f && std::fabs(d.y) <= std::fabs(size.y) * 0.5f;
 }
 
-bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
-  const Transform* t = transform();
-  Vector3 p{worldPoint.x, worldPoint.y, t->position().z};
-  return ContainsLocal(Vector2(t->InverseTransformPoint(p)));
+bool BoxCollider2D::ContainsInPlane(Vector3 worldPoint) const {
+  return ContainsLocal(Vector2(transform()->InverseTransformPoint(worldPoint)));
+}
+
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
+  return ContainsInPlane({worldPoint.x, worldPoint.y, transform()->position().z});
 }
 
 bool Collider2D::IntersectRay(const Ray& ray, RaycastHit2D& hit) const {
@@ -59,7 +61,7 @@ bool Collider2D::IntersectRay(const Ray& ray, RaycastHit2D& hit) const {
   float along = (z - ray.origin.z) / ray.direction.z;
   if (along < 0) return false;
   Vector3 p = ray.GetPoint(along);
-  if (!OverlapPoint(Vector2(p))) return false;
+  if (!ContainsInPlane({p.x, p.y, z})) return false;
   hit.collider = const_cast<Collider2D*>(this);
   hit.point = p;
   hit.distance = along * ray.direction.magnitude();
@@ -78,10 +80,20 @@ namespace {
 // meets their colliders (the order ties keep when sorted by distance).
 template <class C, class Hit, class Test>
 std::vector<Hit> HitsInSceneOrder(int layerMask, Test test) {
-  std::vector<std::pair<std::vector<std::uint32_t>, Hit>> keyed;
-  for (Behaviour* b : EnabledSetOf<C>().items()) {
-    auto* c = static_cast<C*>(b);
+  // The colliders to test are picked in a first, short loop, which asks for
+  // their transforms ahead: the tests then find them in the cache instead of
+  // waiting on each in turn.
+  const auto& items = EnabledSetOf<C>().items();
+  std::vector<const C*> candidates;
+  candidates.reserve(items.size());
+  for (Behaviour* b : items) {
+    auto* c = static_cast<const C*>(b);
     if (!c->isActiveAndEnabled() || !InMask(c->gameObject(), layerMask)) continue;
+    __builtin_prefetch(c->gameObject()->transform());
+    candidates.push_back(c);
+  }
+  std::vector<std::pair<std::vector<std::uint32_t>, Hit>> keyed;
+  for (const C* c : candidates) {
     Hit h;
     if (test(*c, h)) keyed.emplace_back(SceneOrderKey(c), h);
   }

@@ -47,17 +47,24 @@ class Collider2D : public Behaviour {
   Collider2D() { TrackEnabled(EnabledSetOf<Collider2D>()); }
   Vector2 offset;
   bool isTrigger = false;
-  virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
+  // Whether the point, taken at the object's depth, is inside.
+  bool OverlapPoint(Vector2 worldPoint) const;
   // Where the ray crosses the collider's plane, when that point is inside.
   bool IntersectRay(const Ray& ray, RaycastHit2D& hit) const;
+
+ protected:
+  // Whether a point of the collider's plane (z the object's depth) is inside.
+  virtual bool ContainsInPlane(Vector3 worldPoint) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
-  bool OverlapPoint(Vector2 worldPoint) const override;
   // The box tested in the collider's plane at the object's depth.
   bool ContainsLocal(Vector2 local) const;
+
+ protected:
+  bool ContainsInPlane(Vector3 worldPoint) const override;
 };
 
 class Physics {
