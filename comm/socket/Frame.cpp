@@ -84,14 +84,24 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
   decryptor_.Begin();
   fed_ = 0;
   decrypted_ = 0;
+  bodyPlaced_ = false;
   return Result::Ok;
 }
 
 void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
   // Whole blocks go straight from the chunk into storage, the plain text at
   // its first byte; a block cut by the chunk waits in the decryptor, which
-  // joins it to the next chunk's first blocks in one call.
-  decrypted_ += decryptor_.Update({p, take}, record_.storage.data() + decrypted_);
+  // joins it to the next chunk's first blocks in one call. A frame cut by
+  // the chunks has its body moved to the storage's first byte as its second
+  // chunk comes (the id taken out first): that chunk's part and every later
+  // one is decrypted straight to its place, and only the first part moves.
+  std::uint8_t* storage = record_.storage.data();
+  if (decrypted_ > 0 && !bodyPlaced_) {
+    record_.nId = ReadInt32(storage);
+    std::memmove(storage, storage + 4, decrypted_ - 4);
+    bodyPlaced_ = true;
+  }
+  decrypted_ += decryptor_.Update({p, take}, storage + decrypted_ - (bodyPlaced_ ? 4 : 0));
 }
 
 void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take) {
@@ -110,14 +120,20 @@ FrameCutter::Result FrameCutter::Finish() {
   const std::size_t n = cipherLength_;
   std::size_t plain = 0;
   if (whole_) {
-    const std::size_t pad = platform::Aes256Cbc::PaddingOf(storage + n - 16);
+    // The plain text from storage[0], or, its body placed, from storage[-4].
+    const std::size_t shift = bodyPlaced_ ? 4 : 0;
+    const std::size_t pad = platform::Aes256Cbc::PaddingOf(storage + n - 16 - shift);
     if (pad == 0) {
       platform::Cleanse(storage, n);
       return Stop(Result::DecryptFailed);
     }
     plain = n - pad;
-    record_.nId = plain >= 4 ? ReadInt32(storage) : 0;
-    if (plain > 4) std::memmove(storage, storage + 4, plain - 4);
+    if (!bodyPlaced_) {
+      record_.nId = plain >= 4 ? ReadInt32(storage) : 0;
+      if (plain > 4) std::memmove(storage, storage + 4, plain - 4);
+    } else if (plain < 4) {
+      record_.nId = 0;
+    }
   } else {
     const std::uint8_t* last = storage + n - 4 - 16;
     const std::size_t pad = platform::Aes256Cbc::PaddingOf(last);

@@ -60,7 +60,9 @@ class FrameBuilder {
 // frame, one more for each chunk after the first. A frame of at most
 // kWholeFrame cipher bytes is decrypted with its plain text at the storage's
 // first byte, and its body is then moved there (the id comes first in the
-// plain text). A larger frame keeps its first block apart, so that the body
+// plain text): at its end, or, for a frame cut by the chunks, when its second
+// chunk comes, every later part then decrypted straight to its place. A
+// larger frame keeps its first block apart, so that the body
 // starts at the storage's first byte without a move. Each frame decrypts from
 // the IV. A frame that ends where the next one begins in the same chunk is
 // queued and the next one's storage taken in one step of the queue.
@@ -111,6 +113,7 @@ class FrameCutter {
   std::size_t fed_ = 0;           // cipher bytes of the frame received
   bool whole_ = false;            // at most kWholeFrame: the body moved after decryption
   std::size_t decrypted_ = 0;     // plain bytes the decryptor gave back
+  bool bodyPlaced_ = false;       // whole: cut by a chunk, the id taken and the body at storage[0]
   platform::Aes256Cbc::Block head_{};  // streamed: the first plain block, the id and 12 body bytes
   // Whole: the plain text as decrypted. Streamed: the body from its 13th byte
   // on, as decrypted.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/render/Fonts.h"
+#include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
 
 namespace platform::render {
@@ -376,7 +377,10 @@ const Surface* FilePicture(const std::string& name) {
       Texture t;
       if (DecodePng(*bytes, t)) picture = std::make_unique<Surface>(Surface::FromTexture(t));
     }
-  if (st.files.size() > kMaxCached) st.files.clear();
+  if (st.files.size() > kMaxCached) {
+    RunNotedDraws();
+    st.files.clear();
+  }
   return st.files.emplace(name, std::move(picture)).first->second.get();
 }
 
@@ -427,6 +431,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (auto it = st.drawn.find(key); it != st.drawn.end()) return it->second.get();
   std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes) {
+    RunNotedDraws();
     st.drawn.clear();
     st.drawnBytes = 0;
   }
@@ -459,6 +464,7 @@ void Art::SetFolder(std::string folder) {
 const std::string& Art::folder() { return S().folder; }
 
 void Art::ResetForTests() {
+  RunNotedDraws();
   S().drawn.clear();
   S().drawnBytes = 0;
   S().files.clear();

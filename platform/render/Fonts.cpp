@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
 
 namespace platform::render {
@@ -72,6 +73,7 @@ void Fonts::ResetForTests() {
   Fonts& f = Instance();
   for (auto& [key, font] : f.fonts_) TTF_CloseFont(font);
   f.fonts_.clear();
+  RunNotedDraws();
   f.glyphs_.clear();
 }
 
@@ -146,7 +148,10 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
   std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
                       static_cast<std::uint64_t>(px);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
-  if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
+  if (glyphs_.size() >= kMaxGlyphs) {
+    RunNotedDraws();
+    glyphs_.clear();
+  }
 
   auto glyph = std::make_unique<Glyph>();
   glyph->provided = TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;

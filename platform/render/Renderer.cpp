@@ -14,6 +14,7 @@
 #include "platform/media/Skeleton.h"
 #include "platform/render/Art.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/NotedDraws.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -208,6 +209,7 @@ enum KindBit : std::uint32_t {
   kImage = 1u << 14,
   kRawImage = 1u << 15,
   kSkeletonGraphic = 1u << 16,
+  kInputField = 1u << 17,
 };
 
 template <class T>
@@ -226,7 +228,7 @@ std::uint32_t KindsOf(const Component* c) {
       BitIf<WorldRichTextLabel>(c, kWorldRichTextLabel) | BitIf<Animation>(c, kAnimation) |
       BitIf<WidgetPanel>(c, kWidgetPanel) | BitIf<Widget>(c, kWidget) | BitIf<RichTextLabel>(c, kRichTextLabel) |
       BitIf<Text>(c, kText) | BitIf<Image>(c, kImage) | BitIf<RawImage>(c, kRawImage) |
-      BitIf<SkeletonGraphic>(c, kSkeletonGraphic);
+      BitIf<SkeletonGraphic>(c, kSkeletonGraphic) | BitIf<InputField>(c, kInputField);
   known.emplace(type, bits);
   return bits;
 }
@@ -239,18 +241,156 @@ const T* First(const GameObject* o, KindBit bit) {
   return nullptr;
 }
 
+// ------------------------------------------------------------ drawing in bands
+
+// A frame's draws. With a band height, each draw is noted with the clip it
+// was made under and the rows it can reach, and Run takes the picture band by
+// band through every draw that reaches the band, in the order they were made:
+// the band stays in the processor's cache from the first draw to the last,
+// where a whole picture is several times the cache and each full-screen layer
+// went over all of it. A draw changes only pixels inside its clip,
+// each row as it would alone, so every pixel sees the same draws in the same
+// order: the same picture. Without a band height each draw runs at once.
+class Draws {
+ public:
+  Draws(Surface& s, int bandRows) : s_(s), bandRows_(bandRows), outer_(active_) { active_ = this; }
+  ~Draws() { active_ = outer_; }
+  Draws(const Draws&) = delete;
+  Draws& operator=(const Draws&) = delete;
+
+  void DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts = {}) {
+    if (bandRows_ <= 0) return s_.DrawQuad(q, source, uv, tint, cuts);
+    Noted n{Kind::Picture};
+    n.quad = q;
+    n.source = source;
+    n.uv = uv;
+    n.color = tint;
+    n.cutsAt = cuts_.size();
+    n.cutsCount = cuts.size();
+    cuts_.insert(cuts_.end(), cuts.begin(), cuts.end());
+    NoteQuad(n);
+  }
+  void DrawTexels(const Quad& q, const std::uint8_t* rgba, int width, int height, Rect uv, Color tint) {
+    if (bandRows_ <= 0) return s_.DrawQuad(q, rgba, width, height, uv, tint);
+    Noted n{Kind::Texels};
+    n.quad = q;
+    n.texels = rgba;
+    n.width = width;
+    n.height = height;
+    n.uv = uv;
+    n.color = tint;
+    NoteQuad(n);
+  }
+  void FillRect(const PixelRect& r, Color c) {
+    if (bandRows_ <= 0) return s_.FillRect(r, c);
+    Noted n{Kind::Rect};
+    n.rect = r;
+    n.color = c;
+    Note(n, r.y, r.bottom());
+  }
+  void FillDisc(Vector2 centre, float radius, Color c) {
+    if (bandRows_ <= 0) return s_.FillDisc(centre, radius, c);
+    Noted n{Kind::Disc};
+    n.centre = centre;
+    n.radius = radius;
+    n.color = c;
+    Note(n, FloorPixel(centre.y - radius - 1) - 1, CeilPixel(centre.y + radius + 1) + 1);
+  }
+
+  // Runs the draws noted so far, band by band, and forgets them.
+  void Run() {
+    if (noted_.empty()) return;
+    const PixelRect clip = s_.clip();
+    const int width = s_.width(), height = s_.height();
+    for (int top = 0; top < height; top += bandRows_) {
+      const PixelRect band{0, top, width, std::min(bandRows_, height - top)};
+      for (std::size_t i = 0; i < noted_.size(); ++i) {
+        if (rows_[i].second <= band.y || rows_[i].first >= band.bottom()) continue;
+        const Noted& n = noted_[i];
+        s_.SetClip(n.clip.Intersect(band));
+        switch (n.kind) {
+          case Kind::Picture:
+            s_.DrawQuad(n.quad, n.source, n.uv, n.color, {cuts_.data() + n.cutsAt, n.cutsCount});
+            break;
+          case Kind::Texels: s_.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
+          case Kind::Rect: s_.FillRect(n.rect, n.color); break;
+          case Kind::Disc: s_.FillDisc(n.centre, n.radius, n.color); break;
+        }
+      }
+    }
+    noted_.clear();
+    rows_.clear();
+    cuts_.clear();
+    s_.SetClip(clip);
+  }
+
+  // The innermost draws being noted (RunNotedDraws runs them).
+  static Draws* active() { return active_; }
+
+ private:
+  enum class Kind : std::uint8_t { Picture, Texels, Rect, Disc };
+  struct Noted {
+    Kind kind;
+    PixelRect clip;
+    Quad quad;
+    const Surface* source = nullptr;
+    const std::uint8_t* texels = nullptr;
+    int width = 0, height = 0;
+    Rect uv;
+    Color color;
+    std::size_t cutsAt = 0, cutsCount = 0;
+    PixelRect rect;
+    Vector2 centre;
+    float radius = 0;
+  };
+
+  // The rows a quad's corners span, found as the drawing finds them, and one
+  // more each way.
+  void NoteQuad(const Noted& n) {
+    const double oy = n.quad.origin.y, uy = n.quad.u.y, vy = n.quad.v.y;
+    const double top = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
+    const double bottom = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
+    Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1);
+  }
+  // Notes a draw that changes nothing outside rows [top, bottom) and the clip.
+  void Note(Noted n, int top, int bottom) {
+    n.clip = s_.clip();
+    top = std::max(top, n.clip.y);
+    bottom = std::min(bottom, n.clip.bottom());
+    if (top >= bottom || n.clip.empty()) {
+      cuts_.resize(n.kind == Kind::Picture ? n.cutsAt : cuts_.size());
+      return;
+    }
+    noted_.push_back(n);
+    rows_.emplace_back(top, bottom);
+  }
+
+  Surface& s_;
+  int bandRows_;
+  Draws* outer_;
+  std::vector<Noted> noted_;
+  std::vector<std::pair<int, int>> rows_;  // each noted draw's rows, scanned per band
+  std::vector<HalfPlane> cuts_;
+  static inline Draws* active_ = nullptr;
+};
+
+}  // namespace
+
+void RunNotedDraws() {
+  if (Draws* d = Draws::active()) d->Run();
+}
+
+namespace {
+
 // ------------------------------------------------------------ the painter
 
 class Painter {
  public:
-  Painter(Surface& s, RenderStats& stats, bool skipCovered) : s_(s), stats_(stats), skipCovered_(skipCovered) {}
+  Painter(Surface& s, Draws& draws, RenderStats& stats, bool skipCovered)
+      : s_(s), d_(draws), stats_(stats), skipCovered_(skipCovered) {}
 
   void SetClip(const PixelRect& r) { s_.SetClip(r); }
   const PixelRect& clip() const { return s_.clip(); }
-  Surface& surface() {
-    Flush();
-    return s_;
-  }
 
   // An opaque fill of r under the current clip (a camera's clear), held back
   // until the next draw: the part that draw overwrites with opaque pixels
@@ -267,8 +407,13 @@ class Painter {
   void Fill(const Quad& q, Color c, std::span<const HalfPlane> cuts = {}) {
     if (c.a <= 0) return;
     Flush();
-    s_.FillQuad(q, c, cuts);
+    d_.DrawQuad(q, nullptr, Rect{0, 0, 1, 1}, c, cuts);
     ++stats_.quads;
+  }
+
+  void Disc(Vector2 centre, float radius, Color c) {
+    Flush();
+    d_.FillDisc(centre, radius, c);
   }
 
   // A sprite's picture over a quad (its uv part), drawn at the quad's size.
@@ -278,7 +423,7 @@ class Painter {
     const Surface* art = Art::Get(sprite, CeilPixel(w - 0.5f), CeilPixel(h - 0.5f));
     if (!art) return;
     FlushAround(pending_.empty() || !cuts.empty() ? PixelRect{} : s_.OpaqueCover(q, *art, uv, tint));
-    s_.DrawQuad(q, art, uv, tint, cuts);
+    d_.DrawQuad(q, art, uv, tint, cuts);
     ++stats_.quads;
   }
 
@@ -287,7 +432,7 @@ class Painter {
         t.pixels.size() != static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4)
       return;
     Flush();
-    s_.DrawQuad(q, t.pixels.data(), t.width, t.height, uv, tint);
+    d_.DrawTexels(q, t.pixels.data(), t.width, t.height, uv, tint);
     ++stats_.quads;
   }
 
@@ -374,7 +519,7 @@ class Painter {
             q.origin.x = std::round(q.origin.x);
             q.origin.y = std::round(q.origin.y);
           }
-          s_.DrawQuad(q, &gl->bitmap, Rect{0, 0, 1, 1}, c);
+          d_.DrawQuad(q, &gl->bitmap, Rect{0, 0, 1, 1}, c);
           ++stats_.glyphs;
         }
         if (g.underline) Fill(f.QuadOf({x, baseline - g.size * 0.12f, adv, std::max(g.size * 0.06f, 1 / k)}), c);
@@ -404,18 +549,19 @@ class Painter {
     const PixelRect old = s_.clip();
     s_.SetClip(r);
     if (c.empty()) {
-      s_.FillRect(r, pendingColor_);
+      d_.FillRect(r, pendingColor_);
     } else {
       // The bands above and below the covered part, then its sides.
-      s_.FillRect({r.x, r.y, r.width, c.y - r.y}, pendingColor_);
-      s_.FillRect({r.x, c.bottom(), r.width, r.bottom() - c.bottom()}, pendingColor_);
-      s_.FillRect({r.x, c.y, c.x - r.x, c.height}, pendingColor_);
-      s_.FillRect({c.right(), c.y, r.right() - c.right(), c.height}, pendingColor_);
+      d_.FillRect({r.x, r.y, r.width, c.y - r.y}, pendingColor_);
+      d_.FillRect({r.x, c.bottom(), r.width, r.bottom() - c.bottom()}, pendingColor_);
+      d_.FillRect({r.x, c.y, c.x - r.x, c.height}, pendingColor_);
+      d_.FillRect({c.right(), c.y, r.right() - c.right(), c.height}, pendingColor_);
     }
     s_.SetClip(old);
   }
 
-  Surface& s_;
+  Surface& s_;  // its clip; the pixels change through d_
+  Draws& d_;
   RenderStats& stats_;
   bool skipCovered_;
   PixelRect pending_;
@@ -544,9 +690,13 @@ void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) 
   p.Pixels(*img.texture, f.QuadOf(rt->rect()), img.uvRect, Tinted(img.color, img.tintColor, alpha));
 }
 
-// The focused input field a label shows the text of, if any.
+// The focused input field a label shows the text of, if any: the first input
+// field on the label's object or its active parents, as GetComponentInParent
+// finds it, by the kinds table (every label asks, every frame).
 const InputField* EditedBy(const Graphic& label) {
-  auto* field = label.GetComponentInParent<InputField>();
+  const InputField* field = nullptr;
+  for (const GameObject* o = label.gameObject(); o && !field; o = o->parent())
+    if (o->activeInHierarchy()) field = First<InputField>(o, kInputField);
   return field && field->isFocused() && field->textComponent.get() == &label ? field : nullptr;
 }
 
@@ -650,7 +800,7 @@ void DrawParticles(Painter& p, const ParticleSystem& ps, const Frame& f, float r
     float d = reach * speed * phase;
     Vector2 at = f.At(std::cos(angle) * d, std::sin(angle) * d);
     float radius = std::max(1.5f, reach * px * 0.05f * (1.2f - phase));
-    p.surface().FillDisc(at, radius, c.WithAlpha(alpha * (1 - phase * 0.85f)));
+    p.Disc(at, radius, c.WithAlpha(alpha * (1 - phase * 0.85f)));
   }
 }
 
@@ -1001,7 +1151,8 @@ void SceneRenderer::Render(Surface& target) {
     break;
   }
   if (!clearedByCamera) target.Clear({0, 0, 0, 255});
-  Painter p(target, stats_, skipCovered);
+  Draws draws(target, bandRows);
+  Painter p(target, draws, stats_, skipCovered);
 
   Collected all;
   std::vector<Scene*> scenes = SceneManager::loadedScenes();
@@ -1130,6 +1281,7 @@ void SceneRenderer::Render(Surface& target) {
 
   if (drawOverlay) DrawOverlay(p, width, height);
   p.Flush();
+  draws.Run();
   target.ResetClip();
 }
 

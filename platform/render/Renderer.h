@@ -36,6 +36,11 @@ class SceneRenderer {
   // overwrites with opaque pixels; off, it fills its whole view (the same
   // picture either way; tests compare the two).
   bool skipCovered = true;
+  // Rows per band: the frame's draws are noted, then run band by band, each
+  // band of the picture going through every draw that reaches it while it
+  // stays in the processor's cache. The picture is the same as with each draw
+  // run at once (0), where each full-screen layer goes over the whole picture.
+  int bandRows = 48;
 
  private:
   RenderStats stats_;

@@ -644,23 +644,62 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       lut.c[2][i] = static_cast<std::uint8_t>(Div255(i * tb));
     }
   }
+  // Source steps along a row, the same on every row.
+  const double dfx = du * fxScale, dfy = -dv * fyScale;
+  const std::int64_t dfxi = Fixed(dfx), dfyi = Fixed(dfy);
+  const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+  const int maxX = sw - 1, maxSy = sh - 1;
+  const Tint k{tr, tg, tb, ta};
+  // An upright quad without cuts (u along the rows, v down them): u does not
+  // change down the picture, so the span every row covers and its first
+  // source column are found once, on the first row; only whether a row lies
+  // inside and which source row it reads are found row by row. The values
+  // are those each row would find (the terms left out are zeros).
+  const bool upright = uy == 0 && vx == 0 && cuts.empty();
+  bool spanFound = false;
+  double spanLo = 0, spanHi = 0;
+  int spanX0 = 0, spanX1 = 0;
+  double spanPu = 0;
+  std::int64_t spanFxi = 0;
   for (int y = y0; y < y1; ++y) {
     const double py = y + 0.5;
-    const double u0 = (-ox * vy - (py - oy) * vx) / det;
     const double v0 = (ux * (py - oy) + uy * ox) / det;
-    double lo = clip_.x, hi = clip_.right();
-    if (!Narrow(u0, du, lo, hi) || !Narrow(1.0 - u0, -du, lo, hi) || !Narrow(v0, dv, lo, hi) ||
-        !Narrow(1.0 - v0, -dv, lo, hi))
-      continue;
-    bool visible = true;
-    for (const HalfPlane& h : cuts)
-      if (!Narrow(h.a * u0 + h.b * v0 + h.c, h.a * du + h.b * dv, lo, hi)) {
-        visible = false;
-        break;
+    int x0 = 0, x1 = 0;
+    double pu = 0;
+    if (upright && spanFound) {
+      double lo = spanLo, hi = spanHi;
+      if (!Narrow(v0, dv, lo, hi) || !Narrow(1.0 - v0, -dv, lo, hi)) continue;
+      x0 = spanX0;
+      x1 = spanX1;
+      pu = spanPu;
+    } else {
+      const double u0 = (-ox * vy - (py - oy) * vx) / det;
+      double lo = clip_.x, hi = clip_.right();
+      if (!Narrow(u0, du, lo, hi) || !Narrow(1.0 - u0, -du, lo, hi)) {
+        if (upright) return;  // no row has any pixel
+        continue;
       }
-    if (!visible) continue;
-    int x0 = std::max(clip_.x, CeilPixel(lo - 0.5));
-    int x1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
+      if (upright) {
+        spanFound = true;
+        spanLo = lo;
+        spanHi = hi;
+        spanX0 = std::max(clip_.x, CeilPixel(lo - 0.5));
+        spanX1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
+        spanPu = u0 + du * (spanX0 + 0.5);
+        spanFxi = src ? Fixed((uv.x + spanPu * uv.width) * sw) : 0;
+      }
+      if (!Narrow(v0, dv, lo, hi) || !Narrow(1.0 - v0, -dv, lo, hi)) continue;
+      bool visible = true;
+      for (const HalfPlane& h : cuts)
+        if (!Narrow(h.a * u0 + h.b * v0 + h.c, h.a * du + h.b * dv, lo, hi)) {
+          visible = false;
+          break;
+        }
+      if (!visible) continue;
+      x0 = std::max(clip_.x, CeilPixel(lo - 0.5));
+      x1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
+      pu = u0 + du * (x0 + 0.5);
+    }
     if (x0 >= x1) continue;
     std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
     pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
@@ -672,17 +711,10 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       }
       continue;
     }
-    // Source position of the first pixel centre and its step along the row.
-    const double pu = u0 + du * (x0 + 0.5), pv = v0 + dv * (x0 + 0.5);
-    double fx = (uv.x + pu * uv.width) * sw;
-    double fy = (1.0 - (uv.y + pv * uv.height)) * sh;
-    const double dfx = du * fxScale, dfy = -dv * fyScale;
-    const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-    const int maxX = sw - 1, maxY = sh - 1;
-    // 16.16 fixed point along the row.
-    std::int64_t fxi = Fixed(fx), dfxi = Fixed(dfx);
-    const Tint tint{tr, tg, tb, ta};
-    std::int64_t fyi = Fixed(fy), dfyi = Fixed(dfy);
+    // Source position of the first pixel centre (16.16 fixed point).
+    const double pv = v0 + dv * (x0 + 0.5);
+    std::int64_t fxi = upright ? spanFxi : Fixed((uv.x + pu * uv.width) * sw);
+    std::int64_t fyi = Fixed((1.0 - (uv.y + pv * uv.height)) * sh);
     if (rowPaths_ && dfyi >= -8192 && dfyi <= 8192) {
       // Upright or nearly: the row goes as pieces that each read one row of
       // the source, the rows the per-pixel path steps through.
@@ -692,18 +724,18 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
         int end = n;
         if (dfyi > 0) end = static_cast<int>(std::min<std::int64_t>(n, (rowStart + 65536 - fyi + dfyi - 1) / dfyi));
         else if (dfyi < 0) end = static_cast<int>(std::min<std::int64_t>(n, (fyi - rowStart) / -dfyi + 1));
-        const int sy = static_cast<int>(std::clamp<std::int64_t>(at >> 16, 0, maxY));
+        const int sy = static_cast<int>(std::clamp<std::int64_t>(at >> 16, 0, maxSy));
         UprightPiece(d + i * 4, end - i, src + static_cast<std::size_t>(sy) * sw * 4, sw,
-                     runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr, fxi + dfxi * i, dfxi, tint, plainTint, lut);
+                     runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr, fxi + dfxi * i, dfxi, k, plainTint, lut);
         i = end;
       }
       continue;
     }
     for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
-      std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxY);
+      std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxSy);
       const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
-      if (plainTint) Put<false>(d, t, tint, lut);
-      else Put<true>(d, t, tint, lut);
+      if (plainTint) Put<false>(d, t, k, lut);
+      else Put<true>(d, t, k, lut);
     }
   }
 }
