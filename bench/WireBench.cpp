@@ -6,7 +6,9 @@
 // 32,768 (the most one read gives). Each read goes through the frame cutter
 // and its cipher into the receive queue, and every message queued is handed
 // out to a body holder after each read, as the connection and the main
-// thread do. Raw: decryption of each frame's cipher text as one message.
+// thread do; a read follows the last in memory where the socket's buffer
+// has room for it (21 reads in 22 at 1,448 bytes). Raw: decryption of each frame's cipher
+// text as one message.
 // (The send path, through the real connection, is in SocketBench.)
 
 #include <algorithm>
@@ -45,10 +47,14 @@ void BM_ReceivePath(benchmark::State& state) {
     ciphers.emplace_back(stream.data() + starts[i] + frame::kHeaderSize, starts[i + 1] - starts[i] - frame::kHeaderSize);
 
   std::vector<std::span<const std::uint8_t>> chunks;
+  std::vector<bool> follows;  // as the socket's buffer of two largest reads gives it
   std::mt19937 rng(7);
-  for (std::size_t at = 0; at < stream.size();) {
+  for (std::size_t at = 0, inBuffer = 0; at < stream.size();) {
     const std::size_t want = reads == kSegment ? 1448 : 1 + rng() % 32768;
     const std::size_t n = std::min(want, stream.size() - at);
+    const bool next = inBuffer > 0 && inBuffer + 32768 <= 2 * 32768;
+    follows.push_back(next);
+    inBuffer = (next ? inBuffer : 0) + n;
     chunks.emplace_back(stream.data() + at, n);
     at += n;
   }
@@ -63,8 +69,8 @@ void BM_ReceivePath(benchmark::State& state) {
   Measure(
       state, frames,
       [&] {
-        for (const auto& chunk : chunks) {
-          cutter.Feed(chunk, queue);
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+          cutter.Feed(chunks[i], queue, follows[i]);
           while (queue.GetPacket(id, body)) {
             benchmark::DoNotOptimize(body._ArrayByte.data());
             ++handed;

@@ -127,12 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::sort(cuts.begin(), cuts.end());
 
+  // The pieces are consecutive parts of one buffer: said to follow one
+  // another or not.
+  const bool follows = (data[0] & 4) != 0;
   FrameCutter::Result last = FrameCutter::Result::Ok;
   std::size_t from = 0;
   cuts.push_back(stream.size());
   for (std::size_t to : cuts) {
     if (to <= from) continue;
-    last = h.cutter.Feed(std::span<const std::uint8_t>(stream).subspan(from, to - from), h.queue);
+    last = h.cutter.Feed(std::span<const std::uint8_t>(stream).subspan(from, to - from), h.queue, follows);
     Check(h.cutter.CarriedBytes() < 8 + kMax);
     from = to;
   }

@@ -43,6 +43,7 @@ FrameCutter::FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCiph
     : decryptor_(cipher), maxCipherLength_(maxCipherLength) {}
 
 void FrameCutter::Reset() {
+  lastEnd_ = nullptr;
   headerHave_ = 0;
   fed_ = 0;
   state_ = Result::Ok;
@@ -88,7 +89,7 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
   return Result::Ok;
 }
 
-void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
+void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take, bool follows) {
   // Whole blocks go straight from the chunk into storage, the plain text at
   // its first byte; a block cut by the chunk waits in the decryptor, which
   // joins it to the next chunk's first blocks in one call. A frame cut by
@@ -101,18 +102,19 @@ void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
     std::memmove(storage, storage + 4, decrypted_ - 4);
     bodyPlaced_ = true;
   }
-  decrypted_ += decryptor_.Update({p, take}, storage + decrypted_ - (bodyPlaced_ ? 4 : 0));
+  decrypted_ += decryptor_.Update({p, take}, storage + decrypted_ - (bodyPlaced_ ? 4 : 0), follows);
 }
 
-void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take) {
+void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take, bool follows) {
   // Plain block 0 goes to head_; block k > 0 to storage[12 + 16 (k - 1)],
   // right after the body's first 12 bytes.
   std::size_t first = 0;
   if (fed_ < 16) {
     first = std::min(take, 16 - fed_);
-    decrypted_ += decryptor_.Update({p, first}, head_.data());
+    decrypted_ += decryptor_.Update({p, first}, head_.data(), follows);
   }
-  if (take > first) decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4);
+  if (take > first)
+    decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4, follows);
 }
 
 FrameCutter::Result FrameCutter::Finish() {
@@ -162,14 +164,17 @@ void FrameCutter::Flush(ReceiveQueue& queue) {
   holding_ = false;
 }
 
-FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
+FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast) {
   if (state_ != Result::Ok) return state_;
-  const Result r = Cut(chunk, queue);
+  // It follows the last chunk this cutter was given, not one given elsewhere.
+  const bool follows = followsLast && chunk.data() == lastEnd_;
+  lastEnd_ = chunk.data() + chunk.size();
+  const Result r = Cut(chunk, queue, follows);
   Flush(queue);
   return r;
 }
 
-FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
+FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast) {
   const std::uint8_t* p = chunk.data();
   std::size_t left = chunk.size();
 
@@ -184,11 +189,14 @@ FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, Receiv
       if (const Result r = Begin(queue); r != Result::Ok) return r;
     }
 
+    // Only the frame the last chunk left cut, at the chunk's start, has
+    // bytes held from it.
     const std::size_t take = std::min(left, cipherLength_ - fed_);
+    const bool follows = followsLast && p == chunk.data();
     if (whole_) {
-      TakeWhole(p, take);
+      TakeWhole(p, take, follows);
     } else {
-      TakeStreamed(p, take);
+      TakeStreamed(p, take, follows);
     }
     fed_ += take;
     p += take;

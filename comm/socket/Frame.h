@@ -80,7 +80,11 @@ class FrameCutter {
 
   explicit FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength = frame::kDefaultMaxCipherLength);
 
-  Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue);
+  // `followsLast`: the chunk starts right where the last chunk ended, in the
+  // same memory, and the last chunk's bytes are unchanged until this call
+  // returns (a socket reading into consecutive memory); a block cut by the
+  // last chunk's end is then decrypted in place there with the blocks after it.
+  Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast = false);
   // Forgets carried bytes and a stop, for a new connection.
   void Reset();
 
@@ -90,12 +94,13 @@ class FrameCutter {
 
  private:
   Result CheckLength(std::int32_t n) const;
-  Result Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue);
+  Result Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast);
   // Starts the frame whose header is whole.
   Result Begin(ReceiveQueue& queue);
   // This chunk's part of the frame being received, one way or the other.
-  void TakeWhole(const std::uint8_t* p, std::size_t take);
-  void TakeStreamed(const std::uint8_t* p, std::size_t take);
+  // `follows`: the bytes held from the last chunk lie right before p.
+  void TakeWhole(const std::uint8_t* p, std::size_t take, bool follows);
+  void TakeStreamed(const std::uint8_t* p, std::size_t take, bool follows);
   // Checks the decrypted frame and holds it for the queue.
   Result Finish();
   // Queues the frame held by Finish, if any.
@@ -105,6 +110,8 @@ class FrameCutter {
   platform::Aes256Cbc::Decryptor decryptor_;
   std::int32_t maxCipherLength_;
   Result state_ = Result::Ok;
+
+  const std::uint8_t* lastEnd_ = nullptr;  // where the last chunk given ended
 
   // The frame being received.
   std::uint8_t header_[frame::kHeaderSize] = {};

@@ -127,7 +127,11 @@ struct TcpConn {
   bool writing = false;
   bool failed = false;  // a read or write failed, or the socket was closed
   WriteBatch inFlight;  // the write in flight
-  std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(TcpClient::kMaxRead);
+  // Room for two of the largest reads. Each read lands right after the last
+  // one while a whole largest read still fits, so that a reader may treat
+  // consecutive reads as one run of memory (TcpReadResult::followsLast).
+  std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(2 * TcpClient::kMaxRead);
+  std::size_t readEnd = 0;  // where the last read ended
 };
 
 struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
@@ -383,8 +387,11 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     }
     conn->reading = true;
     auto self = shared_from_this();
-    conn->socket.async_read_some(asio::buffer(conn->readBuffer),
-                                 [self, conn, handler = std::move(handler)](const std::error_code& ec, std::size_t n) {
+    const bool follows = conn->readEnd > 0 && conn->readEnd + TcpClient::kMaxRead <= conn->readBuffer.size();
+    const std::size_t at = follows ? conn->readEnd : 0;
+    conn->socket.async_read_some(asio::buffer(conn->readBuffer.data() + at, TcpClient::kMaxRead),
+                                 [self, conn, at, follows, handler = std::move(handler)](const std::error_code& ec,
+                                                                                          std::size_t n) {
                                    conn->reading = false;
                                    TcpReadResult r;
                                    r.generation = conn->generation;
@@ -394,8 +401,10 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
                                      r.status = StatusOf(ec);
                                    }
                                    if (r.status == TcpStatus::Ok) {
-                                     r.data = conn->readBuffer.data();
+                                     r.data = conn->readBuffer.data() + at;
                                      r.size = n;
+                                     r.followsLast = follows;
+                                     conn->readEnd = at + n;
                                    } else {
                                      r.message = ec ? ec.message() : ToString(r.status);
                                      self->MarkDown(conn);

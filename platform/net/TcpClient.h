@@ -61,6 +61,9 @@ struct TcpReadResult {
   std::string message;
   const std::uint8_t* data = nullptr;  // valid only during the callback
   std::size_t size = 0;
+  // The data starts right where the last read's data ended, in the same
+  // memory, and those bytes are unchanged until this callback ends.
+  bool followsLast = false;
 };
 
 struct TcpWriteResult {

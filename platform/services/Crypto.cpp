@@ -243,9 +243,15 @@ void Aes256Cbc::Decryptor::Blocks(std::uint8_t* to, const std::uint8_t* from, st
   chain_ = last;
 }
 
-std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
+std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out, bool heldBefore) {
   const std::uint8_t* p = in.data();
   std::size_t left = in.size(), written = 0;
+  if (heldBytes_ > 0 && heldBefore && out != in.data() && left > 0) {
+    // The cut block is whole in memory: it goes with the whole blocks below.
+    p -= heldBytes_;
+    left += heldBytes_;
+    heldBytes_ = 0;
+  }
   if (heldBytes_ > 0) {
     const std::size_t take = std::min(kBlockSize - heldBytes_, left);
     std::memcpy(held_ + heldBytes_, p, take);

@@ -379,19 +379,33 @@ TEST_F(FrameTest, EveryReadSizePatternYieldsTheMessagesOfOneWholeRead) {
       {"largest reads", {32768}},
       {"exactly each frame", frameSizes},
   };
+  // How the reads reach the cutter: apart; as consecutive parts of one
+  // buffer, said to follow one another; or each copied to the start of one
+  // reused buffer while still said to follow (the cutter must see that they
+  // do not, and never read before the buffer).
+  enum class Reads { Apart, Following, CopiedSaidToFollow };
   for (const Pattern& p : patterns) {
     for (std::size_t shift : {0u, 1u, 4u, 8u, 9u, 15u, 23u, 24u, 40u}) {
       if (p.reads.size() == frameSizes.size() && shift != 0) continue;  // frame ends only from the start
-      for (const Bytes* input : {&stream, &broken}) {
+      for (const Bytes* input : {&stream, &broken})
+      for (Reads reads : {Reads::Apart, Reads::Following, Reads::CopiedSaidToFollow}) {
+        SCOPED_TRACE(static_cast<int>(reads));
         const bool isBroken = input == &broken;
         FrameCutter cutter(cipher_);
         const std::span<const std::uint8_t> s(*input);
         std::size_t at = 0, k = 0;
         FrameCutter::Result r = FrameCutter::Result::Ok;
         bool carriedRight = true;
+        Bytes copy;
+        copy.reserve(s.size());  // one place for every copy
         while (at < s.size() && r == FrameCutter::Result::Ok) {
           const std::size_t n = std::min(at == 0 && shift > 0 ? shift : p.reads[k++ % p.reads.size()], s.size() - at);
-          r = cutter.Feed(s.subspan(at, n), queue_);
+          if (reads == Reads::CopiedSaidToFollow) {
+            copy.assign(s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(at + n));
+            r = cutter.Feed(copy, queue_, true);
+          } else {
+            r = cutter.Feed(s.subspan(at, n), queue_, reads == Reads::Following);
+          }
           at += n;
           if (r != FrameCutter::Result::Ok) break;
           const auto done = std::upper_bound(ends.begin(), ends.end(), at);

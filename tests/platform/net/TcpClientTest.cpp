@@ -97,13 +97,25 @@ struct Reader {
   std::vector<std::uint64_t> generations;
   TcpStatus end = TcpStatus::Ok;
   bool ended = false;
+  // Reads said to follow the last one, and those of them that do: they start
+  // where it ended, its bytes still there.
+  int followed = 0, followedRight = 0;
+  const std::uint8_t* lastEnd = nullptr;
+  std::vector<std::uint8_t> lastBytes;
 
   void Start(TcpClient& client) {
     client.AsyncRead([this, &client](const platform::TcpReadResult& r) {
       {
         std::lock_guard lock(m);
         generations.push_back(r.generation);
+        if (r.status == TcpStatus::Ok && r.followsLast) {
+          ++followed;
+          if (r.data == lastEnd && std::equal(lastBytes.begin(), lastBytes.end(), r.data - lastBytes.size()))
+            ++followedRight;
+        }
         if (r.status == TcpStatus::Ok) {
+          lastEnd = r.data + r.size;
+          lastBytes.assign(r.data, r.data + r.size);
           bytes.insert(bytes.end(), r.data, r.data + r.size);
           sizes.push_back(r.size);
         } else {
@@ -169,6 +181,8 @@ TEST(TcpClient, ExchangesBytesBothWaysAndSeesThePeerClose) {
     EXPECT_LE(s, TcpClient::kMaxRead);
   }
   EXPECT_GT(reader.sizes.size(), 1u);
+  EXPECT_GT(reader.followed, 0);
+  EXPECT_EQ(reader.followedRight, reader.followed);
   EXPECT_EQ(reader.end, TcpStatus::Closed);
   for (auto g : reader.generations) EXPECT_EQ(g, r.generation);
   EXPECT_FALSE(client.connected());
