@@ -83,7 +83,8 @@ class FrameCutter {
   // `followsLast`: the chunk starts right where the last chunk ended, in the
   // same memory, and the last chunk's bytes are unchanged until this call
   // returns (a socket reading into consecutive memory); a block cut by the
-  // last chunk's end is then decrypted in place there with the blocks after it.
+  // last chunk's end is then decrypted from there, with the blocks after it,
+  // in one call.
   Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast = false);
   // Forgets carried bytes and a stop, for a new connection.
   void Reset();
