@@ -130,11 +130,10 @@ FrameCutter::Result FrameCutter::Finish() {
       return Stop(Result::DecryptFailed);
     }
     plain = n - pad;
+    // A placed body had its id taken then.
     if (!bodyPlaced_) {
       record_.nId = plain >= 4 ? ReadInt32(storage) : 0;
       if (plain > 4) std::memmove(storage, storage + 4, plain - 4);
-    } else if (plain < 4) {
-      record_.nId = 0;
     }
   } else {
     const std::uint8_t* last = storage + n - 4 - 16;

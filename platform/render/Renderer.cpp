@@ -253,8 +253,14 @@ const T* First(const GameObject* o, KindBit bit) {
 // order: the same picture. Without a band height each draw runs at once.
 class Draws {
  public:
-  Draws(Surface& s, int bandRows) : s_(s), bandRows_(bandRows), outer_(active_) { active_ = this; }
-  ~Draws() { active_ = outer_; }
+  Draws(Surface& s, int bandRows) : s_(s), bandRows_(bandRows), outer_(active_), lists_(std::move(Spare())) {
+    active_ = this;
+  }
+  ~Draws() {
+    active_ = outer_;
+    lists_.Clear();
+    Spare() = std::move(lists_);
+  }
   Draws(const Draws&) = delete;
   Draws& operator=(const Draws&) = delete;
 
@@ -265,10 +271,9 @@ class Draws {
     n.source = source;
     n.uv = uv;
     n.color = tint;
-    n.cutsAt = cuts_.size();
+    n.cutsAt = lists_.cuts.size();
     n.cutsCount = cuts.size();
-    cuts_.insert(cuts_.end(), cuts.begin(), cuts.end());
-    NoteQuad(n);
+    if (NoteQuad(n)) lists_.cuts.insert(lists_.cuts.end(), cuts.begin(), cuts.end());
   }
   void DrawTexels(const Quad& q, const std::uint8_t* rgba, int width, int height, Rect uv, Color tint) {
     if (bandRows_ <= 0) return s_.DrawQuad(q, rgba, width, height, uv, tint);
@@ -299,18 +304,19 @@ class Draws {
 
   // Runs the draws noted so far, band by band, and forgets them.
   void Run() {
-    if (noted_.empty()) return;
+    std::vector<Noted>& noted = lists_.noted;
+    if (noted.empty()) return;
     const PixelRect clip = s_.clip();
     const int width = s_.width(), height = s_.height();
     for (int top = 0; top < height; top += bandRows_) {
       const PixelRect band{0, top, width, std::min(bandRows_, height - top)};
-      for (std::size_t i = 0; i < noted_.size(); ++i) {
-        if (rows_[i].second <= band.y || rows_[i].first >= band.bottom()) continue;
-        const Noted& n = noted_[i];
+      for (std::size_t i = 0; i < noted.size(); ++i) {
+        if (lists_.rows[i].second <= band.y || lists_.rows[i].first >= band.bottom()) continue;
+        const Noted& n = noted[i];
         s_.SetClip(n.clip.Intersect(band));
         switch (n.kind) {
           case Kind::Picture:
-            s_.DrawQuad(n.quad, n.source, n.uv, n.color, {cuts_.data() + n.cutsAt, n.cutsCount});
+            s_.DrawQuad(n.quad, n.source, n.uv, n.color, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
             break;
           case Kind::Texels: s_.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
           case Kind::Rect: s_.FillRect(n.rect, n.color); break;
@@ -318,9 +324,7 @@ class Draws {
         }
       }
     }
-    noted_.clear();
-    rows_.clear();
-    cuts_.clear();
+    lists_.Clear();
     s_.SetClip(clip);
   }
 
@@ -344,33 +348,47 @@ class Draws {
     float radius = 0;
   };
 
+  // The noted draws. They keep their room from frame to frame (drawing runs
+  // on the main thread only).
+  struct Lists {
+    std::vector<Noted> noted;
+    std::vector<std::pair<int, int>> rows;  // each noted draw's rows, scanned per band
+    std::vector<HalfPlane> cuts;
+    void Clear() {
+      noted.clear();
+      rows.clear();
+      cuts.clear();
+    }
+  };
+  static Lists& Spare() {
+    static Lists spare;
+    return spare;
+  }
+
   // The rows a quad's corners span, found as the drawing finds them, and one
   // more each way.
-  void NoteQuad(const Noted& n) {
+  bool NoteQuad(const Noted& n) {
     const double oy = n.quad.origin.y, uy = n.quad.u.y, vy = n.quad.v.y;
     const double top = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
     const double bottom = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-    Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1);
+    return Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1);
   }
-  // Notes a draw that changes nothing outside rows [top, bottom) and the clip.
-  void Note(Noted n, int top, int bottom) {
+  // Notes a draw that changes nothing outside rows [top, bottom) and the
+  // clip; false when that leaves nothing to draw.
+  bool Note(Noted n, int top, int bottom) {
     n.clip = s_.clip();
     top = std::max(top, n.clip.y);
     bottom = std::min(bottom, n.clip.bottom());
-    if (top >= bottom || n.clip.empty()) {
-      cuts_.resize(n.kind == Kind::Picture ? n.cutsAt : cuts_.size());
-      return;
-    }
-    noted_.push_back(n);
-    rows_.emplace_back(top, bottom);
+    if (top >= bottom || n.clip.empty()) return false;
+    lists_.noted.push_back(n);
+    lists_.rows.emplace_back(top, bottom);
+    return true;
   }
 
   Surface& s_;
   int bandRows_;
   Draws* outer_;
-  std::vector<Noted> noted_;
-  std::vector<std::pair<int, int>> rows_;  // each noted draw's rows, scanned per band
-  std::vector<HalfPlane> cuts_;
+  Lists lists_;
   static inline Draws* active_ = nullptr;
 };
 

@@ -659,19 +659,18 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
   bool spanFound = false;
   double spanLo = 0, spanHi = 0;
   int spanX0 = 0, spanX1 = 0;
-  double spanPu = 0;
   std::int64_t spanFxi = 0;
   for (int y = y0; y < y1; ++y) {
     const double py = y + 0.5;
     const double v0 = (ux * (py - oy) + uy * ox) / det;
     int x0 = 0, x1 = 0;
-    double pu = 0;
+    std::int64_t fxi = 0;  // the first pixel centre's source column, 16.16 fixed point
     if (upright && spanFound) {
       double lo = spanLo, hi = spanHi;
       if (!Narrow(v0, dv, lo, hi) || !Narrow(1.0 - v0, -dv, lo, hi)) continue;
       x0 = spanX0;
       x1 = spanX1;
-      pu = spanPu;
+      fxi = spanFxi;
     } else {
       const double u0 = (-ox * vy - (py - oy) * vx) / det;
       double lo = clip_.x, hi = clip_.right();
@@ -679,15 +678,7 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
         if (upright) return;  // no row has any pixel
         continue;
       }
-      if (upright) {
-        spanFound = true;
-        spanLo = lo;
-        spanHi = hi;
-        spanX0 = std::max(clip_.x, CeilPixel(lo - 0.5));
-        spanX1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
-        spanPu = u0 + du * (spanX0 + 0.5);
-        spanFxi = src ? Fixed((uv.x + spanPu * uv.width) * sw) : 0;
-      }
+      const double uLo = lo, uHi = hi;
       if (!Narrow(v0, dv, lo, hi) || !Narrow(1.0 - v0, -dv, lo, hi)) continue;
       bool visible = true;
       for (const HalfPlane& h : cuts)
@@ -698,7 +689,15 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       if (!visible) continue;
       x0 = std::max(clip_.x, CeilPixel(lo - 0.5));
       x1 = std::min(clip_.right(), CeilPixel(hi - 0.5));
-      pu = u0 + du * (x0 + 0.5);
+      if (src) fxi = Fixed((uv.x + (u0 + du * (x0 + 0.5)) * uv.width) * sw);
+      if (upright) {
+        spanFound = true;
+        spanLo = uLo;
+        spanHi = uHi;
+        spanX0 = x0;
+        spanX1 = x1;
+        spanFxi = fxi;
+      }
     }
     if (x0 >= x1) continue;
     std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
@@ -711,9 +710,8 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       }
       continue;
     }
-    // Source position of the first pixel centre (16.16 fixed point).
+    // The first pixel centre's source row (16.16 fixed point).
     const double pv = v0 + dv * (x0 + 0.5);
-    std::int64_t fxi = upright ? spanFxi : Fixed((uv.x + pu * uv.width) * sw);
     std::int64_t fyi = Fixed((1.0 - (uv.y + pv * uv.height)) * sh);
     if (rowPaths_ && dfyi >= -8192 && dfyi <= 8192) {
       // Upright or nearly: the row goes as pieces that each read one row of
