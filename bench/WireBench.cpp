@@ -6,9 +6,10 @@
 // 32,768 (the most one read gives). Each read goes through the frame cutter
 // and its cipher into the receive queue, and every message queued is handed
 // out to a body holder after each read, as the connection and the main
-// thread do; a read follows the last in memory where the socket's buffer
-// has room for it (21 reads in 22 at 1,448 bytes). Raw: decryption of each frame's cipher
-// text as one message.
+// thread do. As in the socket, a read is kept for the next one, which lands
+// right after it, while its buffer of two largest reads has room for a
+// largest read after it (21 reads in 22 at 1,448 bytes). Raw: decryption of
+// each frame's cipher text as one message.
 // (The send path, through the real connection, is in SocketBench.)
 
 #include <algorithm>
@@ -47,15 +48,15 @@ void BM_ReceivePath(benchmark::State& state) {
     ciphers.emplace_back(stream.data() + starts[i] + frame::kHeaderSize, starts[i + 1] - starts[i] - frame::kHeaderSize);
 
   std::vector<std::span<const std::uint8_t>> chunks;
-  std::vector<bool> follows;  // as the socket's buffer of two largest reads gives it
+  std::vector<bool> kept;
   std::mt19937 rng(7);
   for (std::size_t at = 0, inBuffer = 0; at < stream.size();) {
     const std::size_t want = reads == kSegment ? 1448 : 1 + rng() % 32768;
     const std::size_t n = std::min(want, stream.size() - at);
-    const bool next = inBuffer > 0 && inBuffer + 32768 <= 2 * 32768;
-    follows.push_back(next);
-    inBuffer = (next ? inBuffer : 0) + n;
     chunks.emplace_back(stream.data() + at, n);
+    inBuffer += n;
+    kept.push_back(inBuffer + 32768 <= 2 * 32768);
+    if (!kept.back()) inBuffer = 0;
     at += n;
   }
 
@@ -70,7 +71,7 @@ void BM_ReceivePath(benchmark::State& state) {
       state, frames,
       [&] {
         for (std::size_t i = 0; i < chunks.size(); ++i) {
-          cutter.Feed(chunks[i], queue, follows[i]);
+          cutter.Feed(chunks[i], queue, kept[i]);
           while (queue.GetPacket(id, body)) {
             benchmark::DoNotOptimize(body._ArrayByte.data());
             ++handed;

@@ -127,15 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::sort(cuts.begin(), cuts.end());
 
-  // The pieces are consecutive parts of one buffer: said to follow one
-  // another or not.
-  const bool follows = (data[0] & 4) != 0;
+  // The pieces are consecutive parts of one buffer, which stays whole: none
+  // kept, all kept, or all but every third.
+  const bool kept = (data[0] & 4) != 0, everyThird = (data[0] & 8) != 0;
   FrameCutter::Result last = FrameCutter::Result::Ok;
-  std::size_t from = 0;
+  std::size_t from = 0, piece = 0;
   cuts.push_back(stream.size());
   for (std::size_t to : cuts) {
     if (to <= from) continue;
-    last = h.cutter.Feed(std::span<const std::uint8_t>(stream).subspan(from, to - from), h.queue, follows);
+    const bool keep = kept && !(everyThird && ++piece % 3 == 0);
+    last = h.cutter.Feed(std::span<const std::uint8_t>(stream).subspan(from, to - from), h.queue, keep);
     Check(h.cutter.CarriedBytes() < 8 + kMax);
     from = to;
   }

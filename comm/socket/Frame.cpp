@@ -43,9 +43,9 @@ FrameCutter::FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCiph
     : decryptor_(cipher), maxCipherLength_(maxCipherLength) {}
 
 void FrameCutter::Reset() {
-  lastEnd_ = nullptr;
   headerHave_ = 0;
   fed_ = 0;
+  pendingBytes_ = 0;
   state_ = Result::Ok;
 }
 
@@ -60,6 +60,7 @@ FrameCutter::Result FrameCutter::Stop(Result r) {
   state_ = r;
   headerHave_ = 0;
   fed_ = 0;
+  pendingBytes_ = 0;
   return r;
 }
 
@@ -89,32 +90,38 @@ FrameCutter::Result FrameCutter::Begin(ReceiveQueue& queue) {
   return Result::Ok;
 }
 
-void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take, bool follows) {
-  // Whole blocks go straight from the chunk into storage, the plain text at
-  // its first byte; a block cut by the chunk waits in the decryptor, which
-  // joins it to the next chunk's first blocks in one call. A frame cut by
-  // the chunks has its body moved to the storage's first byte as its second
-  // chunk comes (the id taken out first): that chunk's part and every later
-  // one is decrypted straight to its place, and only the first part moves.
+void FrameCutter::DecryptPending() {
+  if (pendingBytes_ == 0) return;
+  whole_ ? TakeWhole(pending_, pendingBytes_) : TakeStreamed(pending_, pendingBytes_);
+  pendingBytes_ = 0;
+}
+
+void FrameCutter::TakeWhole(const std::uint8_t* p, std::size_t take) {
+  // The plain text goes to the storage's first byte; a block cut by the piece
+  // waits in the decryptor, which joins it to the next piece's first blocks
+  // in one call. A frame decrypted in pieces has its body moved to the
+  // storage's first byte as its second piece comes (the id taken out first):
+  // that piece and every later one is decrypted straight to its place, and
+  // only the first piece moves.
   std::uint8_t* storage = record_.storage.data();
   if (decrypted_ > 0 && !bodyPlaced_) {
     record_.nId = ReadInt32(storage);
     std::memmove(storage, storage + 4, decrypted_ - 4);
     bodyPlaced_ = true;
   }
-  decrypted_ += decryptor_.Update({p, take}, storage + decrypted_ - (bodyPlaced_ ? 4 : 0), follows);
+  decrypted_ += decryptor_.Update({p, take}, storage + decrypted_ - (bodyPlaced_ ? 4 : 0));
 }
 
-void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take, bool follows) {
+void FrameCutter::TakeStreamed(const std::uint8_t* p, std::size_t take) {
   // Plain block 0 goes to head_; block k > 0 to storage[12 + 16 (k - 1)],
   // right after the body's first 12 bytes.
+  const std::size_t given = fed_ - pendingBytes_;  // cipher bytes given to the decryptor before
   std::size_t first = 0;
-  if (fed_ < 16) {
-    first = std::min(take, 16 - fed_);
-    decrypted_ += decryptor_.Update({p, first}, head_.data(), follows);
+  if (given < 16) {
+    first = std::min(take, 16 - given);
+    decrypted_ += decryptor_.Update({p, first}, head_.data());
   }
-  if (take > first)
-    decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4, follows);
+  if (take > first) decrypted_ += decryptor_.Update({p + first, take - first}, record_.storage.data() + decrypted_ - 4);
 }
 
 FrameCutter::Result FrameCutter::Finish() {
@@ -163,17 +170,19 @@ void FrameCutter::Flush(ReceiveQueue& queue) {
   holding_ = false;
 }
 
-FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast) {
+FrameCutter::Result FrameCutter::Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool kept) {
   if (state_ != Result::Ok) return state_;
-  // It follows the last chunk this cutter was given, not one given elsewhere.
-  const bool follows = followsLast && chunk.data() == lastEnd_;
-  lastEnd_ = chunk.data() + chunk.size();
-  const Result r = Cut(chunk, queue, follows);
+  // Cipher text left in the last chunk, which was kept until now, goes on in
+  // this one only if this one starts where it ended.
+  if (pendingBytes_ > 0 && chunk.data() != pending_ + pendingBytes_) DecryptPending();
+  const Result r = Cut(chunk, queue);
+  // Bytes not kept are decrypted before they go.
+  if (r == Result::Ok && !kept) DecryptPending();
   Flush(queue);
   return r;
 }
 
-FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast) {
+FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue) {
   const std::uint8_t* p = chunk.data();
   std::size_t left = chunk.size();
 
@@ -188,19 +197,17 @@ FrameCutter::Result FrameCutter::Cut(std::span<const std::uint8_t> chunk, Receiv
       if (const Result r = Begin(queue); r != Result::Ok) return r;
     }
 
-    // Only the frame the last chunk left cut, at the chunk's start, has
-    // bytes held from it.
+    // The frame's cipher bytes in this chunk join those pending, which end
+    // where the chunk starts, and are decrypted with them when the frame is
+    // whole or the run of memory ends.
     const std::size_t take = std::min(left, cipherLength_ - fed_);
-    const bool follows = followsLast && p == chunk.data();
-    if (whole_) {
-      TakeWhole(p, take, follows);
-    } else {
-      TakeStreamed(p, take, follows);
-    }
+    if (pendingBytes_ == 0) pending_ = p;
+    pendingBytes_ += take;
     fed_ += take;
     p += take;
     left -= take;
     if (fed_ == cipherLength_) {
+      DecryptPending();
       if (const Result r = Finish(); r != Result::Ok) return r;
     }
   }

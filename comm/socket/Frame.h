@@ -54,18 +54,20 @@ class FrameBuilder {
 // from the receive queue. Used by one read at a time (the connection's read
 // thread).
 //
-// Every frame is decrypted as its blocks arrive, straight from each chunk into
-// storage, by a decryptor of the cutter's own that continues the frame's chain
-// from one chunk to the next: one cipher call when a chunk holds the whole
-// frame, one more for each chunk after the first. A frame of at most
-// kWholeFrame cipher bytes is decrypted with its plain text at the storage's
-// first byte, and its body is then moved there (the id comes first in the
-// plain text): at its end, or, for a frame cut by the chunks, when its second
-// chunk comes, every later part then decrypted straight to its place. A
-// larger frame keeps its first block apart, so that the body
-// starts at the storage's first byte without a move. Each frame decrypts from
-// the IV. A frame that ends where the next one begins in the same chunk is
-// queued and the next one's storage taken in one step of the queue.
+// Every frame is decrypted by a decryptor of the cutter's own that continues
+// the frame's chain from one piece to the next, straight from the chunks into
+// storage: in one cipher call when its cipher text lies in one run of memory,
+// which is a chunk, or several chunks kept one after another (see Feed). A
+// frame cut where the memory does not go on is decrypted piece by piece, one
+// more call for each piece after the first. A frame of at most kWholeFrame
+// cipher bytes is decrypted with its plain text at the storage's first byte,
+// and its body is then moved there (the id comes first in the plain text): at
+// its end, or, for a frame decrypted in pieces, when its second piece comes,
+// every later piece then decrypted straight to its place. A larger frame
+// keeps its first block apart, so that the body starts at the storage's first
+// byte without a move. Each frame decrypts from the IV. A frame that ends
+// where the next one begins in the same chunk is queued and the next one's
+// storage taken in one step of the queue.
 //
 // A frame that cannot decrypt (N not a positive multiple of 16, bad padding)
 // or whose N passes the configured maximum stops the cutter: frames queued
@@ -80,12 +82,14 @@ class FrameCutter {
 
   explicit FrameCutter(const platform::Aes256Cbc& cipher, std::int32_t maxCipherLength = frame::kDefaultMaxCipherLength);
 
-  // `followsLast`: the chunk starts right where the last chunk ended, in the
-  // same memory, and the last chunk's bytes are unchanged until this call
-  // returns (a socket reading into consecutive memory); a block cut by the
-  // last chunk's end is then decrypted from there, with the blocks after it,
-  // in one call.
-  Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast = false);
+  // `kept`: the chunk's bytes, and those of the kept chunks right before it,
+  // stay where they are, unchanged, until the next Feed returns (a socket
+  // whose next read lands right after this one). The cutter may then leave
+  // the cipher text of a frame the chunk leaves cut where it lies: when the
+  // next chunk starts right where this one ended, the frame goes on in the
+  // same run of memory and is decrypted in one call once it is whole, or once
+  // a chunk not kept ends the run.
+  Result Feed(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool kept = false);
   // Forgets carried bytes and a stop, for a new connection.
   void Reset();
 
@@ -95,13 +99,14 @@ class FrameCutter {
 
  private:
   Result CheckLength(std::int32_t n) const;
-  Result Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue, bool followsLast);
+  Result Cut(std::span<const std::uint8_t> chunk, ReceiveQueue& queue);
   // Starts the frame whose header is whole.
   Result Begin(ReceiveQueue& queue);
-  // This chunk's part of the frame being received, one way or the other.
-  // `follows`: the bytes held from the last chunk lie right before p.
-  void TakeWhole(const std::uint8_t* p, std::size_t take, bool follows);
-  void TakeStreamed(const std::uint8_t* p, std::size_t take, bool follows);
+  // Decrypts the frame's cipher bytes received and not yet decrypted.
+  void DecryptPending();
+  // The next piece of the frame's cipher text, one way or the other.
+  void TakeWhole(const std::uint8_t* p, std::size_t take);
+  void TakeStreamed(const std::uint8_t* p, std::size_t take);
   // Checks the decrypted frame and holds it for the queue.
   Result Finish();
   // Queues the frame held by Finish, if any.
@@ -112,16 +117,18 @@ class FrameCutter {
   std::int32_t maxCipherLength_;
   Result state_ = Result::Ok;
 
-  const std::uint8_t* lastEnd_ = nullptr;  // where the last chunk given ended
-
   // The frame being received.
   std::uint8_t header_[frame::kHeaderSize] = {};
   std::size_t headerHave_ = 0;
   std::size_t cipherLength_ = 0;  // N, once the header is whole
   std::size_t fed_ = 0;           // cipher bytes of the frame received
+  // The last of them, not yet decrypted, where they lie: in the chunk being
+  // cut, or in kept chunks before it.
+  const std::uint8_t* pending_ = nullptr;
+  std::size_t pendingBytes_ = 0;
   bool whole_ = false;            // at most kWholeFrame: the body moved after decryption
   std::size_t decrypted_ = 0;     // plain bytes the decryptor gave back
-  bool bodyPlaced_ = false;       // whole: cut by a chunk, the id taken and the body at storage[0]
+  bool bodyPlaced_ = false;       // whole: in pieces, the id taken and the body at storage[0]
   platform::Aes256Cbc::Block head_{};  // streamed: the first plain block, the id and 12 body bytes
   // Whole: the plain text as decrypted. Streamed: the body from its 13th byte
   // on, as decrypted.

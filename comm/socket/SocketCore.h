@@ -331,7 +331,7 @@ class SocketCore {
       if (!isActive || r.generation == 0 || r.generation != Generation()) return;
       ++m_readCompletions;
       if (r.status == platform::TcpStatus::Ok && !m_bdisMessage && Cutter())
-        cut = Cutter()->Feed({r.data, r.size}, m_ReadByteBuffer(), r.followsLast);
+        cut = Cutter()->Feed({r.data, r.size}, m_ReadByteBuffer(), r.keptForNext);
     }
     if (r.status != platform::TcpStatus::Ok) {
       Derived::EndGeneration(r.generation);

@@ -129,7 +129,7 @@ struct TcpConn {
   WriteBatch inFlight;  // the write in flight
   // Room for two of the largest reads. Each read lands right after the last
   // one while a whole largest read still fits, so that a reader may treat
-  // consecutive reads as one run of memory (TcpReadResult::followsLast).
+  // consecutive reads as one run of memory (TcpReadResult::keptForNext).
   std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(2 * TcpClient::kMaxRead);
   std::size_t readEnd = 0;  // where the last read ended
 };
@@ -387,11 +387,11 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     }
     conn->reading = true;
     auto self = shared_from_this();
+    // After the last read while a largest read still fits, as its result said.
     const bool follows = conn->readEnd > 0 && conn->readEnd + TcpClient::kMaxRead <= conn->readBuffer.size();
     const std::size_t at = follows ? conn->readEnd : 0;
     conn->socket.async_read_some(asio::buffer(conn->readBuffer.data() + at, TcpClient::kMaxRead),
-                                 [self, conn, at, follows, handler = std::move(handler)](const std::error_code& ec,
-                                                                                          std::size_t n) {
+                                 [self, conn, at, handler = std::move(handler)](const std::error_code& ec, std::size_t n) {
                                    conn->reading = false;
                                    TcpReadResult r;
                                    r.generation = conn->generation;
@@ -403,8 +403,8 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
                                    if (r.status == TcpStatus::Ok) {
                                      r.data = conn->readBuffer.data() + at;
                                      r.size = n;
-                                     r.followsLast = follows;
                                      conn->readEnd = at + n;
+                                     r.keptForNext = conn->readEnd + TcpClient::kMaxRead <= conn->readBuffer.size();
                                    } else {
                                      r.message = ec ? ec.message() : ToString(r.status);
                                      self->MarkDown(conn);

@@ -61,9 +61,11 @@ struct TcpReadResult {
   std::string message;
   const std::uint8_t* data = nullptr;  // valid only during the callback
   std::size_t size = 0;
-  // The data starts right where the last read's data ended, in the same
-  // memory, and those bytes are unchanged until this callback ends.
-  bool followsLast = false;
+  // The next read lands right after this one's data, in the same memory, and
+  // this data, with that of the kept reads right before it, stays unchanged
+  // until the next read's callback ends: a run of kept reads and the read
+  // after it are one run of memory.
+  bool keptForNext = false;
 };
 
 struct TcpWriteResult {

@@ -159,14 +159,20 @@ void Aes256Cbc::EncryptChained(void* keyed, std::uint8_t* out, std::uint8_t* pad
 std::size_t Aes256Cbc::PaddingOf(const std::uint8_t* lastBlock) {
   const std::uint8_t pad = lastBlock[kBlockSize - 1];
   if (pad == 0 || pad > kBlockSize) return 0;
-  // All sixteen bytes, those before the padding masked out: a loop of fixed
-  // length, without a branch per byte.
-  std::uint8_t diff = 0;
-  for (std::size_t i = 0; i < kBlockSize; ++i) {
-    const auto inPad = static_cast<std::uint8_t>(i + pad >= kBlockSize ? 0xFF : 0);
-    diff |= static_cast<std::uint8_t>((lastBlock[i] ^ pad) & inPad);
+  // The block as two little-endian words, each byte compared with the pad
+  // and those before the padding masked out: a few word operations, without
+  // a branch per byte.
+  std::uint64_t lo = 0, hi = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    lo |= static_cast<std::uint64_t>(lastBlock[i]) << (8 * i);
+    hi |= static_cast<std::uint64_t>(lastBlock[8 + i]) << (8 * i);
   }
-  return diff == 0 ? pad : 0;
+  const std::uint64_t pads = 0x0101010101010101ull * pad;
+  // The padding covers the top `pad` bytes: all of hi from 8 on, and of lo
+  // the top pad - 8 (none for a pad of 8 or less).
+  const std::uint64_t hiMask = ~0ull << (pad < 8 ? 8 * (8 - pad) : 0);
+  const std::uint64_t loMask = (~0ull << (8 * ((kBlockSize - pad) & 7))) & (0 - static_cast<std::uint64_t>(pad > 8));
+  return (((lo ^ pads) & loMask) | ((hi ^ pads) & hiMask)) == 0 ? pad : 0;
 }
 
 std::size_t Aes256Cbc::EncryptTo(std::span<const std::uint8_t> prefix, std::span<const std::uint8_t> rest,
@@ -243,15 +249,9 @@ void Aes256Cbc::Decryptor::Blocks(std::uint8_t* to, const std::uint8_t* from, st
   chain_ = last;
 }
 
-std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out, bool heldBefore) {
+std::size_t Aes256Cbc::Decryptor::Update(std::span<const std::uint8_t> in, std::uint8_t* out) {
   const std::uint8_t* p = in.data();
   std::size_t left = in.size(), written = 0;
-  if (heldBytes_ > 0 && heldBefore && out != in.data() && left > 0) {
-    // The cut block is whole in memory: it goes with the whole blocks below.
-    p -= heldBytes_;
-    left += heldBytes_;
-    heldBytes_ = 0;
-  }
   if (heldBytes_ > 0) {
     const std::size_t take = std::min(kBlockSize - heldBytes_, left);
     std::memcpy(held_ + heldBytes_, p, take);

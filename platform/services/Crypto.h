@@ -83,10 +83,7 @@ class Aes256Cbc {
     // Writes the plain text of the blocks completed so far and not yet
     // written to `out` (room for the held bytes plus in.size(), rounded down
     // to whole blocks) and returns its length. `out` may be `in` itself.
-    // `heldBefore`: the held bytes also lie, unchanged, right before `in` (the
-    // pieces are consecutive parts of one buffer); the cut block is then
-    // decrypted from there with the blocks after it, in one call (not in place).
-    std::size_t Update(std::span<const std::uint8_t> in, std::uint8_t* out, bool heldBefore = false);
+    std::size_t Update(std::span<const std::uint8_t> in, std::uint8_t* out);
 
    private:
     void Blocks(std::uint8_t* to, const std::uint8_t* from, std::size_t n);

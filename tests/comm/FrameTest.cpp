@@ -379,33 +379,51 @@ TEST_F(FrameTest, EveryReadSizePatternYieldsTheMessagesOfOneWholeRead) {
       {"largest reads", {32768}},
       {"exactly each frame", frameSizes},
   };
-  // How the reads reach the cutter: apart; as consecutive parts of one
-  // buffer, said to follow one another; or each copied to the start of one
-  // reused buffer while still said to follow (the cutter must see that they
-  // do not, and never read before the buffer).
-  enum class Reads { Apart, Following, CopiedSaidToFollow };
+  // How the reads reach the cutter, laid out as a socket lays them in its
+  // buffer: none kept; all kept; kept but for every third, as a socket ends a
+  // run of memory; or in runs of three kept reads, each run in one of two
+  // buffers in turn. What the cutter is no longer promised is overwritten
+  // right after the Feed that ends the promise, as the socket's next reads
+  // would: a run after a read not kept, and a run left for the other buffer
+  // (the cutter must see that the run does not go on there).
+  enum class Reads { Apart, Kept, KeptButEveryThird, RunsInTwoBuffers };
   for (const Pattern& p : patterns) {
     for (std::size_t shift : {0u, 1u, 4u, 8u, 9u, 15u, 23u, 24u, 40u}) {
       if (p.reads.size() == frameSizes.size() && shift != 0) continue;  // frame ends only from the start
       for (const Bytes* input : {&stream, &broken})
-      for (Reads reads : {Reads::Apart, Reads::Following, Reads::CopiedSaidToFollow}) {
+      for (Reads reads : {Reads::Apart, Reads::Kept, Reads::KeptButEveryThird, Reads::RunsInTwoBuffers}) {
         SCOPED_TRACE(static_cast<int>(reads));
         const bool isBroken = input == &broken;
         FrameCutter cutter(cipher_);
         const std::span<const std::uint8_t> s(*input);
-        std::size_t at = 0, k = 0;
+        std::size_t at = 0, k = 0, read = 0;
         FrameCutter::Result r = FrameCutter::Result::Ok;
         bool carriedRight = true;
-        Bytes copy;
-        copy.reserve(s.size());  // one place for every copy
+        Bytes buffers[2] = {Bytes(s.size()), Bytes(s.size())};
+        std::size_t b = 0, runFrom = 0;  // the buffer the current run lies in, and where it began
+        auto overwrite = [&](std::size_t which, std::size_t from, std::size_t to) {
+          std::fill(buffers[which].begin() + static_cast<std::ptrdiff_t>(from),
+                    buffers[which].begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0xEE});
+        };
         while (at < s.size() && r == FrameCutter::Result::Ok) {
           const std::size_t n = std::min(at == 0 && shift > 0 ? shift : p.reads[k++ % p.reads.size()], s.size() - at);
-          if (reads == Reads::CopiedSaidToFollow) {
-            copy.assign(s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(at + n));
-            r = cutter.Feed(copy, queue_, true);
-          } else {
-            r = cutter.Feed(s.subspan(at, n), queue_, reads == Reads::Following);
+          const bool kept = reads == Reads::Kept || reads == Reads::RunsInTwoBuffers ||
+                            (reads == Reads::KeptButEveryThird && read % 3 != 2);
+          const bool moves = reads == Reads::RunsInTwoBuffers && read > 0 && read % 3 == 0;
+          const std::size_t left = b, leftFrom = runFrom;
+          if (moves) {
+            b ^= 1;
+            runFrom = at;
           }
+          const auto piece = s.subspan(at, n);
+          std::copy(piece.begin(), piece.end(), buffers[b].begin() + static_cast<std::ptrdiff_t>(at));
+          r = cutter.Feed(std::span(buffers[b]).subspan(at, n), queue_, kept);
+          if (moves) overwrite(left, leftFrom, at);
+          if (!kept) {
+            overwrite(b, runFrom, at + n);
+            runFrom = at + n;
+          }
+          ++read;
           at += n;
           if (r != FrameCutter::Result::Ok) break;
           const auto done = std::upper_bound(ends.begin(), ends.end(), at);

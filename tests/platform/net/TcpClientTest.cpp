@@ -97,25 +97,29 @@ struct Reader {
   std::vector<std::uint64_t> generations;
   TcpStatus end = TcpStatus::Ok;
   bool ended = false;
-  // Reads said to follow the last one, and those of them that do: they start
-  // where it ended, its bytes still there.
+  // Reads after one kept for them, and those of them that keep the promise:
+  // they start where it ended, and the bytes of the run of kept reads before
+  // them are still there.
   int followed = 0, followedRight = 0;
+  bool lastKept = false;
   const std::uint8_t* lastEnd = nullptr;
-  std::vector<std::uint8_t> lastBytes;
+  std::vector<std::uint8_t> runBytes;  // the run of kept reads so far, with the read after it
 
   void Start(TcpClient& client) {
     client.AsyncRead([this, &client](const platform::TcpReadResult& r) {
       {
         std::lock_guard lock(m);
         generations.push_back(r.generation);
-        if (r.status == TcpStatus::Ok && r.followsLast) {
+        if (r.status == TcpStatus::Ok && lastKept) {
           ++followed;
-          if (r.data == lastEnd && std::equal(lastBytes.begin(), lastBytes.end(), r.data - lastBytes.size()))
+          if (r.data == lastEnd && std::equal(runBytes.begin(), runBytes.end(), r.data - runBytes.size()))
             ++followedRight;
         }
         if (r.status == TcpStatus::Ok) {
+          if (!lastKept) runBytes.clear();
+          lastKept = r.keptForNext;
           lastEnd = r.data + r.size;
-          lastBytes.assign(r.data, r.data + r.size);
+          runBytes.insert(runBytes.end(), r.data, r.data + r.size);
           bytes.insert(bytes.end(), r.data, r.data + r.size);
           sizes.push_back(r.size);
         } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -200,6 +202,22 @@ TEST(Aes256Cbc, PaddingOfAcceptsOnlyWellFormedPkcs7) {
     block[15] = c.last;
     for (std::size_t i = 0; i < c.fillCount; ++i) block[14 - i] = c.fill;
     EXPECT_EQ(Aes256Cbc::PaddingOf(block.data()), c.expected) << int(c.last) << " after " << c.fillCount;
+  }
+  // Every last byte, with the block well padded for it and then one byte
+  // changed at every place: only a change before the padding keeps it good.
+  for (int last = 0; last < 256; ++last) {
+    const auto pad = static_cast<std::size_t>(last);
+    const bool valid = pad >= 1 && pad <= 16;
+    std::array<std::uint8_t, 16> block{};
+    block.fill(0x5A);
+    for (std::size_t i = 0; i < std::min<std::size_t>(pad, 16); ++i) block[15 - i] = static_cast<std::uint8_t>(last);
+    EXPECT_EQ(Aes256Cbc::PaddingOf(block.data()), valid ? pad : 0) << last;
+    if (!valid) continue;
+    for (std::size_t at = 0; at < 15; ++at) {
+      std::array<std::uint8_t, 16> changed = block;
+      changed[at] ^= 0x80;
+      EXPECT_EQ(Aes256Cbc::PaddingOf(changed.data()), at < 16 - pad ? pad : 0) << last << " changed at " << at;
+    }
   }
 }
 
