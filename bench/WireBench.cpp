@@ -8,7 +8,7 @@
 // out to a body holder after each read, as the connection and the main
 // thread do. As in the socket, a read is kept for the next one, which lands
 // right after it, while its buffer of two largest reads has room for a
-// largest read after it (21 reads in 22 at 1,448 bytes). Raw: decryption of
+// largest read after it (22 reads in 23 at 1,448 bytes). Raw: decryption of
 // each frame's cipher text as one message.
 // (The send path, through the real connection, is in SocketBench.)
 
