@@ -132,6 +132,9 @@ struct TcpConn {
   // consecutive reads as one run of memory (TcpReadResult::keptForNext).
   std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(2 * TcpClient::kMaxRead);
   std::size_t readEnd = 0;  // where the last read ended
+
+  // Whether the next read lands right after the last one.
+  bool NextReadFollows() const { return readEnd > 0 && readEnd + TcpClient::kMaxRead <= readBuffer.size(); }
 };
 
 struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
@@ -387,9 +390,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
     }
     conn->reading = true;
     auto self = shared_from_this();
-    // After the last read while a largest read still fits, as its result said.
-    const bool follows = conn->readEnd > 0 && conn->readEnd + TcpClient::kMaxRead <= conn->readBuffer.size();
-    const std::size_t at = follows ? conn->readEnd : 0;
+    const std::size_t at = conn->NextReadFollows() ? conn->readEnd : 0;
     conn->socket.async_read_some(asio::buffer(conn->readBuffer.data() + at, TcpClient::kMaxRead),
                                  [self, conn, at, handler = std::move(handler)](const std::error_code& ec, std::size_t n) {
                                    conn->reading = false;
@@ -404,7 +405,7 @@ struct TcpClient::Impl : std::enable_shared_from_this<TcpClient::Impl> {
                                      r.data = conn->readBuffer.data() + at;
                                      r.size = n;
                                      conn->readEnd = at + n;
-                                     r.keptForNext = conn->readEnd + TcpClient::kMaxRead <= conn->readBuffer.size();
+                                     r.keptForNext = conn->NextReadFollows();
                                    } else {
                                      r.message = ec ? ec.message() : ToString(r.status);
                                      self->MarkDown(conn);

@@ -265,18 +265,14 @@ class Draws {
   Draws& operator=(const Draws&) = delete;
 
   void DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts = {}) {
-    if (bandRows_ <= 0) return s_.DrawQuad(q, source, uv, tint, cuts);
     Noted n{Kind::Picture};
     n.quad = q;
     n.source = source;
     n.uv = uv;
     n.color = tint;
-    n.cutsAt = lists_.cuts.size();
-    n.cutsCount = cuts.size();
-    if (NoteQuad(n)) lists_.cuts.insert(lists_.cuts.end(), cuts.begin(), cuts.end());
+    NoteQuad(n, cuts);
   }
   void DrawTexels(const Quad& q, const std::uint8_t* rgba, int width, int height, Rect uv, Color tint) {
-    if (bandRows_ <= 0) return s_.DrawQuad(q, rgba, width, height, uv, tint);
     Noted n{Kind::Texels};
     n.quad = q;
     n.texels = rgba;
@@ -287,14 +283,12 @@ class Draws {
     NoteQuad(n);
   }
   void FillRect(const PixelRect& r, Color c) {
-    if (bandRows_ <= 0) return s_.FillRect(r, c);
     Noted n{Kind::Rect};
     n.rect = r;
     n.color = c;
     Note(n, r.y, r.bottom());
   }
   void FillDisc(Vector2 centre, float radius, Color c) {
-    if (bandRows_ <= 0) return s_.FillDisc(centre, radius, c);
     Noted n{Kind::Disc};
     n.centre = centre;
     n.radius = radius;
@@ -314,14 +308,7 @@ class Draws {
         if (lists_.rows[i].second <= band.y || lists_.rows[i].first >= band.bottom()) continue;
         const Noted& n = noted[i];
         s_.SetClip(n.clip.Intersect(band));
-        switch (n.kind) {
-          case Kind::Picture:
-            s_.DrawQuad(n.quad, n.source, n.uv, n.color, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
-            break;
-          case Kind::Texels: s_.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
-          case Kind::Rect: s_.FillRect(n.rect, n.color); break;
-          case Kind::Disc: s_.FillDisc(n.centre, n.radius, n.color); break;
-        }
+        Apply(n, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
       }
     }
     lists_.Clear();
@@ -365,24 +352,37 @@ class Draws {
     return spare;
   }
 
+  // One draw, under the surface's clip.
+  void Apply(const Noted& n, std::span<const HalfPlane> cuts) {
+    switch (n.kind) {
+      case Kind::Picture: s_.DrawQuad(n.quad, n.source, n.uv, n.color, cuts); break;
+      case Kind::Texels: s_.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
+      case Kind::Rect: s_.FillRect(n.rect, n.color); break;
+      case Kind::Disc: s_.FillDisc(n.centre, n.radius, n.color); break;
+    }
+  }
+
   // The rows a quad's corners span, found as the drawing finds them, and one
   // more each way.
-  bool NoteQuad(const Noted& n) {
+  void NoteQuad(Noted& n, std::span<const HalfPlane> cuts = {}) {
     const double oy = n.quad.origin.y, uy = n.quad.u.y, vy = n.quad.v.y;
     const double top = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
     const double bottom = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-    return Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1);
+    Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1, cuts);
   }
   // Notes a draw that changes nothing outside rows [top, bottom) and the
-  // clip; false when that leaves nothing to draw.
-  bool Note(Noted n, int top, int bottom) {
+  // clip, unless that leaves nothing to draw; without a band height, runs it.
+  void Note(Noted& n, int top, int bottom, std::span<const HalfPlane> cuts = {}) {
+    if (bandRows_ <= 0) return Apply(n, cuts);
     n.clip = s_.clip();
     top = std::max(top, n.clip.y);
     bottom = std::min(bottom, n.clip.bottom());
-    if (top >= bottom || n.clip.empty()) return false;
+    if (top >= bottom || n.clip.empty()) return;
+    n.cutsAt = lists_.cuts.size();
+    n.cutsCount = cuts.size();
+    lists_.cuts.insert(lists_.cuts.end(), cuts.begin(), cuts.end());
     lists_.noted.push_back(n);
     lists_.rows.emplace_back(top, bottom);
-    return true;
   }
 
   Surface& s_;
