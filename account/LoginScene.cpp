@@ -192,6 +192,9 @@ LoginMessage* BuildMessage(GameObject* canvas) {
   Button* ok = MakeButton(root, "ButtonOk", Vector2(300, 90), Vector2(0, -160), "btn_yellow", [m] { m->OnAnswer(true); });
   GameObject* okLabel = Node("Label", ok->gameObject(), Vector2(280, 80), Vector2(0, 0));
   m->l_ok = okLabel->AddComponent<platform::RichTextLabel>();
+  m->l_ok->fontSize = 30;
+  m->l_ok->horizontalAlignment = platform::HorizontalAlign::Center;
+  m->l_ok->verticalAlignment = platform::VerticalAlign::Middle;
   m->l_ok->raycastTarget = false;
   m->ok = ok->gameObject();
   m->yes = LabelledButton(root, "ButtonYes", Vector2(280, 90), Vector2(-160, -160), "btn_yellow", "T_YES",

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/Log.h"
+
 namespace Kelvane {
 
 platform::Routine FuncAction::ActionRoutine() {
@@ -97,7 +99,25 @@ void ActionPlayer::Update() {
 }
 
 platform::Routine ActionPlayer::PlayRoutine(std::shared_ptr<IAction> action, std::optional<std::string> id) {
-  co_await action->ActionRoutine();
+  // A failing action ends here: it is reported by name and its id stops
+  // playing, so the actions queued behind it still run.
+  std::string failure;
+  try {
+    co_await action->ActionRoutine();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (!failure.empty()) {
+    std::string name;
+    try {
+      name = action->Log();
+    } catch (...) {
+      name = "?";
+    }
+    platform::Log::DeveloperError("[ActionPlayer] action \"" + name + "\" failed: " + failure);
+  }
   if (id) m_playing[*id] = nullptr;
 }
 

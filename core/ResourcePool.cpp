@@ -1,6 +1,8 @@
 #include "core/ResourcePool.h"
 #include <algorithm>
 
+#include "platform/engine/Log.h"
+
 using platform::GameObject;
 
 namespace {
@@ -56,9 +58,21 @@ GameObject* ResourcePool::TakeKey(const std::string& key) {
   auto it = m_poolDic.find(key);
   if (it == m_poolDic.end()) throw std::out_of_range("[ResourcePool] no pool for type :" + key);
   Items& stack = it->second;
-  if (stack.empty()) throw std::out_of_range("[ResourcePool] the pool is empty. type :" + key);
-  GameObject* go = stack.back().get();
-  stack.pop_back();
+  GameObject* go = nullptr;
+  if (stack.empty()) {
+    // A pool that runs dry makes one more instance rather than fail the caller.
+    const PrefabInfo& info = Info(key);
+    Items& all = m_allItemDic[key];
+    go = platform::Instantiate(info.prefab, info.initialParent.get());
+    go->transform()->SetLocalScale(info.initialScale);
+    go->SetName(key + "(" + std::to_string(all.size()) + ")");
+    all.emplace_back(go);
+    platform::Log::Warning("[ResourcePool] the pool \"" + key + "\" ran dry: made instance " +
+                           std::to_string(all.size()));
+  } else {
+    go = stack.back().get();
+    stack.pop_back();
+  }
   if (!go) throw std::logic_error("[ResourcePool] a pooled item was destroyed. type :" + key);
   go->SetActive(true);
   return go;

@@ -2,7 +2,8 @@
 // The scene's object pools. Every pooled object is made when the pool's scene
 // object is created, from the templates listed on it, and handed out and taken
 // back by the class of its pooled-item component ("GamePlayer", "DarezGameCard").
-// The pools never grow.
+// A pool that runs dry grows by one instance made from its template, with a
+// warning naming it.
 
 #include <functional>
 #include <map>
@@ -37,7 +38,7 @@ class ResourcePool : public MonoSingleton<ResourcePool> {
   void Awake() override;
 
   // Takes the item put in last, activates it, sends it "OnPop" and returns it.
-  // An empty pool or a type without a pool raises.
+  // An empty pool makes one more instance; a type without a pool raises.
   template <class T> static T* Pop() { return PopAs<T>(platform::Value()); }
   template <class T, class A> static T* Pop(A arg) { return PopAs<T>(platform::Value(std::move(arg))); }
   // Puts the item back: under the template's parent, with its scale and no

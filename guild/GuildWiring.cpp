@@ -16,6 +16,7 @@
 #include "lobby/ranking/RankingLinks.h"
 #include "lobby/shop/ShopLinks.h"
 #include "lobby/social/SocialLinks.h"
+#include "shell/badges/NewManager.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/ui/UiBuild.h"
 
@@ -39,6 +40,13 @@ void BuildGuildView(GameObject* home, GameObject* canvas) {
     Guild::GuildReq::Guild();
     if (auto* main = Guild::GuildMain::Instance()) main->isEnterAssign = false;
   });
+  // The lobby badge "Guild" (the count the button list gives the guild
+  // button) sits on the button's corner.
+  GameObject* mark = ui::Node("Badge", holder->guild->gameObject(), ui::At(1, 1, -14, -14, 30, 30));
+  mark->AddComponent<Image>()->sprite = "badge_new";
+  auto* badge = mark->AddComponent<NewImage>();
+  badge->key = "Guild";
+  badge->lbText = ui::RichNode("Count", mark, ui::Fill(), 16);
   if (Transform* ranking = home->transform()->Find("GuildRanking"))
     holder->guildRank = ranking->gameObject()->GetComponent<Button>();
   holder->pointshop = HomeButton("PointShop", home, ui::At(0, 0, 775, 220, 180, 60), "btn_pointshop",

@@ -47,9 +47,9 @@ void MainPopupReq::SetupBtn(bool bButtonLock) {
     if (platform::Button* button = b.get()) button->SetInteractable(!bButtonLock);
 }
 
-std::string MainPopupReq::SafeLoginUrl(const std::string& base, const std::string& sid, const std::string& upwd,
-                                       const std::string& gcode) {
-  return SafePasswordMemory::Url(base, sid, upwd, gcode);
+std::optional<std::string> MainPopupReq::SafeLoginUrl(const std::string& base, const std::string& upwd,
+                                                      const std::string& gcode) {
+  return SafePasswordMemory::Url(base, upwd, gcode);
 }
 
 platform::Routine MainPopupReq::SafeRoutine() {
@@ -71,10 +71,11 @@ platform::Routine MainPopupReq::SafeRoutine() {
     base.clear();
   }
   std::string result = "-1";
-  if (!base.empty()) {
+  const std::optional<std::string> url =
+      base.empty() ? std::nullopt : SafeLoginUrl(base, password, cGlobalInfos::_g_strGameCode);
+  if (url) {
     // The address carries the password: it is never logged.
-    platform::HttpRequest req =
-        CustomWWW::Make(SafeLoginUrl(base, cGlobalInfos::_g_strLoginPassword, password, cGlobalInfos::_g_strGameCode));
+    platform::HttpRequest req = CustomWWW::Make(*url);
     co_await req;
     if (req.succeeded()) {
       if (auto parsed = platform::ParseJson(req.text()))

@@ -2,6 +2,7 @@
 // The components behind the home view's main button bar and a game lobby's
 // buttons; each method is bound to a button in the scene.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,10 @@ class MainPopupReq : public platform::Behaviour {
 
   // The safe-box routine (one per tap).
   static platform::Routine SafeRoutine();
-  // The web login's address; the values are percent-encoded.
-  static std::string SafeLoginUrl(const std::string& base, const std::string& sid, const std::string& upwd,
-                                  const std::string& gcode);
+  // The web login's address; the values are percent-encoded, the session key
+  // as sid; none off the operator's web host.
+  static std::optional<std::string> SafeLoginUrl(const std::string& base, const std::string& upwd,
+                                                 const std::string& gcode);
 };
 
 class MonoLobbyReq : public platform::Behaviour {

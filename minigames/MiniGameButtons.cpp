@@ -266,6 +266,7 @@ void SnailButton::Clear() {
   if (MinigameCounter* c = counter.get()) c->Clear();
   Show(rest.get(), false);
   if (platform::SkeletonGraphic* s = ani.get()) s->AnimationState().ClearTracks();
+  ShowAni(false);
   if (platform::Text* label = l_resultGold.get()) {
     label->text.clear();
     label->transform()->SetLocalPosition({0, 0, 0});
@@ -307,6 +308,7 @@ void SnailButton::SetButton(ButtonType type, bool bSet) {
   switch (type) {
     case ButtonType::Normal:
       if (platform::SkeletonGraphic* s = ani.get()) {
+        ShowAni(true);
         s->AnimationState().ClearTracks();
         s->AnimationState().SetAnimation(1, LOADING, true);
       }
@@ -362,8 +364,12 @@ platform::Routine SnailButton::ResultAniRoutine(R_00_SR_RACE_INFO rec) {
   const SnailResultWaits waits = SnailResultTiming(r, rec.nRACE_PAST_SEC, waitResultTime);
   platform::AnimationState* state = StateOf(ani.get());
   if (state) state->ClearTracks();
-  co_await FadeColor(mainBtnImage.get(), kGrey, 0.2f);
+  // The grey fade runs beside the first wait: "loading" starts r − p seconds
+  // after the race data, as the wait says.
+  if (fade_) StopCoroutine(fade_);
+  fade_ = StartCoroutine(FadeColor(mainBtnImage.get(), kGrey, 0.2f));
   co_await platform::WaitForSeconds{waits.first};
+  ShowAni(true);
   if (state) state->SetAnimation(1, LOADING, true);
   co_await platform::WaitForSeconds{waits.loading};
   if (state) state->ClearTracks();
@@ -372,7 +378,12 @@ platform::Routine SnailButton::ResultAniRoutine(R_00_SR_RACE_INFO rec) {
     platform::WaitForSpineAnimationComplete done{state->SetAnimation(1, winner, false)};
     co_await done;
   }
+  ShowAni(false);
   co_await FadeColor(mainBtnImage.get(), Color::white(), 0.2f);
+}
+
+void SnailButton::ShowAni(bool shown) {
+  if (platform::SkeletonGraphic* s = ani.get()) s->gameObject()->SetActive(shown);
 }
 
 void SnailButton::ResultGoldRoutine(const R_00_SR_RESULT_MONEY& rec) {

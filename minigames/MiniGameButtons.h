@@ -148,6 +148,8 @@ class SnailButton : public MonoSingleton<SnailButton> {
  private:
   platform::Routine ResultAniRoutine(R_00_SR_RACE_INFO rec);
   platform::Routine StartRoutine();
+  // The clips' object is shown only while one plays.
+  void ShowAni(bool shown);
   void SetImage(platform::Color c);
   platform::Coroutine result_;
   platform::Coroutine gold_;

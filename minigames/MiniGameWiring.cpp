@@ -12,12 +12,14 @@
 #include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniReq.h"
+#include "minigames/highlow/HighLowFrontWidgets.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
 #include "minigames/highlow/HighLowWiring.h"
 #include "minigames/snail/SnailWiring.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/Physics.h"
+#include "platform/media/Skeleton.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/ui/UiBuild.h"
 
@@ -89,6 +91,12 @@ void MiniGameWiring::InstallHighLowReach() {
   Links::diceIdle = [rig] {
     if (DiceRollerScript* r = rig()) r->PlayDiceIdle();
   };
+  // The front countdown neither counts nor takes numbers while the lobby's
+  // high-low button is in maintenance, at rest or locked.
+  HighLowMainCounter::buttonBlocked = [] {
+    HighLowButton* b = HighLowButton::Instance();
+    return b && !b->Counts();
+  };
   Pad::diceRolling = Links::diceRolling;
   Pad::diceSetIdle = [rig] {
     if (DiceRollerScript* r = rig()) r->SetIdle();
@@ -102,6 +110,7 @@ void MiniGameWiring::InstallHighLowReach() {
 }
 
 void MiniGameWiring::Uninstall() {
+  HighLowMainCounter::buttonBlocked = nullptr;
   HighLowLobbyLinks::ResetForTests();
   HighLow::HighLowPadLinks::diceRolling = nullptr;
   HighLow::HighLowPadLinks::diceSetIdle = nullptr;
@@ -199,6 +208,12 @@ platform::Button* MiniGameWiring::BuildButton(const std::string& key, platform::
     snail->buttonSpriteEngArr[k] = std::string("btn_Snail_eng") + states[k];
     snail->buttonSpriteIndoArr[k] = std::string("btn_Snail_ind") + states[k];
   }
+  // The race's "loading" and winner clips over the button, seen while they play.
+  platform::GameObject* aniNode = ui::Node("Ani", slot, ui::Fill());
+  auto* ani = aniNode->AddComponent<platform::SkeletonGraphic>();
+  ani->skeletonDataAsset = platform::SkeletonDataAsset::Load("SnailButton");
+  snail->ani = ani;
+  aniNode->SetActive(false);
   snail->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
   snail->rest = Overlay("Rest", slot, "mini_rest");
   snail->l_resultGold = GoldLabel(slot);
@@ -230,6 +245,9 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   platform::Text* gold = ui::TextNode("ResultGold", front, ui::At(0.5f, 0.5f, 0, 0, 300, 60), 36);
   gold->raycastTarget = false;
   manager->lb_ResultGold = gold;
+  // The front canvas counts in pixels: the rise is one world unit of a camera
+  // that shows about a hundred pixels per unit.
+  manager->moveDistance = 100;
   auto point = [front](const char* name, float x, float y) {
     platform::GameObject* p = ui::Node(name, front, ui::At(0.5f, 0.5f, x, y, 1, 1));
     return platform::Ref<platform::Transform>(p->transform());

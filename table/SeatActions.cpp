@@ -42,3 +42,10 @@ platform::Routine SlideOutAndClear(GamePlayer* view, platform::Transform* hidden
   v->Clear();
   if (cleared) cleared();
 }
+
+platform::Coroutine SlideSeats(const std::vector<SeatSlide>& slides, const TimeContainer::Stack& moves) {
+  platform::Coroutine last;
+  for (const SeatSlide& slide : slides)
+    if (slide.runner) last = CC::Move(slide.runner, slide.to, moves.Pop());
+  return last;
+}

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/TimeContainer.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 #include "table/GameUtils.h"
 
 namespace platform {
+class Behaviour;
 class Transform;
 }
 class GamePlayer;
@@ -39,3 +42,15 @@ struct SeatArrival {
 // destroyed during the slide ends the routine.
 platform::Routine SlideOutAndClear(GamePlayer* view, platform::Transform* hidden, TimeContainer move,
                                    std::function<void()> cleared = {});
+
+// One seat of a table turn: what slides, and the world point it slides to.
+struct SeatSlide {
+  platform::Behaviour* runner;
+  platform::Vector3 to;
+};
+
+// Slides every seat of a table turn to its new place, each over a container
+// of its own from `moves`: a container advances with every tween that plays
+// it, so N seats sharing one would arrive N times too fast. Returns the last
+// slide started; none when nothing slides.
+platform::Coroutine SlideSeats(const std::vector<SeatSlide>& slides, const TimeContainer::Stack& moves);

@@ -117,6 +117,11 @@ void GameTutorial::Init(const std::string& gameCode) {
   if (PopupManager* popups = PopupManager::Instance()) popups->Open("Tutorial", platform::Value(set), true);
 }
 
+bool GameTutorial::HasPages(const std::string& gameCode) {
+  const TextureItemObj* set = DBManager::GetGuideInfo(gameCode);
+  return set && set->GetCount() > 0;
+}
+
 void GameAutoGuide::Start() {
   if (platform::GameObject* g = guide.get()) g->SetActive(false);
 }

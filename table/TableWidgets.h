@@ -96,6 +96,8 @@ class GameAFK : public GamePopupBase {
 class GameTutorial : public GamePopupBase {
  public:
   void Init(const std::string& gameCode);
+  // Whether the game has guide pages; a menu without them hides its tutorial entry.
+  static bool HasPages(const std::string& gameCode);
 };
 
 class GameAutoGuide : public platform::Behaviour, public IAutoSet {

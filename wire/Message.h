@@ -155,12 +155,19 @@ class Reader {
   void List16(const char* name, std::vector<T>& l) {
     ReadList(name, l, PKMAKER::get_short(holder_));
   }
+  // The next list read may hold at most this many elements (see ListAtMost).
+  void LimitNextList(std::int32_t most) { nextListMost_ = most; }
 
  private:
   template <class T>
   void ReadList(const char* name, std::vector<T>& l, std::int32_t count) {
     l.clear();
+    const std::int32_t most = nextListMost_;
+    nextListMost_ = std::numeric_limits<std::int32_t>::max();
     if (count <= 0) return;
+    if (count > most)
+      throw MalformedMessage(std::string("list ") + name + " count " + std::to_string(count) + " exceeds the " +
+                             std::to_string(most) + " the table holds");
     const std::int64_t least = static_cast<std::int64_t>(count) * std::max<std::int64_t>(MinWireSize<T>(), 1);
     if (least > body_.GetDataSize())
       throw MalformedMessage(std::string("list ") + name + " count " + std::to_string(count) +
@@ -179,7 +186,22 @@ class Reader {
 
   Holder holder_;
   ByteBuffer& body_;
+  std::int32_t nextListMost_ = std::numeric_limits<std::int32_t>::max();
 };
+
+// A list whose length the table bounds (a hand's cards, a table's seats): a
+// reader refuses a longer one as malformed, as it refuses a count past the
+// body; every other visitor sees a plain list.
+template <class V, class T>
+void ListAtMost(V& v, const char* name, std::vector<T>& l, std::int32_t most) {
+  if constexpr (requires { v.LimitNextList(most); }) v.LimitNextList(most);
+  v.List(name, l);
+}
+template <class V, class T>
+void List16AtMost(V& v, const char* name, std::vector<T>& l, std::int32_t most) {
+  if constexpr (requires { v.LimitNextList(most); }) v.LimitNextList(most);
+  v.List16(name, l);
+}
 
 // Appends fields to a buffer; remembers the first field that did not fit.
 class Writer {

@@ -41,9 +41,10 @@ void BuildLoginAdditions() {
   }
   if (auto* login = LoginAllInOne::Instance(); login && login->reconnectPopup && login->reconnectPopup->btn_FindPW)
     login->reconnectPopup->btn_FindPW->onClick.Add([select] { select->Open(); });
-  // The message box and the blocker stay above the panels.
+  // The message box and the blocker stay above the panels, hidden or not: the
+  // dim layer stays under its box.
   for (const char* top : {"MessageFade", "LoginMessage", "MessageScroll", "Loading"})
-    if (GameObject* o = GameObject::Find(std::string("LoginCanvas/") + top)) o->transform()->SetAsLastSibling();
+    if (platform::Transform* o = canvas->transform()->Find(top)) o->SetAsLastSibling();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "account/LoginLayout.h"
 #include "account/panels/AccountForm.h"
 #include "account/panels/PanelKit.h"
+#include "comm/web/SessionAddress.h"
 #include "core/cGlobalInfos.h"
 #include "platform/services/Device.h"
 #include "shell/popup/Loading.h"
@@ -48,10 +49,11 @@ Routine ConvertFormBase::CorCheckLink() {
     co_return;
   }
   // The address carries the session key and the password: never logged.
-  const std::string url = UrlOf(CheckKey()) + "sid=" + Q(cGlobalInfos::_g_strLoginPassword) + "&txtaccount=" +
-                          Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) + "&txtuserpwd1=" + Q(TextOf(password)) +
-                          CheckExtra();
-  StartCoroutine(Get(this, url, &ConvertFormBase::CheckLinkCallbackJson));
+  const auto url = SessionAddress::With("account link check", UrlOf(CheckKey()),
+                                        "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
+                                            "&txtuserpwd1=" + Q(TextOf(password)) + CheckExtra());
+  if (!url) co_return;
+  StartCoroutine(Get(this, *url, &ConvertFormBase::CheckLinkCallbackJson));
   Loading::On(10);
 }
 
@@ -76,9 +78,11 @@ void ConvertFormBase::CheckLinkCallbackJson(bool bSuccess, const std::string& st
 
 Routine ConvertFormBase::CorConfirmLink() {
   co_await ConnectionWait();
-  const std::string url = UrlOf(ConfirmKey()) + "sid=" + Q(cGlobalInfos::_g_strLoginPassword) + "&txtaccount=" +
-                          Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) + "&txtuserpwd=" + Q(TextOf(password));
-  StartCoroutine(Get(this, url, &ConvertFormBase::ConfirmLinkCallbackJson));
+  const auto url = SessionAddress::With("account link confirmation", UrlOf(ConfirmKey()),
+                                        "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
+                                            "&txtuserpwd=" + Q(TextOf(password)));
+  if (!url) co_return;
+  StartCoroutine(Get(this, *url, &ConvertFormBase::ConfirmLinkCallbackJson));
   Loading::On(10);
 }
 
@@ -151,11 +155,14 @@ void Popup_ConvertEnterInfo_Whatsapp::OTPSend() { StartCoroutine(CorOTPSend()); 
 Routine Popup_ConvertEnterInfo_Whatsapp::CorOTPSend() {
   co_await ConnectionWait();
   Interactable(requestOTPBtn, false);
-  Routine request = Get(this,
-               UrlOf(WEBURL::REQ_SENDWHATSAPP_LINK) + "sid=" + Q(cGlobalInfos::_g_strLoginPassword) + "&accuniqid=" +
-                   Q(platform::Device::deviceUniqueIdentifier()) + "&minphonenum=" + Q(Minimal()) + "&userphonenum=" +
-                   Q(International()),
-               &Popup_ConvertEnterInfo_Whatsapp::OTPSendCallbackJson);
+  const auto url = SessionAddress::With("account link code", UrlOf(WEBURL::REQ_SENDWHATSAPP_LINK),
+                                        "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
+                                            "&minphonenum=" + Q(Minimal()) + "&userphonenum=" + Q(International()));
+  if (!url) {
+    Interactable(requestOTPBtn, true);
+    co_return;
+  }
+  Routine request = Get(this, *url, &Popup_ConvertEnterInfo_Whatsapp::OTPSendCallbackJson);
   co_await std::move(request);
 }
 

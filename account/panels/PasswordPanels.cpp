@@ -3,6 +3,7 @@
 #include "account/LoginAllInOne.h"
 #include "account/LoginLayout.h"
 #include "account/panels/PanelKit.h"
+#include "comm/web/SessionAddress.h"
 #include "comm/web/TavriWeb.h"
 #include "core/cGlobalFunctions.h"
 #include "core/cGlobalInfos.h"
@@ -168,6 +169,11 @@ Routine PanelPWChange::ChangeRoutine() {
   std::string url;
   if (_info == "REQ_CHANGE_PASSWORD") url = UrlOf(WEBURL::REQ_CHANGE_PASSWORD);
   if (_info == "REQ_CHANGE_BOX_PASSWORD") url = UrlOf(WEBURL::REQ_CHANGE_BOX_PASSWORD);
+  // The form carries the session key: posted only to the operator's web host.
+  if (!SessionAddress::MayCarryKey(url, "password change")) {
+    Loading::Off();
+    co_return;
+  }
   auto result = std::make_shared<TavriWeb::WebResult>();
   Routine request = TavriWeb::WebLoading(url, result, std::move(form));
   co_await std::move(request);

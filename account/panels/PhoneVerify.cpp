@@ -5,6 +5,7 @@
 
 #include "account/LoginLayout.h"
 #include "account/panels/PanelKit.h"
+#include "comm/web/SessionAddress.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Time.h"
 #include "platform/services/Device.h"
@@ -291,9 +292,12 @@ Routine PanelWhatsappVerification::CorOTPRequest() {
 }
 
 std::string PanelWhatsappVerification::CheckUrl(const std::string& number) {
-  // The address carries the session key: it is never logged.
-  return UrlOf(WEBURL::REQ_WHATSAPP_OTP) + "userid=" + Q(cGlobalInfos::_g_strLoginPassword) +
-         "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(number);
+  // The address carries the session key (as userid): never logged, and
+  // nothing when it would leave the operator's web host.
+  return SessionAddress::With("phone code request", UrlOf(WEBURL::REQ_WHATSAPP_OTP),
+                              "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(number),
+                              "userid")
+      .value_or("");
 }
 
 std::optional<PanelWhatsappVerification::CheckResult> PanelWhatsappVerification::CheckReply(bool bSuccess,
@@ -319,11 +323,13 @@ void PanelWhatsappVerification::OTPRequestCallbackJson(bool bSuccess, const std:
 
 Routine PanelWhatsappVerification::CorConfirmVerification() {
   co_await ConnectionWait();
-  Routine request = Get(this,
-               UrlOf(WEBURL::REQ_WHATSAPP_OTP_SUCCESS) + Q(cGlobalInfos::_g_strLoginPassword) +
-                   "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" +
-                   Q(International()) + "&minphonenum=" + Q(Minimal()),
-               &PanelWhatsappVerification::OTPCallbackJson);
+  const std::string url =
+      SessionAddress::With("phone verification", UrlOf(WEBURL::REQ_WHATSAPP_OTP_SUCCESS),
+                           "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
+                               "&userphonenum=" + Q(International()) + "&minphonenum=" + Q(Minimal()),
+                           "")
+          .value_or("");
+  Routine request = Get(this, url, &PanelWhatsappVerification::OTPCallbackJson);
   co_await std::move(request);
 }
 

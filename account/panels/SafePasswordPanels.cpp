@@ -3,6 +3,7 @@
 #include "account/LoginLayout.h"
 #include "account/LoginMemory.h"
 #include "account/panels/PanelKit.h"
+#include "comm/web/SessionAddress.h"
 #include "comm/web/TavriWeb.h"
 #include "core/RichUtil.h"
 #include "core/cGlobalInfos.h"
@@ -34,16 +35,16 @@ std::optional<std::string> SafePasswordMemory::Password(const std::string& login
 
 void SafePasswordMemory::Forget() { platform::Prefs::SetInt("SavePW", 0); }
 
-std::string SafePasswordMemory::Url(const std::string& base, const std::string& sid, const std::string& upwd,
-                                    const std::string& gcode) {
-  return base + "?sid=" + Q(sid) + "&upwd=" + Q(upwd) + "&gcode=" + Q(gcode);
+std::optional<std::string> SafePasswordMemory::Url(const std::string& base, const std::string& upwd,
+                                                   const std::string& gcode) {
+  return SessionAddress::With("safe box", base + "?", "&upwd=" + Q(upwd) + "&gcode=" + Q(gcode));
 }
 
 namespace {
 std::string CheckUrl(WEBURL key, const std::string& password) {
   const std::string base = UrlOf(key);
   if (base.empty()) return {};
-  return SafePasswordMemory::Url(base, cGlobalInfos::_g_strLoginPassword, password, cGlobalInfos::_g_strGameCode);
+  return SafePasswordMemory::Url(base, password, cGlobalInfos::_g_strGameCode).value_or("");
 }
 }  // namespace
 

@@ -26,9 +26,9 @@ struct SafePasswordMemory {
   // After a refusal of the remembered password.
   static void Forget();
   // The web check's and the set call's address: "?sid=&upwd=&gcode=" with
-  // every value percent-encoded. It carries the password: never logged.
-  static std::string Url(const std::string& base, const std::string& sid, const std::string& upwd,
-                         const std::string& gcode);
+  // every value percent-encoded, the session key as sid; none off the
+  // operator's web host. It carries the password: never logged.
+  static std::optional<std::string> Url(const std::string& base, const std::string& upwd, const std::string& gcode);
 };
 
 class PanelPWEnterSafe : public Popup<R_00_SHOW_INPUTSAFEPASS01> {

@@ -42,6 +42,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       (a == "--screenshot" ? options.screenshot : a == "--play" ? options.playPath : options.screenshotsDir) = *v;
+    } else if (a == "--watch") {
+      options.watch = true;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else {
@@ -54,7 +56,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 
 std::string Usage() {
   return "usage: casino-client [--config FILE] [--frames N] [--headless | --window]\n"
-         "                     [--screenshot FILE] [--screenshots DIR] [--play FILE]\n"
+         "                     [--screenshot FILE] [--screenshots DIR] [--play FILE] [--watch]\n"
          "  --config FILE       configuration file (default: " +
          DefaultConfigPath() +
          ")\n"
@@ -63,7 +65,8 @@ std::string Usage() {
          "  --window            show the client in a desktop window and play it with mouse and keyboard\n"
          "  --screenshot FILE   write the last frame as a PNG when the client quits\n"
          "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n"
-         "  --play FILE         play a scenario's player steps, print the session's timeline and quit at its end\n";
+         "  --play FILE         play a scenario's player steps, print the session's timeline and quit at its end\n"
+         "  --watch             print the frames run, the longest frame and the resident memory once a second\n";
 }
 
 std::string DefaultConfigPath() {

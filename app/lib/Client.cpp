@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <optional>
 #include <filesystem>
 #include <thread>
@@ -21,6 +24,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CASINO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CASINO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef CASINO_ADDRESS_SANITIZER
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace app {
 
@@ -61,6 +78,56 @@ void Client::ConfigureServices() {
 
 void Client::RegisterScenes() { RegisterFirstScene(); }
 
+namespace {
+
+// Resident memory in MB, now or at its peak ("VmRSS" or "VmHWM" of /proc).
+long ResidentMb(const char* key) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  const std::size_t n = std::strlen(key);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, key, n) == 0 && line[n] == ':') kb = std::atol(line + n + 1);
+  std::fclose(f);
+  return kb < 0 ? -1 : kb / 1024;
+}
+
+// The heap in use by the program in MB: what its own allocations hold, apart
+// from a sanitizer's shadow and quarantine and from mapped code.
+long HeapMb() {
+#ifdef CASINO_ADDRESS_SANITIZER
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) >> 20);
+#endif
+}
+
+// The main thread's processor time in ms: what a frame costs, whatever else
+// the machine runs at the same time.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+void Client::FrameWatch::Begin() { startMs = ThreadMs(); }
+
+void Client::FrameWatch::End(long frames) {
+  const double ms = ThreadMs() - startMs;
+  if (ms > longestMs) longestMs = ms;
+  if (frames % 60 == 0) Report(frames, false);
+}
+
+void Client::FrameWatch::Report(long frames, bool end) const {
+  std::printf("watch: %s%ld frames, longest frame %.0f ms, heap %ld MB, %s %ld MB\n", end ? "end: " : "", frames,
+              longestMs, HeapMb(), end ? "peak resident" : "resident", ResidentMb(end ? "VmHWM" : "VmRSS"));
+  std::fflush(stdout);
+}
+
 bool Client::Loop() {
   ScreenOutput screen(options_);
   if (!screen.Start()) return false;
@@ -80,6 +147,7 @@ bool Client::Loop() {
   auto last = clock::now();
   auto next = last + kFrame;
   long frames = 0;
+  FrameWatch watch;
   while (!platform::Engine::quitRequested()) {
     if (options_.frames && frames >= *options_.frames) break;
     std::this_thread::sleep_until(next);
@@ -88,15 +156,22 @@ bool Client::Loop() {
     last = now;
     next += kFrame;
     if (next < now) next = now + kFrame;  // fell behind: do not try to catch up
-    platform::Engine::Step(seconds);
+    // An app in the background runs no frames; only the real-time clock moves.
+    if (options_.watch) watch.Begin();
+    if (platform::Engine::isPaused())
+      platform::Time::AdvanceRealtime(seconds);
+    else
+      platform::Engine::Step(seconds);
     screen.EndFrame();
     ++frames;
+    if (options_.watch) watch.End(frames);
     if (player) {
       player->AfterFrame(seconds);
       if (player->finished()) break;
     }
   }
   if (player && !player->finished()) std::printf("session: %s stopped before its end\n", player->name().c_str());
+  if (options_.watch) watch.Report(frames, true);
   played_ = !player || player->succeeded();
   screen.Finish();
   platform::Engine::Quit();

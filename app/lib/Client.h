@@ -24,6 +24,17 @@ class Client {
   // False when the window asked for could not be opened.
   bool Loop();
 
+  // With --watch: the longest frame (the main thread's processor time for
+  // its step and drawing, so another program's load does not lengthen it),
+  // the heap and the resident memory, printed as "watch: ..." lines.
+  struct FrameWatch {
+    double startMs = 0;
+    double longestMs = 0;
+    void Begin();
+    void End(long frames);
+    void Report(long frames, bool end) const;
+  };
+
   AppOptions options_;
   bool played_ = true;  // the scripted session, if any, reached its end
 };

@@ -1,7 +1,9 @@
 #include "app/lib/FirstScene.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "comm/web/AssetBundles.h"
 #include "comm/web/ImageCaches.h"
@@ -11,6 +13,7 @@
 #include "core/ClientConfig.h"
 #include "core/DBManager.h"
 #include "core/JavaCallTest.h"
+#include "core/Slang.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/MainConnectionHandlers.h"
 #include "dispatch/cGameSocketProcess.h"
@@ -135,6 +138,54 @@ bool LoadEditorData(const std::string& path, DBManager& db, std::string& error) 
   return true;
 }
 
+namespace {
+
+// A shipped word list, a line that starts with two slashes being a comment.
+std::optional<std::string> WordList(const std::string& path) {
+  auto text = platform::Files::ReadAllText(path);
+  if (!text) return std::nullopt;
+  std::string words;
+  std::size_t start = 0;
+  while (start < text->size()) {
+    std::size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    const std::string line = text->substr(start, end - start);
+    if (line.rfind("//", 0) != 0) words += line + "\n";
+    start = end + 1;
+  }
+  if (!words.empty()) words.pop_back();
+  return words;
+}
+
+}  // namespace
+
+bool LoadSlangData(const std::string& path, const std::string& dataDir, Slang& slang, std::string& error) {
+  auto text = platform::Files::ReadAllText(path);
+  if (!text) {
+    error = "cannot read " + path;
+    return false;
+  }
+  platform::JsonParseResult parsed = platform::ParseJson(*text);
+  const Json* object = parsed.value && parsed.value->is_object() ? &*parsed.value : nullptr;
+  auto it = object ? object->find("Slang") : Json::const_iterator();
+  if (!object || it == object->end() || !it->is_object()) {
+    error = path + ": no Slang object";
+    return false;
+  }
+  const Json& d = *it;
+  for (auto [key, field] : {std::pair{"SlangDataBase", &slang.SlangDataBase}, {"SlangWhiteList", &slang.SlangWhiteList}}) {
+    const std::string list = String(d, key);
+    auto words = list.empty() ? std::nullopt : WordList(dataDir + "/" + list);
+    if (!words) {
+      error = path + ": the word list " + key + " (\"" + list + "\") cannot be read";
+      return false;
+    }
+    *field = *words;
+  }
+  if (const std::string mask = String(d, "filterCharacter"); !mask.empty()) slang.filterCharacter = mask;
+  return true;
+}
+
 void RegisterFirstScene() {
   platform::SceneRegistry::Register(kFirstScene, [](platform::Scene&) {
     // The build settings, written into the client state when created.
@@ -181,6 +232,11 @@ void RegisterFirstScene() {
     std::string error;
     if (!LoadEditorData(std::string(CASINO_DATA_DIR) + "/scenes/Start.json", *db, error))
       Log::Error("first scene editor data: " + error);
+
+    // The banned-word filter, read when it wakes; it survives scene loads.
+    auto* slang = GameObject::Create("Slang")->AddComponent<Slang>();
+    if (!LoadSlangData(std::string(CASINO_DATA_DIR) + "/scenes/Start.json", CASINO_DATA_DIR, *slang, error))
+      Log::Error("the word filter: " + error + "; nothing is masked");
 
     auto* click = GameObject::Create("ClickSound");
     auto* touch = click->AddComponent<TouchDownOnButton>();

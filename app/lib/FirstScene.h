@@ -8,6 +8,7 @@
 #include <string>
 
 class DBManager;
+class Slang;
 
 namespace app {
 
@@ -20,5 +21,9 @@ void RegisterFirstScene();
 // Reads the first scene's editor data (data/scenes/Start.json) into the
 // editor-data manager; false, with error set, when the file is unusable.
 bool LoadEditorData(const std::string& path, DBManager& db, std::string& error);
+
+// Reads the word filter's editor data (the "Slang" object of the same file):
+// its banned and allowed word lists, files under dataDir, and its mask.
+bool LoadSlangData(const std::string& path, const std::string& dataDir, Slang& slang, std::string& error);
 
 }  // namespace app

@@ -1,12 +1,15 @@
 #include "app/lib/ScriptedPlayer.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/lib/OpenPopups.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
+#include "platform/services/Device.h"
 
 namespace app {
 
@@ -26,6 +30,7 @@ using platform::Json;
 namespace {
 
 constexpr double kDefaultTimeout = 20;
+constexpr double kFramesASecond = 60;
 
 std::string Describe(const Json& step) { return step.dump(); }
 
@@ -102,6 +107,15 @@ bool ScriptedPlayer::Load(const std::string& path, std::string& error) {
     return false;
   }
   const Json& j = *parsed.value;
+  // The session's day: relative dates in the servers' bodies count from it.
+  if (j.is_object() && j.contains("today")) {
+    const auto day = j["today"].is_string() ? platform::Time::ParseDay(j["today"].get<std::string>()) : std::nullopt;
+    if (!day) {
+      error = path + ": today: a day is written \"YYYY-MM-DD\"";
+      return false;
+    }
+    platform::Time::PinToday(*day);
+  }
   const Json steps = j.is_object() ? j.value("player", Json()) : j;
   if (!steps.is_array()) {
     error = path + ": the player's steps must be an array";
@@ -140,6 +154,13 @@ void ScriptedPlayer::Say(const std::string& line) {
   }
 }
 
+void ScriptedPlayer::NoteOpenedLinks() {
+  const std::vector<std::string> opened = platform::Device::openedUrls();
+  // The address without its query, which may carry a session key.
+  for (std::size_t i = linksOpened_; i < opened.size(); ++i) Say("link opened: " + opened[i].substr(0, opened[i].find('?')));
+  linksOpened_ = opened.size();
+}
+
 void ScriptedPlayer::NotePopups() {
   std::vector<std::string> now = OpenPopupIds();
   for (const auto& id : now)
@@ -152,7 +173,9 @@ void ScriptedPlayer::NotePopups() {
 void ScriptedPlayer::AfterFrame(double seconds) {
   if (finished_) return;
   clock_ += seconds;
+  ++frames_;
   NotePopups();
+  NoteOpenedLinks();
   while (!finished_) {
     if (index_ >= steps_.size()) {
       Finish("");
@@ -171,6 +194,7 @@ void ScriptedPlayer::AfterFrame(double seconds) {
     if (phase_ == 0) {
       Say("step " + std::to_string(index_ + 1) + ": " + Describe(step));
       stepStarted_ = clock_;
+      stepStartedFrame_ = frames_;
     }
     std::string error;
     if (!Advance(step, error)) {
@@ -189,10 +213,37 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     return false;
   }
   const double timeout = step.value("timeout", kDefaultTimeout);
-  const bool late = clock_ - stepStarted_ > timeout;
+  const bool late =
+      clock_ - stepStarted_ > timeout && static_cast<double>(frames_ - stepStartedFrame_) > timeout * kFramesASecond;
   if (phase_ == 0) phase_ = 1;
 
   if (step.contains("wait")) return clock_ - stepStarted_ >= step.value("wait", 0.0);
+  // The app leaves for the background as a phone's does (focus lost, then
+  // paused; no frames run meanwhile) and comes back after the wall clock's
+  // seconds (resumed, then focused).
+  if (step.contains("background")) {
+    using wall = std::chrono::steady_clock;
+    const Json& value = step["background"];
+    if (!value.is_number() || value.get<double>() < 0) {
+      error = "\"background\" takes a number of seconds";
+      return false;
+    }
+    if (phase_ == 1) {
+      platform::Engine::SetApplicationFocus(false);
+      platform::Engine::SetApplicationPause(true);
+      awaySince_ = wall::now();
+      phase_ = 2;
+    }
+    if (std::chrono::duration<double>(wall::now() - awaySince_).count() < value.get<double>()) return false;
+    platform::Engine::SetApplicationPause(false);
+    platform::Engine::SetApplicationFocus(true);
+    return true;
+  }
+  if (step.contains("waitQuit")) {
+    if (platform::Engine::quitRequested()) return true;
+    if (late) error = "the client did not quit";
+    return false;
+  }
   if (step.contains("waitScene")) {
     std::string name = step.value("waitScene", "");
     auto* active = platform::SceneManager::GetActiveScene();

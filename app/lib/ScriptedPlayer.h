@@ -22,8 +22,13 @@
 //   {"waitText": "LoginCanvas/MessageScroll", "text": "wrong"}  an active label
 //                                           at or under the path shows a text
 //                                           containing this one (a ticker line)
+//   {"waitQuit": true}                      the client quits by itself
 //   {"back": true}                          the back key (Escape)
 //   {"wait": 1.5}                           seconds of the client's time
+//   {"background": 16}                      the app goes to the background
+//                                           (unfocused, paused, no frames run)
+//                                           for seconds of the wall clock,
+//                                           then resumes and takes the focus
 //   {"picture": "arranging"}                a picture of the frame as NAME.png in
 //                                           the screenshots folder; nothing
 //                                           without --screenshots
@@ -31,6 +36,7 @@
 // with "waiting": REASON needs a screen the client does not have yet: it is
 // named on the timeline and not played.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -71,6 +77,8 @@ class ScriptedPlayer {
  private:
   void Say(const std::string& line);
   void NotePopups();
+  // Names each link the client opened (recorded, not started) since the last frame.
+  void NoteOpenedLinks();
   // Runs the current step; true when it is done.
   bool Advance(const platform::Json& step, std::string& error);
   bool Tap(const std::string& path, std::string& error);
@@ -83,12 +91,19 @@ class ScriptedPlayer {
   std::size_t index_ = 0;
   double clock_ = 0;
   double stepStarted_ = 0;
+  // Frames run, and the frame the step began at: a step's timeout is spent
+  // only when the client has also run that many seconds of frames at 60 a
+  // second, so a machine slowed down by load plays slower, not differently.
+  long frames_ = 0;
+  long stepStartedFrame_ = 0;
   int phase_ = 0;  // progress inside a step of several frames
   platform::Vector2 dragTo_;  // where a drag lets go
+  std::chrono::steady_clock::time_point awaySince_;  // when a background step left
   std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
   bool finished_ = false;
   std::string failure_;
   std::vector<std::string> popups_;
+  std::size_t linksOpened_ = 0;
   std::vector<std::string> scenesLoaded_;
   int sceneToken_ = 0;
   Sink sink_;

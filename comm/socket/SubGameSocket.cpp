@@ -21,9 +21,7 @@ RoomSender g_sender;
 const bool g_registered = (PacketSenders::Set(Link::Room, &g_sender), true);
 
 std::string LogTimeStamp() {
-  const std::time_t t = platform::Time::Clock::to_time_t(platform::Time::Now());
-  std::tm local{};
-  localtime_r(&t, &local);
+  const std::tm local = platform::Time::LocalNow();
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
   return text;

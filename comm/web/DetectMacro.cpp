@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "comm/web/SessionAddress.h"
 #include "comm/web/cWWWManager.h"
 #include "core/CoreHooks.h"
 #include "core/cGlobalInfos.h"
@@ -124,10 +125,9 @@ std::string DetectMacro::TapList(const std::vector<std::pair<Tap, int>>& most3) 
 
 void DetectMacro::SendInfo(const std::vector<std::pair<Tap, int>>& most3) {
   using platform::Http;
-  const std::string url = cWWWManager::Get_Url(WEBURL::SEND_MACRO_REPORT) +
-                          "?sid=" + Http::Escape(cGlobalInfos::_g_strLoginPassword) +
-                          "&clickList=" + Http::Escape(TapList(most3));
-  StartCoroutine(Report(url));
+  const auto url = SessionAddress::With("macro report", cWWWManager::Get_Url(WEBURL::SEND_MACRO_REPORT) + "?",
+                                        "&clickList=" + Http::Escape(TapList(most3)));
+  if (url) StartCoroutine(Report(*url));
 }
 
 platform::Routine DetectMacro::Report(std::string url) {

@@ -1,12 +1,12 @@
 #include "comm/web/ImageCaches.h"
 
 #include <charconv>
-#include <ctime>
 #include <sstream>
 
 #include "comm/web/cWWWManager.h"
 #include "core/Config.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
 
@@ -30,13 +30,7 @@ std::optional<int> ParseNumber(std::string_view s) {
 
 // ---- LocalImageCache --------------------------------------------------------
 
-int LocalImageCache::Month() {
-  if (CurrentMonth) return CurrentMonth();
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_mon + 1;
-}
+int LocalImageCache::Month() { return platform::Time::LocalNow().tm_mon + 1; }
 
 std::string LocalImageCache::ImagePath() const { return platform::Files::PersistentDataPath() + localImageSavePath; }
 std::string LocalImageCache::TablePath() const {

@@ -38,8 +38,7 @@ class LocalImageCache : public MonoSingleton<LocalImageCache> {
   void ClearAllData();
   void CreateNewTableFile();
 
-  // The month (1 to 12, local time); tests may replace it.
-  static inline std::function<int()> CurrentMonth;
+  // The month (1 to 12) of the platform's wall clock.
   static int Month();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "comm/web/SessionAddress.h"
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "core/CoreHooks.h"
@@ -79,12 +80,7 @@ mainhandlers::Entries EventHandlers::Entries() {
   };
 }
 
-std::string EventHandlers::OperatorHost() {
-  if (auto host = ClientConfig::String("web.operatorHost"); host && !host->empty()) return *host;
-  const std::string configHost = ClientConfig::String("build.configHost").value_or("");
-  if (configHost.empty()) return {};
-  return std::string(wire::HostOf("https://" + configHost + "/"));
-}
+std::string EventHandlers::OperatorHost() { return SessionAddress::OperatorHost(); }
 
 wire::ServerPageQuery EventHandlers::PageQuery() {
   wire::ServerPageQuery query;

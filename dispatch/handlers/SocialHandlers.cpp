@@ -78,7 +78,8 @@ void SocialHandlers::_rec_UserGameInfo() { ToPopup<R_00_REF_USERINFO_GAME02>("Us
 
 void SocialHandlers::_rec_UserPhotoInfo() {
   auto message = Read<R_00_REF_PHOTOSTATE01>();
-  if (message && cGlobalInfos::IsPlatformMobile()) PopupLinks::Send("UserInfo", "SetPhotoState", std::move(*message));
+  // The photo tab shows the state on every platform.
+  if (message) PopupLinks::Send("UserInfo", "SetPhotoState", std::move(*message));
 }
 
 // The profile is told before the friend popup.

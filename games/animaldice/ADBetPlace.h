@@ -61,7 +61,8 @@ std::string BetPlaceName(eADBetPlace place);
 // The registry id of a place's board: its member name, "_" and its number.
 std::string BoardId(eADBetPlace place);
 // The 21 places that have a board, in their number order.
-const eADBetPlace (&AllBetPlaces())[21];
+inline constexpr int kBetPlaceCount = 21;
+const eADBetPlace (&AllBetPlaces())[kBetPlaceCount];
 // The position of a chip button in the bar's arrays: button − 22.
 constexpr int ButtonPosition(eAD_BUTTONLIST b) { return static_cast<int>(b) - 22; }
 constexpr bool IsChipKind(eAD_BUTTONLIST b) { return b >= eAD_BUTTONLIST::_BTN_BETTING_1 && b <= eAD_BUTTONLIST::_BTN_BETTING_4; }

@@ -1,15 +1,18 @@
 #include "games/animaldice/ADChipBetting.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "core/Config.h"
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
 #include "core/TimeContainer.h"
 #include "core/cGlobalInfos.h"
 #include "games/animaldice/ADBettingTimeCounter.h"
+#include "games/animaldice/ADResult.h"
 #include "games/animaldice/ADStep.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceSeats.h"
@@ -291,16 +294,16 @@ ADChipBettingManager::ChipSplit ADChipBettingManager::GetChipsFromMoney(std::int
     // A value still unset (-1) or a 0 from the server makes no chip and divides nothing.
     if (v <= 0 || money < v) continue;
     const std::int64_t n = money / v;
-    count = static_cast<int>(n);
+    count = static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
     money -= n * v;
   }
   return out;
 }
 
 int ADChipBettingManager::ChipCount(const ChipSplit& split) {
-  int n = 0;
+  std::int64_t n = 0;
   for (const auto& [kind, count] : split) n += count;
-  return n;
+  return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
 }
 
 bool ADChipBettingManager::CheckIsSingleChip(std::int64_t money) const {
@@ -438,14 +441,16 @@ Vector3 ADChipBettingManager::ButtonPositionOf(eAD_BUTTONLIST button) const {
 
 void ADChipBettingManager::Rec_MyBetting(eADBetPlace place, eAD_BUTTONLIST button, std::int64_t amount) {
   SetMyBettingMoney(place, amount);
-  myTotalBettingMoney += amount;
+  money::AddTo(myTotalBettingMoney, amount);
   CheckAndSetEnableBoards();
   ADChipSpawner* spawner = ADChipSpawner::Find();
   if (!spawner) return;
   const Vector3 start = ButtonPositionOf(button);
   const Vector3 target = GetTablePositionFromBetPlace(place);
+  std::int64_t dropped = 0;
   for (const auto& [kind, count] : GetChipsFromMoney(amount))
-    if (count > 0) spawner->SpawnChipsToSpawnPos(start, target, kind, place, count, -1);
+    if (count > 0) dropped += spawner->SpawnChipsToSpawnPos(start, target, kind, place, count, -1);
+  ADChipSpawner::WarnDropped("R_42_BET", amount, place, dropped);
 }
 
 void ADChipBettingManager::Rec_BettingFromOthers(Vector3 start, eADBetPlace place, eAD_BUTTONLIST, std::int64_t amount,
@@ -453,12 +458,14 @@ void ADChipBettingManager::Rec_BettingFromOthers(Vector3 start, eADBetPlace plac
   ADChipSpawner* spawner = ADChipSpawner::Find();
   if (!spawner) return;
   const Vector3 target = GetTablePositionFromBetPlace(place);
+  std::int64_t dropped = 0;
   for (const auto& [kind, count] : GetChipsFromMoney(amount))
-    if (count > 0) spawner->SpawnChipsToSpawnPos(start, target, kind, place, count, -1);
+    if (count > 0) dropped += spawner->SpawnChipsToSpawnPos(start, target, kind, place, count, -1);
+  ADChipSpawner::WarnDropped("R_42_BET", amount, place, dropped);
 }
 
 void ADChipBettingManager::SetMyBettingMoney(eADBetPlace place, std::int64_t amount) {
-  const std::int64_t total = (myBettingMoney[place] += amount);
+  const std::int64_t total = money::AddTo(myBettingMoney[place], amount);
   if (ADBettingBoardTag* board = GetBetBoard(place)) board->SetText(NumberUtil::ToStringWithKMB(total, false, 3, false, false));
   if (total > 0) EnableMyBettingMoneyLabel(place, true);
 }
@@ -489,7 +496,7 @@ void ADChipBettingManager::DisableAllBettingBoardHighlight() {
 }
 
 void ADChipBettingManager::IncrementMyTotalBettingChip(std::int64_t amount) {
-  myTotalBettingMoney += amount;
+  money::AddTo(myTotalBettingMoney, amount);
   CheckAndSetEnableBoards();
 }
 
@@ -509,6 +516,7 @@ void ADChipBettingManager::ClearForNewGame() {
   DisableAllBettingBoardHighlight();
   DisableAllMyBettingMoneyLabel();
   bettingChipDepths.clear();
+  ADSpineMultiplierEffectItem::ReturnAll();
   try {
     ResourcePool::ClearAll<ADAllInSpineEffectItem>();
   } catch (const std::out_of_range&) {
@@ -652,8 +660,9 @@ void ADBettingListMethod::ActionMethod() {
     const std::int64_t amount = bet.stBETMONEY.ToInt64();
     money = bet.stHAVEMONEY.stHAVEMONEY.ToInt64();
     gap = bet.stHAVEMONEY.stGAPMONEY.ToInt64();
-    betTotal += amount;
-    chips += ADChipBettingManager::ChipCount(manager->GetChipsFromMoney(amount));
+    money::AddTo(betTotal, amount);
+    chips = money::CappedCount(std::int64_t{chips} + ADChipBettingManager::ChipCount(manager->GetChipsFromMoney(amount)),
+                               std::numeric_limits<int>::max());
     if (!manager->HasBetPlace(place)) {
       platform::Log::Warning("animal dice: a bet on place " + std::to_string(bet.nTABLEPOS) +
                              ", which has no board; its chips are not shown");
@@ -680,7 +689,11 @@ void ADBettingListMethod::ActionMethod() {
   const bool mine = first.stUSER.nSERIAL == own;
   manager->PlayBettingSound(betList.size() >= 2 ? chips : 1, mine);
 
-  // The record's money is the money after its bet, exactly as the server sent it.
+  // Each record's money is the player's money after that record's bet, as the
+  // server sent it, so the last record holds the money after the whole list:
+  // it is shown whatever button the list starts with (the first record's
+  // money would leave the later bets of a mixed list off the display), and
+  // the bet total is not taken off again.
   if (mine) {
     if (ADMyInfoTag* info = ADMyInfoTag::Find()) {
       info->SetHave(money);

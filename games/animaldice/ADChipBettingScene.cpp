@@ -79,7 +79,9 @@ void BuildBoard(GameObject* table, const BoardPlace& b, ADChipBettingManager* ma
   const std::string id = animaldice::BoardId(b.place);
   float hx = 0, hy = 0;
   ADChipSpawner::HalfExtents(b.size, hx, hy);
-  platform::Image* face = WorldImage(id, table, b.at, "ad_board_" + std::to_string(static_cast<int>(b.size)));
+  // Each board's picture is named after its place (its animal or its pair),
+  // so that the places can be told apart.
+  platform::Image* face = WorldImage(id, table, b.at, animaldice::BetPlaceName(b.place));
   GameObject* go = face->gameObject();
   auto* collider = go->AddComponent<platform::BoxCollider2D>();
   collider->size = {2 * hx, 2 * hy};
@@ -131,7 +133,8 @@ void BuildChipBar(GameObject* table, ADChipBettingManager* manager) {
         if (ref) ref->OnPrevButtonTapped();
       });
     manager->bettingChipButtons[index] = button;
-    GameObject* highlight = WorldImage("Highlight", go, {0, 0, 0}, "ad_chip_button_highlight")->gameObject();
+    // The selected button's ring, drawn round its face so that its value stays in sight.
+    GameObject* highlight = WorldImage(animaldice::kSelectedRing, go, {0, 0, 0}, "ad_chip_button_highlight")->gameObject();
     highlight->SetActive(false);
     manager->chipButtonHighlights[index] = highlight;
   }

@@ -10,6 +10,9 @@ class TableScene;
 
 namespace animaldice {
 
+// The name of a chip button's selection ring.
+inline constexpr const char* kSelectedRing = "SelectedRing";
+
 // Adds the betting parts to the table scene being built.
 void BuildChipBetting(TableScene& scene);
 // The pool of the all-in effect.

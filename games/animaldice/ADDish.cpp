@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "core/ResourceContainer.h"
 #include "games/animaldice/ADChipBetting.h"
 #include "platform/engine/Log.h"
@@ -57,7 +58,7 @@ eADDishRank DishRankOfWinnings(const std::vector<st42_WINTABLE_INFO>& winParts,
   for (const st42_WINTABLE_INFO& part : winParts) {
     const auto bet = myBettingMoney.find(static_cast<eADBetPlace>(part.nTABLEPOS));
     if (bet == myBettingMoney.end() || part.nMULTI <= 0) continue;
-    sum += part.nMULTI >= 2 ? bet->second * part.nMULTI : bet->second;
+    money::AddTo(sum, part.nMULTI >= 2 ? money::Mul(bet->second, part.nMULTI) : bet->second);
   }
   // Nothing won is never a win rank, whatever the room's maximum.
   if (sum <= 0) return eADDishRank::NOTHING;

@@ -148,9 +148,12 @@ platform::Routine ADGameStateAction::ActionRoutine() {
                                ", which the board lacks; skipped");
         continue;
       }
-      if (spawner)
+      if (spawner) {
+        std::int64_t dropped = 0;
         for (const auto& [button, count] : betting->GetChipsFromMoney(part.stTOTALBETMONEY.ToInt64()))
-          if (count > 0) spawner->SpawnChipsToRandomSpawnPos(button, place, count);
+          if (count > 0) dropped += spawner->SpawnChipsToRandomSpawnPos(button, place, count);
+        ADChipSpawner::WarnDropped("R_42_GAMESTATE", part.stTOTALBETMONEY.ToInt64(), place, dropped);
+      }
       betting->SetMyBettingMoney(place, part.stMYBETMONEY.ToInt64());
     }
   }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
 #include "core/cGlobalInfos.h"
@@ -13,6 +14,7 @@
 #include "games/animaldice/ADGameStep.h"
 #include "games/animaldice/AnimalDiceGameMain.h"
 #include "games/animaldice/AnimalDiceHistory.h"
+#include "games/animaldice/AnimalDiceScene.h"
 #include "games/animaldice/AnimalDiceSeats.h"
 #include "games/animaldice/chips/ADChipEntities.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
@@ -470,7 +472,7 @@ platform::Routine ADResultAction::ActionRoutine() {
   const int own = OwnSerial();
   std::int64_t mine = 0;
   for (const st42_WINLOSE& entry : _resultUsers)
-    if (entry.stUSER.nSERIAL == own) mine += entry.stRESULTMONEY.ToInt64();
+    if (entry.stUSER.nSERIAL == own) money::AddTo(mine, entry.stRESULTMONEY.ToInt64());
   if (ADHistoryPopup* history = ADHistoryPopup::Find()) history->ModifyMoneySprite(history->currentGameIndex, mine);
 
   ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
@@ -628,9 +630,12 @@ void ADResult::TestViewText2(std::int64_t gold) {
 // ---- Scene parts ------------------------------------------------------------------------------------------
 
 void animaldice::BuildResult(TableScene& scene) {
+  // A result holds one entry per seat and place at most: the gold texts cover
+  // every seat on every place.
+  constexpr int kResultGoldTexts = AnimalDiceWiring::kSeats * animaldice::kBetPlaceCount;
   if (auto* pool = platform::FindObjectOfType<ResourcePool>(true)) {
     const std::pair<platform::Template, int> pools[] = {{ADSpineMultiplierEffectItem::MakeTemplate(), 21},
-                                                        {ADResultGoldText::MakeTemplate(), 11}};
+                                                        {ADResultGoldText::MakeTemplate(), kResultGoldTexts}};
     for (const auto& [prefab, count] : pools) {
       PrefabInfo info;
       info.initialCount = count;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/chips/ADChipEntities.h"
 #include "platform/media/Entities.h"
 #include "platform/ui/Camera.h"
@@ -15,6 +16,7 @@ namespace {
 // The drawing orders of the mirrored parts, below the chips (31 and up).
 constexpr int kFaceOrder = -3;
 constexpr int kMarkOrder = -2;
+constexpr int kRingOrder = -4;
 
 platform::Vector2 ColliderSize(platform::GameObject* o) {
   for (; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
@@ -36,9 +38,14 @@ void ADWorldView::Start() {
     platform::Vector2 size = ColliderSize(o);
     // The own-bet label is a strip at the bottom of its place.
     if (o->name() == "MyBetLabel") size = {size.x * 0.5f, 2.5f};
-    sprite->size = size;
     sprite->sortingLayerName = ADChipSpawner::kChipLayer;
     sprite->sortingOrder = o->GetComponent<platform::BoxCollider2D>() ? kFaceOrder : kMarkOrder;
+    // A chip button's selection ring lies behind its face, a little larger.
+    if (o->name() == animaldice::kSelectedRing) {
+      size = size * 1.3f;
+      sprite->sortingOrder = kRingOrder;
+    }
+    sprite->size = size;
     mirrors_.push_back({image, sprite});
   }
   MirrorImages();
@@ -80,6 +87,10 @@ void ADWorldView::ShowChips() {
       ++chipsShown_;
       sprite->gameObject()->SetActive(true);
       sprite->transform()->SetPosition(entities.GetComponentData<platform::Translation>(e).Value);
+      // Each chip lies at its own angle.
+      sprite->transform()->SetRotation(entities.HasComponent<platform::Rotation>(e)
+                                           ? entities.GetComponentData<platform::Rotation>(e).Value
+                                           : platform::Quaternion::identity());
       sprite->sprite = look.sprite;
       sprite->color = look.color;
       sprite->sortingLayerName = look.sortingLayer;

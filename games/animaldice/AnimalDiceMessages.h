@@ -58,6 +58,12 @@ inline std::int32_t GameIndex32(const stINT64& index) { return static_cast<std::
 
 }  // namespace AnimalDice
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kAnimalDicePlaces = 21;
+inline constexpr std::int32_t kAnimalDiceSeats = 2 * 11;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -85,7 +91,7 @@ struct st42_WINTABLE_INFO : wire::RecordBase<st42_WINTABLE_INFO> {
   void fields(V& v) {
     v.Byte("nTABLEPOS", nTABLEPOS);
     v.Int32("nMULTI", nMULTI);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kAnimalDiceSeats);
   }
 };
 
@@ -257,7 +263,7 @@ struct R_42_BETSTART : wire::Reply<R_42_BETSTART, ANIMALDICE_PK::R_42_BETSTART> 
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Money("stGAME_IDX", stGAME_IDX);
-    v.List("lPART", lPART);
+    wire::ListAtMost(v, "lPART", lPART, kAnimalDicePlaces);
     v.Int32("nSEC", nSEC);
   }
 };
@@ -308,7 +314,7 @@ struct R_42_RESULT_DICE : wire::Reply<R_42_RESULT_DICE, ANIMALDICE_PK::R_42_RESU
     v.Byte("nDICE1", nDICE1);
     v.Byte("nDICE2", nDICE2);
     v.Byte("nDICE3", nDICE3);
-    v.List("lWINPART", lWINPART);
+    wire::ListAtMost(v, "lWINPART", lWINPART, kAnimalDicePlaces);
   }
 };
 
@@ -324,7 +330,7 @@ struct R_42_RESULT_LOSE : wire::Reply<R_42_RESULT_LOSE, ANIMALDICE_PK::R_42_RESU
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Int32("nMOVETIME", nMOVETIME);
-    v.List("lLOSEPART", lLOSEPART);
+    wire::ListAtMost(v, "lLOSEPART", lLOSEPART, kAnimalDicePlaces);
   }
 };
 
@@ -341,8 +347,8 @@ struct R_42_RESULT_WIN : wire::Reply<R_42_RESULT_WIN, ANIMALDICE_PK::R_42_RESULT
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Int32("nMOVETIME", nMOVETIME);
-    v.List("lWINPART", lWINPART);
-    v.List("lWINNER", lWINNER);
+    wire::ListAtMost(v, "lWINPART", lWINPART, kAnimalDicePlaces);
+    wire::ListAtMost(v, "lWINNER", lWINNER, kAnimalDicePlaces * kAnimalDiceSeats);
   }
 };
 
@@ -377,8 +383,8 @@ struct R_42_GAMESTATE : wire::Reply<R_42_GAMESTATE, ANIMALDICE_PK::R_42_GAMESTAT
     v.Int32("nTIME", nTIME);
     v.Int32("nRESTTIME", nRESTTIME);
     v.Money("stGAME_IDX", stGAME_IDX);
-    v.List("lUSERSTATE", lUSERSTATE);
-    v.List("lPART", lPART);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kAnimalDiceSeats);
+    wire::ListAtMost(v, "lPART", lPART, kAnimalDicePlaces);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "shell/list/ReuseScrollerBuild.h"
 #include "shell/skeletal/SpineEffect.h"
 #include "shell/ui/UiBuild.h"
+#include "table/GamePlayer.h"
 #include "table/TableScene.h"
 
 namespace {
@@ -30,6 +31,8 @@ using platform::GameObject;
 using platform::Vector3;
 
 constexpr float kHistoryRowHeight = 48;
+constexpr float kHistoryPanelWidth = 320;
+constexpr float kHistoryTabWidth = 48;
 
 // The seats sit on an ellipse round the dealer, the own seat at the bottom.
 std::vector<Vector3> SeatRing(float rx, float ry) {
@@ -43,6 +46,21 @@ std::vector<Vector3> SeatRing(float rx, float ry) {
   out[0].y = -36;
   return out;
 }
+
+// Where the seats are shown, clear of the betting rows, the chip bar, the
+// dish, the gift handle and the history tab: the own seat at the bottom right
+// of the chip bar, then round the table the other way from it, two up the
+// right-hand side, six across the top on either side of the dish and two
+// down the left-hand side.
+std::vector<Vector3> ShownSeats() {
+  static_assert(AnimalDiceWiring::kSeats == 11);
+  return {{44, -31, 0},    {63, -20, 0},  {57, 12, 0},   {51.7f, 30, 0}, {37.8f, 30, 0}, {23.9f, 30, 0},
+          {-23.9f, 30, 0}, {-37.8f, 30, 0}, {-51.7f, 30, 0}, {-57, 12, 0}, {-63, -20, 0}};
+}
+
+// Seats are drawn at three quarters of the framework's size: eleven of them
+// share the table's rim with the betting rows.
+constexpr float kSeatScale = 0.75f;
 
 void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
 
@@ -65,7 +83,7 @@ void BuildMyInfo(TableScene& scene) {
 }  // namespace
 
 ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObject* world) {
-  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -170, 0, 320, 620));
+  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -kHistoryPanelWidth / 2, 0, kHistoryPanelWidth, 620));
   auto* popup = panel->AddComponent<ADHistoryPopup>();
   popup->id = "ADHistoryPopup";
   popup->dicePercentBarSprites = {"ad_history_bar", "ad_history_bar_top"};
@@ -85,6 +103,19 @@ ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObje
   list->cellObject = AnimalDiceWiring::HistoryCell();
   popup->historyScroll = list;
   GameObject::Create("ADHistoryManager", world)->AddComponent<ADHistoryManager>()->id = "ADHistoryManager";
+  // The panel's tab opens and closes it: closed, the panel waits past the
+  // right edge with only its tab in sight.
+  auto* tab = ui::ButtonNode("HistoryTab", panel, ui::At(0, 1, -kHistoryTabWidth / 2, -125, kHistoryTabWidth, 50),
+                             "ad_history_tab");
+  auto* rect = panel->GetComponent<platform::RectTransform>();
+  const auto place = [rect, popup] {
+    rect->SetAnchoredPosition({popup->bIsOpened ? -kHistoryPanelWidth / 2 : kHistoryPanelWidth / 2, 0});
+  };
+  tab->onClick.Add([popup, place] {
+    popup->OnPanelOpen();
+    place();
+  });
+  place();
   return popup;
 }
 
@@ -134,7 +165,21 @@ TableSceneParts AnimalDiceWiring::Parts() {
   TableSceneParts parts;
   parts.gameCode = "42";
   parts.seatCount = kSeats;
-  parts.seatPositions = SeatRing(60, 30);
+  // The table's seat view: holding a seat's frame shows that player's nick,
+  // hidden otherwise at this table.
+  parts.seatView = platform::Template("GamePlayer", [](platform::Transform* parent) {
+    GameObject* seat = GamePlayer::MakeTemplate(false).builder()(parent);
+    auto* view = seat->GetComponent<GamePlayer>();
+    platform::Transform* frame = seat->transform()->Find("View");
+    if (frame) frame->SetLocalScale(frame->localScale() * kSeatScale);
+    if (view && frame) {
+      auto* hold = frame->gameObject()->AddComponent<ADPlayerGapNameSwitch>();
+      hold->lbNickname = view->lbNickname;
+      hold->lbGab = view->lbGab;
+    }
+    return seat;
+  });
+  parts.seatPositions = ShownSeats();
   parts.hiddenSeatPositions = SeatRing(110, 60);
   parts.stepList = [](GameObject* o) { o->AddComponent<AnimalDiceStep>(); };
   parts.gameHandlers = [](GameObject* o) {

@@ -101,6 +101,9 @@ void ShowOwnMoney(const std::string& nick, std::int64_t have, std::int64_t gap, 
     info->SetGapMoney(gap);
   }
   view->transform()->SetLocalScale({kOwnSeatScale, kOwnSeatScale, kOwnSeatScale});
+  // The own nick and money show in the own info box: the seat keeps its photo.
+  if (platform::Text* money = view->lbHave.get()) money->SetAlpha(0);
+  if (platform::Text* name = view->lbNickname.get()) name->SetAlpha(0);
 }
 
 // Fades the seat view's pictures and texts, children included, to `to` over

@@ -27,6 +27,8 @@ using platform::Vector3;
 namespace {
 
 constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.0f;
+// The table's felt draws at order -1000 of the first layer.
+constexpr int kBackgroundOrder = -999;
 
 // Signed angle in (-180, 180] of an angle read back in [0, 360).
 float Signed(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
@@ -489,8 +491,10 @@ BantingBG* BantingBG::Build(GameObject* parent, platform::RectTransform* rect) {
   auto* sprite = go->AddComponent<SpriteRenderer>();
   sprite->sprite = "banting_bg";
   sprite->drawMode = platform::SpriteDrawMode::Tiled;
-  sprite->sortingLayerName = "World";
-  sprite->sortingOrder = -100;
+  // The table's own background: on the first layer, above only the felt, so
+  // every card, stack, pad and seat view draws over it.
+  sprite->sortingLayerName = "Default";
+  sprite->sortingOrder = kBackgroundOrder;
   stretcher->bg = sprite;
   stretcher->canvasRect = rect;
   return stretcher;

@@ -167,13 +167,11 @@ void BantingGameButtons::ClearJokboBtns() {
 
 void BantingGameButtons::SetJokboBtn(Banting::E_PATTERN pat, const std::vector<BantingCard*>& cList) {
   if (cList.size() < 5 || bAuto || jokboBtnList.empty()) return;
-  BantingJokboBtn* last = jokboBtnList.back().get();
-  if (!last) return;
   for (const auto& ref : jokboBtnList) {
     BantingJokboBtn* btn = ref.get();
     if (!btn || btn->pat != pat) continue;
     btn->cardList.insert(btn->cardList.end(), cList.begin(), cList.end());
-    const platform::Vector3 at = last->transform()->localPosition();
+    const platform::Vector3 at = jokboBtnAnchor;
     btn->transform()->SetLocalPosition({at.x - jokboBtnDistance * static_cast<float>(enabledJokboBtnCount), at.y, at.z});
     btn->gameObject()->SetActive(true);
     ++enabledJokboBtnCount;
@@ -184,11 +182,10 @@ void BantingGameButtons::SetJokboBtn(Banting::E_PATTERN pat, const std::vector<B
 void BantingGameButtons::SetJokboBtns(const std::vector<JokboOffer>& offers) {
   enabledJokboBtnCount = 0;
   std::vector<bool> shown(jokboBtnList.size(), false);
-  BantingJokboBtn* last = jokboBtnList.empty() ? nullptr : jokboBtnList.back().get();
   for (const auto& ref : jokboBtnList)
     if (BantingJokboBtn* btn = ref.get()) btn->cardList.clear();
-  if (last && !bAuto) {
-    const platform::Vector3 at = last->transform()->localPosition();
+  if (!jokboBtnList.empty() && !bAuto) {
+    const platform::Vector3 at = jokboBtnAnchor;
     for (const JokboOffer& offer : offers) {
       if (offer.cards.size() < 5) continue;
       for (std::size_t i = 0; i < jokboBtnList.size(); ++i) {
@@ -259,6 +256,7 @@ BantingGameButtons* BantingGameButtons::Build(platform::GameObject* canvas) {
     });
     b->gameObject()->SetActive(false);
     buttons->jokboBtnList.emplace_back(jokbo);
+    buttons->jokboBtnAnchor = b->transform()->localPosition();
   }
   buttons->Clear();
   return buttons;

@@ -57,6 +57,9 @@ class BantingGameButtons : public ResourceItemBase, public IAutoSet {
   platform::Ref<platform::Transform> jokboBtnTrans;
   std::vector<platform::Ref<BantingJokboBtn>> jokboBtnList;
   float jokboBtnDistance = 110.0f;
+  // Where the list's last button stands as the scene sets it: the row is laid
+  // from here, never from where an offer has since moved that button.
+  platform::Vector3 jokboBtnAnchor;
   int enabledJokboBtnCount = 0;
   bool sideButtonAvailability = false;  // the own turn: Hint, Place and Pass may be used
   bool bAuto = false;

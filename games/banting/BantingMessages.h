@@ -248,6 +248,13 @@ enum class E_TIME : std::int32_t {
 
 }  // namespace Banting
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kBantingHandCards = 13;  // a hand, and any registration from it
+inline constexpr std::int32_t kBantingSeats = 2 * 4;
+inline constexpr std::int32_t kBantingDeck = 52;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -259,7 +266,7 @@ struct st41_REGCARD : wire::RecordBase<st41_REGCARD> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
     v.Byte("nPATTERN", nPATTERN);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
@@ -281,7 +288,7 @@ struct st41_SP_REGCARD : wire::RecordBase<st41_SP_REGCARD> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
     v.Byte("nPATTERN", nPATTERN);
     v.Byte("nANI_IDX", nANI_IDX);
   }
@@ -301,7 +308,7 @@ struct st41_DIVIDEDATA : wire::RecordBase<st41_DIVIDEDATA> {
     v.Int32("nMOVE_TIME", nMOVE_TIME);
     v.Int32("nDELAY_TIME", nDELAY_TIME);
     v.Int32("nCOLLECTTIME", nCOLLECTTIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -324,7 +331,7 @@ struct st41_PENALTY_INFO : wire::RecordBase<st41_PENALTY_INFO> {
   void fields(V& v) {
     v.Byte("nTYPE", nTYPE);
     v.Byte("nMULT", nMULT);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -339,8 +346,8 @@ struct st41_OPENDATA : wire::RecordBase<st41_OPENDATA> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.List("lANITIME", lANITIME);
-    v.List("lCARDS", lCARDS);
-    v.List("lPENALTY", lPENALTY);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
+    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lCARDS, lPENALTY, bBuffer); }
 };
@@ -361,7 +368,7 @@ struct st41_RESULT : wire::RecordBase<st41_RESULT> {
     v.Int32("nSCORE", nSCORE);
     v.Record("stHAVEMONEY", stHAVEMONEY);
     v.Money("stRESULTMONEY", stRESULTMONEY);
-    v.List("lPENALTY", lPENALTY);
+    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingHandCards);
     v.Byte("nSPECIAL", nSPECIAL);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lPENALTY, bBuffer); }
@@ -374,7 +381,7 @@ struct st41_STATE_PATTERN : wire::RecordBase<st41_STATE_PATTERN> {
   template <class V>
   void fields(V& v) {
     v.Byte("nPATTERN", nPATTERN);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -396,7 +403,7 @@ struct st41_STATE_PLAYER : wire::RecordBase<st41_STATE_PLAYER> {
     v.Byte("nEXITBOOKING", nEXITBOOKING);
     v.Byte("nPASS", nPASS);
     v.Money("stHAVEMONEY", stHAVEMONEY);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -410,7 +417,7 @@ struct st41_RESULTCARD : wire::RecordBase<st41_RESULTCARD> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -471,7 +478,7 @@ struct R_41_CHOICE_SUN : wire::Reply<R_41_CHOICE_SUN, BANTING_PK::R_41_CHOICE_SU
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.List("lANITIME", lANITIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kBantingDeck);
   }
 };
 
@@ -510,7 +517,7 @@ struct R_41_DIVIDE : wire::Reply<R_41_DIVIDE, BANTING_PK::R_41_DIVIDE> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kBantingSeats);
   }
 };
 
@@ -569,7 +576,7 @@ struct R_41_SP_REG : wire::Reply<R_41_SP_REG, BANTING_PK::R_41_SP_REG> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.List("lANITIME", lANITIME);
-    v.List("lREGUSER", lREGUSER);
+    wire::ListAtMost(v, "lREGUSER", lREGUSER, kBantingSeats);
     v.Byte("nANI_IDX", nANI_IDX);
   }
 };
@@ -622,7 +629,7 @@ struct R_41_RESULT : wire::Reply<R_41_RESULT, BANTING_PK::R_41_RESULT> {
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nGAMETYPE", nGAMETYPE);
     v.List("lANITIME", lANITIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kBantingSeats);
     v.Byte("nISJACKPOT", nISJACKPOT);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
   }
@@ -644,8 +651,8 @@ struct R_41_GAMESTATE : wire::Reply<R_41_GAMESTATE, BANTING_PK::R_41_GAMESTATE> 
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Record("stSUN", stSUN);
-    v.List("lUSERSTATE", lUSERSTATE);
-    v.List("lREG", lREG);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kBantingSeats);
+    wire::ListAtMost(v, "lREG", lREG, kBantingDeck);
     v.Byte("nMISSION_TYPE", nMISSION_TYPE);
     v.Record("stMISSIONPOS", stMISSIONPOS);
     v.Byte("nNO2DOWN", nNO2DOWN);
@@ -687,7 +694,7 @@ struct R_41_CARDOPEN : wire::Reply<R_41_CARDOPEN, BANTING_PK::R_41_CARDOPEN> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nOPENTIME", nOPENTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kBantingSeats);
   }
 };
 

@@ -31,7 +31,10 @@ using platform::Vector3;
 
 // The table in world units: the camera shows 80 units high.
 const Vector3 kSeatAt[BantingWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
-const Vector3 kSeatHidden[BantingWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
+// The own player's view always stands at the own hidden anchor (the own seat
+// part and hand show the own player), so that anchor lies in the own pad,
+// where the own nick and money are read.
+const Vector3 kSeatHidden[BantingWiring::kSeats] = {{0, -30, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
 // Registrations a hand can hold on the board at once: thirteen single cards
 // and a special registration of every seat.
 constexpr int kCardStacks = 20;

@@ -39,7 +39,7 @@ int PositionOf(int serial, const char* what) {
 BantingGameMain* Main() { return BantingGameMain::Get(); }
 
 // A seat part shows its pad only while a player sits there, so an empty seat
-// shows nothing of its own; the step list clears the seats whose pad shows.
+// shows nothing of its own; the step list clears every seat, a vacated one too.
 void ShowPad(BantingPlayerPos* seat, bool shown) {
   if (!seat) return;
   if (platform::SpriteRenderer* pad = seat->pad.get()) pad->gameObject()->SetActive(shown);

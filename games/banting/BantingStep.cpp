@@ -31,15 +31,13 @@ T* Part() {
   return ResourceContainer::Instance() ? ResourceContainer::Get<T>() : nullptr;
 }
 
-// The seat parts whose pad is shown (the seats of the table's layout).
-std::vector<BantingPlayerPos*> SeatsWithActivePad() {
+// Every seat part of the table's layout. A seat its player has left hides its
+// pad at once, but what the hand left on it (the result money, the win
+// effect, the card counter) waits for the clean-up like any other seat's.
+std::vector<BantingPlayerPos*> SeatParts() {
   std::vector<BantingPlayerPos*> seats;
-  for (int p = 0; p < kSeatParts; ++p) {
-    BantingPlayerPos* seat = BantingPlayerPos::At(p);
-    if (!seat) continue;
-    platform::SpriteRenderer* pad = seat->pad.get();
-    if (pad && pad->gameObject()->activeInHierarchy()) seats.push_back(seat);
-  }
+  for (int p = 0; p < kSeatParts; ++p)
+    if (BantingPlayerPos* seat = BantingPlayerPos::At(p)) seats.push_back(seat);
   return seats;
 }
 
@@ -68,7 +66,7 @@ void BantingStep::Stop(float) {
   if (auto* buttons = Part<BantingGameButtons>()) buttons->Clear();
   BantingMission* mission = Part<BantingMission>();
   if (mission) mission->Clear();
-  for (BantingPlayerPos* seat : SeatsWithActivePad()) seat->Clear();
+  for (BantingPlayerPos* seat : SeatParts()) seat->Clear();
   if (ResourcePool::Instance()) ResourcePool::ClearAll<BantingCard>();
   if (mission) mission->ClearWithAlpha(TimeContainer::Stack(10, 0.5f, "STOP_CLEAR"));
 }
@@ -76,7 +74,7 @@ void BantingStep::Stop(float) {
 void BantingStep::StartWait(float) {
   BantingGameMain* main = BantingGameMain::Get();
   if (main) main->step = E_GAMESTEP::IS_START_WAIT;
-  for (BantingPlayerPos* seat : SeatsWithActivePad()) {
+  for (BantingPlayerPos* seat : SeatParts()) {
     if (main && main->IsActivePlayer(seat)) seat->bPlaying = true;
     seat->Clear();
   }

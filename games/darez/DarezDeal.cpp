@@ -84,10 +84,10 @@ void PlaceRoundMoney(int position) {
   GamePlayer* view = GamePlayer::Shown(position);
   platform::Text* label = view ? view->lbHave.get() : nullptr;
   if (!money || !label) return;
-  // The label's height in world units: its rectangle scaled into the world.
+  // The label's height as its rectangle gives it (canvas units): a seventh of
+  // it in world units puts the round money clear below the money label.
   float height = 0;
-  if (auto* rect = dynamic_cast<platform::RectTransform*>(label->transform()))
-    height = rect->rect().height * label->transform()->lossyScale().y;
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(label->transform())) height = rect->rect().height;
   const platform::Vector3 at = label->transform()->position();
   const float below = position == 0 ? kOwnMoneyDrop : kOtherMoneyDrop;
   money->transform()->SetPosition({at.x - 1, at.y - height / 7 - below, at.z});

@@ -205,8 +205,9 @@ void DarezResultPart::ResultPart::PlaceTotals() {
     platform::Text* label = view ? view->lbHave.get() : nullptr;
     if (!total || !label) continue;
     const platform::Vector3 at = label->transform()->position();
+    // The label's height as its rectangle gives it, as the deal places it.
     float height = 0;
-    if (auto* rect = label->rectTransform()) height = rect->sizeDelta().y * label->transform()->lossyScale().y;
+    if (auto* rect = label->rectTransform()) height = rect->rect().height;
     const float k = seat == 0 ? 1.3f : 0.5f;
     total->transform()->SetPosition({at.x - 1, at.y - height / 7 - k, at.z});
   }

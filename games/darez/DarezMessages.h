@@ -60,6 +60,12 @@ enum class E_13_JOKBO : std::int32_t {
   _SPECIAL_ST_FL13 = 15,
 };
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kDarezHandCards = 13;
+inline constexpr std::int32_t kDarezSeats = 2 * 4;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -85,7 +91,7 @@ struct st36_DIVIDEDATA : wire::RecordBase<st36_DIVIDEDATA> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.List("lANITIME", lANITIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lCARDS, bBuffer); }
 };
@@ -99,7 +105,7 @@ struct st36_RESULTCARD : wire::RecordBase<st36_RESULTCARD> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -142,7 +148,7 @@ struct st36_RESULT_PARTINFO : wire::RecordBase<st36_RESULT_PARTINFO> {
     v.List("lANITIME", lANITIME);
     v.Byte("nSETFAILED", nSETFAILED);
     v.Byte("nMAUBINH", nMAUBINH);
-    v.List("lWINLOSE", lWINLOSE);
+    wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kDarezSeats);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lWINLOSE, bBuffer); }
 };
@@ -188,9 +194,9 @@ struct st36_ALLKILL : wire::RecordBase<st36_ALLKILL> {
     v.Record("stHAVEMONEY", stHAVEMONEY);
     if constexpr (std::is_same_v<V, wire::Reader>) {
       LevelBelow below;
-      v.List("lTOUSER", lTOUSER);
+      wire::ListAtMost(v, "lTOUSER", lTOUSER, kDarezSeats);
     } else {
-      v.List("lTOUSER", lTOUSER);
+      wire::ListAtMost(v, "lTOUSER", lTOUSER, kDarezSeats);
     }
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lTOUSER, bBuffer); }
@@ -254,7 +260,7 @@ struct st36_STATE_PLAYER : wire::RecordBase<st36_STATE_PLAYER> {
     v.Byte("nMULTI", nMULTI);
     v.Byte("nMAUBINH", nMAUBINH);
     v.Money("stRESULTMONEY", stRESULTMONEY);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -294,7 +300,7 @@ struct st36_OPENDATA : wire::RecordBase<st36_OPENDATA> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Int32("nTIME", nTIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lCARDS, bBuffer); }
 };
@@ -350,7 +356,7 @@ struct R_36_DIVIDE : wire::Reply<R_36_DIVIDE, VARU_PK::R_36_DIVIDE> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kDarezSeats);
   }
 };
 
@@ -368,9 +374,9 @@ struct R_36_AUTOJOKBO : wire::Reply<R_36_AUTOJOKBO, VARU_PK::R_36_AUTOJOKBO> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nOVER", nOVER);
-    v.List("lLINE1", lLINE1);
-    v.List("lLINE2", lLINE2);
-    v.List("lLINE3", lLINE3);
+    wire::ListAtMost(v, "lLINE1", lLINE1, kDarezHandCards);
+    wire::ListAtMost(v, "lLINE2", lLINE2, kDarezHandCards);
+    wire::ListAtMost(v, "lLINE3", lLINE3, kDarezHandCards);
   }
 };
 
@@ -393,7 +399,7 @@ struct R_36_CARDINFO : wire::Reply<R_36_CARDINFO, VARU_PK::R_36_CARDINFO> {
   std::int32_t nSETFAILED = 0;
   template <class V>
   void fields(V& v) {
-    v.List("lCARD", lCARD);
+    wire::ListAtMost(v, "lCARD", lCARD, kDarezHandCards);
     v.Byte("nSETFAILED", nSETFAILED);
   }
 };
@@ -408,7 +414,7 @@ struct R_36_MODSTART : wire::Reply<R_36_MODSTART, VARU_PK::R_36_MODSTART> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
 };
 
@@ -427,8 +433,8 @@ struct R_36_RESULTPART : wire::Reply<R_36_RESULTPART, VARU_PK::R_36_RESULTPART> 
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nMAUBINH", nMAUBINH);
     v.List("lANITIME", lANITIME);
-    v.List("lCARDS", lCARDS);
-    v.List("lWINLOSE", lWINLOSE);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
+    wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kDarezSeats);
   }
 };
 
@@ -443,7 +449,7 @@ struct R_36_RESULTALLKILL : wire::Reply<R_36_RESULTALLKILL, VARU_PK::R_36_RESULT
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kDarezSeats);
     v.List("lKILLINFO", lKILLINFO);
   }
 };
@@ -458,7 +464,7 @@ struct R_36_RESULT : wire::Reply<R_36_RESULT, VARU_PK::R_36_RESULT> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kDarezSeats);
   }
 };
 
@@ -477,7 +483,7 @@ struct R_36_GAMESTATE : wire::Reply<R_36_GAMESTATE, VARU_PK::R_36_GAMESTATE> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Record("stSUN", stSUN);
-    v.List("lUSERSTATE", lUSERSTATE);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kDarezSeats);
     v.Byte("nISJACKPOT", nISJACKPOT);
     v.Byte("nTO_POS", nTO_POS);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);

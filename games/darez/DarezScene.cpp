@@ -46,7 +46,9 @@ constexpr float kSeatLineStep = 3.6f;
 // The own seat's cards lie larger (0.96 against 0.53 of an opponent's): its
 // slots are spread by the same ratio, so the own hand overlaps as little.
 constexpr float kOwnSeatSpread = 0.9624374f / 0.5297738f;
-const Vector3 kSeatAt[DarezWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
+// The own seat sits high enough for its round money below its money label,
+// the top seat's invite button clear of the arranging screen's first row.
+const Vector3 kSeatAt[DarezWiring::kSeats] = {{0, -24, 0}, {56, 0, 0}, {0, 29, 0}, {-56, 0, 0}};
 const Vector3 kSeatHidden[DarezWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
 // The seat's cards lie towards the table's centre from the seat view.
 const Vector3 kSeatCardsAt[DarezWiring::kSeats] = {{0, -16, 0}, {40, 0, 0}, {0, 14, 0}, {-40, 0, 0}};
@@ -112,7 +114,8 @@ void BuildSeats(TableScene& scene) {
     seat->WaitImage = wait;
     seat->autoGuide = Sprite("AutoGuide", seatObject, "auto_mark", kSeatAt[p] + Vector3(0, 8, 0), "GameUI", 5, false);
     if (p != 0) {
-      GameObject* invite = Sprite("InviteButton", seatObject, "invite", kSeatAt[p], "GameUI", 5, false, {10, 10});
+      // Under the arranging screen's dim layer, which covers the table while the cards are arranged.
+      GameObject* invite = Sprite("InviteButton", seatObject, "invite", kSeatAt[p], "WorldForward", 5, false, {10, 10});
       invite->AddComponent<platform::BoxCollider2D>()->size = {10, 10};
       invite->AddComponent<DarezInviteTrigger>()->seat = seat;
       seat->inviteButton = invite;
@@ -286,6 +289,14 @@ void BuildExtra(TableScene& scene) {
 
   BuildDarezResultDisplays(scene);
   BuildDarezRoundBanner(scene);
+
+  // The auto-play guide under the room's ante and type, clear of the own hand
+  // and of the special-hand display below it.
+  if (platform::Transform* guide = scene.canvas->transform()->Find("GameAutoGuide"))
+    if (auto* rect = guide->gameObject()->GetComponent<platform::RectTransform>()) {
+      rect->SetAnchors({0, 1}, {0, 1});
+      rect->SetAnchoredPosition({160, -110});
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/MoneyMath.h"
 #include "games/darez/DarezResult.h"
 #include "table/GameUtils.h"
 
@@ -25,15 +26,8 @@ inline std::int32_t* TallyOf(DarezResultObj& display, int position) {
   return &display.sendGoldCount[static_cast<std::size_t>(position)];
 }
 
-inline std::int64_t AddMoney(std::int64_t a, std::int64_t b) {
-  std::int64_t sum;
-  if (__builtin_add_overflow(a, b, &sum))
-    return a > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return sum;
-}
+inline std::int64_t AddMoney(std::int64_t a, std::int64_t b) { return money::Add(a, b); }
 
-inline std::int64_t NegateMoney(std::int64_t a) {
-  return a == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -a;
-}
+inline std::int64_t NegateMoney(std::int64_t a) { return money::Neg(a); }
 
 }  // namespace darez

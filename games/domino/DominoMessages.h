@@ -126,6 +126,12 @@ enum class EM_TIME_37 : std::int32_t {
 
 }  // namespace Domino
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kDominoBones = 28;  // the whole set: any hand, chain or list of places
+inline constexpr std::int32_t kDominoSeats = 2 * 4;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -194,7 +200,7 @@ struct st37_UPDATE_BONECHAIN : wire::RecordBase<st37_UPDATE_BONECHAIN> {
   void fields(V& v) {
     v.Record("stREG_BONE", stREG_BONE);
     v.Record("stREG_CHAIN_INFO", stREG_CHAIN_INFO);
-    v.List("lNEW_PLACE_INFOS", lNEW_PLACE_INFOS);
+    wire::ListAtMost(v, "lNEW_PLACE_INFOS", lNEW_PLACE_INFOS, kDominoBones);
     v.Record("stLINKED_CHAIN_INFO", stLINKED_CHAIN_INFO);
     v.Record("stTARGET_PLACE_INFO", stTARGET_PLACE_INFO);
   }
@@ -209,9 +215,9 @@ struct st37_STATE_BONECHAIN : wire::RecordBase<st37_STATE_BONECHAIN> {
   std::vector<st37_REGPLACE> lREG_PLACE_INFOS;
   template <class V>
   void fields(V& v) {
-    v.List("lREG_BONES", lREG_BONES);
-    v.List("lCHAIN_INFOS", lCHAIN_INFOS);
-    v.List("lREG_PLACE_INFOS", lREG_PLACE_INFOS);
+    wire::ListAtMost(v, "lREG_BONES", lREG_BONES, kDominoBones);
+    wire::ListAtMost(v, "lCHAIN_INFOS", lCHAIN_INFOS, kDominoBones);
+    wire::ListAtMost(v, "lREG_PLACE_INFOS", lREG_PLACE_INFOS, kDominoBones);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lREG_BONES, lCHAIN_INFOS, lREG_PLACE_INFOS, bBuffer); }
 };
@@ -234,7 +240,7 @@ struct st37_STATE_PLAYER : wire::RecordBase<st37_STATE_PLAYER> {
     v.Byte("nEXITBOOKING", nEXITBOOKING);
     v.Byte("nISWINNER", nISWINNER);
     v.Money("stHAVEMONEY", stHAVEMONEY);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
     v.Byte("nMISSION_MULTI", nMISSION_MULTI);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lBONES, bBuffer); }
@@ -247,7 +253,7 @@ struct st37_DIVIDEDATA : wire::RecordBase<st37_DIVIDEDATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lBONES, bBuffer); }
 };
@@ -259,7 +265,7 @@ struct st37_OPENDATA : wire::RecordBase<st37_OPENDATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lBONES, bBuffer); }
 };
@@ -315,7 +321,7 @@ struct R_37_CHOICE_SUN : wire::Reply<R_37_CHOICE_SUN, DOMINO_PK::R_37_CHOICE_SUN
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.List("lANITIME", lANITIME);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
   }
 };
 
@@ -358,7 +364,7 @@ struct R_37_DIVIDE : wire::Reply<R_37_DIVIDE, DOMINO_PK::R_37_DIVIDE> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
     v.List("lANITIME", lANITIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kDominoSeats);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
   }
 };
@@ -445,7 +451,7 @@ struct R_37_GETBONEFROMDECK : wire::Reply<R_37_GETBONEFROMDECK, DOMINO_PK::R_37_
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.List("lANITIME", lANITIME);
     v.Record("stUSER", stUSER);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
   }
 };
@@ -501,7 +507,7 @@ struct R_37_RESULT : wire::Reply<R_37_RESULT, DOMINO_PK::R_37_RESULT> {
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nGAMETYPE", nGAMETYPE);
     v.List("lANITIME", lANITIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kDominoSeats);
     v.Byte("nISJACKPOT", nISJACKPOT);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
     v.Byte("nMISSION_MULTI", nMISSION_MULTI);
@@ -523,7 +529,7 @@ struct R_37_GAMESTATE : wire::Reply<R_37_GAMESTATE, DOMINO_PK::R_37_GAMESTATE> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Record("stSUN", stSUN);
-    v.List("lUSERSTATE", lUSERSTATE);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kDominoSeats);
     v.Record("stREG_BONE_INFO", stREG_BONE_INFO);
     v.Byte("nMISSION_NUMBER", nMISSION_NUMBER);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
@@ -542,7 +548,7 @@ struct R_37_BONEOPEN : wire::Reply<R_37_BONEOPEN, DOMINO_PK::R_37_BONEOPEN> {
     v.Byte("nSTEP", nSTEP);
     v.Byte("nSTEPTIME", nSTEPTIME);
     v.List("lANITIME", lANITIME);
-    v.List("lBONEDATA", lBONEDATA);
+    wire::ListAtMost(v, "lBONEDATA", lBONEDATA, kDominoSeats);
   }
 };
 
@@ -560,7 +566,7 @@ struct R_37_CURRENTTURN : wire::Reply<R_37_CURRENTTURN, DOMINO_PK::R_37_CURRENTT
     v.Int32("nTIME", nTIME);
     v.List("lANITIME", lANITIME);
     v.Record("stUSER", stUSER);
-    v.List("lAVALIABLE_REG_BONES", lAVALIABLE_REG_BONES);
+    wire::ListAtMost(v, "lAVALIABLE_REG_BONES", lAVALIABLE_REG_BONES, kDominoBones);
   }
 };
 
@@ -663,7 +669,7 @@ struct st37_RESULTBONE : wire::RecordBase<st37_RESULTBONE> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lBONES, bBuffer); }
 };

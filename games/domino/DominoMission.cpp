@@ -29,9 +29,14 @@ void Replay(platform::SkeletonAnimation* spine, const std::string& animation, in
   spine->AnimationState().SetAnimation(track, animation, false);
 }
 
+// The die's pictures in world units (9 screen pixels each at 1280 x 720): a
+// face about 54 pixels across while thrown and 32 at its place, read at a
+// glance.
+const platform::Vector2 kDieSize{6, 6};
+
 SpriteRenderer* Picture(platform::GameObject* parent, const std::string& name, const std::string& sprite,
                         int order, bool active) {
-  SpriteRenderer* s = table::WorldSprite(parent, name, sprite, "GameUI", order);
+  SpriteRenderer* s = table::WorldSprite(parent, name, sprite, "GameUI", order, kDieSize);
   s->gameObject()->SetActive(active);
   return s;
 }

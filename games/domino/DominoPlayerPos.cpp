@@ -28,6 +28,13 @@ using platform::Vector3;
 
 namespace {
 
+// The result texts' places in the seat's UI canvas units (0.08 world units
+// each, 0.72 screen pixels at 1280 x 720): the seat view's photo centre lies
+// 3.3 world units above the view's centre, the money 2.7 below the photo's
+// centre, clear of the risen count above it and of the nick below.
+constexpr float kPhotoCentreY = 41.25f;
+constexpr float kMoneyTextY = -34.0f;
+
 // The slot grids of a hand: the anchor, the steps, rows and slots per row.
 struct Grid {
   int anchor;
@@ -459,18 +466,27 @@ Domino_PlayerPos* Domino_PlayerPos::Build(platform::GameObject* parent, platform
   seat->heart = heart;
   seat->userPos = GameUserPosition::At(position);
   if (uiParent) {
-    auto text = [&](const std::string& name, int size) {
-      auto* go = platform::GameObject::Create(name + std::to_string(position), uiParent);
+    // The result texts sit on the seat view's photo (their parent's origin
+    // is its centre): the pip count there while the hand opens, rising to the
+    // photo's top at the result, with the money below it; the multiplier
+    // shows at the centre while the count is hidden.
+    auto* texts = platform::GameObject::Create("ResultTexts" + std::to_string(position), uiParent);
+    texts->AddComponent<platform::RectTransform>()->SetSizeDelta({0, 0});
+    texts->transform()->SetLocalPosition({0, kPhotoCentreY, 0});
+    auto text = [&](const std::string& name, int size, float y) {
+      auto* go = platform::GameObject::Create(name + std::to_string(position), texts);
       go->AddComponent<platform::RectTransform>()->SetSizeDelta({160, 40});
+      go->transform()->SetLocalPosition({0, y, 0});
       auto* t = go->AddComponent<platform::Text>();
       t->fontSize = size;
       t->alignment = platform::TextAnchor::MiddleCenter;
+      t->horizontalOverflow = platform::HorizontalWrapMode::Overflow;
       go->SetActive(false);
       return t;
     };
-    seat->scoreText = text("ScoreText", 26);
-    seat->multiText = text("MultiText", 24);
-    seat->moneyText = text("MoneyText", 24);
+    seat->scoreText = text("ScoreText", 28, 0);
+    seat->multiText = text("MultiText", 30, 0);
+    seat->moneyText = text("MoneyText", 30, kMoneyTextY);
     auto* win = platform::GameObject::Create("WinSpine" + std::to_string(position), uiParent);
     win->AddComponent<platform::RectTransform>()->SetSizeDelta({220, 220});
     seat->winSpine = win->AddComponent<platform::SkeletonGraphic>();

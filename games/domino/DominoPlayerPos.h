@@ -48,7 +48,8 @@ class Domino_PlayerPos : public ResourceItemBase {
   platform::Ref<platform::SpriteRenderer> pad, padOver, padWarning;
   platform::Ref<platform::SkeletonAnimation> m_DominoAni, m_SpinePass;
   int score = 0;
-  float scoreTextUpHeight = 1.5f;
+  // The count rises from the photo's centre to its top (seat UI units).
+  float scoreTextUpHeight = 37.5f;
   float scoreTextUpScale = 1.4f;
   platform::Ref<platform::Text> scoreText, multiText, moneyText;
   std::string winMoneyFont = "WinMoney";

@@ -1,5 +1,8 @@
 #include "games/domino99/Domino99Extras.h"
 
+#include <algorithm>
+#include <span>
+
 #include "comm/socket/SubGameSocket.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -258,7 +261,10 @@ void Domino99_HistoryMsg::Func() {
 void Domino99_HistoryMsg::AddHistory(const std::vector<std::string>& lines) {
   const std::string& nick = table::OwnNick();  // empty without the own-info record
   std::string message;
-  for (const std::string& line : lines) {
+  if (lines.size() > kMaxLines)
+    platform::Log::Warning("domino99: R_39_HISTORYMSG of " + std::to_string(lines.size()) + " lines; the log shows its first " +
+                           std::to_string(kMaxLines));
+  for (const std::string& line : std::span(lines).first(std::min(lines.size(), kMaxLines))) {
     const bool own = !nick.empty() && line.find(nick) != std::string::npos;
     // Players' nicks are in the lines: they show as written, never as tags.
     message += std::string("<color=") + (own ? "#ffff90" : "#ffffff") + ">" + platform::RichLiteral(line) + "</color>\n";

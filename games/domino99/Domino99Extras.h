@@ -80,10 +80,13 @@ class Domino99_Exit : public KeyedHandler<COMMON_ID_PK::R_ID_EXIT> {
 };
 
 // The results log (390212): each message's lines, the own ones highlighted,
-// then a separator. The log keeps the last kMaxMessages messages.
+// then a separator. The log keeps the last kMaxMessages messages, each of at
+// most kMaxLines lines (a line a seat and then some); the lines past it are
+// dropped with a warning.
 class Domino99_HistoryMsg : public PacketHandler {
  public:
   static constexpr std::size_t kMaxMessages = 100;
+  static constexpr std::size_t kMaxLines = 32;
   std::int32_t GetNumber() override { return static_cast<std::int32_t>(DOMINO99_PK::R_39_HISTORYMSG); }
   void Func() override;
   void AddHistory(const std::vector<std::string>& lines);

@@ -1,6 +1,7 @@
 #include "games/domino99/Domino99GameUi.h"
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
 #include "games/domino99/Domino99Sender.h"
@@ -100,7 +101,7 @@ void Domino99_GameUi::SetCallMoney(std::int64_t raiseMoney, bool isMyRaise) {
 }
 
 void Domino99_GameUi::SetRaiseMoney(std::int64_t potMoney) {
-  const std::int64_t amounts[] = {potMoney, potMoney * 3, potMoney * 5};
+  const std::int64_t amounts[] = {potMoney, money::Mul(potMoney, 3), money::Mul(potMoney, 5)};
   for (std::size_t i = 0; i < raiseMoneyText.size() && i < std::size(amounts); ++i)
     if (platform::Text* label = raiseMoneyText[i].get()) label->text = MoneyText(amounts[i]);
 }

@@ -47,6 +47,12 @@ enum class JOKBO : std::int32_t { NONE, DOUBLE, BIG, SMALL, TWIN, SIXDEVIL };
 
 }  // namespace Domino99
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kDomino99HandBones = 28;  // the set: a hand holds 4, an answer may name others
+inline constexpr std::int32_t kDomino99Seats = 2 * 7;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -70,7 +76,7 @@ struct st39_DIVIDEDATA : wire::RecordBase<st39_DIVIDEDATA> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDomino99HandBones);
   }
 };
 
@@ -83,7 +89,7 @@ struct st39_OPENDATA : wire::RecordBase<st39_OPENDATA> {
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDomino99HandBones);
   }
 };
 
@@ -118,7 +124,7 @@ struct st39_STATE_PLAYER : wire::RecordBase<st39_STATE_PLAYER> {
     v.Byte("nDIE", nDIE);
     v.Byte("nGIVEUP", nGIVEUP);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDomino99HandBones);
     v.Record("stCURBET", stCURBET);
   }
 };
@@ -251,7 +257,7 @@ struct R_39_DIVIDE : wire::Reply<R_39_DIVIDE, DOMINO99_PK::R_39_DIVIDE> {
   std::vector<st39_DIVIDEDATA> lUSERS;
   template <class V>
   void fields(V& v) {
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kDomino99Seats);
   }
 };
 
@@ -297,7 +303,7 @@ struct R_39_CARDADD : wire::Reply<R_39_CARDADD, DOMINO99_PK::R_39_CARDADD> {
   std::vector<st39_DIVIDEDATA> lUSER;
   template <class V>
   void fields(V& v) {
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kDomino99Seats);
   }
 };
 
@@ -347,7 +353,7 @@ struct R_39_BONEREMOD : wire::Reply<R_39_BONEREMOD, DOMINO99_PK::R_39_BONEREMOD>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDomino99HandBones);
   }
 };
 
@@ -364,7 +370,7 @@ struct R_39_GAMESTATE : wire::Reply<R_39_GAMESTATE, DOMINO99_PK::R_39_GAMESTATE>
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Record("stSUN", stSUN);
-    v.List("lUSERSTATE", lUSERSTATE);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kDomino99Seats);
     v.Money("stPOTMONEY", stPOTMONEY);
   }
 };
@@ -376,7 +382,7 @@ struct R_39_GAMERESULT : wire::Reply<R_39_GAMERESULT, DOMINO99_PK::R_39_GAMERESU
   stINT64 stPOTMONEY;
   template <class V>
   void fields(V& v) {
-    v.List("lRESULT", lRESULT);
+    wire::ListAtMost(v, "lRESULT", lRESULT, kDomino99Seats);
     v.Money("stPOTMONEY", stPOTMONEY);
   }
 };

@@ -636,10 +636,17 @@ platform::Template Domino99_Player::MakeSeatView() {
     player->betType = WorldSkeleton(seat, "BetType", "Domino99BetChat", {0, 12, 0}, 50);
     for (int i = 0; i < 6; ++i) {
       platform::GameObject* label = platform::GameObject::Create("ChatText" + std::to_string(i), player->betType->gameObject());
+      // Centred on the balloon and drawn over it, one line.
+      label->AddComponent<platform::RectTransform>()->SetSizeDelta({16, 4});
       auto* text = label->AddComponent<platform::WorldRichTextLabel>();
       static const char* const kWords[] = {"RAISE", "RAISE x3", "RAISE x5", "CHECK", "CALL", "FOLD"};
       text->text = kWords[i];
       text->fontSize = 3;
+      text->horizontalAlignment = platform::HorizontalAlign::Center;
+      text->verticalAlignment = platform::VerticalAlign::Middle;
+      text->enableWordWrapping = false;
+      text->sortingLayerName = "WorldForward";
+      text->sortingOrder = 51;
       label->SetActive(false);
       player->chatText.emplace_back(label);
     }
@@ -693,7 +700,9 @@ platform::Template Domino99_Player::MakePad(bool isPlayer) {
     pad->background = ui::ImageNode("Background", ui, ui::Fill(), pad->bgSprite);
     pad->background->raycastTarget = false;
     platform::GameObject* at = platform::GameObject::Create("PlayerPos", root);
-    at->transform()->SetLocalPosition({isPlayer ? -17.8f : 0, 0, 0});
+    // At the pad's centre: the own pad lays the seat view's photo out to the
+    // left of it, in the pad's photo place, and its nick and money below.
+    at->transform()->SetLocalPosition({0, 0, 0});
     pad->playerPos = at->transform();
     if (isPlayer) {
       pad->mixGuide = ui::ImageNode("MixGuide", ui, ui::At(0.5f, 0, 90, 20, 240, 30), "domino99_mix_guide");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "core/NumberUtil.h"
 #include "core/ResourceContainer.h"
 #include "core/cGlobalInfos.h"
@@ -114,13 +115,13 @@ void Domino99_PotGold::SetCoinMoney(std::int64_t amount, int renderIdx) {
     if (d <= 0 || d > 9) continue;
     if (renderIdx + i >= slots) return;
     std::int64_t place = 1;
-    for (int e = 0; e < length - 1 - i; ++e) place *= 10;
+    for (int e = 0; e < length - 1 - i; ++e) place = money::Mul(place, 10);
     SortingOrderCoin(0);
     if (d >= 5) {
       if (renderIdx + filled >= slots) return;
       fill(renderIdx + filled, rest);
       ++filled;
-      rest -= 5 * k * place;
+      rest = money::Sub(rest, money::Mul(5 * k, place));
       d -= 5;
     }
     // Every chip of the remaining units shows the face chosen for the remainder before them.
@@ -129,7 +130,7 @@ void Domino99_PotGold::SetCoinMoney(std::int64_t amount, int renderIdx) {
       fill(renderIdx + filled + u, rest);
     }
     filled += d;
-    rest -= k * place * d;
+    rest = money::Sub(rest, money::Mul(k * d, place));
   }
 }
 
@@ -152,11 +153,11 @@ const std::string& Domino99_PotGold::GetSpriteCoin(std::int64_t amount, int /*co
   const std::int64_t base = ante / Factor(ante);
   const Row* row = nullptr;
   for (const Row& r : kRows)
-    if (r.multiple * base <= amount) {
+    if (money::Mul(r.multiple, base) <= amount) {
       row = &r;
       break;
     }
-  const std::int64_t face = ante * (row ? row->multiple : 1);
+  const std::int64_t face = money::Mul(ante, row ? row->multiple : 1);
   if (label) {
     label->text.assign(row ? row->colour : "<color=#017a2c>");
     label->text.append(Short(face));
@@ -283,15 +284,16 @@ void Domino99_SideMoney::Clear() {
 
 void Domino99_SideMoney::SetAllinMoney() {
   const auto own = betData.find(GameUtils::st_mySerial);
-  myAllinMoney = Ante() + (own == betData.end() ? 0 : own->second);
+  myAllinMoney = money::Add(Ante(), own == betData.end() ? 0 : own->second);
 }
 
 void Domino99_SideMoney::SetMoneyFromBetting(std::int64_t amount) {
   std::int64_t excess = 0;
   for (const auto& [serial, stake] : betData)
-    if (serial != GameUtils::st_mySerial && stake > myAllinMoney) excess += stake - myAllinMoney;
+    if (serial != GameUtils::st_mySerial && stake > myAllinMoney) money::AddTo(excess, money::Sub(stake, myAllinMoney));
   Domino99_PotGold* pot = ResourceContainer::Get<Domino99_PotGold>("PotGold");
-  if (pot && pot->money() != amount - excess) pot->SetMoneyText(amount - excess);
+  const std::int64_t shown = money::Sub(amount, excess);
+  if (pot && pot->money() != shown) pot->SetMoneyText(shown);
 }
 
 // ---- Domino99_ChipMove -------------------------------------------------------------
@@ -397,7 +399,7 @@ platform::Routine Betting::ActionRoutine() {
   player->thisBetMoney = _totalBetMoney;
   if (platform::Text* gold = player->chatGoldText.get(); gold && gold->gameObject()->activeInHierarchy())
     gold->text = Short(_totalBetMoney);
-  if (side) side->betData[_serial] = player->firstBetMoney + player->thisBetMoney;
+  if (side) side->betData[_serial] = money::Add(player->firstBetMoney, player->thisBetMoney);
 
   if (Domino99_PlayerPos* pos = Domino99_PlayerPos::At(_roomIdx); pos && pos->bettingPos.get())
     stack->transform()->SetPosition(pos->bettingPos->position());

@@ -41,11 +41,13 @@ using platform::Vector3;
 // its photo right of the chat buttons in the bottom-left corner, its money
 // and its bones above the bet bar's buttons. The upper side seats stand low
 // enough that the bet label above them clears the blocks in the top corners;
-// the lower side seats stand below them.
-const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-16, -18, 0}, {-62, -10, 0}, {-52, 14, 0}, {-14, 31, 0},
-                                                 {24, 31, 0},   {56, 14, 0},   {62, -10, 0}};
+// the lower side seats stand below them. Every pad (20 by 23 units) stays
+// inside the screen (142 by 80), the right ones clear of the gift panel's
+// handle on the right edge, the top ones of the jackpot at the top middle.
+const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-16, -18, 0}, {-55, -10, 0}, {-50, 14, 0}, {-14, 28, 0},
+                                                 {28, 28, 0},   {50, 14, 0},   {52, -10, 0}};
 const Vector3 kSeatHidden[Domino99Wiring::kSeats] = {{-16, -60, 0}, {-100, -10, 0}, {-100, 14, 0}, {-14, 60, 0},
-                                                     {24, 60, 0},   {100, 14, 0},   {100, -10, 0}};
+                                                     {28, 60, 0},   {100, 14, 0},   {100, -10, 0}};
 // The own pad holds the own seat view 17.8 units left of its middle.
 const Vector3 kOwnPadAt = kSeatAt[0] + Vector3{18, 0, 0};
 

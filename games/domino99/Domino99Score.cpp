@@ -24,7 +24,8 @@ void Domino99_Score::OnPop(int score) {
   SetNumber(score);
   platform::RichTextLabel* label = scoreNum.get();
   if (!label) return;
-  label->color = platform::Color::white();
+  // A digit that has faded in once keeps its current alpha; only a first
+  // showing fades in from nothing.
   if (!isStart) {
     label->SetAlpha(0);
     StartCoroutine(FadeIn());

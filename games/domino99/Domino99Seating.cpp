@@ -139,7 +139,11 @@ void Domino99_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     const bool mine = GameUtils::CheckMySerial(chair.stUSER.nSERIAL);
     Domino99_PlayerPad* pad = nullptr;
     if (mine && OwnPad()) {
-      // The own seat sits in the fixed own pad, its pair control off until a hand.
+      // The own seat sits in the fixed own pad, its pair control off until a
+      // hand. It stays seated and shown: a seat list that names the own nick
+      // is the only word that the player sits there (no seat change follows
+      // it), so clearing it would leave the player's own seat, hand and bets
+      // with no view for the whole stay.
       pad = OwnPad();
       pad->SetPad(player);
       pad->SetActiveMix(false);
@@ -425,7 +429,7 @@ void UserReposition::Relayout() {
       if (platform::SpriteRenderer* r = card->render.get()) r->color.a = a;
   };
   alpha(0);
-  TimeContainer move = _move.Pop();
+  std::vector<SeatSlide> slides;
   for (GamePlayer* view : ResourcePool::GetAll<GamePlayer>()) {
     Domino99_Player* player = PlayerOf(view);
     if (!player || !player->isSit || view->roomIdx == -1) continue;
@@ -457,8 +461,10 @@ void UserReposition::Relayout() {
     }
     GameUserPosition* anchor = GameUserPosition::At(position);
     if (Domino99_PlayerPad* pad = player->pad.get(); pad && anchor && anchor->userPos)
-      CC::Move(pad, anchor->userPos->position(), move);
+      slides.push_back({pad, anchor->userPos->position()});
   }
+  // Every pad slides over its own 0.3 s; the action does not wait for them.
+  SlideSeats(slides, _move);
   alpha(1);
   GameUtils::st_mySerial = _mySerial;
 }
@@ -484,9 +490,11 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-// Where the seats of a 5-seat table sit, by position, and where they hide.
-const Vector3 kFiveAt[5] = {{-40, -30, 0}, {-62, -6, 0}, {-34, 31, 0}, {34, 31, 0}, {62, -6, 0}};
-const Vector3 kFiveHidden[5] = {{-40, -60, 0}, {-100, -6, 0}, {-34, 60, 0}, {34, 60, 0}, {100, -6, 0}};
+// Where the seats of a 5-seat table sit, by position, and where they hide:
+// inside the screen as the 7-seat table's, the right ones clear of the gift
+// panel's handle.
+const Vector3 kFiveAt[5] = {{-16, -18, 0}, {-55, -10, 0}, {-30, 28, 0}, {30, 28, 0}, {52, -10, 0}};
+const Vector3 kFiveHidden[5] = {{-16, -60, 0}, {-100, -10, 0}, {-30, 60, 0}, {30, 60, 0}, {100, -10, 0}};
 
 // A layout at `at` with anchors at the same offsets as src's, registered as id.
 Domino99_PlayerPos* CloneLayout(const Domino99_PlayerPos* src, GameObject* parent, const std::string& id, Vector3 at,
@@ -548,9 +556,12 @@ void BuildDomino99Seating(TableScene& scene) {
     CloneLayout(own, layouts, "5_MyPlayerPos", kFiveAt[0], kFiveHidden[0]);
   }
 
-  // A spectator's sit button on every seat, hidden until a seat is free.
+  // A spectator's sit button on every seat, hidden until a seat is free. It
+  // lies on the seats' canvas in the world, where the seat list moves it
+  // onto its seat's world point (9.6 units square).
   for (int p = 0; p < kSeatsMax; ++p) {
-    GameObject* go = ui::Node("SitButton" + std::to_string(p), scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 96, 96));
+    GameObject* go = ui::Node("SitButton" + std::to_string(p), scene.seats, ui::At(0.5f, 0.5f, 0, 0, 96, 96));
+    go->transform()->SetLocalScale({0.1f, 0.1f, 1});
     auto* sit = go->AddComponent<Domino99_SitButton>();
     sit->id = "Player" + std::to_string(p);
     sit->serial = p;
@@ -567,7 +578,8 @@ void BuildDomino99Seating(TableScene& scene) {
   GameObject::Create("CardList", scene.world)->AddComponent<ResourceItemBase>()->id = "CardList";
 
   // The stand-up and exit buttons.
-  GameObject* system = ui::Node("SystemUi", scene.canvas, ui::At(1, 1, -120, -60, 220, 80));
+  // At the top left, clear of the framework's menu, which opens leftwards from the top right.
+  GameObject* system = ui::Node("SystemUi", scene.canvas, ui::At(0, 1, 130, -60, 220, 80));
   auto* systemUi = system->AddComponent<Domino99_SystemUi>();
   platform::Ref<Domino99_SystemUi> heldUi(systemUi);
   auto* stand = ui::ButtonNode("StandBtn", system, ui::At(0, 0.5f, 50, 0, 96, 64), "domino99_btn_standup");

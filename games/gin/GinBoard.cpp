@@ -90,7 +90,9 @@ E_BTN TakeKind(const GinCard* card) {
 
 void GinPileTouch::OnPointerClick(platform::PointerEventData&) {
   if (!board) return;
-  if (deck) {
+  if (drop) {
+    board->OnReqDropClicked();
+  } else if (deck) {
     board->OnDeckClicked();
   } else {
     board->OnDropClicked();
@@ -424,6 +426,8 @@ void GinBoard::SetMyTurnDropSpine(int state) {
     default: Show(spine, false); break;
   }
   turnDropSpineState = state;
+  // The drop area takes taps while the hint asks for one.
+  EnableCol(dropReqCol.get(), state == 1 || state == 2);
 }
 
 void GinBoard::PlayEarthquakeAnim() {
@@ -701,6 +705,7 @@ platform::Routine GinBoard::DeckCardSelectMoveEff(GinCard* card) {
 }
 
 void GinBoard::Clear() {
+  EnableCol(dropReqCol.get(), false);
   deckCardList.clear();
   dropCardList.clear();
   dragRecCard = nullptr;
@@ -767,6 +772,14 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   };
   board->deckCol = pileTouch(board->deckTrans.get(), true);
   board->dropCol = pileTouch(board->dropTrans.get(), false);
+  // The drop area, a little larger than the pile's card, where the drop hint points.
+  platform::GameObject* dropArea = platform::GameObject::Create("DropArea", board->dropTrans->gameObject());
+  board->dropReqCol = dropArea->AddComponent<platform::BoxCollider2D>();
+  board->dropReqCol->size = {7.0f, 9.0f};
+  board->dropReqCol->SetEnabled(false);
+  auto* dropTouch = dropArea->AddComponent<GinPileTouch>();
+  dropTouch->board = board;
+  dropTouch->drop = true;
 
   platform::GameObject* badge = platform::GameObject::Create("DeckCount", board->deckTrans.get());
   board->deckCardCountBG = badge->AddComponent<platform::SpriteRenderer>();

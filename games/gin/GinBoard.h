@@ -56,11 +56,14 @@ class SeatCards {
 
 }  // namespace Gin
 
-// A pile's touch area: a tap calls the board's deck or discard handler.
+// A tap on a pile: the deck's takes its top card, the discard pile's takes
+// its top card, and the drop area over the discard pile drops the selected
+// hand card.
 class GinPileTouch : public platform::Behaviour, public platform::IPointerClickHandler {
  public:
   GinBoard* board = nullptr;
   bool deck = false;
+  bool drop = false;
   void OnPointerClick(platform::PointerEventData&) override;
 };
 
@@ -120,6 +123,8 @@ class GinBoard : public ResourceItemBase {
   TweenCurve cardGinDropDownCurve;
   platform::Ref<platform::BoxCollider2D> dropCol;
   platform::Ref<platform::BoxCollider2D> deckCol;
+  // The board's drop input over the discard pile, on while the drop hint shows.
+  platform::Ref<platform::BoxCollider2D> dropReqCol;
 
   // Deck badge.
   platform::Ref<platform::SpriteRenderer> deckCardCountBG;

@@ -53,7 +53,8 @@ class GinCard : public CardTouch, public platform::IPointerClickHandler {
   platform::Vector3 boardCardScale{1, 1, 1};
   platform::Vector3 handCardScale{1.3f, 1.3f, 1};
   platform::Vector3 otherCardScale{0.7f, 0.7f, 1};
-  platform::Vector3 resultCardScale{0.9f, 0.9f, 1};
+  // Under a result row (Gin::kResultRowScale): drawn at 0.9 of a board card.
+  platform::Vector3 resultCardScale{0.9f / Gin::kResultRowScale, 0.9f / Gin::kResultRowScale, 1};
   platform::Vector3 moveRotateDis{0, 2, 0};
   float deadwoodTickAngle = -20;  // a tick to the right and straight back
   platform::Color deadwoodColor{0.55f, 0.55f, 0.55f, 1};

@@ -2,6 +2,7 @@
 
 #include "games/gin/GinCard.h"
 #include "games/gin/GinMyHand.h"
+#include "platform/ui/Camera.h"
 
 using Gin::GinUtil;
 
@@ -14,6 +15,13 @@ void GinCardGroup::Awake() {
 
 void GinCardGroup::LateUpdate() {
   if (!bOnResult) SetPosAndSize();
+  if (platform::SpriteRenderer* bar = marker.get()) {
+    const bool meld = info.type == Gin::E_GROUP::RUNS || info.type == Gin::E_GROUP::SETS;
+    // The result takes the cards away: no bar is left over an empty place.
+    const bool shown = meld && !bOnResult && !info.cards.empty();
+    if (bar->gameObject()->activeSelf() != shown) bar->gameObject()->SetActive(shown);
+    if (shown) bar->size = {width + markerCardWidth, bar->size.y};
+  }
 }
 
 void GinCardGroup::SetGroup(const Gin::GroupInfo& groupData) {

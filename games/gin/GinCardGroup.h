@@ -9,6 +9,10 @@
 #include "core/ResourcePool.h"
 #include "games/gin/GinUtil.h"
 
+namespace platform {
+class SpriteRenderer;
+}
+
 class GinMyHand;
 
 class GinCardGroup : public PoolItemBase {
@@ -18,6 +22,10 @@ class GinCardGroup : public PoolItemBase {
   bool divided = false;
   bool bOnResult = false;  // handed to the result display: it stays where it is
   float width = 0;         // the span from its leftmost to its rightmost card
+  // The marker's picture: a bar over the meld's cards, as wide as they lie;
+  // shown for a run or a set while the meld is in the hand.
+  platform::Ref<platform::SpriteRenderer> marker;
+  float markerCardWidth = 6.5f;  // a hand card's width, added to the span
 
   void Awake() override;
   void LateUpdate() override;

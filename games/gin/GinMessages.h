@@ -51,6 +51,13 @@
 
 WIRE_IDS(GINRUMMY_PK, wire::Room, WIRE_GINRUMMY_PK)
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kGinHandCards = 11;  // a hand after a take, and any group of it
+inline constexpr std::int32_t kGinSeats = 2 * 2;
+inline constexpr std::int32_t kGinDeck = 52;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -64,7 +71,7 @@ struct st43_GROUP : wire::RecordBase<st43_GROUP> {
   template <class V>
   void fields(V& v) {
     v.Byte("nGROUP_NO", nGROUP_NO);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kGinHandCards);
     v.Byte("nTYPE", nTYPE);
     v.Byte("nSTATE", nSTATE);
   }
@@ -96,7 +103,7 @@ struct st43_DIVIDEDATA : wire::RecordBase<st43_DIVIDEDATA> {
     v.Int32("nMOVE_TIME", nMOVE_TIME);
     v.Int32("nDELAY_TIME", nDELAY_TIME);
     v.Int32("nOPEN_TIME", nOPEN_TIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kGinHandCards);
   }
 };
 
@@ -112,7 +119,7 @@ struct st43_OPENDATA : wire::RecordBase<st43_OPENDATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lGROUPS", lGROUPS);
+    wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Byte("nWINLOSE", nWINLOSE);
     v.Record("stSCR", stSCR);
     v.Byte("nWINTYPE", nWINTYPE);
@@ -157,7 +164,7 @@ struct st43_STATE_PLAYER : wire::RecordBase<st43_STATE_PLAYER> {
     v.Byte("nDIS", nDIS);
     v.Byte("nWINLOSE", nWINLOSE);
     v.Byte("nFINISH", nFINISH);
-    v.List("lGROUPS", lGROUPS);
+    wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Record("stSCR", stSCR);
   }
 };
@@ -289,7 +296,7 @@ struct R_43_GAMESTART : wire::Reply<R_43_GAMESTART, GINRUMMY_PK::R_43_GAMESTART>
   template <class V>
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kGinSeats);
   }
 };
 
@@ -334,7 +341,7 @@ struct R_43_DIVIDE : wire::Reply<R_43_DIVIDE, GINRUMMY_PK::R_43_DIVIDE> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
     v.Int32("nDECKMOVETIME", nDECKMOVETIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kGinSeats);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
   }
 };
@@ -417,7 +424,7 @@ struct R_43_MOD_START : wire::Reply<R_43_MOD_START, GINRUMMY_PK::R_43_MOD_START>
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Int32("nCURTIME", nCURTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kGinSeats);
   }
 };
 
@@ -492,7 +499,7 @@ struct R_43_GROUP_CHANGE : wire::Reply<R_43_GROUP_CHANGE, GINRUMMY_PK::R_43_GROU
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lCHANGE", lCHANGE);
+    wire::ListAtMost(v, "lCHANGE", lCHANGE, kGinHandCards);
     v.Int32("nREQ_NO", nREQ_NO);
     v.Record("stSCR", stSCR);
     v.List("lBTNS", lBTNS);
@@ -508,7 +515,7 @@ struct R_43_GROUP_AUTO : wire::Reply<R_43_GROUP_AUTO, GINRUMMY_PK::R_43_GROUP_AU
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lGROUPS", lGROUPS);
+    wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Int32("nREQ_NO", nREQ_NO);
     v.Record("stSCR", stSCR);
     v.List("lBTNS", lBTNS);
@@ -521,7 +528,7 @@ struct R_43_CARD_DROPLIST : wire::Reply<R_43_CARD_DROPLIST, GINRUMMY_PK::R_43_CA
   std::vector<stCARD> lCARDS;
   template <class V>
   void fields(V& v) {
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kGinDeck);
   }
 };
 
@@ -549,7 +556,7 @@ struct R_43_CARDOPEN : wire::Reply<R_43_CARDOPEN, GINRUMMY_PK::R_43_CARDOPEN> {
     v.Int32("nT_NUMBERMOVE", nT_NUMBERMOVE);
     v.Int32("nT_NUMBERDELAY", nT_NUMBERDELAY);
     v.Int32("nT_NUMBERANI", nT_NUMBERANI);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kGinSeats);
   }
 };
 
@@ -578,7 +585,7 @@ struct R_43_RESULT : wire::Reply<R_43_RESULT, GINRUMMY_PK::R_43_RESULT> {
     v.Int32("nT_SCORE_MOVE", nT_SCORE_MOVE);
     v.Int32("nT_SCORE_ANI", nT_SCORE_ANI);
     v.Int32("nT_COIN_MOVE", nT_COIN_MOVE);
-    v.List("lWINLOSE", lWINLOSE);
+    wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kGinSeats);
     v.Byte("nRESULTPOINT", nRESULTPOINT);
   }
 };
@@ -599,9 +606,9 @@ struct R_43_GAMESTATE : wire::Reply<R_43_GAMESTATE, GINRUMMY_PK::R_43_GAMESTATE>
     v.Int32("nTIME", nTIME);
     v.Int32("nRESTTIME", nRESTTIME);
     v.Int32("nDECK_COUNT", nDECK_COUNT);
-    v.List("lCENTERDROP", lCENTERDROP);
+    wire::ListAtMost(v, "lCENTERDROP", lCENTERDROP, kGinDeck);
     v.Record("stTURN", stTURN);
-    v.List("lUSERSTATE", lUSERSTATE);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kGinSeats);
   }
 };
 
@@ -613,7 +620,7 @@ struct R_43_GROUP : wire::Reply<R_43_GROUP, GINRUMMY_PK::R_43_GROUP> {
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lGROUPS", lGROUPS);
+    wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Record("stSCR", stSCR);
     v.List("lBTNS", lBTNS);
   }

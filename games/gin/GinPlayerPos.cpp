@@ -363,6 +363,10 @@ namespace {
 
 // Screen pixels per world unit of the table (the view is 80 units high).
 constexpr float kPixelsPerUnit = 9.0f;
+// The seat view's photo centre above the view's centre, and the result
+// money below the photo's centre, in screen pixels.
+constexpr float kPhotoCentreY = 29.0f;
+constexpr float kMoneyTextY = -16.0f;
 
 platform::SkeletonAnimation* WorldSpine(platform::GameObject* parent, const char* name, const char* asset) {
   platform::GameObject* go = platform::GameObject::Create(name, parent);
@@ -426,12 +430,17 @@ void GinPlayerPos::Build(TableScene& scene, GinMyHand* hand) {
                                                  240, 160));
       pp->winSpine = UiSpine(panel, "WinEff", "GinSeatWin");
       pp->winTextSpine = UiSpine(panel, "WinText", "GinSeatWinText");
-      pp->scoreDownEff = ui::ImageNode("ScoreDownEff", panel, ui::At(0.5f, 0.5f, 0, 0, 90, 90), "gin_score_flash");
+      // The round's texts on the seat view's photo (its centre is their
+      // origin): the score pops there and rises to the photo's top, the
+      // money shows below it, both clear of the nick and money held under
+      // the photo.
+      platform::GameObject* texts = ui::Node("ResultTexts", panel, ui::At(0.5f, 0.5f, 0, kPhotoCentreY, 0, 0));
+      pp->scoreDownEff = ui::ImageNode("ScoreDownEff", texts, ui::At(0.5f, 0.5f, 0, 0, 90, 90), "gin_score_flash");
       pp->scoreDownEff->raycastTarget = false;
       pp->scoreDownEff->gameObject()->SetActive(false);
-      pp->scoreText = ui::TextNode("Score", panel, ui::At(0.5f, 0.5f, 0, 0, 120, 50), 34, Color(1, 1, 1, 0));
+      pp->scoreText = ui::TextNode("Score", texts, ui::At(0.5f, 0.5f, 0, 0, 120, 50), 34, Color(1, 1, 1, 0));
       pp->scoreText->gameObject()->SetActive(false);
-      pp->moneyText = ui::TextNode("Money", panel, ui::At(0.5f, 0.5f, 0, -50, 220, 40), 28, Color(1, 1, 1, 0));
+      pp->moneyText = ui::TextNode("Money", texts, ui::At(0.5f, 0.5f, 0, kMoneyTextY, 220, 40), 28, Color(1, 1, 1, 0));
       pp->moneyText->font = pp->winMoneyFont;
       pp->moneyText->gameObject()->SetActive(false);
     }

@@ -46,7 +46,7 @@ class GinPlayerPos : public ResourceItemBase, public Gin::SeatCards {
   int score = 0;
   float scoreInitScale = 2.0f;
   float scoreScale = 1.3f;
-  float scoreTextUpHeight = 60.0f;
+  float scoreTextUpHeight = 44.0f;  // from the photo's centre to its top
   float scoreTextCoilDis = 12.0f;
   platform::Ref<platform::Text> scoreText;
   float scoreDownEffStartScale = 0.5f;

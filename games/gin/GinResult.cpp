@@ -173,6 +173,9 @@ platform::Routine GinResult::SetResultCards(GinPlayerPos* pp, bool bGin, std::ve
         if (bMine) {
           card = seat->GetCard(c);
           if (card) RemoveFrom(seat->cardList, card);
+          // The hand's own record of the card carries no point: the result's
+          // record names it, and the deadwood count reads it from the card.
+          if (card) card->info.nHIGHLIGHT = c.nHIGHLIGHT;
         } else {
           card = seat->GetFirstCardAndSet(c);
           if (card) card->transform()->SetLocalPosition({0, otherCardMoveStartYPos, 0});
@@ -586,18 +589,27 @@ GinResult* GinResult::Build(TableScene& scene, Gin_Step* steps) {
     float y;
     bool mine;
   };
+  // Rows, their marks and the result point are laid in row units; what they
+  // hold keeps its own drawn size.
+  const Vector3 rowScale{Gin::kResultRowScale, Gin::kResultRowScale, 1};
+  const Vector3 ownSize{1 / Gin::kResultRowScale, 1 / Gin::kResultRowScale, 1};
   for (const Row& row : {Row{"My", -10, true}, Row{"Other", 12, false}}) {
     platform::Transform* cards = GameObject::Create(std::string(row.name) + "Cards", root)->transform();
     cards->SetLocalPosition({0, row.y, 0});
+    cards->SetLocalScale(rowScale);
     platform::Transform* marks = GameObject::Create(std::string(row.name) + "Marks", root)->transform();
     marks->SetLocalPosition({0, row.y, 0});
+    marks->SetLocalScale(rowScale);
     auto& effects = row.mine ? result->myCardEffSpines : result->otherCardEffSpines;
     auto& labels = row.mine ? result->myDeadWoodPointTexts : result->otherDeadWoodPointTexts;
     for (int i = 0; i < kRowSlots; ++i) {
       effects.emplace_back(Spine(marks, "CardEff" + std::to_string(i), "GinResultCardEff", 0));
+      effects.back()->transform()->SetLocalScale(ownSize);
       labels.emplace_back(Label(marks, "Point" + std::to_string(i)));
+      labels.back()->transform()->SetLocalScale(ownSize);
     }
     platform::SkeletonAnimation* panel = Spine(marks, "SumPanel", "GinResultSumPanel", 600);
+    panel->transform()->SetLocalScale(ownSize);
     panel->transform()->SetLocalPosition({result->deadWoodPointSumBGDefaultXPos, 0, 0});
     panel->gameObject()->SetActive(false);
     platform::SkeletonAnimation* eff = Spine(panel->transform(), "SumEff", "GinResultSumEff", 601);
@@ -613,7 +625,9 @@ GinResult* GinResult::Build(TableScene& scene, Gin_Step* steps) {
   // The result point sits between the rows, below the turn timer.
   platform::Transform* centre = GameObject::Create("PointSumAnchor", root)->transform();
   centre->SetLocalPosition({0, -4, 0});
+  centre->SetLocalScale(rowScale);
   platform::SkeletonAnimation* central = Spine(centre, "PointSum", "GinResultSumPanel", 610);
+  central->transform()->SetLocalScale(ownSize);
   central->transform()->SetLocalPosition({result->deadWoodPointSumBGDefaultXPos, 0, 0});
   result->deadWoodPointSumBGSpine = central;
   result->deadWoodPointSumEffSpine = Spine(central->transform(), "PointSumEff", "GinResultSumEff", 611);

@@ -61,12 +61,15 @@ class GinResult : public ResourceItemBase {
   platform::Ref<platform::SkeletonAnimation> deadWoodPointSumBGSpine;
   platform::Ref<platform::SkeletonAnimation> deadWoodPointSumEffSpine;
   platform::Vector3 pointSumTextBigScale{1.6f, 1.6f, 1};
-  float leftCardXPos = -22.0f;
-  float disBtnCards = 2.6f;
+  // In row units (Gin::kResultRowScale world units each): cards 2.7 world
+  // units apart within a meld, the melds 4 to 8 apart, a row of ten within
+  // 15 units either side of the rows' middle.
+  float leftCardXPos = -5.0f;
+  float disBtnCards = 0.9f;
   float groupYPos = 0;
-  platform::Vector3 deadwoodPointPos{0, 4.5f, 0};
-  float deadwoodPointYPos = 6.5f;
-  float deadWoodPointSumBGDefaultXPos = 28.0f;
+  platform::Vector3 deadwoodPointPos{0, 1.5f, 0};
+  float deadwoodPointYPos = 2.2f;
+  float deadWoodPointSumBGDefaultXPos = 28.0f / Gin::kResultRowScale;
   float otherCardMoveStartYPos = 3.0f;
   TweenCurve resultCardMoveUpCurve;
   TweenCurve resultCardMoveDownCurve;

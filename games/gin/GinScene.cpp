@@ -46,7 +46,11 @@ void Register(GameObject* go, const std::string& id) { go->AddComponent<Resource
 platform::Template GroupTemplate() {
   return platform::Template("GinCardGroup", [](platform::Transform* parent) {
     GameObject* go = GameObject::Create("GinCardGroup", parent);
-    go->AddComponent<GinCardGroup>();
+    auto* group = go->AddComponent<GinCardGroup>();
+    // The meld's bar, above the hand's cards and clear of a lifted one.
+    platform::SpriteRenderer* bar = table::WorldSprite(go, "Marker", "gin_meld_marker", "World", 290, platform::Vector2{6.5f, 1.2f});
+    bar->gameObject()->SetActive(false);
+    group->marker = bar;
     return go;
   });
 }
@@ -73,6 +77,17 @@ void BuildSeatAnchors(TableScene& scene) {
     eff->transform()->SetPosition(kSeatAt[p]);
     Register(eff, "PlayerUIEffPos" + std::to_string(p));
   }
+}
+
+// The room's ante at the top of the table, left of the board's middle and
+// clear of the opponent's panel and the discard-list toggle.
+void BuildAnte(TableScene& scene) {
+  platform::Image* bg = ui::ImageNode("GinAnte", scene.canvas, ui::At(0.5f, 1, -170, -40, 160, 44), "gin_ante_bg");
+  bg->raycastTarget = false;
+  platform::Text* label = ui::TextNode("Ante", bg->gameObject(), ui::Fill(), 26);
+  label->alignment = platform::TextAnchor::MiddleCenter;
+  label->raycastTarget = false;
+  bg->gameObject()->AddComponent<GinAnteText>()->text = label;
 }
 
 // The full-screen dimming layer, behind the table's other screen parts.
@@ -120,6 +135,7 @@ void BuildExtra(TableScene& scene) {
   scene.camera->gameObject()->AddComponent<platform::Physics2DRaycaster>();
   BuildSeatAnchors(scene);
   BuildFade(scene);
+  BuildAnte(scene);
   BuildShadow(scene);
   BuildGinParts(scene, Gin_Step::Get());
 }

@@ -20,6 +20,12 @@
 
 namespace {
 
+// Where the top seat's nick and money group goes in its view. This table's
+// view lays them under the photo, and the opponent's cards fan beside the
+// view, not under it, so they stay there: lifted up as far as the original
+// layout lifts them, they would draw over the photo.
+const platform::Vector3 kTopSeatGroupAt{0, 0, 0};
+
 // The part of type T the scene registered first; none when it has none.
 template <class T>
 T* Part() {
@@ -143,7 +149,7 @@ void Gin_ChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     platform::Transform* at = chair.nSTATE == 5 ? anchor->hideUserPos.get() : anchor->userPos.get();
     if (at) view->transform()->SetPosition(at->position());
     if (position == 2)
-      if (platform::Transform* group = view->transform()->Find("View/Group")) group->SetLocalPosition({0, 134, 0});
+      if (platform::Transform* group = view->transform()->Find("View/Group")) group->SetLocalPosition(kTopSeatGroupAt);
     if (platform::GameObject* eff = table::RegisteredObject("PlayerUIEffPos" + std::to_string(position)))
       eff->transform()->SetPosition(anchor->userPos->position());
   }

@@ -68,7 +68,7 @@ class UserIn_Gin : public Kelvane::IAction, public SeatArrival {
              bool isMale, int vip);
 
   platform::Routine ActionRoutine() override;
-  std::string Log() override { return "A[UserIn_Gin] " + std::to_string(_idx); }
+  std::string Log() override { return "[UserIn] nick : " + _nick; }
   std::optional<std::string> ID() override { return "UserInOut" + std::to_string(_idx); }
   std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(moveTime); }
@@ -83,7 +83,7 @@ class UserOut_Gin : public Kelvane::IAction {
   explicit UserOut_Gin(int idx) : moveTime(1.0f), _idx(idx) {}
 
   platform::Routine ActionRoutine() override;
-  std::string Log() override { return "A[UserOut_Gin] " + std::to_string(_idx); }
+  std::string Log() override { return "[UserOut] idx : " + std::to_string(_idx); }
   std::optional<std::string> ID() override { return "UserInOut" + std::to_string(_idx); }
   std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
   TimeSequence GetAllTimeContainerList() override { return TimeSequence(moveTime); }

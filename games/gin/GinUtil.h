@@ -141,6 +141,12 @@ struct GroupInfo {
   GinCard* GetSideCard(int side) const;
 };
 
+// The result rows are laid in units this many world units long, so that the
+// row spacings read as they were made to: a meld's cards closer together than
+// the gaps between melds. A card in a row takes a scale this many times
+// smaller for the same drawn size.
+inline constexpr float kResultRowScale = 3.0f;
+
 class GinUtil {
  public:
   // A hand card draws at its hand position times this.

@@ -4,6 +4,7 @@
 #include "core/ResourcePool.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Log.h"
+#include "games/holdem/HoldemMenu.h"
 #include "games/holdem/HoldemPlayer.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
@@ -215,6 +216,9 @@ platform::Routine MoveToWinner::ActionRoutine() {
       last = manager->WinGold(position, entry.stRESULTMONEY.ToInt64(), entry.stMONEY.ToInt64(),
                               entry.stGAP_MONEY.ToInt64(), _info->stPOTMONEY.ToInt64(), _move);
   }
+  // A pot won: the tip button for the dealer shows for a few seconds.
+  if (ownWon)
+    if (HoldemTip* tip = platform::FindObjectOfType<HoldemTip>(true)) tip->ShowTip();
   if (ownShown && !Holdem_RESULTINFO::bIsLoseSoundPlayed) {
     Holdem_RESULTINFO::bIsLoseSoundPlayed = true;
     table::PlayEffect(ownWon ? "GS_WIN" : "E_LOSE", 1.0f);

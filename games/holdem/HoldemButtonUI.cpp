@@ -110,7 +110,9 @@ void HoldemButtonUI::ButtonSet(const std::vector<stBUTTONSET>& infoList, bool is
     auto it = buttons.find(index);
     if (it == buttons.end()) continue;
     if (platform::Button* b = it->second.get()) UGUIUtil::SetState(b, entry.nSTATE);
-    states[index] = entry.nSTATE;
+    // A state the panel has no look for leaves the button as an earlier
+    // entry set it, and so its booking mark too: the last known state wins.
+    if (entry.nSTATE >= 0 && entry.nSTATE <= 2) states[index] = entry.nSTATE;
     betMoneys[index] = entry.stMONEY.ToInt64();
     if (auto label = _labelDic.find(index); label != _labelDic.end())
       if (platform::Text* t = label->second.get()) t->text = table::ShortMoney(entry.stMONEY.ToInt64(), true, false);
@@ -118,7 +120,7 @@ void HoldemButtonUI::ButtonSet(const std::vector<stBUTTONSET>& infoList, bool is
       callGold->gameObject()->SetActive(true);
       callGold->text = table::ShortMoney(MoneyOf(EGameButton::_BTN_CALL), true, false);
     }
-    if (index == EGameButton::_BTN_RAISE) raiseState = entry.nSTATE;
+    if (index == EGameButton::_BTN_RAISE && entry.nSTATE >= 0 && entry.nSTATE <= 2) raiseState = entry.nSTATE;
   }
 
   Show(signRoot, isReservation);

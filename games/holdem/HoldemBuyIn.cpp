@@ -77,18 +77,27 @@ void HoldemBuyinInfo::Init(const R_38_BUYININFO& info) {
   if (platform::Slider* s = slider.get()) s->SetValue(v);
   // The percentage chosen last time is what OK sends back.
   _currentPer = info.nBUYIN_PER;
-  _current = static_cast<std::int64_t>(static_cast<float>(low) + static_cast<float>(high - low) * v);
+  _current = Bounded(static_cast<std::int64_t>(static_cast<double>(low) + static_cast<double>(high - low) * v));
   ShowCurrent();
 }
 
 void HoldemBuyinInfo::OnSlide(float t) {
   if (!initialised_) return;
   _currentPer = static_cast<int>(t * 98.0f) + 2;
-  const float v = static_cast<float>(_currentPer - 2) / 98.0f;
-  const float low = static_cast<float>(_info.stMIN_BUYIN.ToInt64() / 100);
-  const float high = static_cast<float>(_info.stMAX_BUYIN.ToInt64() / 100);
-  _current = static_cast<std::int64_t>(low + (high - low) * v) * 100;
+  const double v = static_cast<double>(_currentPer - 2) / 98.0;
+  const double low = static_cast<double>(_info.stMIN_BUYIN.ToInt64() / 100);
+  const double high = static_cast<double>(_info.stMAX_BUYIN.ToInt64() / 100);
+  _current = Bounded(static_cast<std::int64_t>(low + (high - low) * v) * 100);
   ShowCurrent();
+}
+
+std::int64_t HoldemBuyinInfo::Bounded(std::int64_t amount) const {
+  // The table takes nothing outside its bounds: a whole multiple of 100 below
+  // the minimum, or a rounding past the maximum, would be refused or buy more
+  // than the table allows.
+  const std::int64_t low = _info.stMIN_BUYIN.ToInt64();
+  const std::int64_t high = _info.stMAX_BUYIN.ToInt64();
+  return low <= high ? std::clamp(amount, low, high) : amount;
 }
 
 void HoldemBuyinInfo::OnMin() {
@@ -109,7 +118,7 @@ void HoldemBuyinInfo::OnMax() {
     else
       OnSlide(at);
     // All the gold, when it reaches the table's minimum: what the label shows is what OK sends.
-    if (money >= low) _current = money;
+    if (money >= low) _current = Bounded(money);
     ShowCurrent();
     return;
   }
@@ -269,6 +278,7 @@ platform::Template BuyinTemplate() {
     popup->minLabel = ui::TextNode("Min", root, ui::At(0, 0.5f, 80, -30, 120, 30), 18);
     popup->maxLabel = ui::TextNode("Max", root, ui::At(1, 0.5f, -80, -30, 120, 30), 18);
     auto* slider = ui::Node("Slider", root, ui::At(0.5f, 0.5f, 0, -10, 400, 30))->AddComponent<platform::Slider>();
+    slider->BuildParts({"holdem_buyin_track", "holdem_buyin_fill", "holdem_buyin_handle", 30});
     popup->slider = slider;
     platform::Ref<HoldemBuyinInfo> self(popup);
     slider->onValueChanged.Add([self](float t) {

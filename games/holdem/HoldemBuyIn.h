@@ -46,6 +46,8 @@ class HoldemBuyinInfo : public GamePopupBase {
  private:
   // The amount label and the confirm label, both from the amount OK sends.
   void ShowCurrent();
+  // The amount inside the table's [minimum, maximum] buy-in.
+  std::int64_t Bounded(std::int64_t amount) const;
   bool initialised_ = false;
 };
 

@@ -297,7 +297,7 @@ platform::Routine OpenCard::ActionRoutine() {
     HoldemJokboItem* label = ResourcePool::Pop<HoldemJokboItem>(static_cast<EJokbo>(seat.entry->nJOKBO));
     if (!label) continue;
     label->roomIdx = seat.position;
-    label->transform()->SetPosition(anchor->transform()->position() - Vector3{0, 6, 0});
+    label->transform()->SetPosition(anchor->RankLabelPos());
   }
 }
 

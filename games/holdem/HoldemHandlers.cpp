@@ -1,5 +1,9 @@
 #include "games/holdem/HoldemHandlers.h"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
 #include "comm/socket/SubGameSocket.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
@@ -364,6 +368,19 @@ void Holdem_RESULTANI::Handle(const R_38_RESULTANI& pk) {
   if (auto* board = ResourceContainer::Get<HoldemBoardJokbo>()) board->SetJokbo(entry);
 }
 
+namespace {
+
+// The text of a card; none for a card the table has no text for.
+std::optional<std::string> CardText(const stCARD& card) {
+  try {
+    return GameCardUtils::ToCardString(card);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void Holdem_JokboNotice::Func() {
   if (auto pk = wire::TryRead<R_38_JOKBONOTICE>(SubGameSocket::m_bytebuffer)) Handle(*pk);
 }
@@ -388,13 +405,20 @@ void Holdem_JokboNotice::Handle(const R_38_JOKBONOTICE& pk) {
     return;
   }
   if (label) label->SetupJokbo(static_cast<EJokbo>(pk.nJOKBO), static_cast<float>(pk.nJOKBOLEVEL) / 10.0f);
-  for (HoldemCard* card : set) {
-    bool inHand = false;
-    if (pk.nJOKBO != 0) {
-      const std::string text = GameCardUtils::ToCardString(card->cardInfo());
-      for (const stCARD& c : pk.lJOKBOCARD)
-        if (GameCardUtils::ToCardString(c) == text) inHand = true;
+  // The hand's cards by their text; a card that names no card is skipped
+  // with a warning, and the others still light up.
+  std::vector<std::string> hand;
+  if (pk.nJOKBO != 0)
+    for (const stCARD& c : pk.lJOKBOCARD) {
+      if (std::optional<std::string> text = CardText(c))
+        hand.push_back(std::move(*text));
+      else
+        platform::Log::Warning("holdem: the hand notice names the card " + std::to_string(c.nNO) + "/" +
+                               std::to_string(c.nTYPE) + ", which is no card; skipped");
     }
+  for (HoldemCard* card : set) {
+    const std::optional<std::string> text = CardText(card->cardInfo());
+    const bool inHand = text && std::find(hand.begin(), hand.end(), *text) != hand.end();
     Tint(card, inHand ? HoldemHighlightColor() : platform::Color::white());
   }
 }

@@ -80,6 +80,8 @@ bool HoldemMenu::InHand() {
 
 void HoldemMenu::Start() {
   ResourceItemBase::Start();
+  // A game without guide pages has no tutorial entry.
+  if (!GameTutorial::HasPages(cGlobalInfos::GetGameCode())) Show(guideRow, false);
   if (cGlobalInfos::IsPlatformMobile()) {
     Show(fullScreenOn, false);
     Show(fullScreenOff, false);
@@ -255,7 +257,9 @@ platform::Routine HoldemIsYou::Bounce(platform::Ref<platform::Transform> target)
     t += isYouViewTime > 0 ? platform::Time::deltaTime() / isYouViewTime : 1;
     if (platform::Transform* at = target.get()) {
       const float lift = magnification * platform::Mathf::PingPong(speed * t, 0.5f);
-      pointer->transform()->SetLocalPosition(at->position() + upOffset + platform::Vector3{0, 1, 0} * lift);
+      // In the world, over the seat: the pointer's own parent is a scaled
+      // canvas, where the seat's world point would land near the table's middle.
+      pointer->transform()->SetPosition(at->position() + upOffset + platform::Vector3{0, 1, 0} * lift);
     }
     if (t >= 1) {
       pointer->gameObject()->SetActive(false);
@@ -333,20 +337,22 @@ void BuildHoldemMenu(TableScene& scene) {
 
   bind(ui::ButtonNode("Open", root, ui::At(0, 1, 50, -50, 80, 80), "holdem_menu_open"), [](HoldemMenu* m) { m->OnOpen(); });
 
-  GameObject* openAt = ui::Node("ActivePos", root, ui::At(0, 1, 140, -260, 10, 10));
-  GameObject* closedAt = ui::Node("InActivePos", root, ui::At(0, 1, -200, -260, 10, 10));
-  GameObject* panel = ui::Node("Panel", root, ui::At(0, 1, -200, -260, 260, 460));
+  // Open, the panel stands between the left-hand chairs and the board's
+  // middle, clear of every chair of both tables.
+  GameObject* openAt = ui::Node("ActivePos", root, ui::At(0, 1, 380, -372, 10, 10));
+  GameObject* closedAt = ui::Node("InActivePos", root, ui::At(0, 1, -200, -372, 10, 10));
+  GameObject* panel = ui::Node("Panel", root, ui::At(0, 1, -200, -372, 260, 312));
   panel->AddComponent<MonoObject>();
   ui::ImageNode("Bg", panel, ui::Fill(), "holdem_menu_bg")->raycastTarget = true;
   menu->menu.target = panel->transform();
   menu->menu.activePos = openAt->transform();
   menu->menu.inActivePos = closedAt->transform();
 
-  float y = 190;
+  float y = 130;
   auto row = [&](const char* name, const char* sprite, std::function<void(HoldemMenu*)> call) {
-    platform::Button* b = bind(ui::ButtonNode(name, panel, ui::At(0.5f, 0.5f, 0, y, 220, 56), sprite), std::move(call));
+    platform::Button* b = bind(ui::ButtonNode(name, panel, ui::At(0.5f, 0.5f, 0, y, 220, 48), sprite), std::move(call));
     ui::TextNode("Text", b->gameObject(), ui::Fill(), 20)->text = name;
-    y -= 64;
+    y -= 52;
     return b;
   };
   row("Exit", "holdem_menu_exit", [](HoldemMenu* m) { m->OnExit(); });
@@ -363,7 +369,7 @@ void BuildHoldemMenu(TableScene& scene) {
   menu->fullScreenOn = row("FullScreenOn", "holdem_menu_fullscreen", [](HoldemMenu* m) { m->OnFullScreen(true); })->gameObject();
   y = screen;
   menu->fullScreenOff = row("FullScreenOff", "holdem_menu_window", [](HoldemMenu* m) { m->OnFullScreen(false); })->gameObject();
-  row("Guide", "holdem_menu_guide", [](HoldemMenu* m) { m->SetGuide(true); });
+  menu->guideRow = row("Guide", "holdem_menu_guide", [](HoldemMenu* m) { m->SetGuide(true); })->gameObject();
 
   // The dealer tip button, shown by the table for a few seconds.
   GameObject* tipRoot = ui::Node("HoldemTip", scene.canvas, ui::At(0.5f, 1, 0, -160, 120, 60));

@@ -46,6 +46,7 @@ class HoldemMenu : public ResourceItemBase, public IHoldemSpectator {
   float moveTime = 0.2f;
   platform::Ref<platform::GameObject> closeRect;
   platform::Ref<platform::Button> standUp;
+  platform::Ref<platform::GameObject> guideRow;
 
   void Start() override;
   void OnOpen();

@@ -109,6 +109,13 @@ enum class EResult : std::int32_t { _R_NONE, _R_TIE, _R_WIN, _R_LOSE };
 
 }  // namespace Holdem_UGUI
 
+// What the table holds: a reader refuses a longer list as malformed. A list
+// of seats may hold the chairs and as many entries again naming no chair (a
+// player who left or watches), which the table skips with a warning.
+inline constexpr std::int32_t kHoldemHoleCards = 2;
+inline constexpr std::int32_t kHoldemHandCards = 7;  // the hole cards and the board
+inline constexpr std::int32_t kHoldemSeats = 2 * 9;
+
 // ---------------------------------------------------------------------------
 // Records.
 
@@ -156,7 +163,7 @@ struct st38_DIVIDEDATA : wire::RecordBase<st38_DIVIDEDATA> {
     v.Int32("nDELAY_TIME", nDELAY_TIME);
     v.Byte("nJOKBO1", nJOKBO1);
     v.Byte("nTOPNO", nTOPNO);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kHoldemHoleCards);
   }
 };
 
@@ -173,7 +180,7 @@ struct st38_OPENDATA : wire::RecordBase<st38_OPENDATA> {
     v.Int32("nTIME", nTIME);
     v.Byte("nJOKBO", nJOKBO);
     v.Byte("nWIN", nWIN);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kHoldemHoleCards);
   }
 };
 
@@ -206,8 +213,8 @@ struct st38_RESULTANI : wire::RecordBase<st38_RESULTANI> {
     v.Record("stUSER", stUSER);
     v.Byte("nWINLOSE", nWINLOSE);
     v.Byte("nJOKBO", nJOKBO);
-    v.List("lJOKBOCARD", lJOKBOCARD);
-    v.List("lRESULTCARD", lRESULTCARD);
+    wire::ListAtMost(v, "lJOKBOCARD", lJOKBOCARD, kHoldemHandCards);
+    wire::ListAtMost(v, "lRESULTCARD", lRESULTCARD, kHoldemHandCards);
   }
 };
 
@@ -258,7 +265,7 @@ struct st38_STATE_PLAYER : wire::RecordBase<st38_STATE_PLAYER> {
     v.Byte("nRANK", nRANK);
     v.Byte("nRESULT_STATE", nRESULT_STATE);
     v.Money("stRESULTMONEY", stRESULTMONEY);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kHoldemHoleCards);
     v.Record("stCURBET", stCURBET);
   }
 };
@@ -427,7 +434,7 @@ struct R_38_BLINDBET : wire::Reply<R_38_BLINDBET, HOLDEM_PK::R_38_BLINDBET> {
     v.Int32("nBETTIME", nBETTIME);
     v.Int32("nMOVETIME", nMOVETIME);
     v.Int32("nBBDELAY", nBBDELAY);
-    v.List("lBLINDBET", lBLINDBET);
+    wire::ListAtMost(v, "lBLINDBET", lBLINDBET, kHoldemSeats);
   }
 };
 
@@ -442,7 +449,7 @@ struct R_38_DIVIDE : wire::Reply<R_38_DIVIDE, HOLDEM_PK::R_38_DIVIDE> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
     v.Int32("nCHECKTIME", nCHECKTIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kHoldemSeats);
   }
 };
 
@@ -513,7 +520,7 @@ struct R_38_CARDOPEN : wire::Reply<R_38_CARDOPEN, HOLDEM_PK::R_38_CARDOPEN> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nOPENTIME", nOPENTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kHoldemSeats);
   }
 };
 
@@ -526,7 +533,7 @@ struct R_38_RESULTANI : wire::Reply<R_38_RESULTANI, HOLDEM_PK::R_38_RESULTANI> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nANITIME", nANITIME);
-    v.List("lANIUSER", lANIUSER);
+    wire::ListAtMost(v, "lANIUSER", lANIUSER, kHoldemSeats);
   }
 };
 
@@ -541,7 +548,7 @@ struct R_38_RESULTINFO : wire::Reply<R_38_RESULTINFO, HOLDEM_PK::R_38_RESULTINFO
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Money("stPOTMONEY", stPOTMONEY);
-    v.List("lRESULT", lRESULT);
+    wire::ListAtMost(v, "lRESULT", lRESULT, kHoldemSeats);
   }
 };
 
@@ -561,7 +568,7 @@ struct R_38_GAMESTATE : wire::Reply<R_38_GAMESTATE, HOLDEM_PK::R_38_GAMESTATE> {
     v.Money("stPOTMONEY", stPOTMONEY);
     v.Record("stSUN", stSUN);
     v.Record("stTURN", stTURN);
-    v.List("lUSERSTATE", lUSERSTATE);
+    wire::ListAtMost(v, "lUSERSTATE", lUSERSTATE, kHoldemSeats);
   }
 };
 
@@ -576,7 +583,7 @@ struct R_38_CARDADD : wire::Reply<R_38_CARDADD, HOLDEM_PK::R_38_CARDADD> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
     v.Int32("nCHECKTIME", nCHECKTIME);
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kHoldemSeats);
   }
 };
 
@@ -642,7 +649,7 @@ struct R_38_COMCARDOPEN : wire::Reply<R_38_COMCARDOPEN, HOLDEM_PK::R_38_COMCARDO
     v.Byte("nSTEP", nSTEP);
     v.Int32("nOPENTIME", nOPENTIME);
     v.Int32("nDELAYTIME", nDELAYTIME);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kHoldemHandCards);
   }
 };
 
@@ -662,7 +669,7 @@ struct R_38_JOKBONOTICE : wire::Reply<R_38_JOKBONOTICE, HOLDEM_PK::R_38_JOKBONOT
     v.Byte("nHANDLEVEL", nHANDLEVEL);
     v.Byte("nJOKBO", nJOKBO);
     v.Byte("nJOKBOLEVEL", nJOKBOLEVEL);
-    v.List("lJOKBOCARD", lJOKBOCARD);
+    wire::ListAtMost(v, "lJOKBOCARD", lJOKBOCARD, kHoldemHandCards);
   }
 };
 
@@ -671,7 +678,7 @@ struct R_38_STARTPLAYER : wire::Reply<R_38_STARTPLAYER, HOLDEM_PK::R_38_STARTPLA
   std::vector<stUSER_BASE> lUSER;
   template <class V>
   void fields(V& v) {
-    v.List("lUSER", lUSER);
+    wire::ListAtMost(v, "lUSER", lUSER, kHoldemSeats);
   }
 };
 

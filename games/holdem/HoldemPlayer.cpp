@@ -212,13 +212,17 @@ platform::Coroutine HoldemPos::OpenCard(const stCARD& card1d, const stCARD& card
   return last;
 }
 
-Vector3 HoldemPos::GetCardPos(int idx) const {
+Vector3 HoldemPos::OpenCentre() const {
   Vector3 at = transform()->position();
   // The seat anchor's shown place, which the layout moves.
   if (GameUserPosition* seat = ResourceContainer::Get<GameUserPosition>(id))
     at = seat->userPos ? seat->userPos->position() : seat->transform()->position();
-  return at + Vector3{idx == 0 ? -cardWidth : cardWidth, 0, 0};
+  return at + Vector3{0, openLift, 0};
 }
+
+Vector3 HoldemPos::GetCardPos(int idx) const { return OpenCentre() + Vector3{idx == 0 ? -cardWidth : cardWidth, 0, 0}; }
+
+Vector3 HoldemPos::RankLabelPos() const { return OpenCentre() - Vector3{0, 6, 0}; }
 
 void HoldemPos::ClearAllCard() {
   for (auto& ref : currentCard)

@@ -79,6 +79,9 @@ class HoldemPos : public ResourceItemBase, public IHoldemGameClear {
   bool isPut = false;
   float cardWidth = 4;
   float openScale = 7;
+  // How far above the seat point the opened cards lie (scene-set): over the
+  // photo, so that the nick and money below them stay readable.
+  float openLift = 0;
 
   // A seat view of this position is in the pool's use.
   bool isThere() const;
@@ -90,11 +93,15 @@ class HoldemPos : public ResourceItemBase, public IHoldemGameClear {
                                TimeContainer::Stack flip4);
   // Where card idx of this seat lies opened at the showdown.
   platform::Vector3 GetCardPos(int idx) const;
+  // Where the seat's hand-rank label stands: 6 units below the opened cards.
+  platform::Vector3 RankLabelPos() const;
   void ClearAllCard();
   void GameClear() override;
 
  private:
   bool HoldsTwo() const;
+  // The middle of the two opened cards.
+  platform::Vector3 OpenCentre() const;
 };
 
 class HoldemPlayerPos : public ResourceItemBase {

@@ -18,13 +18,17 @@ namespace Holdem_UGUI {
 namespace {
 
 constexpr float kOpenSide = 2;
-constexpr float kLabelBelow = 6;
 constexpr float kBackScale = 6;
 
 // A pooled part, or none with a warning when its pool has run dry: a
 // snapshot listing more than the table holds keeps what fits.
 template <class T, class A>
 T* PopOrNone(A arg) {
+  // A pool that runs dry would grow: the snapshot takes only what it holds.
+  if (ResourcePool::PooledCount(platform::TypeNameOf<T>()) == 0) {
+    platform::Log::Warning("holdem: the re-entry snapshot asks for more than the table holds");
+    return nullptr;
+  }
   try {
     return ResourcePool::Pop<T>(std::move(arg));
   } catch (const std::exception& e) {
@@ -69,12 +73,12 @@ void PlaceCards(const st38_STATE_PLAYER& entry, int position, HoldemPos* place, 
   for (int k = 0; k < 2; ++k) {
     cards[k]->SetSortingLayer("WorldForward");
     cards[k]->SetOrderInLayer(100 + k);
-    cards[k]->transform()->SetPosition(centre + platform::Vector3{k == 0 ? -kOpenSide : kOpenSide, 0, 0});
+    cards[k]->transform()->SetPosition(centre + platform::Vector3{k == 0 ? -kOpenSide : kOpenSide, place->openLift, 0});
     if (view) cards[k]->transform()->SetParent(view->transform(), true);
   }
   if (HoldemJokboItem* rank = PopOrNone<HoldemJokboItem>(static_cast<EJokbo>(entry.nJOKBO))) {
     rank->roomIdx = position;
-    rank->transform()->SetPosition(place->transform()->position() + platform::Vector3{0, -kLabelBelow, 0});
+    rank->transform()->SetPosition(place->RankLabelPos());
   }
 }
 

@@ -47,6 +47,9 @@ const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
 const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
+// Opened at the showdown, a seat's cards lie this far above its seat point:
+// over the photo, clear of the nick and money below it.
+constexpr float kOpenLift = 4.2f;
 
 // Hole cards, board cards and spares; markers of every seat, the pot and the payouts.
 constexpr int kCardPool = 24;
@@ -105,6 +108,7 @@ void BuildSeatParts(TableScene& scene) {
     auto* pos = go->AddComponent<HoldemPos>();
     pos->id = "Player" + std::to_string(p);
     pos->_roomIdx = p;
+    pos->openLift = kOpenLift;
     pos->bet = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
     for (int k = 0; k < 2; ++k) pos->cards.emplace_back(Point("Card" + std::to_string(k), go, seat)->transform());
   }
@@ -178,7 +182,8 @@ void BuildBoard(TableScene& scene) {
 }
 
 void BuildMyJokbo(TableScene& scene) {
-  GameObject* go = ui::Node("HoldemMyJokbo", scene.canvas, ui::At(0.5f, 0, 250, 120, 260, 60));
+  // Under the own hole cards, left of the own seat: clear of the bet buttons.
+  GameObject* go = ui::Node("HoldemMyJokbo", scene.canvas, ui::At(0.5f, 0, -160, 95, 180, 50));
   auto* mine = go->AddComponent<HoldemMyJokbo>();
   mine->id = "HoldemMyJokbo";
   mine->jokboColor = platform::Color(1, 0.9f, 0.4f, 1);
@@ -186,13 +191,13 @@ void BuildMyJokbo(TableScene& scene) {
   pad->raycastTarget = false;
   pad->transform()->SetLocalScale({0, 0, 0});
   mine->jokboBG = pad;
-  platform::Image* strength = ui::ImageNode("Power", go, ui::At(0.5f, 0, 0, 6, 240, 10), "holdem_power");
+  platform::Image* strength = ui::ImageNode("Power", go, ui::At(0.5f, 0, 0, 6, 160, 8), "holdem_power");
   strength->type = platform::ImageType::Filled;
   strength->fillMethod = platform::FillMethod::Horizontal;
   strength->SetFillAmount(0);
   strength->raycastTarget = false;
   mine->power = strength;
-  platform::Text* label = ui::TextNode("Jokbo", go, ui::Fill(), 26);
+  platform::Text* label = ui::TextNode("Jokbo", go, ui::Fill(), 24);
   label->gameObject()->SetActive(false);
   mine->jokbo = label;
 }
@@ -202,38 +207,47 @@ void BuildButtons(TableScene& scene) {
   auto* ui = root->AddComponent<HoldemButtonUI>();
   ui->id = "HoldemButtonUI";
   platform::Ref<HoldemButtonUI> held(ui);
+  // Two rows of five places: a button's name in its upper part, its amount in
+  // its lower part, so that no amount reaches past the button. Only buttons
+  // the server never offers together share a place: fold or check-fold,
+  // check or call.
+  constexpr float kColumn[5] = {-192, -96, 0, 96, 192};
+  constexpr float kLow = -30, kHigh = 30;
   auto button = [&](const char* name, float x, float y, void (HoldemButtonUI::*press)()) {
-    auto* b = ui::ButtonNode(name, root, ui::At(0.5f, 0.5f, x, y, 110, 50), std::string("holdem_btn_") + name);
+    auto* b = ui::ButtonNode(name, root, ui::At(0.5f, 0.5f, x, y, 90, 50), std::string("holdem_btn_") + name);
     b->onClick.Add([held, press] {
       if (HoldemButtonUI* u = held.get()) (u->*press)();
     });
-    ui::TextNode("Text", b->gameObject(), ui::Fill(), 20)->text = name;
+    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -15, 90, 24), 14)->text = name;
     b->gameObject()->SetActive(false);
     return platform::Ref<platform::Button>(b);
   };
-  ui->fold = button("fold", -180, -30, &HoldemButtonUI::FoldButton);
-  ui->checkFold = button("checkFold", -180, -30, &HoldemButtonUI::CheckFoldButton);
-  ui->check = button("check", -60, -30, &HoldemButtonUI::CheckButton);
-  ui->call = button("call", -60, -30, &HoldemButtonUI::CallButton);
-  ui->anyCall = button("anyCall", 60, -30, &HoldemButtonUI::AnyCallButton);
-  ui->raise = button("raise", 180, -30, &HoldemButtonUI::RaiseButton);
-  ui->raiseAllIn = button("raiseAllIn", 180, 30, &HoldemButtonUI::RaiseAllInButton);
-  ui->raisePot = button("raisePot", -180, 30, &HoldemButtonUI::RaisePotButton);
-  ui->raisePotX5 = button("raisePotX5", -60, 30, &HoldemButtonUI::RaisePotX5Button);
-  ui->raisePotX10 = button("raisePotX10", 60, 30, &HoldemButtonUI::RaisePotX10Button);
-  ui->raisePotX20 = button("raisePotX20", 60, 30, &HoldemButtonUI::RaisePotX20Button);
-  ui->x1Label = ui::TextNode("Amount", ui->raisePot->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
-  ui->x5Label = ui::TextNode("Amount", ui->raisePotX5->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
-  ui->x10Label = ui::TextNode("Amount", ui->raisePotX10->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
-  ui->x20Label = ui::TextNode("Amount", ui->raisePotX20->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
-  ui->callGold = ui::TextNode("CallGold", ui->call->gameObject(), ui::At(0.5f, 0, 0, -12, 110, 20), 16);
+  ui->fold = button("fold", kColumn[0], kLow, &HoldemButtonUI::FoldButton);
+  ui->checkFold = button("checkFold", kColumn[0], kLow, &HoldemButtonUI::CheckFoldButton);
+  ui->check = button("check", kColumn[1], kLow, &HoldemButtonUI::CheckButton);
+  ui->call = button("call", kColumn[1], kLow, &HoldemButtonUI::CallButton);
+  ui->anyCall = button("anyCall", kColumn[2], kLow, &HoldemButtonUI::AnyCallButton);
+  ui->raise = button("raise", kColumn[3], kLow, &HoldemButtonUI::RaiseButton);
+  ui->raiseAllIn = button("raiseAllIn", kColumn[4], kLow, &HoldemButtonUI::RaiseAllInButton);
+  ui->raisePot = button("raisePot", kColumn[0], kHigh, &HoldemButtonUI::RaisePotButton);
+  ui->raisePotX5 = button("raisePotX5", kColumn[1], kHigh, &HoldemButtonUI::RaisePotX5Button);
+  ui->raisePotX10 = button("raisePotX10", kColumn[2], kHigh, &HoldemButtonUI::RaisePotX10Button);
+  ui->raisePotX20 = button("raisePotX20", kColumn[3], kHigh, &HoldemButtonUI::RaisePotX20Button);
+  auto amount = [](const platform::Ref<platform::Button>& b) {
+    return ui::TextNode("Amount", b->gameObject(), ui::At(0.5f, 0, 0, 12, 90, 20), 16);
+  };
+  ui->x1Label = amount(ui->raisePot);
+  ui->x5Label = amount(ui->raisePotX5);
+  ui->x10Label = amount(ui->raisePotX10);
+  ui->x20Label = amount(ui->raisePotX20);
+  ui->callGold = amount(ui->call);
   ui->callGold->gameObject()->SetActive(false);
 
   // The booking marks, shown while it is another player's turn.
   GameObject* signs = ui::Node("Sign", root, ui::Fill());
   ui->signRoot = signs;
   auto group = [&](const char* name, float x, platform::Ref<GameObject>& rootRef, platform::Ref<GameObject>& mark) {
-    GameObject* g = ui::Node(name, signs, ui::At(0.5f, 0.5f, x, -30, 110, 50));
+    GameObject* g = ui::Node(name, signs, ui::At(0.5f, 0.5f, x, kLow, 90, 50));
     platform::Image* sign = ui::ImageNode("Sign", g, ui::At(0, 0.5f, 12, 0, 24, 24), "holdem_sign");
     sign->raycastTarget = false;
     sign->gameObject()->SetActive(false);
@@ -241,9 +255,9 @@ void BuildButtons(TableScene& scene) {
     mark = sign->gameObject();
     g->SetActive(false);
   };
-  group("Fold", -180, ui->foldSignRoot, ui->foldSign);
-  group("Check", -60, ui->checkSignRoot, ui->checkSign);
-  group("AnyCall", 60, ui->anycallSignRoot, ui->anycallSign);
+  group("Fold", kColumn[0], ui->foldSignRoot, ui->foldSign);
+  group("Check", kColumn[1], ui->checkSignRoot, ui->checkSign);
+  group("AnyCall", kColumn[2], ui->anycallSignRoot, ui->anycallSign);
   signs->SetActive(false);
 
   // The raise slider, above the panel.
@@ -252,6 +266,7 @@ void BuildButtons(TableScene& scene) {
   raise->id = "HoldemRaise";
   ui::ImageNode("Bg", panel, ui::Fill(), "holdem_raise_bg")->raycastTarget = false;
   auto* slider = ui::Node("Slider", panel, ui::At(0.5f, 0.5f, -40, 0, 340, 30))->AddComponent<platform::Slider>();
+  slider->BuildParts({"holdem_raise_track", "holdem_raise_fill", "holdem_raise_handle", 30});
   raise->slider = slider;
   raise->betGold = ui::TextNode("BetGold", panel, ui::At(1, 0.5f, -50, 0, 100, 30), 20);
   raise->disableAtStart = true;

@@ -42,7 +42,6 @@ namespace {
 constexpr int kSpectatorSerial = 14;
 constexpr int kChairs = 9;
 constexpr int kEmpty = 5;
-constexpr float kBelow = 6;
 
 bool SeatsKnown() { return GameUtils::st_maxPlayer > 0 && GameUtils::st_mySerial >= 0; }
 
@@ -458,16 +457,16 @@ platform::Coroutine UserReposition::Relayout(int oldOwnPosition) {
   for (const Move& m : moves)
     if (HoldemPos* place = PlaceAt(m.from)) place->currentCard.clear();
 
-  // One container per view: a container advances with every tween that plays it.
-  platform::Coroutine last;
+  std::vector<SeatSlide> slides;
   for (const Move& m : moves) {
     GamePlayer* view = m.view;
     UGUIUtil::SetAlpha(view->lbGab.get(), 0);
     UGUIUtil::SetAlpha(view->lbNickname.get(), 1);
     view->isName = true;
     view->roomIdx = m.to;
-    if (m.to >= 0) last = CC::Move(view, SeatPoint(m.to), _move.Pop());
+    if (m.to >= 0) slides.push_back({view, SeatPoint(m.to)});
   }
+  platform::Coroutine last = SlideSeats(slides, _move);
   for (auto [marker, to] : markers) {
     HoldemPos* place = PlaceAt(to);
     if (place && place->bet) marker->transform()->SetPosition(place->bet->position());
@@ -475,8 +474,7 @@ platform::Coroutine UserReposition::Relayout(int oldOwnPosition) {
   }
   for (auto [label, to] : labels) {
     label->newRoomIdx = to;
-    if (HoldemPos* place = PlaceAt(to))
-      label->transform()->SetPosition(place->transform()->position() + platform::Vector3{0, -kBelow, 0});
+    if (HoldemPos* place = PlaceAt(to)) label->transform()->SetPosition(place->RankLabelPos());
   }
   for (auto [card, to] : cards) card->roomIdx = to;
 

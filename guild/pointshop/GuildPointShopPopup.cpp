@@ -226,7 +226,10 @@ void GuildPointShopItem::OnClick() {
   if (cooldown) return;
   Loading::On(10);
   cooldown = true;
-  StartChain(this).Wait(1).Call([] { cooldown = false; });
+  // The lock is shared by every cell and outlives this one: a 436 that
+  // rebuilds the grid, or leaving the shop, destroys the cell within the
+  // second, so the release runs on the engine's host.
+  StartChain().Wait(1).Call([] { cooldown = false; });
   GuildReq::GuildPointShopDetail(_itemInfo.szITEMCODE);
 }
 
@@ -252,7 +255,7 @@ void PointShopBannerItem::OnClick() {
   if (!_item) return;
   const std::string& url = _item->szURL_LINK;
   if (!TMProHyperLink::IsOpenableLink(url)) {
-    platform::Log::Warning("point shop: a banner link that is not an http or https address was not opened");
+    platform::Log::Warning("point shop: a banner link that is no http or https address with a host was not opened");
     return;
   }
   if (cGlobalInfos::IsPlatformMobile()) {

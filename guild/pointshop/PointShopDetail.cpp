@@ -70,6 +70,8 @@ void GuildPointShopDetailPopup::Initialize(R_00_POINT_SHOP_DETAIL info) {
     platform::Log::Info("point shop: the detail of " + _itemInfo.szITEMCODE + " opens without the player's state");
 
   if (itemTitle) itemTitle->text = _itemInfo.szTITLE;
+  // The goods description is the operator's own rich text (colours, sizes,
+  // breaks), unlike the players' texts, which are shown as written.
   Rich(itemContents1, ReplaceAll(d.stITEM.szNOTICE, "\\n", "<br>"));
 
   const bool gold = _itemInfo.nGOODSTYPE == static_cast<int>(EGoodsType::_PSGT_GOLD);

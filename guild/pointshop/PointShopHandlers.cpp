@@ -7,6 +7,7 @@
 #include "lobby/main/HomeFrame.h"
 #include "wire/lobby/ProfileMessages.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RichText.h"
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/skeletal/SpineUI.h"
@@ -74,7 +75,8 @@ void PointShopResult::Func() {
   auto m = Read<R_00_POINT_SHOP_RESULT>();
   if (!m) return;
   if (m->nMESSAGEFORM == 1)
-    MessageScroll::PushMessage(m->szMSG, static_cast<float>(m->nCLOSESEC), false, 0);
+    // A result text can name goods, guilds or players: shown as written.
+    MessageScroll::PushMessage(platform::RichLiteral(m->szMSG), static_cast<float>(m->nCLOSESEC), false, 0);
   else if (m->nMESSAGEFORM == 0 && Popups())
     Popups()->SendToPopup(popup::kPointShopDetail, "Success", Value(std::move(*m)));
 }

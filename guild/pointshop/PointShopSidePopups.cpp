@@ -5,6 +5,7 @@
 #include "comm/web/ImageCaches.h"
 #include "core/NumberUtil.h"
 #include "guild/protocol/GuildReq.h"
+#include "guild/windows/GuildWindowKit.h"
 #include "lobby/main/ProfilePicture.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/ScrollRect.h"
@@ -306,7 +307,7 @@ void GuildPointShopWinnerItem::UpdateContent(const st00_APPWINNER& item) {
     if (pic) pic->gameObject()->SetActive(false);
     return;
   }
-  SetText(nick, user.szNICK);
+  kit::FitLiteral(nick, "", user.szNICK);
   SetText(reward, item.szGOODS);
   SetText(date, ListDate(item.szDATE));
   if (pic) {

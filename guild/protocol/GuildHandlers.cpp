@@ -9,6 +9,7 @@
 #include "guild/protocol/GuildReq.h"
 #include "guild/windows/GuildMain.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RichText.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/popup/Loading.h"
 #include "shell/popup/PopupManager.h"
@@ -31,9 +32,13 @@ bool IsOpen(const char* id) { return Popups() && Popups()->IsOpen(id); }
 void CloseExact(const char* id) {
   if (auto* pm = Popups()) pm->CloseExact(id);
 }
-void Ticker(const std::string& text, float seconds) { MessageScroll::PushMessage(text, seconds, false, 0); }
+// The server's result texts can hold guild names and nicks that players
+// wrote: the ticker and the box show them as written, never as markup.
+void Ticker(const std::string& text, float seconds) {
+  MessageScroll::PushMessage(platform::RichLiteral(text), seconds, false, 0);
+}
 void Box(const std::string& text, std::function<void()> onOk, bool isLock) {
-  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), text, std::move(onOk), nullptr, isLock);
+  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), platform::RichLiteral(text), std::move(onOk), nullptr, isLock);
 }
 void CloseMain() {
   if (GuildMain* main = GuildMain::Instance()) main->Close();

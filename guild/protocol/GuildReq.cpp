@@ -1,28 +1,17 @@
 #include "guild/protocol/GuildReq.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "guild/pointshop/PointShopMessages.h"
 #include "guild/protocol/GuildMessages.h"
 #include "lobby/MainReq.h"
+#include "platform/engine/Time.h"
 #include "shell/popup/Loading.h"
 #include "wire/lobby/RankingMessages.h"
 
 namespace Guild {
 
-namespace {
-
-std::chrono::sys_days LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-}
-
-}  // namespace
-
-std::function<std::chrono::sys_days()> GuildReq::Today = LocalToday;
+std::chrono::sys_days GuildReq::Today() { return platform::Time::Today(); }
 
 std::string GuildReq::FormatDate(std::chrono::sys_days day) {
   const std::chrono::year_month_day ymd{day};
@@ -31,8 +20,6 @@ std::string GuildReq::FormatDate(std::chrono::sys_days day) {
                 static_cast<unsigned>(ymd.day()));
   return text;
 }
-
-void GuildReq::ResetForTests() { Today = LocalToday; }
 
 void GuildReq::Guild() { S_00_REQ_GD{}.send(); }
 

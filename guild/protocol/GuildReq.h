@@ -24,8 +24,8 @@ struct GuildReq {
     _GD_PAYMENT_DEL,
   };
 
-  // Today's date on the device's local clock; tests set their own.
-  static std::function<std::chrono::sys_days()> Today;
+  // Today's date on the platform's wall clock (tests pin it there).
+  static std::chrono::sys_days Today();
   // A date as "yyyyMMdd".
   static std::string FormatDate(std::chrono::sys_days day);
 
@@ -65,7 +65,6 @@ struct GuildReq {
   // Asks the lobby's refresh request for the guild chat (type 4).
   static void GuildChatRefresh();
 
-  static void ResetForTests();
 };
 
 }  // namespace Guild

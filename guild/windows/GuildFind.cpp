@@ -113,7 +113,7 @@ void GuildListItem::UpdateContent(const st00_GD_LIST_ITEM& item) {
     }
   }
   if (ranking) ranking->text = kit::DashForZero(info.nRANK);
-  if (guildName) guildName->SetText(kit::NameWithIcon(info.stGD.szICON_IDX, info.stGD.szGD_NAME));
+  kit::FitLiteral(guildName, kit::IconTag(info.stGD.szICON_IDX), info.stGD.szGD_NAME);
   if (guildMember) guildMember->text = std::to_string(info.nCUR_USER) + " / " + std::to_string(info.nMAXUSER);
   if (guildIntroduce) guildIntroduce->text = Note(info.szNOTE);
 }
@@ -284,8 +284,8 @@ GameObject* GuildFindPopup::Build(Transform* parent) {
 void GuildApply::Initialize(st00_GD_LIST_ITEM item) {
   _info = std::move(item);
   const st00_GDINFO& info = _info.stINFO;
-  if (guildName) guildName->SetText(kit::NameWithIcon(info.stGD.szICON_IDX, info.stGD.szGD_NAME));
-  if (guildMasterName) guildMasterName->text = info.szMASTERNICK;
+  kit::FitLiteral(guildName, kit::IconTag(info.stGD.szICON_IDX), info.stGD.szGD_NAME);
+  kit::FitLiteral(guildMasterName, "", info.szMASTERNICK);
   if (guildLevelLimit) guildLevelLimit->text = kit::DashForZero(info.nLV_LIMIT);
   if (guildMemberLimit) guildMemberLimit->text = std::to_string(info.nCUR_USER) + "/" + std::to_string(info.nMAXUSER);
   if (guildRanking) guildRanking->text = std::to_string(info.nRANK);

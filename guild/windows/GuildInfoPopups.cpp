@@ -79,6 +79,11 @@ GameObject* GuildEdit::Build(Transform* parent) {
   auto* p = root->AddComponent<GuildEdit>();
   ui::KeyTextNode("Title", root, At(0.5f, 1, 0, -40, 500, 40), 26, "T_GUILD_MAIN_EDIT");
   p->_inputField = ui::InputNode("Input", root, At(0.5f, 0.5f, 0, 20, 620, 200), "input_bg", 18);
+  // The notice is several lines: the field keeps the breaks it is given and
+  // Return types one, so an OK on an untouched notice sends it as it was.
+  p->_inputField->lineType = platform::LineType::MultiLineNewline;
+  if (auto* label = dynamic_cast<platform::Text*>(p->_inputField->textComponent.get()))
+    label->alignment = platform::TextAnchor::UpperLeft;
   p->_inputField->onEndEdit.Add([p](const std::string&) { p->OnEditEnd(); });
   Ok(root, p, &GuildEdit::OnOk);
   return root;

@@ -40,6 +40,7 @@ namespace Guild {
 
 namespace {
 
+using kit::FitLiteral;
 using kit::kNegative;
 using kit::OwnNick;
 const char* kExpiryKey = "GuildExpirationCheckDate";
@@ -180,7 +181,7 @@ void GuildMemberItem::UpdateContent(const st00_GDMEMBER& item) {
   std::string mark;
   if (item.nGDLV == static_cast<int>(EGuildMemberType::Master)) mark = "<sprite name=\"master\">";
   if (item.nGDLV == static_cast<int>(EGuildMemberType::New)) mark = "<sprite name=\"new\">";
-  if (nick) nick->SetText(mark + RichLiteral(user.szNICK));
+  FitLiteral(nick, mark, user.szNICK);
   SetLabel(point, NumberUtil::ToNumberString(item.stGD_SCORE),
            item.stGD_SCORE.ToInt64() < 0 ? kNegative : Color::white());
   if (mine) {
@@ -308,10 +309,8 @@ void GuildMain::Initialize(const R_00_GD_M_POPUP& rec) {
   SetLabel(score, NumberUtil::ToNumberString(rec.stSCORE), rec.stSCORE.ToInt64() < 0 ? kNegative : Color::white());
   const st00_GUILD& gd = rec.stINFO.stGD;
   long long icon = 0;
-  const std::string name = RichLiteral(gd.szGD_NAME);
-  if (title)
-    title->SetText(WholeNumber(gd.szICON_IDX, icon) ? "<sprite name=icon_" + std::to_string(icon - 1) + ">" + name
-                                                    : name);
+  FitLiteral(title, WholeNumber(gd.szICON_IDX, icon) ? "<sprite name=icon_" + std::to_string(icon - 1) + ">" : "",
+             gd.szGD_NAME);
   SetLabel(guildNumber, gd.szGD_CODE);
   SetLabel(memberCount, std::to_string(rec.stINFO.nCUR_USER) + "/" + std::to_string(rec.stINFO.nMAXUSER));
   std::string listed;

@@ -33,7 +33,14 @@ GuildMain* GuildMain::Build(Transform* parent) {
 
   GameObject* win = ui::Node("Window", root, Fill());
   w->window = win;
-  ui::ImageNode("Dim", win, Fill(), "popup_dim")->color = Color(0, 0, 0, 0.6f);
+  // A tap on the dim around the panel hides the window without asking for
+  // the lobby counters again (the back button closes and refreshes).
+  Image* dim = ui::ImageNode("Dim", win, Fill(), "popup_dim");
+  dim->color = Color(0, 0, 0, 0.6f);
+  auto* outside = dim->gameObject()->AddComponent<Button>();
+  outside->targetGraphic = dim;
+  outside->transition = Transition::None;  // the dim keeps its shade
+  outside->onClick.Add([w] { w->CloseNonRefresh(); });
   GameObject* panel = ui::ImageNode("Panel", win, At(0.5f, 0.5f, 0, -10, 1240, 640), "popup_bg")->gameObject();
 
   // Header: title, code, members, score, end date.

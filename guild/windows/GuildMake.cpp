@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comm/web/SessionAddress.h"
 #include "comm/web/cWWWManager.h"
 #include "core/NumberUtil.h"
 #include "core/Slang.h"
@@ -35,7 +36,11 @@ constexpr float kBlockerSeconds = 10;
 
 std::optional<long long> Number(const std::string& text) { return kit::WholeNumber(text); }
 
-void NoticeBox(const std::string& text) { MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), text, nullptr, nullptr, false); }
+// The texts of these boxes and of the payment's ticker line come from the
+// servers (a result text, the web reply, a transfer error): shown as written.
+void NoticeBox(const std::string& text) {
+  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), platform::RichLiteral(text), nullptr, nullptr, false);
+}
 
 // After a successful purchase: the make form for a new guild, else the main window again.
 void FinishPurchase() {
@@ -315,12 +320,13 @@ Routine GuildBuySelector::StoreRoutine(int id) {
   if (complete) FinishPurchase();
 }
 
-std::string GuildBuySelector::WebPayUrl(const std::string& itemCode) {
+std::optional<std::string> GuildBuySelector::WebPayUrl(const std::string& itemCode) {
   const auto& me = cGlobalInfos::GetMainMyInfo();
-  return cWWWManager::Get_Url(WEBURL::REQ_GUILD_CASH) + "?userid=" + Http::Escape(me ? me->szID : std::string()) +
-         "&goodsno=" + Http::Escape(itemCode) + "&exectype=" + Http::Escape(currentType) +
-         "&platform=" + Http::Escape(cGlobalInfos::GetPlatformString()) +
-         "&sid=" + Http::Escape(cGlobalInfos::GetLoginPassword());
+  return SessionAddress::With("guild web payment",
+                              cWWWManager::Get_Url(WEBURL::REQ_GUILD_CASH) + "?userid=" +
+                                  Http::Escape(me ? me->szID : std::string()) + "&goodsno=" + Http::Escape(itemCode) +
+                                  "&exectype=" + Http::Escape(currentType) +
+                                  "&platform=" + Http::Escape(cGlobalInfos::GetPlatformString()) + "&");
 }
 
 std::pair<std::string, std::string> GuildBuySelector::ParsingResult(const std::string& reply) {
@@ -342,15 +348,15 @@ Routine GuildBuySelector::WebRoutine(int id) {
     Fail(id, GuildBuyState::errorText);
     co_return;
   }
-  std::string url;
+  std::optional<std::string> url;
   try {
     url = WebPayUrl(_info.szITEMCODE);
   } catch (const std::logic_error&) {
     Log::Error("guild web payment: the URL table is not loaded");
   }
   std::optional<HttpRequest> request;
-  if (!url.empty()) {
-    request = CustomWWW::Make(url);
+  if (url) {
+    request = CustomWWW::Make(*url);
     co_await *request;
   }
   Loading::Off();
@@ -362,7 +368,7 @@ Routine GuildBuySelector::WebRoutine(int id) {
   const auto [code, text] = ParsingResult(request->text());
   Finish();
   if (code == "0") {
-    MessageScroll::PushMessage(text, 2, false, 0);
+    MessageScroll::PushMessage(platform::RichLiteral(text), 2, false, 0);
     FinishPurchase();
   } else {
     NoticeBox(text);

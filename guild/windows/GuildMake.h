@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,8 +91,9 @@ class GuildBuySelector : public Popup<st00_GUILDGOODS> {
   // The web payment's answer: the values of "jsonrtn0" and "jsonrtn1" of a
   // two-member JSON object, else "-1" and "Web parsing fail".
   static std::pair<std::string, std::string> ParsingResult(const std::string& reply);
-  // The web payment address: every value percent-encoded, the session key as sid.
-  static std::string WebPayUrl(const std::string& itemCode);
+  // The web payment address: every value percent-encoded, the session key as
+  // sid; none when the address would leave the operator's web host.
+  static std::optional<std::string> WebPayUrl(const std::string& itemCode);
 
   static void ResetForTests();
   static platform::GameObject* Build(platform::Transform* parent);

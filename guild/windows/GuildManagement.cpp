@@ -87,7 +87,7 @@ void GuildManagementItem::UpdateContent(const st00_GDMEMBER& item) {
     vipFrame->gameObject()->SetActive(true);
     VipInfo::SetVipImage(vipFrame.get(), user.stPHOTO.nVIPTYPE);
   }
-  if (nick) nick->text = user.szNICK;
+  kit::FitLiteral(nick, "", user.szNICK);
   if (guildscore) {
     guildscore->text = NumberUtil::ToNumberString(item.stGD_SCORE);
     guildscore->color = item.stGD_SCORE.ToInt64() < 0 ? kNegative : Color::white();
@@ -357,7 +357,7 @@ void GuildApplyListItem::UpdateContent(const st00_GDUSER& item) {
   kit::SetShown(rejectButton, !invite);
   kit::SetShown(cancelButton, invite);
   if (lv) lv->text = "Lv." + std::to_string(user.nLEVEL);
-  if (nick) nick->text = user.szNICK;
+  kit::FitLiteral(nick, "", user.szNICK);
   ShowPicture<GuildApplyListItem>(this, user, [](GuildApplyListItem* c) { return NickOf(c->_item); });
 }
 

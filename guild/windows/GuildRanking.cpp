@@ -104,7 +104,7 @@ void GuildRankingItem::UpdateContent(const st00_GDRANK& item) {
               item.nUPDOWN >= 1 ? upColor : downColor);
   }
   if (back) back->sprite = item.nMYGUILD == 1 ? myBack : otherBack;
-  if (guildName) guildName->SetText(IconTag(item.szICON_IDX) + RichLiteral(item.szGD_NAME));
+  kit::FitLiteral(guildName, IconTag(item.szICON_IDX), item.szGD_NAME);
   SetText(guildPoint, NumberUtil::ToNumberString(item.stSCORE));
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/cGlobalInfos.h"
 #include "platform/ui/Color.h"
@@ -44,11 +46,15 @@ inline std::optional<long long> WholeNumber(std::string_view text) {
   return value;
 }
 
-// "<sprite name=icon_N>" before the (escaped) name, N the icon number − 1;
-// the name alone for an icon that is not a whole number.
-inline std::string NameWithIcon(const std::string& iconIndex, const std::string& name) {
+// "<sprite name=icon_N>", N the icon number − 1; empty for an icon that is
+// not a whole number.
+inline std::string IconTag(const std::string& iconIndex) {
   const auto icon = WholeNumber(iconIndex);
-  return (icon ? "<sprite name=icon_" + std::to_string(*icon - 1) + ">" : std::string()) + platform::RichLiteral(name);
+  return icon ? "<sprite name=icon_" + std::to_string(*icon - 1) + ">" : std::string();
+}
+// The icon tag before the (escaped) name.
+inline std::string NameWithIcon(const std::string& iconIndex, const std::string& name) {
+  return IconTag(iconIndex) + platform::RichLiteral(name);
 }
 
 // A level limit or rank: "-" for 0.
@@ -120,6 +126,43 @@ Controller* ListArea(const std::string& name, platform::GameObject* parent, cons
   list->defaultCellSize = cellSize;
   list->spacing = spacing;
   return list;
+}
+
+// Players' texts (guild names, nicks) in one-line labels: shown as written
+// after `prefix` (an icon or rank tag), and cut at a character with "…" when
+// wider than the label's box, so that no name covers its neighbours.
+inline const char* const kEllipsis = "\u2026";
+template <class Label>
+void FitLiteral(Label* label, std::string_view prefix, std::string_view text) {
+  if (!label) return;
+  auto compose = [&](std::string_view shown, bool cut) {
+    std::string out(prefix);
+    if constexpr (std::is_same_v<Label, platform::RichTextLabel>) out += platform::RichLiteral(shown);
+    else out += shown;
+    if (cut) out += kEllipsis;
+    return out;
+  };
+  label->text = compose(text, false);
+  platform::RectTransform* box = label->rectTransform();
+  const float width = box ? box->rect().width : 0;
+  if (width <= 0 || label->preferredWidth() <= width) return;
+  // Where each character begins; the longest cut that fits, by halving.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  auto kept = [&](std::size_t chars) { return text.substr(0, chars < starts.size() ? starts[chars] : text.size()); };
+  std::size_t lo = 0, hi = starts.size();
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    label->text = compose(kept(mid), true);
+    if (label->preferredWidth() <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  label->text = compose(kept(lo), true);
+}
+template <class Label>
+void FitLiteral(const platform::Ref<Label>& label, std::string_view prefix, std::string_view text) {
+  FitLiteral(label.get(), prefix, text);
 }
 
 }  // namespace Guild::kit

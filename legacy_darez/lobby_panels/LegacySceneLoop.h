@@ -58,4 +58,6 @@ class ILegacySceneLoop {
   virtual void OnClickGameStart() = 0;
   virtual void OnClickCardSet() = 0;
   virtual void OnClickInvite() = 0;
+  // A tap on the picture of screen seat 0 to 3.
+  virtual void OnClickPlayer(int seat) = 0;
 };

@@ -31,7 +31,7 @@ platform::WidgetLabel* Label(const char* name, Transform* parent, Vector3 at, in
 }
 
 ProfileButton Button(const char* name, Transform* parent, Vector3 at, std::function<void()> onClick) {
-  GameObject* go = Tappable(Sprite(name, parent, at, "btn_profile", 130, 48, 4), std::move(onClick));
+  GameObject* go = Tappable(Sprite(name, parent, at, "btn_userinfo", 130, 48, 4), std::move(onClick));
   ProfileButton b;
   b.object = go;
   b.button = go->GetComponent<platform::WidgetButton>();
@@ -112,7 +112,7 @@ void PANEL_UserProfile::Lay(PANEL_UserProfile* p, GameObject* root) {
   p->window = window;
   Transform* t = window->transform();
   p->sprWScreen = Backdrop(t);
-  Sprite("Back", t, Vector3(0, 0, 0), "profile_back", 560, 400, 1);
+  Sprite("Back", t, Vector3(0, 0, 0), "userinfo_back", 560, 400, 1);
   p->utPhoto = GameObject::Create("Photo", t)->AddComponent<platform::WidgetTexture>();
   p->utPhoto->transform()->SetLocalPosition(Vector3(-160, 40, -1));
   p->utPhoto->SetDimensions(170, 170);
@@ -286,6 +286,9 @@ void PANEL_UserProfile::OpenReply(int msgType) {
 
 PANEL_MessageReply* PANEL_MessageReply::Build(Transform* parent) {
   GameObject* root = GameObject::Create("PANEL_MessageReply", parent);
+  // In front of the profile it opens from: taps on its buttons reach them,
+  // not the profile's buttons beneath.
+  root->transform()->SetLocalPosition(Vector3(0, 0, -2));
   root->AddComponent<platform::WidgetPanel>()->depth = kHiddenDepth;
   auto* r = root->AddComponent<PANEL_MessageReply>();
   Lay(r, root);

@@ -8,7 +8,30 @@ namespace {
 
 constexpr size_t kMaxWord = 256;
 
-char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
+// Unicode's simple case folding of the Latin letters: ASCII, Latin-1,
+// Latin Extended-A and -B and Latin Extended Additional (Vietnamese). The
+// one fold of the filter, for the word list and the texts alike.
+char32_t Lower(char32_t c) {
+  auto evenUpper = [c](char32_t from, char32_t to) { return c >= from && c <= to && (c - from) % 2 == 0; };
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // À … Þ, not ×
+  if (c < 0x100) return c;
+  if (c == 0x130) return c;                  // İ folds to no single letter
+  if (c == 0x178) return 0xFF;               // Ÿ
+  if (c == 0x17F) return U's';               // long s
+  if (evenUpper(0x100, 0x12E) || evenUpper(0x132, 0x136) || evenUpper(0x14A, 0x176)) return c + 1;
+  if ((c >= 0x139 && c <= 0x147 && c % 2 == 1) || (c >= 0x179 && c <= 0x17D && c % 2 == 1)) return c + 1;
+  if (c == 0x1C4 || c == 0x1C5) return 0x1C6;  // DŽ Dž
+  if (c == 0x1C7 || c == 0x1C8) return 0x1C9;  // LJ Lj
+  if (c == 0x1CA || c == 0x1CB) return 0x1CC;  // NJ Nj
+  if (c == 0x1F1 || c == 0x1F2) return 0x1F3;  // DZ Dz
+  if (c >= 0x1CD && c <= 0x1DB && c % 2 == 1) return c + 1;
+  if (c == 0x1A0 || c == 0x1AF || c == 0x1F4) return c + 1;  // Ơ Ư Ǵ
+  if (evenUpper(0x1DE, 0x1EE) || evenUpper(0x1F8, 0x21E) || evenUpper(0x222, 0x232)) return c + 1;
+  if (c == 0x1E9E) return 0xDF;  // capital sharp s
+  if (evenUpper(0x1E00, 0x1E94) || evenUpper(0x1EA0, 0x1EFE)) return c + 1;
+  return c;
+}
 
 std::u32string LowerText(const std::string& text) {
   std::u32string out = utf::ToUtf32(text);
@@ -59,9 +82,7 @@ bool CIMPL::addSlangFile(const std::string& pFileName) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     start = end + 1;
     if (line.empty() || line.rfind("//", 0) == 0) continue;
-    for (char& c : line)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    addSlang(line);
+    addSlang(utf::FromUtf32(LowerText(line)));
   }
   return true;
 }

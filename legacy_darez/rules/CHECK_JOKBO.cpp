@@ -17,6 +17,9 @@ CHECK_JOKBO::CHECK_JOKBO() {
 uint32_t CHECK_JOKBO::Get_DarezJokboGrade(std::span<const uint32_t> CardA) {
   m_cards.clear();
   for (uint32_t index : CardA) {
+    // 0 (no card) and 53 (the face-down card) are no cards: a short deal
+    // leaves them in the own lines.
+    if (index < 1 || index > 52) continue;
     CARDDATA c;
     c.nNUM = static_cast<int>((index - 1u) % 13u + 1u);
     c.nTYPE = static_cast<int>((index - 1u) / 13u + 1u);

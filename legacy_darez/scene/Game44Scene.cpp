@@ -50,8 +50,10 @@ void BuildTimer(GameObject* root) {
   timer->mCover = cover;
 }
 
-platform::Template SpriteMark(const std::string& name, const std::string& sprite, int w, int h) {
-  return platform::Template(name, [name, sprite, w, h](platform::Transform* parent) {
+// A mark's template; a mark with a life takes itself away when it is over,
+// as the animated marks do when their animation ends.
+platform::Template SpriteMark(const std::string& name, const std::string& sprite, int w, int h, float life = 0) {
+  return platform::Template(name, [name, sprite, w, h, life](platform::Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     auto* s = go->AddComponent<platform::WidgetSprite>();
     s->atlas = "Darez1Table";
@@ -59,9 +61,14 @@ platform::Template SpriteMark(const std::string& name, const std::string& sprite
     s->width = w;
     s->height = h;
     s->depth = 40;
+    if (life > 0) platform::Destroy(go, life);
     return go;
   });
 }
+
+// The lives of the passing marks: an all-kill burst, the others.
+constexpr float kBurstLife = 1.0f;
+constexpr float kMarkLife = 2.0f;
 
 // The effect panel (stars, level-up and gold-up marks) and the ceremony
 // panel (start, all-kill, special hand, winner and hit-line marks), with
@@ -81,8 +88,8 @@ void BuildEffects(GameObject* root) {
     go->AddComponent<CellStar>();
     return go;
   });
-  effect->pfLevelUP = SpriteMark("LevelUp", "e_levelup", 120, 40);
-  effect->pfGoldUP = SpriteMark("GoldUp", "e_goldup", 120, 40);
+  effect->pfLevelUP = SpriteMark("LevelUp", "e_levelup", 120, 40, kMarkLife);
+  effect->pfGoldUP = SpriteMark("GoldUp", "e_goldup", 120, 40, kMarkLife);
   for (int p = 0; p < 4; ++p) effect->upPlayerPos[p] = seats[p];
 
   auto* cere = panel->AddComponent<PCereTest>();
@@ -90,14 +97,14 @@ void BuildEffects(GameObject* root) {
   cere->upPlayer0 = seats[0];
   cere->upStart = GameObject::Create("Start", panel->transform());
   cere->myPlayerDragonStraightTrans = GameObject::Create("Dragon", panel->transform());
-  cere->pfStart = SpriteMark("StartMark", "e_start", 240, 80);
-  cere->pfAllKill = SpriteMark("AllKill", "e_allkill", 160, 60);
+  cere->pfStart = SpriteMark("StartMark", "e_start", 240, 80, kMarkLife);
+  cere->pfAllKill = SpriteMark("AllKill", "e_allkill", 160, 60, kBurstLife);
   cere->pfMaubinh = SpriteMark("Maubinh", "e_maubinh", 160, 60);
-  cere->pfWin = SpriteMark("Win", "e_win", 160, 60);
-  cere->pfMainHit5 = SpriteMark("MainHit5", "e_hit5", 200, 50);
-  cere->pfMainHit3 = SpriteMark("MainHit3", "e_hit3", 140, 50);
-  cere->pfOtherHit5 = SpriteMark("OtherHit5", "e_hit5", 100, 25);
-  cere->pfOtherHit3 = SpriteMark("OtherHit3", "e_hit3", 70, 25);
+  cere->pfWin = SpriteMark("Win", "e_win", 160, 60, kMarkLife);
+  cere->pfMainHit5 = SpriteMark("MainHit5", "e_hit5", 200, 50, kMarkLife);
+  cere->pfMainHit3 = SpriteMark("MainHit3", "e_hit3", 140, 50, kMarkLife);
+  cere->pfOtherHit5 = SpriteMark("OtherHit5", "e_hit5", 100, 25, kMarkLife);
+  cere->pfOtherHit3 = SpriteMark("OtherHit3", "e_hit3", 70, 25, kMarkLife);
 }
 
 }  // namespace
@@ -132,6 +139,10 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   Panel_Help::Build(root->transform());
   PANEL_UserProfile::Build(root->transform());
   PANEL_MessageReply::Build(root->transform());
+  // The windows of the lobby's user-information record: placed, though
+  // nothing at this table fills them.
+  Panel_Game_UserProfile::Build(root->transform());
+  Panel_Game_MsgReply::Build(root->transform());
   // The table view brings the table's animation manager and timer bar; a
   // scene without one gets its own.
   if (addView) {

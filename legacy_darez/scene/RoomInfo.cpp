@@ -1,11 +1,12 @@
 #include "legacy_darez/scene/RoomInfo.h"
 
-#include "legacy_darez/lobby_panels/Panel_Menu.h"
-
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/cGlobalInfos.h"
+#include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/PanelParts.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "platform/engine/Time.h"
@@ -57,6 +58,17 @@ RoomInfo* RoomInfo::Build(Transform* parent) {
   info->privateMark = Sprite("privateMark", t, Vector3(-50, 0, 0), "i_lock");
   info->privateMark->gameObject()->SetActive(false);
   info->usSignalLevel = Sprite("usSignalLevel", t, Vector3(560, 0, 0), "i_signal3");
+  auto button = [t](const char* name, const std::array<float, 3>& at, const char* sprite, std::function<void()> onClick) {
+    platform::WidgetSprite* s = legacy_panels::Sprite(name, t, Vector3(at[0], at[1], at[2]), sprite, 40, 24, 12);
+    return legacy_panels::Tappable(s, std::move(onClick));
+  };
+  platform::Ref<RoomInfo> self(info);
+  info->btnSound = button("BtnSound", info->posBtnSound, "btn_sound", [self] {
+    if (RoomInfo* bar = self.get()) bar->OnBtnSound();
+  });
+  info->btnHelp = button("BtnHelp", info->posBtnHelp, "btn_help", [self] {
+    if (RoomInfo* bar = self.get()) bar->OnBtnHelp();
+  });
   return info;
 }
 

@@ -29,6 +29,10 @@ class RoomInfo : public platform::Behaviour {
   int cutNowTime = 0;
   float cutTimeStartTick = 0;
   bool bOpenInfoMenu = false;
+  // The bar's sound and help buttons, at these local places.
+  std::array<float, 3> posBtnSound{540, -22, -1};
+  std::array<float, 3> posBtnHelp{590, -22, -1};
+  platform::Ref<platform::GameObject> btnSound, btnHelp;
 
   static RoomInfo* Build(platform::Transform* parent);
 

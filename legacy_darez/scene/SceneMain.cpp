@@ -12,6 +12,7 @@
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
+#include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/ILegacyTableCover.h"
 #include "legacy_darez/scene/LegacyText.h"
@@ -66,6 +67,14 @@ void SceneMain::Awake() {
   // The methods that timed calls reach by name.
   RegisterMessage("AlramEvent", [this](const platform::Value& v) { AlramEvent(v.value_or(0)); });
   RegisterMessage("OnEmoticonUnLock", [this] { OnEmoticonUnLock(); });
+  // The handlers a scene's button may name; the table's own buttons call them
+  // directly.
+  for (int seat = 0; seat < MAX_USER; ++seat)
+    RegisterMessage("OnClickPlayer" + std::to_string(seat), [this, seat] { OnClickPlayer(seat); });
+  RegisterMessage("OnMsgBoxCLOSE", [this] { OnMsgBoxCLOSE(); });
+  RegisterMessage("OnUserInfoCLOSE", [this] { OnUserInfoCLOSE(); });
+  RegisterMessage("ONVirtualMessage", [this] { ONVirtualMessage(); });
+  RegisterMessage("CallAwakeResolution", [this] { CallAwakeResolution(); });
 }
 
 void SceneMain::Start() {
@@ -506,6 +515,10 @@ void SceneMain::OnClickInviteOK() {
 
 void SceneMain::OnClickInviteCancel() {
   if (Panel_Invite* invite = Panel_Invite::Instance.get()) invite->EnablePanel(false);
+}
+
+void SceneMain::OnUserInfoCLOSE() {
+  if (PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get()) profile->EnableWindow(false);
 }
 
 void SceneMain::OnMsgBoxCLOSE() {

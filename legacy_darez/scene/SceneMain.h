@@ -211,7 +211,8 @@ class SceneMain : public platform::Behaviour, public ILegacySceneLoop, public IT
 
   // ---- buttons ----
   void OnClickGameStart() override;
-  void OnClickPlayer(int seat);
+  void OnClickPlayer(int seat) override;
+  void OnUserInfoCLOSE();
   void OnClickInvite() override;
   void OnMsgBoxCLOSE();
   void ONVirtualMessage();

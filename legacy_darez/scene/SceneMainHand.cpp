@@ -11,6 +11,7 @@
 #include "legacy_darez/scene/SceneMain.h"
 #include "legacy_darez/view/ILegacyTableView.h"
 #include "legacy_darez/view/TableEffects.h"
+#include "platform/engine/Chain.h"
 #include "platform/services/Device.h"
 
 namespace {
@@ -401,7 +402,10 @@ void SceneMain::_rec_ResultAllKill() {
     } else if (SOUND* s = Sound()) {
       s->playGround(SOUNDIDX::NS_ALLKILL_1, false);
       s->play(2, SOUNDIDX::NS_ALLKILL_2, false);
-      s->delayplay(3, SOUNDIDX::NS_ALLKILL_2, 0.2f, false);
+      // The echo on channel 3 follows 0.2 s later.
+      platform::StartChain(this).Wait(0.2f).Call([] {
+        if (SOUND* later = SOUND::Instance.get()) later->play(3, SOUNDIDX::NS_ALLKILL_2, false);
+      });
     }
   } else if (!msg->lUSER.empty()) {
     const st36_RESULT_ALLKILL& other = msg->lUSER.front();

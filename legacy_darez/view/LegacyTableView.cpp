@@ -1,5 +1,6 @@
 #include "legacy_darez/view/LegacyTableView.h"
 
+#include "legacy_darez/lobby_panels/LegacySceneLoop.h"
 #include "legacy_darez/media/ScreenSet.h"
 #include "legacy_darez/view/AniTickMgr.h"
 #include "legacy_darez/view/CardMgr.h"
@@ -34,6 +35,9 @@ LegacyTableView LegacyTableView::Build(platform::Transform* parent) {
       auto* box = photo->gameObject()->AddComponent<platform::BoxCollider>();
       box->size = Vector3(static_cast<float>(photo->width), static_cast<float>(photo->height), 1);
       v.cards->PlayerAvata[i] = box;
+      photo->gameObject()->AddComponent<platform::WidgetButton>()->onClick.Add([i] {
+        if (ILegacySceneLoop* loop = ILegacySceneLoop::current) loop->OnClickPlayer(i);
+      });
     }
   }
   v.wall = WallScreen::Build(t);

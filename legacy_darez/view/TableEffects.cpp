@@ -75,7 +75,17 @@ void PCereTest::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
 }
 
-void PCereTest::CeremonyStart() { Place(pfStart, upStart, {0, 0, -5}); }
+GameObject* PCereTest::Mark(const platform::Template& t, const platform::Ref<GameObject>& panel,
+                            platform::Vector3 at) {
+  GameObject* go = Place(t, panel, at);
+  if (go) {
+    std::erase_if(marks_, [](const platform::Ref<GameObject>& m) { return !m; });
+    marks_.emplace_back(go);
+  }
+  return go;
+}
+
+void PCereTest::CeremonyStart() { Mark(pfStart, upStart, {0, 0, -5}); }
 
 void PCereTest::CeremonyAllKill(int player) {
   if (!IsSeat(player)) return;
@@ -92,7 +102,7 @@ void PCereTest::Update() {
   bool any = false;
   for (int p = 0; p < nPlayers; ++p) {
     if (aniAllKill[p] <= 0) continue;
-    Place(pfAllKill, upPlayers[p], {0, 0, 0});
+    Mark(pfAllKill, upPlayers[p], {0, 0, 0});
     --aniAllKill[p];
     any = true;
   }
@@ -112,13 +122,19 @@ void PCereTest::EnableMaubinh(int player, bool on) {
   }
 }
 
+// The table is cleared of every mark, the bursts still to come included.
 void PCereTest::Reset() {
   for (int p = 0; p < nPlayers; ++p) EnableMaubinh(p, false);
+  aniAllKill.fill(0);
+  activeMode &= ~activeAllKill;
+  for (const platform::Ref<GameObject>& m : marks_)
+    if (GameObject* go = m.get()) platform::Destroy(go);
+  marks_.clear();
 }
 
 void PCereTest::CeremonyWinnner(int player) {
   if (!IsSeat(player)) return;
-  if (GameObject* mark = Place(pfWin, player == 0 ? upPlayer0 : upPlayers[player], {0, 0, 0}))
+  if (GameObject* mark = Mark(pfWin, player == 0 ? upPlayer0 : upPlayers[player], {0, 0, 0}))
     mark->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
 }
 
@@ -127,7 +143,7 @@ void PCereTest::CeremonyHitLine(int player, int hitLine) {
   static constexpr platform::Vector3 kOwn[3] = {{-270, -150, 0}, {-270, -50, 0}, {-180, 50, 0}};
   static constexpr platform::Vector3 kOther[3] = {{145, -25, 0}, {150, 35, 0}, {120, 85, 0}};
   if (player == 0)
-    Place(hitLine == 2 ? pfMainHit3 : pfMainHit5, upPlayer0, kOwn[hitLine]);
+    Mark(hitLine == 2 ? pfMainHit3 : pfMainHit5, upPlayer0, kOwn[hitLine]);
   else
-    Place(hitLine == 2 ? pfOtherHit3 : pfOtherHit5, upPlayers[player], kOther[hitLine]);
+    Mark(hitLine == 2 ? pfOtherHit3 : pfOtherHit5, upPlayers[player], kOther[hitLine]);
 }

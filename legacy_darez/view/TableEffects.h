@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "legacy_darez/view/CellStar.h"
 #include "platform/engine/GameObject.h"
@@ -77,4 +78,11 @@ class PCereTest : public platform::Behaviour {
   void Reset();
   void CeremonyWinnner(int player);
   void CeremonyHitLine(int player, int hitLine);
+
+ private:
+  // A template's instance under a seat panel, kept so that Reset takes it away
+  // should it outlive the table's hand.
+  platform::GameObject* Mark(const platform::Template& t, const platform::Ref<platform::GameObject>& panel,
+                             platform::Vector3 at);
+  std::vector<platform::Ref<platform::GameObject>> marks_;
 };

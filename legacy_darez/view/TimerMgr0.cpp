@@ -44,6 +44,7 @@ void TimerMgr0::EnableTimer(bool onOff, int timerEndID) {
   activeMode = true;
   frameTick = 0;
   timerID = timerEndID;
+  ForgetPause();
   if (auto* g = mGround.get()) g->gameObject()->SetActive(true);
   if (auto* c = mCover.get()) c->gameObject()->SetActive(true);
 }
@@ -91,7 +92,17 @@ void TimerMgr0::SetMode(bool normalMode) {
   }
 }
 
+void TimerMgr0::ForgetPause() {
+  bApplicationPause = false;
+  bFirstPause = false;
+  paused_ = false;
+  tickedWhilePaused_ = 0;
+}
+
+// Only a pause the running timer lives through is caught up: one taken with
+// no timer running, or before the timer now running started, is no time of it.
 void TimerMgr0::OnApplicationPause(bool paused) {
+  if (!activeMode) return;
   bApplicationPause = true;
   if (paused) {
     paused_ = true;

@@ -59,4 +59,6 @@ class TimerMgr0 : public platform::Behaviour {
   double pauseRealStart_ = 0;
   double tickedWhilePaused_ = 0;
   bool paused_ = false;
+  // Drops a pause noted before: a new timer starts with none.
+  void ForgetPause();
 };

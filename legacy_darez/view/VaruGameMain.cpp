@@ -404,6 +404,9 @@ void VaruGameMain::LoadPhoto(int player, const std::string& fname, bool withDefa
     if (!view || view->photoTicket_[player] != ticket) return;
     PlayerInfo* s = Seat(player);
     if (!s) return;
+    // A seated player shows the photo or the default picture; the empty-seat
+    // picture above them goes.
+    s->SetAvata(0);
     if (auto* tex = s->mAvataTex.get()) {
       tex->mainTexture = texture;
       tex->SetEnabled(true);

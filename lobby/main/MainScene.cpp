@@ -325,6 +325,7 @@ void BuildTicker(GameObject* canvas) {
   GameObject* go = ui::Node("Ticker", canvas, At(0.5f, 1, 0, 10, 900, 40));
   auto* ticker = go->AddComponent<MessageScroll>();
   ticker->back = go->AddComponent<Image>();
+  ticker->back->sprite = ticker->spNormal;
   ticker->back->raycastTarget = false;
   ticker->l_Text = ui::RichNode("Text", go, At(0.5f, 0.5f, 0, 0, 860, 30), 22);
   ticker->userPicture = ui::Node("Photo", go, At(0, 0.5f, 30, 0, 36, 36));

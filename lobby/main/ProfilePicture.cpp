@@ -42,8 +42,9 @@ bool ProfilePicture::showsPhoto() const {
 
 ProfilePicture* ProfilePicture::Build(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                       Vector2 size) {
+  // The loading picture until a photo or a default picture is shown.
   Image* image = ui::ImageNode(name, parent, ui::At(anchor.x, anchor.y, position.x, position.y, size.x, size.y),
-                                    "");
+                               LobbyPhotos::LoadingSprite());
   auto* picture = image->gameObject()->AddComponent<ProfilePicture>();
   picture->image = image;
   GameObject* photoNode = ui::Node("Photo", image->gameObject(), ui::Fill());

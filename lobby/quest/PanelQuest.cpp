@@ -219,7 +219,8 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
   root->GetComponent<platform::Image>()->color = kPanel;
   auto* panel = root->AddComponent<PanelQuest>();
 
-  GameObject* tabs = ui::Node("Tabs", root, At(0, 1, 0, -50, 1100, 60));
+  // The row of tabs starts inside the panel's left edge.
+  GameObject* tabs = ui::Node("Tabs", root, At(0, 1, 150, -50, 1100, 60));
   auto* tab = tabs->AddComponent<QuestTab>();
   tab->target = panel;
   tab->space = 20;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "comm/web/SessionAddress.h"
 #include "comm/web/cWWWManager.h"
 #include "core/NumberUtil.h"
 #include "core/cGlobalInfos.h"
@@ -262,9 +263,15 @@ GameObject* PanelRank::Build(Transform* parent) {
 
 std::string Rank::Url() {
   const std::string page = cWWWManager::Get_Url(WEBURL::REQ_RANKLIST);
-  if (!wire::IsOperatorAddress(page, EventHandlers::OperatorHost())) return page;
-  return wire::AppendQuery(page, "sid=" + wire::PercentEncode(cGlobalInfos::GetLoginPassword()) +
-                                     "&platform=" + wire::PercentEncode(cGlobalInfos::GetPlatformString()));
+  // The page's own query, if any, comes first; the session key only on the
+  // operator's web host (else no address).
+  const std::size_t hash = page.find('#');
+  const std::string head = page.substr(0, hash);
+  const std::string fragment = hash == std::string::npos ? std::string() : page.substr(hash);
+  const char* separator = head.find('?') == std::string::npos ? "?" : (head.ends_with('?') || head.ends_with('&') ? "" : "&");
+  return SessionAddress::With("web ranking", head + separator,
+                              "&platform=" + wire::PercentEncode(cGlobalInfos::GetPlatformString()) + fragment)
+      .value_or("");
 }
 
 void Rank::OnRank() {
@@ -275,7 +282,7 @@ void Rank::OnRank() {
     platform::Log::Error("The web ranking has no address: the URL table is not loaded");
     return;
   }
-  EventHandlers::OpenPage(url);
+  if (!url.empty()) EventHandlers::OpenPage(url);
 }
 
 Rank* Rank::Build(GameObject* home) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "comm/web/SessionAddress.h"
 #include "comm/web/TavriWeb.h"
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
@@ -140,13 +141,15 @@ std::string IAPManager::ErrorTextKey(PurchaseFailureReason reason) {
 
 // The values come from the store's receipt; they are percent-encoded so that
 // none can add or change a parameter of the check.
-std::string IAPManager::CheckUrl(const TavriNetwork::InappLogInfo& info) {
+std::optional<std::string> IAPManager::CheckUrl(const TavriNetwork::InappLogInfo& info) {
   const WEBURL key = IsGuildProduct(info.productId) ? WEBURL::REQ_GUILD_INAPP : WEBURL::REQ_ANDROID_PURCHASE_CHECK;
   using platform::Http;
-  return cWWWManager::Get_Url(key) + "?orderId=" + Http::Escape(info.orderId) +
-         "&package=" + Http::Escape(info.packageName) + "&productid=" + Http::Escape(info.productId) +
-         "&product_token=" + Http::Escape(info.androidProductKey) +
-         "&sid=" + Http::Escape(cGlobalInfos::GetLoginPassword()) + "&exectype=" + Http::Escape(GuildConsumeType);
+  return SessionAddress::With("receipt check",
+                              cWWWManager::Get_Url(key) + "?orderId=" + Http::Escape(info.orderId) +
+                                  "&package=" + Http::Escape(info.packageName) +
+                                  "&productid=" + Http::Escape(info.productId) +
+                                  "&product_token=" + Http::Escape(info.androidProductKey) + "&",
+                              "&exectype=" + Http::Escape(GuildConsumeType));
 }
 
 // ---- initialisation -------------------------------------------------------------
@@ -260,15 +263,18 @@ platform::Routine IAPManager::SendingToServerRoutine(TavriNetwork::InappLogInfo 
 platform::Routine IAPManager::SendingToWebRoutine(TavriNetwork::InappLogInfo info) {
   const bool guild = IsGuildProduct(info.productId);
   if (guild) co_await platform::WaitForSeconds{kGuildCheckDelay};
-  std::string url;
+  std::optional<std::string> checkUrl;
   try {
-    url = CheckUrl(info);
+    checkUrl = CheckUrl(info);
   } catch (const std::logic_error&) {
     platform::Log::Error("The receipt check has no address: the URL table is not loaded");
+  }
+  if (!checkUrl) {
     Loading::Off();
     SetErrorMsg("IAP_FAILED_CONFIRM_RECEIPT_4");
     co_return;
   }
+  const std::string url = std::move(*checkUrl);
   const std::string localState = info.receipt ? GetProductState(*info.receipt) : std::string("-1");
 
   std::string status, code = "1";

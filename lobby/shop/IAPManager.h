@@ -94,8 +94,9 @@ class IAPManager : public MonoSingleton<IAPManager>, public platform::StoreListe
   static TavriNetwork::InappLogInfo ConvertProductToSendingInfo(const platform::StoreProduct& product);
   // The text key of the error box of a purchase failure.
   static std::string ErrorTextKey(platform::PurchaseFailureReason reason);
-  // The receipt check's address for a record (the session key included).
-  static std::string CheckUrl(const TavriNetwork::InappLogInfo& info);
+  // The receipt check's address for a record (the session key included);
+  // none when it would leave the operator's web host.
+  static std::optional<std::string> CheckUrl(const TavriNetwork::InappLogInfo& info);
 
   platform::Routine SendingToServerRoutine(TavriNetwork::InappLogInfo info);
   platform::Routine SendingToWebRoutine(TavriNetwork::InappLogInfo info);

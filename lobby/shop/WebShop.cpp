@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "comm/web/SessionAddress.h"
 #include "comm/web/cWWWManager.h"
 #include "core/cGlobalInfos.h"
 #include "shell/ui/UiBuild.h"
@@ -41,7 +42,7 @@ platform::Routine WebShop::FetchPlatinum() {
   platinumStart = true;
   std::string url;
   try {
-    url = cWWWManager::Get_Url(WEBURL::GET_USER_SILVER) + "?&sid=" + platform::Http::Escape(cGlobalInfos::GetLoginPassword());
+    url = SessionAddress::With("web shop balance", cWWWManager::Get_Url(WEBURL::GET_USER_SILVER) + "?&").value_or("");
   } catch (const std::logic_error&) {
     platform::Log::Error("The balance fetch has no address: the URL table is not loaded");
   }

@@ -26,6 +26,12 @@ void PanelSetPhoto::SetProfile(std::shared_ptr<Texture> texture) {
   }
 }
 
+void PanelSetPhoto::ShowUploadKind(bool phone) {
+  for (const auto& button : {camera, gallery})
+    if (GameObject* o = button.get()) o->SetActive(phone);
+  if (GameObject* o = upload.get()) o->SetActive(!phone);
+}
+
 void PanelSetPhoto::OnCamera() {
   if (JavaCallTest* java = JavaCallTest::Instance()) java->JavaTakePhotoAction(cGlobalInfos::_g_strLoginID);
 }
@@ -45,6 +51,14 @@ PanelSetPhoto* PanelSetPhoto::Build(GameObject* parent) {
   camera->onClick.Add([p] { p->OnCamera(); });
   auto* gallery = ui::ButtonNode("Gallery", root, At(0.5f, 0, 120, 60, 200, 64), "btn_gallery");
   gallery->onClick.Add([p] { p->OnGallery(); });
+  auto* upload = ui::ButtonNode("Upload", root, At(0.5f, 0, 0, 60, 240, 64), "btn_photo_upload");
+  upload->onClick.Add([p] {
+    if (p->onUpload) p->onUpload();
+  });
+  p->camera = camera->gameObject();
+  p->gallery = gallery->gameObject();
+  p->upload = upload->gameObject();
+  upload->gameObject()->SetActive(false);
   return p;
 }
 

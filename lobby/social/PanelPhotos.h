@@ -2,6 +2,7 @@
 // The two photo views inside the profile popup: the own photo tab (state of
 // the photo under review, camera and gallery on a phone) and the big photo.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class PanelSetPhoto : public platform::Behaviour {
   // 0 waiting for upload, 1 in review, 2 rejected; other values keep the text.
   void SetText(int state);
   void SetProfile(std::shared_ptr<platform::Texture> texture);
+  platform::Ref<platform::GameObject> camera, gallery, upload;
+  // A phone takes a camera or gallery picture; a PC opens the upload page.
+  std::function<void()> onUpload;
+  void ShowUploadKind(bool phone);
   void OnCamera();
   void OnGallery();
   static PanelSetPhoto* Build(platform::GameObject* parent);

@@ -1,6 +1,7 @@
 #include "lobby/social/PanelUserInfo.h"
 
 #include "account/panels/PanelKit.h"
+#include "comm/web/SessionAddress.h"
 #include "core/Config.h"
 #include "core/DBManager.h"
 #include "core/NumberUtil.h"
@@ -344,19 +345,24 @@ void PanelUserInfo::OnInformationTab() {
   if (pSetPhoto) pSetPhoto->gameObject()->SetActive(false);
 }
 
-std::string PanelUserInfo::PhotoUploadUrl(const std::string& base, const std::string& sessionKey) {
-  return base + "?sid=" + Http::Escape(sessionKey);
+std::optional<std::string> PanelUserInfo::PhotoUploadUrl(const std::string& base) {
+  return SessionAddress::With("photo upload page", base + "?");
 }
 
 void PanelUserInfo::OnPhotoTab() {
-  if (cGlobalInfos::IsPlatformMobile() || debugMobile) {
-    ShowButton(btnMyInfo, true);
-    ShowButton(btnMyPhoto, false);
-    if (pSetPhoto) pSetPhoto->gameObject()->SetActive(true);
-    if (gameInfoListController) gameInfoListController->gameObject()->SetActive(false);
-    MainReq::UserPhotoInfo();
-    return;
+  // The tab shows the photo under review on every platform; a PC uploads
+  // through the web page, from the tab's upload button.
+  ShowButton(btnMyInfo, true);
+  ShowButton(btnMyPhoto, false);
+  if (pSetPhoto) {
+    pSetPhoto->gameObject()->SetActive(true);
+    pSetPhoto->ShowUploadKind(cGlobalInfos::IsPlatformMobile() || debugMobile);
   }
+  if (gameInfoListController) gameInfoListController->gameObject()->SetActive(false);
+  MainReq::UserPhotoInfo();
+}
+
+void PanelUserInfo::OpenUploadPage() {
   std::string base;
   try {
     base = cWWWManager::Get_Url(WEBURL::REQ_PHOTO_UPLOAD_PC);
@@ -364,7 +370,8 @@ void PanelUserInfo::OnPhotoTab() {
     return;
   }
   // The address carries the session key: opened, never logged.
-  if (!base.empty()) Device::OpenURL(PhotoUploadUrl(base, cGlobalInfos::_g_strLoginPassword));
+  if (base.empty()) return;
+  if (const auto url = PhotoUploadUrl(base)) Device::OpenURL(*url);
 }
 
 void PanelUserInfo::SetPhotoState(const R_00_REF_PHOTOSTATE01& rec) {

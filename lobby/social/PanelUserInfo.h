@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,12 @@ class PanelUserInfo : public Popup<R_00_SHOW_USERINFO_FRAME02> {
   void OnGuildInvite();
   void OnInformationTab();
   void OnPhotoTab();
+  // A PC's upload: the web upload page with the session key.
+  void OpenUploadPage();
   void OnBig();
-  // The PC upload page: the page's address with the session key as "sid".
-  static std::string PhotoUploadUrl(const std::string& base, const std::string& sessionKey);
+  // The PC upload page: the page's address with the session key as "sid";
+  // none off the operator's web host.
+  static std::optional<std::string> PhotoUploadUrl(const std::string& base);
   void OnSafe();
   void OnGiftHistory();
   void OnVoice(int nSex) { _info.nSEX = nSex; }

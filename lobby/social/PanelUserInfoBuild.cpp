@@ -80,11 +80,13 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   auto* language = Tap("Language", mine, At(1, 0, -90, 30, 170, 44), "btn_language", [p] { p->OnLanguage(); });
   p->languageIcon = ui::ImageNode("Icon", language->gameObject(), At(0, 0.5f, 22, 0, 34, 34), "i_lang_en");
   p->languageLabel = ui::TextNode("Label", language->gameObject(), At(0.5f, 0.5f, 16, 0, 120, 34), 18);
+  // Beside the language button, clear of the status message above it.
   p->LanguageOptioneMoveMessage =
-      ui::ImageNode("LanguageHint", mine, At(1, 0, -90, 80, 220, 50), "balloon_language")->gameObject();
+      ui::ImageNode("LanguageHint", mine, At(1, 0, 120, 30, 220, 50), "balloon_language")->gameObject();
   p->LanguageOptioneMoveMessage->SetActive(false);
 
-  GameObject* myButtons = ui::Node("MyButtons", root, At(1, 1, -300, -40, 560, 60));
+  // Its last button ends left of the popup's close button.
+  GameObject* myButtons = ui::Node("MyButtons", root, At(1, 1, -360, -40, 560, 60));
   p->myInfoObjs.emplace_back(myButtons);
   p->btnMyInfo = Tap("InfoTab", myButtons, At(0, 0.5f, 70, 0, 130, 50), "btn_tab_info", [p] { p->OnInformationTab(); });
   p->btnMyInfo->gameObject()->SetActive(false);
@@ -120,6 +122,7 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   p->gameInfoListController = games;
   p->pSetPhoto = PanelSetPhoto::Build(ui::Node("PhotoTab", root, At(1, 0.5f, -300, -30, 580, 500)));
   p->pSetPhoto->gameObject()->SetActive(false);
+  p->pSetPhoto->onUpload = [p] { p->OpenUploadPage(); };
   p->rightGift = ui::Node("Gift", root, At(1, 0.5f, -300, -30, 580, 500));
   p->pGoldSend = PanelGoldSend::Build(p->rightGift.get(), p);
   p->rightGift->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "core/NumberUtil.h"
 #include "dispatch/cSocketProcess.h"
+#include "lobby/chat/LobbyChat.h"
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
@@ -13,6 +14,7 @@
 #include "minigames/highlow/HighLowEffects.h"
 #include "platform/engine/Random.h"
 #include "shell/popup/PopupManager.h"
+#include "shell/scene/cSceneManager.h"
 #include "shell/sound/Sound.h"
 #include "shell/tween/CC.h"
 #include "shell/ui/UGUIUtil.h"
@@ -26,6 +28,8 @@ namespace HighLow {
 using platform::Vector3;
 
 namespace {
+
+constexpr std::size_t kChatPanelLines = 5;
 
 void Show(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -87,14 +91,32 @@ void HighLowMainPad::Bind(HighLowMain& main) {
   main.onResultMoney.Add([this](const R_00_DS_RESULT_MONEY& r) {
     if (betHistory) betHistory->AddHistory(r);
   });
+  // Mini chat joins the lobby chat's log, as the snail race's does; the
+  // panel shows its last lines.
+  main.onMiniChat.Add([this](const R_00_MINI_CHAT& r) {
+    LobbyChat* chat = LobbyChat::Instance();
+    if (!chat) return;
+    chat->AddChat(r.nCHATTYPE, r.szNICK, r.szMESSAGE);
+    if (!chatText) return;
+    const auto& lines = chat->lines();
+    std::string shown;
+    for (std::size_t i = lines.size() > kChatPanelLines ? lines.size() - kChatPanelLines : 0; i < lines.size(); ++i)
+      shown += lines[i] + "\n";
+    chatText->SetText(std::move(shown));
+  });
 }
 
 bool HighLowMainPad::DiceRolling() const { return HighLowPadLinks::diceRolling && HighLowPadLinks::diceRolling(); }
 
 void HighLowMainPad::OnStart(const R_00_DS_GAMEINFO& rec) {
-  if (HighLowPadLinks::counterSetNumber) HighLowPadLinks::counterSetNumber(rec.nSEC);
-  HighLowGame::step = rec.nSTEP;
+  // The front canvas first: the countdown on it turns in only while shown.
   if (auto* front = ForwardCanvasManager::Instance()) front->Show(true);
+  if (rec.nSEC != 0) {
+    if (HighLowPadLinks::counterSetNumber) HighLowPadLinks::counterSetNumber(rec.nSEC);
+  } else if (HighLowPadLinks::counterClear) {
+    HighLowPadLinks::counterClear();
+  }
+  HighLowGame::step = rec.nSTEP;
   gameNumber = rec.stGAME_IDX.ToInt64();
   Show(lbGameNumber, "#" + std::to_string(gameNumber));
   _highAll = rec.stHI.stTOTAL.ToInt64();
@@ -477,11 +499,18 @@ void HighLowMainPad::OnEnable() {
   subscribed_ = true;
   resultToken_ = HighLowGame::onDiceResultEnd.Add([this](const R_00_DS_RESULT_DICE& r) { OnResult(r); });
   if (auto* socket = cSocketProcess::GetInstance()) socketEndToken_ = socket->onSocketEnd.Add([this] { OnClose(); });
+  // The lobby chat's lines go to this game while the popup is open.
+  if (LobbyChat* chat = LobbyChat::Instance()) chat->ChatType = "HighLow";
+  sceneMoveToken_ = static_cast<std::size_t>(TavriSceneManager::onSceneMoveStart.Add([this] { OnClose(); }));
   HighLowGame::padGoldLabel = [this](std::int64_t gold) { Show(mygold, N0(gold)); };
   HighLowLobbyLinks::padMusicVolume = [this](float volume) { AudioBgTween(volume); };
   HighLowLobbyLinks::miniHistoryHolds = [this](const R_00_DS_RESULT_DICE* result) {
     return miniHistory && miniHistory->Holds(result);
   };
+}
+
+void HighLowMainPad::OnApplicationPause(bool paused) {
+  if (!paused && subscribed_) OnClose();
 }
 
 void HighLowMainPad::OnDisable() {
@@ -493,6 +522,8 @@ void HighLowMainPad::OnDisable() {
   }
   HighLowGame::onDiceResultEnd.Remove(static_cast<int>(resultToken_));
   if (auto* socket = cSocketProcess::GetInstance()) socket->onSocketEnd.Remove(static_cast<int>(socketEndToken_));
+  TavriSceneManager::onSceneMoveStart.Remove(static_cast<int>(sceneMoveToken_));
+  if (LobbyChat* chat = LobbyChat::Instance(); chat && chat->ChatType == "HighLow") chat->ChatType = "Lobby";
   HighLowGame::padGoldLabel = nullptr;
   HighLowLobbyLinks::padMusicVolume = nullptr;
   HighLowLobbyLinks::miniHistoryHolds = nullptr;
@@ -763,6 +794,8 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   // The mini chat's panel and its open button, remembered closed or open.
   GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -330, 150, 260, 120));
   ui::ImageNode("Back", chatPanel, ui::Fill(), "hl_chat_back", platform::Color(0, 0, 0, 0.35f))->raycastTarget = false;
+  pad->chatText = ui::RichNode("Lines", chatPanel, ui::At(0.5f, 0.5f, -10, 0, 230, 110), 16);
+  pad->chatText->raycastTarget = false;
   auto* openChat = ui::ButtonNode("ChatOpen", body, ui::At(1, 0, -230, 110, 56, 40), "hl_btn_chat");
   openChat->gameObject()->SetActive(false);
   auto* chat = body->AddComponent<HighLowChatBtnSet>();

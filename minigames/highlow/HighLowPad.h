@@ -27,7 +27,8 @@ namespace HighLow {
 
 // What the pad drives on the front canvas and the dice, filled by their owners.
 struct HighLowPadLinks {
-  static inline std::function<void(std::int32_t sec)> counterSetNumber;  // the countdown; 0 clears it
+  static inline std::function<void(std::int32_t sec)> counterSetNumber;  // the countdown shows sec (0 included)
+  static inline std::function<void()> counterClear;                     // the countdown out of sight
   static inline std::function<void(std::int32_t score)> resultSetResult;  // the front result label; 0 clears it
   static inline std::function<bool()> diceRolling;
   static inline std::function<void()> diceSetIdle;
@@ -36,6 +37,7 @@ struct HighLowPadLinks {
   static void ResetForTests() {
     diceStopSpin = nullptr;
     counterSetNumber = nullptr;
+    counterClear = nullptr;
     resultSetResult = nullptr;
     diceRolling = nullptr;
     diceSetIdle = nullptr;
@@ -64,6 +66,7 @@ class HighLowMainPad : public platform::Behaviour {
 
   // The side views.
   platform::Ref<HighLowMiniHistory> miniHistory;
+  platform::Ref<platform::RichTextLabel> chatText;  // the mini chat panel's last lines
   platform::Ref<HighLowHistory> history;
   platform::Ref<HighLowBetHistoryController> betHistory;
   platform::Ref<HighLowBetListController> betList;
@@ -126,6 +129,8 @@ class HighLowMainPad : public platform::Behaviour {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Back from the background: the popup closes; the next opening brings a fresh game info.
+  void OnApplicationPause(bool paused) override;
 
   // Builds the popup "HighLow" under parent: its root, the pad and the labels.
   static platform::GameObject* Build(platform::Transform* parent);
@@ -141,7 +146,7 @@ class HighLowMainPad : public platform::Behaviour {
   void CountTo(const platform::Ref<platform::Text>& label, std::int64_t value);
   bool replayStarted_ = false;
   platform::Coroutine resultEffect_, resultMoney_;
-  std::size_t resultToken_ = 0, socketEndToken_ = 0;
+  std::size_t resultToken_ = 0, socketEndToken_ = 0, sceneMoveToken_ = 0;
   bool subscribed_ = false;
 };
 

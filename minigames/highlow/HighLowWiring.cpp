@@ -1,6 +1,7 @@
 #include "minigames/highlow/HighLowWiring.h"
 
 #include "dispatch/cSocketProcess.h"
+#include "minigames/ForwardCanvasManager.h"
 #include "lobby/shop/ShopLinks.h"
 #include "minigames/highlow/HighLowFrontWidgets.h"
 #include "minigames/highlow/HighLowGame.h"
@@ -23,6 +24,7 @@ void HighLowWiring::Install() {
 void HighLowWiring::Uninstall() {
   ShopMiniGameLinks::SetHighLowGold = nullptr;
   HighLow::HighLowPadLinks::counterSetNumber = nullptr;
+  HighLow::HighLowPadLinks::counterClear = nullptr;
   HighLow::HighLowPadLinks::resultSetResult = nullptr;
 }
 
@@ -40,6 +42,7 @@ void HighLowWiring::PlaceSceneParts(platform::GameObject* front) {
   counter->TimerBack->raycastTarget = false;
   counter->unit = ui::ImageNode("Unit", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
   counter->tens = ui::ImageNode("Tens", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
+  counter->unit->raycastTarget = counter->tens->raycastTarget = false;  // they only show a number
   counter->Clear();
   platform::GameObject* resultNode = ui::Node("HighLowResult", front, ui::At(0.5f, 0.5f, 0, 200, 400, 80));
   auto* result = resultNode->AddComponent<HighLowMainResult>();
@@ -52,15 +55,25 @@ void HighLowWiring::PlaceSceneParts(platform::GameObject* front) {
   platform::Ref<HighLowMainCounter> counterRef(counter);
   platform::Ref<HighLowMainResult> resultRef(result);
   HighLow::HighLowPadLinks::counterSetNumber = [counterRef](std::int32_t sec) {
-    if (!counterRef) return;
-    if (sec == 0) counterRef->Clear();
-    else counterRef->SetNumber(sec);
+    if (counterRef) counterRef->SetNumber(sec);
+  };
+  HighLow::HighLowPadLinks::counterClear = [counterRef] {
+    if (counterRef) counterRef->Clear();
   };
   HighLow::HighLowPadLinks::resultSetResult = [resultRef](std::int32_t score) {
     if (!resultRef) return;
     if (score == 0) resultRef->Clear();
     else resultRef->SetResult(score);
   };
+
+  // The countdown and the result label are seen, with the dice, only while
+  // the popup is open.
+  if (auto* manager = front->GetComponent<ForwardCanvasManager>()) {
+    manager->view.emplace_back(counterNode);
+    manager->view.emplace_back(resultNode);
+  }
+  counterNode->SetActive(false);
+  resultNode->SetActive(false);
 
   auto* handler = platform::GameObject::Create("HighLowPacketHandler")->AddComponent<HighLowPacketHandler>();
   if (!handler->target) {

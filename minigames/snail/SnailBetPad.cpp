@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/CoreHooks.h"
+#include "core/DecimalText.h"
 #include "core/NumberUtil.h"
 #include "minigames/snail/SnailGame.h"
 #include "minigames/snail/SnailMainPad.h"
@@ -21,11 +22,7 @@ constexpr const char* kCheckBet = "SnailCheckBet";
 
 std::string N0(std::int64_t v) { return NumberUtil::ToNumberString(v); }
 
-std::string Percent(float value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f%%", static_cast<double>(value));
-  return buf;
-}
+std::string Percent(float value) { return DecimalText::ToStringF2(value) + "%"; }
 
 bool CheckBetOpen() {
   auto* pm = PopupManager::Instance();
@@ -264,21 +261,19 @@ platform::Routine SnailBetPad::Unlock(int generation) {
 }
 
 void SnailBetPad::MyBet(const st00_SR_BET& bet, std::int64_t allColorTotalBetGold) {
-  if (!myBet_) {
-    myBet_ = StartCoroutine(MyBetRoutine(bet, allColorTotalBetGold));
-    return;
-  }
-  StartCoroutine(MyBetAfter(bet, allColorTotalBetGold));
+  // The acknowledgements play in the order they came, each after the last: a
+  // chain that is not running (ended, or stopped with its host) starts anew.
+  if (!myBet_.running()) myBetQueue_.clear();
+  myBetQueue_.emplace_back(bet, allColorTotalBetGold);
+  if (!myBet_.running()) myBet_ = StartCoroutine(MyBetChain());
 }
 
-platform::Routine SnailBetPad::MyBetAfter(st00_SR_BET bet, std::int64_t total) {
-  // Each own-bet effect follows the last one started, at least a frame after it.
-  platform::Coroutine before = myBet_;
-  myBet_ = {};
-  do {
-    co_await platform::NextFrame{};
-  } while (before.running());
-  myBet_ = StartCoroutine(MyBetRoutine(bet, total));
+platform::Routine SnailBetPad::MyBetChain() {
+  while (!myBetQueue_.empty()) {
+    auto [bet, total] = myBetQueue_.front();
+    myBetQueue_.pop_front();
+    co_await MyBetRoutine(bet, total);
+  }
 }
 
 platform::Routine SnailBetPad::MyBetRoutine(st00_SR_BET bet, std::int64_t total) {

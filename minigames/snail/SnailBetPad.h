@@ -112,7 +112,7 @@ class SnailBetPad : public platform::Behaviour {
  private:
   platform::Routine ClearBetGoldRoutine();
   platform::Routine MyBetRoutine(st00_SR_BET bet, std::int64_t total);
-  platform::Routine MyBetAfter(st00_SR_BET bet, std::int64_t total);
+  platform::Routine MyBetChain();
   platform::Routine OtherBetLoop();
   platform::Routine OtherBetRoutine(SnailOtherBetData data, platform::Ref<HighLowOtherBet> label);
   platform::Routine HideAfter(float seconds);
@@ -120,6 +120,7 @@ class SnailBetPad : public platform::Behaviour {
   platform::Routine Unlock(int generation);
   void SetChipsInteractable(bool b);
   void PlayClick(platform::Vector3 at, const std::string& animation);
+  std::deque<std::pair<st00_SR_BET, std::int64_t>> myBetQueue_;  // own bets acknowledged, not yet shown
   platform::Coroutine myBet_, numberRoutine, colorRoutine, hide_, click_;
   int lockGeneration_ = 0;
 };

@@ -444,6 +444,8 @@ void SnailMainPad::OnEnable() {
   if (auto* socket = cSocketProcess::GetInstance())
     socketEndToken_ = static_cast<std::size_t>(socket->onSocketEnd.Add([this] { OnClose(); }));
   sceneMoveToken_ = static_cast<std::size_t>(TavriSceneManager::onSceneMoveStart.Add([this] { OnClose(); }));
+  // The lobby chat's lines go to this game while the popup is open.
+  if (LobbyChat* chat = LobbyChat::Instance()) chat->ChatType = "Snail";
   SnailGame::padGoldLabel = [this](std::int64_t gold) {
     if (myGoldText) myGoldText->text = NumberUtil::ToNumberString(gold);
   };
@@ -455,6 +457,7 @@ void SnailMainPad::OnDisable() {
   subscribed_ = false;
   if (auto* socket = cSocketProcess::GetInstance()) socket->onSocketEnd.Remove(static_cast<int>(socketEndToken_));
   TavriSceneManager::onSceneMoveStart.Remove(static_cast<int>(sceneMoveToken_));
+  if (LobbyChat* chat = LobbyChat::Instance(); chat && chat->ChatType == "Snail") chat->ChatType = "Lobby";
   SnailGame::padGoldLabel = nullptr;
   SnailReq::nick = nullptr;
   MiniReq::Close(SnailReq::gameCode);

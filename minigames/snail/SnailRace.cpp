@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/CoreHooks.h"
+#include "core/DecimalText.h"
 #include "lobby/MainPopupReq.h"
 #include "minigames/MiniReq.h"
 #include "minigames/snail/SnailBetPad.h"
@@ -136,8 +137,18 @@ void Snail_::SetRaceInfo(const std::vector<st00_SR_RACE>& infoList, float racePa
     SetState(SNAIL_STATE::MOVE_HARDER);
     if (trackLine && trackLine->pad) trackLine->pad->OnSnailStartNearEnd();
   }
-  // One movement left runs too, so the snail arrives and the race can end.
+  // One movement left runs too, so the snail arrives and the race can end. A
+  // runner whose whole run is already over stands at its end and arrives.
   if (!moveDataList.empty()) moveRoutine = StartCoroutine(MoveToEnd(rank));
+  else if (!infoList.empty()) moveRoutine = StartCoroutine(ArriveAtOnce(rank));
+}
+
+platform::Routine Snail_::ArriveAtOnce(std::int32_t rank) {
+  Place(moveEndXPos);
+  SetState(SNAIL_STATE::IDLE);
+  // A frame later, once every lane has taken this race's data.
+  co_await platform::NextFrame{};
+  if (trackLine) trackLine->OnSnailArrive(rank);
 }
 
 platform::Routine Snail_::MoveToEnd(std::int32_t rank) {
@@ -224,10 +235,13 @@ platform::Routine Snail_::MoveOut() {
 void SnailTrackLine::SetRaceInfo(std::int32_t r, const std::vector<st00_SR_RACE>& infoList, float racePastSec,
                                  bool bMove) {
   rank = r;
+  arrived = false;
   if (bMove && snail) snail->SetRaceInfo(infoList, racePastSec, r);
 }
 
-void SnailTrackLine::OnSnailArrive(std::int32_t endRank) {
+void SnailTrackLine::OnSnailArrive(std::int32_t) {
+  const bool firstArrival = !arrived;
+  arrived = true;
   if (rank >= 1 && rank <= 3) {
     if (rankSpr) {
       rankSpr->transform()->SetLocalScale(rank == 1 ? winRankInitialScale : Vector3::one());
@@ -248,7 +262,12 @@ void SnailTrackLine::OnSnailArrive(std::int32_t endRank) {
       snail->SetSkin(SNAIL_SKIN::loser);
     }
   }
-  if ((endRank == 3 || rank == 3) && pad) pad->OnRaceEnd();
+  // The race ends with the last runner's arrival, whatever the places: tied
+  // times leave no third place.
+  if (!firstArrival || !pad) return;
+  for (const auto& lane : pad->trackLineList)
+    if (lane && !lane->arrived) return;
+  pad->OnRaceEnd();
 }
 
 void SnailTrackLine::Clear() {
@@ -306,10 +325,8 @@ platform::Routine SnailTimer::RunProgressBar(float t) {
     }
     if (msgText) {
       if (left > static_cast<float>(noticeSec)) {
-        char m[32];
-        std::snprintf(m, sizeof m, "%.2f", multi);
         std::string text = CoreHooks::Text("MINIGAME_SNAIL_TIMER_1");
-        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, m);
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, DecimalText::ToStringF2(multi));
         msgText->text = text;
       } else {
         msgText->text = CoreHooks::Text("MINIGAME_SNAIL_TIMER_2");

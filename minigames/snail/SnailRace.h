@@ -88,6 +88,7 @@ class Snail_ : public platform::Behaviour {
 
  private:
   platform::Routine MoveToEnd(std::int32_t rank);
+  platform::Routine ArriveAtOnce(std::int32_t rank);
   platform::Routine WaitForTrack();
   void Place(float x);
   platform::Coroutine out_;
@@ -104,6 +105,7 @@ class SnailTrackLine : public platform::Behaviour {
   float winRankInitialScaleTime = 0.3f;
   TweenCurve winRankInitialScaleCurve;
   std::int32_t rank = 0;
+  bool arrived = false;  // this race's runner has arrived (or was placed at its end)
 
   void SetRaceInfo(std::int32_t rank, const std::vector<st00_SR_RACE>& infoList, float racePastSec, bool bMove);
   void OnSnailArrive(std::int32_t endRank);

@@ -325,6 +325,39 @@ Time::Clock::time_point Time::Now() {
   return now ? now() : Clock::now();
 }
 void Time::SetNowProvider(std::function<Clock::time_point()> provider) { State().now = std::move(provider); }
+std::tm Time::LocalNow() {
+  const std::time_t t = Clock::to_time_t(Now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+std::chrono::sys_days Time::LocalDay(Clock::time_point when) {
+  const std::time_t t = Clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+}
+std::chrono::sys_days Time::Today() { return LocalDay(Now()); }
+std::optional<std::chrono::sys_days> Time::ParseDay(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  auto number = [&](std::size_t from, std::size_t count) {
+    int v = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      v = v * 10 + (text[i] - '0');
+    }
+    return v;
+  };
+  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
+  if (y < 0 || m < 0 || d < 0) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year{y} / static_cast<unsigned>(m) / static_cast<unsigned>(d)};
+  if (!ymd.ok()) return std::nullopt;
+  return std::chrono::sys_days{ymd};
+}
+void Time::PinToday(std::chrono::sys_days day) {
+  const auto offset = day - LocalDay(Clock::now());
+  State().now = [offset] { return Clock::now() + offset; };
+}
 
 // ------------------------------------------------------------------- Random
 

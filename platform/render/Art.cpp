@@ -6,10 +6,13 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
+#include "platform/services/Json.h"
 
 namespace platform::render {
 
@@ -20,8 +23,15 @@ constexpr std::size_t kMaxCached = 2048;
 // Drawn pictures kept before the cache starts over.
 constexpr std::size_t kMaxCachedBytes = 192u << 20;
 
+// A name's look, found once: its kind and, for a digit, its character.
+struct Resolved {
+  ArtKind kind = ArtKind::None;
+  std::string digit;
+};
+
 struct ArtState {
   std::string folder;
+  std::unordered_map<std::string, Resolved> resolved;
   std::unordered_map<std::string, std::unique_ptr<Surface>> drawn;
   std::size_t drawnBytes = 0;
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
@@ -159,6 +169,115 @@ std::uint32_t Fnv(std::string_view s) {
 }
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+// ------------------------------------------------------------ the table of looks
+
+std::string EncodeUtf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return out;
+}
+
+struct LookRule {
+  std::string pattern;  // lower case; '*' any run, '#' the trailing number
+  ArtKind kind = ArtKind::None;  // None: the built-in choice
+  std::string chars;  // a digit's characters by number; empty: the number itself
+};
+
+// Whether the name matches the pattern; a '#' takes a run of digits, which
+// must end the name, into `number`.
+bool MatchLook(std::string_view pattern, std::string_view name, std::string& number) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (std::size_t skip = 0; skip <= name.size(); ++skip)
+      if (MatchLook(pattern.substr(1), name.substr(skip), number)) return true;
+    return false;
+  }
+  if (pattern[0] == '#') {
+    std::size_t n = 0;
+    while (n < name.size() && std::isdigit(static_cast<unsigned char>(name[n]))) ++n;
+    if (n == 0 || n != name.size() || n > 6) return false;
+    number = std::string(name);
+    return MatchLook(pattern.substr(1), {}, number);
+  }
+  return !name.empty() && pattern[0] == name[0] && MatchLook(pattern.substr(1), name.substr(1), number);
+}
+
+std::vector<LookRule> LoadLooks() {
+  std::vector<LookRule> rules;
+  const std::string path = std::string(CASINO_DATA_DIR) + "/art/looks.json";
+  auto bytes = Files::ReadAllBytes(path);
+  auto parsed = bytes ? ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+                      : JsonParseResult{};
+  if (!bytes || !parsed || !parsed.value->is_object() || !(*parsed.value)["looks"].is_array()) {
+    Log::Error("the table of looks " + path + " cannot be read; sprites take their built-in placeholders");
+    return rules;
+  }
+  static const std::pair<const char*, ArtKind> kLooks[] = {
+      {"builtin", ArtKind::None}, {"digit", ArtKind::Digit}, {"ring", ArtKind::Ring},    {"frame", ArtKind::Frame},
+      {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},
+  };
+  for (const Json& entry : (*parsed.value)["looks"]) {
+    if (!entry.is_object() || !entry.value("name", Json()).is_string() || !entry.value("look", Json()).is_string()) {
+      Log::Error("the table of looks: an entry without a name or look is skipped: " + entry.dump());
+      continue;
+    }
+    LookRule rule;
+    rule.pattern = Lower(entry["name"].get<std::string>());
+    const std::string look = entry["look"].get<std::string>();
+    const auto* known = std::find_if(std::begin(kLooks), std::end(kLooks), [&](const auto& k) { return look == k.first; });
+    if (known == std::end(kLooks)) {
+      Log::Error("the table of looks: unknown look \"" + look + "\" for " + rule.pattern);
+      continue;
+    }
+    rule.kind = known->second;
+    if (entry.value("chars", Json()).is_string()) rule.chars = entry["chars"].get<std::string>();
+    rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+const std::vector<LookRule>& Looks() {
+  static const std::vector<LookRule> rules = LoadLooks();
+  return rules;
+}
+
+// The look the table gives a lower-case name, if any (kind None: built-in).
+std::optional<Resolved> LookOf(const std::string& lower) {
+  for (const LookRule& rule : Looks()) {
+    std::string number;
+    if (!MatchLook(rule.pattern, lower, number)) continue;
+    Resolved r{rule.kind, {}};
+    if (rule.kind == ArtKind::Digit) {
+      if (number.empty()) return Resolved{ArtKind::Other, {}};
+      if (rule.chars.empty()) {
+        r.digit = number;
+      } else {
+        // The characters are UTF-8: the number picks a code point.
+        std::u32string chars = DecodeUtf8(rule.chars);
+        const std::size_t at = static_cast<std::size_t>(std::stoi(number));
+        if (at >= chars.size()) return Resolved{ArtKind::Other, {}};
+        r.digit = EncodeUtf8(chars[at]);
+      }
+    }
+    return r;
+  }
+  return std::nullopt;
+}
 
 // ------------------------------------------------------------ drawings
 
@@ -353,14 +472,71 @@ void DrawMark(Surface& s, std::string_view name) {
   s.StrokeRect({0, 0, w, h}, std::max(2, std::min(w, h) / 10), c.WithAlpha(0.95f));
 }
 
+// The name, small, in the picture's top-left corner.
+void CornerName(Surface& s, std::string_view name, Color color) {
+  const float h = static_cast<float>(s.height());
+  const float textH = std::clamp(h * 0.25f, 0.0f, 11.0f);
+  if (textH < 7) return;
+  Fonts& fonts = Fonts::Instance();
+  if (!fonts.available()) return;
+  const int px = static_cast<int>(textH);
+  PixelRect old = s.clip();
+  s.SetClip({0, 0, s.width(), s.height()});
+  fonts.DrawLine(s, name, 3, 2, px, color);
+  s.SetClip(old);
+}
+
 void DrawOther(Surface& s, std::string_view name) {
   Color c = Art::NameColor(name);
   s.Clear(Color32(c));
   int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 40), Shade(c, 0.6f));
-  float textH = std::clamp(static_cast<float>(h) * 0.3f, 0.0f, 14.0f);
-  Caption(s, name, {2, (static_cast<float>(h) - textH) * 0.5f, static_cast<float>(w) - 4, textH},
-          {1, 1, 1, 0.9f});
+  CornerName(s, name, {1, 1, 1, 0.8f});
+}
+
+// A digit picture: its character, as large as the picture, outlined so that
+// it reads on any colour, on nothing.
+void DrawDigit(Surface& s, std::string_view text) {
+  Fonts& fonts = Fonts::Instance();
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  if (!fonts.available() || w < 3 || h < 3) return;
+  int px = std::max(6, static_cast<int>(h * 0.9f));
+  while (px > 6 && fonts.MeasureLine(text, px, FontFace::Bold) > w * 0.95f) px = px * 7 / 8;
+  const float tw = fonts.MeasureLine(text, px, FontFace::Bold);
+  const LineMetrics m = fonts.Metrics(px, FontFace::Bold);
+  const float x = (w - tw) * 0.5f, y = (h - static_cast<float>(m.height)) * 0.5f;
+  const float o = std::max(1.0f, static_cast<float>(px) / 16.0f);
+  for (Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o}})
+    fonts.DrawLine(s, text, x + d.x, y + d.y, px, {0.05f, 0.05f, 0.08f, 0.85f}, FontFace::Bold);
+  fonts.DrawLine(s, text, x, y, px, {1, 0.96f, 0.82f, 1}, FontFace::Bold);
+}
+
+// Outlines and translucent shapes, over whatever lies beneath.
+void DrawRingLook(Surface& s, std::string_view name) {
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  const float r = std::min(w, h) * 0.5f - 0.5f;
+  const float t = std::clamp(r * 0.12f, 1.5f, 6.0f);
+  s.FillRing({w * 0.5f, h * 0.5f}, r, r - t, Art::NameColor(name).WithAlpha(0.9f));
+}
+
+void DrawFrameLook(Surface& s, std::string_view name) {
+  const int w = s.width(), h = s.height();
+  s.StrokeRect({0, 0, w, h}, std::clamp(std::min(w, h) / 14, 2, 5), Art::NameColor(name).WithAlpha(0.9f));
+}
+
+void DrawGlowLook(Surface& s, std::string_view name) {
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  Color c = Art::NameColor(name);
+  c = {std::min(1.0f, c.r * 1.3f), std::min(1.0f, c.g * 1.3f), std::min(1.0f, c.b * 1.3f), 0.22f};
+  s.FillRoundedRect({0, 0, w, h}, std::min(w, h) * 0.3f, c, c);
+}
+
+void DrawMarkerLook(Surface& s, std::string_view name) {
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  const float r = std::min(w, h) * 0.3f;
+  const Color c = Art::NameColor(name);
+  s.FillDisc({w * 0.5f, h * 0.5f}, r, c.WithAlpha(0.3f));
+  s.FillRing({w * 0.5f, h * 0.5f}, r, std::max(0.0f, r - std::clamp(r * 0.2f, 1.5f, 4.0f)), c.WithAlpha(0.95f));
 }
 
 int Clamped(int v) { return std::clamp(v, 1, kMaxArtSize); }
@@ -391,9 +567,25 @@ Color Art::NameColor(std::string_view name) {
   return Hsv(static_cast<float>(h % 3600) / 3600.0f, 0.45f + static_cast<float>((h >> 12) % 20) / 100.0f, 0.72f);
 }
 
-ArtKind Art::KindOf(std::string_view sprite) {
-  if (sprite.empty()) return ArtKind::None;
-  std::string n = Lower(sprite);
+namespace {
+
+ArtKind BuiltInKind(const std::string& n);
+
+const Resolved& Resolve(std::string_view sprite) {
+  ArtState& st = S();
+  std::string name(sprite);
+  if (auto it = st.resolved.find(name); it != st.resolved.end()) return it->second;
+  if (st.resolved.size() > kMaxCached) st.resolved.clear();
+  std::string lower = Lower(sprite);
+  Resolved r;
+  if (!sprite.empty()) {
+    if (auto look = LookOf(lower); look && look->kind != ArtKind::None) r = std::move(*look);
+    else r.kind = BuiltInKind(lower);
+  }
+  return st.resolved.emplace(std::move(name), std::move(r)).first->second;
+}
+
+ArtKind BuiltInKind(const std::string& n) {
   for (std::string_view plain : {"white", "blank", "pixel", "fill", "solid", "uisprite"})
     if (n == plain) return ArtKind::Plain;
   if (auto num = Number(n)) return *num >= 1 && *num <= 52 ? ArtKind::CardFace : *num == 53 ? ArtKind::CardBack : ArtKind::Other;
@@ -416,13 +608,20 @@ ArtKind Art::KindOf(std::string_view sprite) {
   return ArtKind::Other;
 }
 
+}  // namespace
+
+ArtKind Art::KindOf(std::string_view sprite) { return Resolve(sprite).kind; }
+
+std::string Art::DigitOf(std::string_view sprite) { return Resolve(sprite).digit; }
+
 bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
 
 const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (sprite.empty()) return nullptr;
   std::string name(sprite);
   if (const Surface* file = FilePicture(name)) return file;
-  ArtKind kind = KindOf(sprite);
+  const Resolved& look = Resolve(sprite);
+  const ArtKind kind = look.kind;
   ArtState& st = S();
   if (kind == ArtKind::Plain) return &st.white;
   // Drawn at the size shown, so it lands pixel for pixel.
@@ -451,6 +650,11 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
     case ArtKind::Table: DrawTable(*s); break;
     case ArtKind::Mark: DrawMark(*s, sprite); break;
+    case ArtKind::Digit: DrawDigit(*s, look.digit); break;
+    case ArtKind::Ring: DrawRingLook(*s, sprite); break;
+    case ArtKind::Frame: DrawFrameLook(*s, sprite); break;
+    case ArtKind::Glow: DrawGlowLook(*s, sprite); break;
+    case ArtKind::Marker: DrawMarkerLook(*s, sprite); break;
     default: DrawOther(*s, sprite); break;
   }
   return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();
@@ -468,6 +672,7 @@ void Art::ResetForTests() {
   S().drawn.clear();
   S().drawnBytes = 0;
   S().files.clear();
+  S().resolved.clear();
   S().folder.clear();
 }
 

@@ -19,7 +19,11 @@
 //                "box", "board", "bar", "base": rounded shapes
 //   plain white  "white", "blank", "pixel", "fill", "solid", "uisprite"
 //   anything else a rectangle in a colour taken from its name, the name
-//                written small inside.
+//                written small in its corner.
+// Before these, the table of looks (data/art/looks.json) matches name
+// patterns to looks that leave what lies beneath visible: a digit picture
+// draws as its character, rings, frames and markers as outlines, glows and
+// effects as faint translucent shapes. A name's look is found once and kept.
 // A file <art folder>/<sprite name>.png replaces the drawing. Names that
 // would leave the art folder are never opened.
 
@@ -31,7 +35,11 @@
 
 namespace platform::render {
 
-enum class ArtKind { None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Mark, Other };
+enum class ArtKind {
+  None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Mark, Other,
+  // Looks the table of looks gives by name (data/art/looks.json).
+  Digit, Ring, Frame, Glow, Marker,
+};
 
 class Art {
  public:
@@ -41,6 +49,9 @@ class Art {
   // Whether the picture comes from a file of the art folder.
   static bool HasFile(std::string_view sprite);
   static ArtKind KindOf(std::string_view sprite);
+  // The character a digit picture shows (empty for other pictures).
+  static std::string DigitOf(std::string_view sprite);
+
   // The colour given to a name (stable across runs).
   static Color NameColor(std::string_view name);
 

@@ -210,6 +210,7 @@ enum KindBit : std::uint32_t {
   kRawImage = 1u << 15,
   kSkeletonGraphic = 1u << 16,
   kInputField = 1u << 17,
+  kSelectable = 1u << 18,
 };
 
 template <class T>
@@ -228,7 +229,8 @@ std::uint32_t KindsOf(const Component* c) {
       BitIf<WorldRichTextLabel>(c, kWorldRichTextLabel) | BitIf<Animation>(c, kAnimation) |
       BitIf<WidgetPanel>(c, kWidgetPanel) | BitIf<Widget>(c, kWidget) | BitIf<RichTextLabel>(c, kRichTextLabel) |
       BitIf<Text>(c, kText) | BitIf<Image>(c, kImage) | BitIf<RawImage>(c, kRawImage) |
-      BitIf<SkeletonGraphic>(c, kSkeletonGraphic) | BitIf<InputField>(c, kInputField);
+      BitIf<SkeletonGraphic>(c, kSkeletonGraphic) | BitIf<InputField>(c, kInputField) |
+      BitIf<Selectable>(c, kSelectable);
   known.emplace(type, bits);
   return bits;
 }
@@ -620,9 +622,12 @@ std::vector<std::vector<HalfPlane>> RadialPieces(FillMethod method, int origin, 
 }
 
 void DrawImage(Painter& p, const Image& img, const Frame& f, float alpha) {
-  const std::string& sprite = img.activeSprite();
+  // An image without a picture shows its colour over its rectangle (a
+  // dimming layer, a plain bar).
+  static const std::string kPlain = "white";
+  const std::string& sprite = img.activeSprite().empty() ? kPlain : img.activeSprite();
   RectTransform* rt = img.rectTransform();
-  if (sprite.empty() || !rt) return;
+  if (!rt) return;
   Rect r = rt->rect();
   Color color = Tinted(img.color, img.tintColor, alpha);
   if (img.preserveAspect) {
@@ -702,6 +707,43 @@ void DrawImage(Painter& p, const Image& img, const Frame& f, float alpha) {
   p.Sprite(sprite, f.QuadOf(r), {0, 0, 1, 1}, color);
 }
 
+// Whether an active label under the object (or on it) shows a text.
+bool ShowsText(const GameObject* o) {
+  if (!o->activeSelf()) return false;
+  for (auto& c : o->components()) {
+    const std::uint32_t kinds = KindsOf(c.get());
+    if ((kinds & kBehaviour) && !static_cast<const Behaviour*>(c.get())->enabled()) continue;
+    if ((kinds & kText) && !static_cast<const Text*>(c.get())->text.empty()) return true;
+    if ((kinds & kRichTextLabel) && !static_cast<const RichTextLabel*>(c.get())->text.empty()) return true;
+  }
+  for (auto& child : o->children())
+    if (ShowsText(child.get())) return true;
+  return false;
+}
+
+// A button drawn with stand-in art and no label of its own shows its name,
+// so that buttons can be told apart until their pictures come.
+void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
+  const GameObject* o = img.gameObject();
+  RectTransform* rt = img.rectTransform();
+  const Color color = Tinted(img.color, img.tintColor, alpha);
+  if (!rt || color.a <= 0.05f || !First<Selectable>(o, kSelectable) || Art::HasFile(img.activeSprite())) return;
+  // Pictures that show their content (a card, a bone, a photo, a chip) need no name.
+  switch (Art::KindOf(img.activeSprite())) {
+    case ArtKind::CardFace: case ArtKind::CardBack: case ArtKind::Domino: case ArtKind::DominoBack:
+    case ArtKind::Dice: case ArtKind::Chip: case ArtKind::Avatar: case ArtKind::Digit: case ArtKind::Table:
+      return;
+    default: break;
+  }
+  for (auto& child : o->children())
+    if (ShowsText(child.get())) return;
+  const Rect r = rt->rect();
+  const float k = std::max(f.pixelsPerUnit(), 1e-3f);
+  if (r.width * k < 24 || r.height * k < 12) return;
+  const float size = std::min(r.height * 0.4f, 15.0f / k);
+  p.Caption(o->name(), f, {r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height}, size, Color{1, 1, 1, color.a});
+}
+
 void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) {
   RectTransform* rt = img.rectTransform();
   if (!img.texture || !rt) return;
@@ -745,7 +787,9 @@ void DrawRichLabel(Painter& p, const RichTextLabel& label, const Frame& f, float
               Tinted(label.color, label.tintColor, alpha), f);
 }
 
-void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha) {
+// textMesh: the label is a text mesh in the world, laid out round its
+// object's origin rather than in a rectangle.
+void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha, bool textMesh = false) {
   const InputField* field = EditedBy(label);
   if (label.text.empty() && !field) return;
   FontFace face = label.fontStyle == FontStyle::Bold           ? FontFace::Bold
@@ -754,9 +798,14 @@ void DrawLegacyText(Painter& p, const Text& label, const Frame& f, float alpha) 
                                                                 : FontFace::Regular;
   int column = static_cast<int>(label.alignment) % 3;
   HorizontalAlign h = column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
-  ParsedRichText parsed = ParseRichText(label.text, static_cast<float>(label.fontSize), label.color, label.supportRichText);
+  const float size = static_cast<float>(label.fontSize);
+  ParsedRichText parsed = ParseRichText(label.text, size, label.color, label.supportRichText);
   std::vector<Rect> stops;
-  p.Text(parsed, label.layout(), h, f, label.tintColor, alpha, face, field ? &stops : nullptr);
+  const VerticalAlign v = static_cast<int>(label.alignment) / 3 == 0   ? VerticalAlign::Top
+                          : static_cast<int>(label.alignment) / 3 == 1 ? VerticalAlign::Middle
+                                                                       : VerticalAlign::Bottom;
+  p.Text(parsed, textMesh ? LayoutRichText(parsed, 0, label.lineSpacing, size, Rect{}, h, v) : label.layout(), h, f,
+         label.tintColor, alpha, face, field ? &stops : nullptr);
   if (field && label.rectTransform())
     DrawCaret(p, *field, stops, label.rectTransform()->rect(), h, static_cast<float>(label.fontSize),
               Tinted(label.color, label.tintColor, alpha), f);
@@ -772,12 +821,34 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
   if (sk.valid()) {
     // Valid skeletons are built already, so reading the state changes nothing.
     auto& self = const_cast<SkeletonRendererBase&>(sk);
-    if (TrackEntryRef e = self.AnimationState().GetCurrent(0)) {
+    // The lowest track that plays something: a clip may run on any track.
+    TrackEntryRef e;
+    for (int track = 0; !e && track < self.AnimationState().trackCount(); ++track)
+      e = self.AnimationState().GetCurrent(track);
+    if (e) {
       animation = e->animationName();
       float end = e->AnimationEnd();
       progress = end > 0 ? std::clamp(e->AnimationTime() / end, 0.0f, 1.0f) : 1.0f;
     }
     color = color * self.Skeleton().color();
+  }
+  // An effect (by the table of looks, from its skeleton's or animation's
+  // name) is an outline with its progress, over what it plays on.
+  auto overlay = [](std::string_view name) {
+    const ArtKind kind = Art::KindOf(name);
+    return kind == ArtKind::Glow || kind == ArtKind::Ring || kind == ArtKind::Frame || kind == ArtKind::Marker;
+  };
+  if (overlay(skeleton) || overlay(animation)) {
+    const Color line = Art::NameColor(skeleton);
+    const float k = std::max(f.pixelsPerUnit(), 1e-3f), t = 2 / k;
+    for (Rect edge : {Rect{box.x, box.y, box.width, t}, Rect{box.x, box.yMax() - t, box.width, t},
+                      Rect{box.x, box.y, t, box.height}, Rect{box.xMax() - t, box.y, t, box.height}})
+      p.Fill(f.QuadOf(edge), line.WithAlpha(0.7f * color.a));
+    p.Fill(f.QuadOf({box.x, box.y, box.width * progress, t * 1.5f}), Color{1, 1, 1, 0.6f * color.a});
+    const float size = std::max(1e-3f, std::min(box.height * 0.2f, 10.0f / k));
+    p.Caption(skeleton, f, {box.x + t * 2, box.yMax() - size * 1.4f, box.width - t * 4, size * 1.3f}, size,
+              Color{1, 1, 1, 0.7f * color.a}, HorizontalAlign::Left);
+    return;
   }
   float bob = std::sin(progress * 6.2831853f) * box.height * 0.04f;
   box.y += bob;
@@ -906,6 +977,9 @@ void DrawWidget(Painter& p, const Widget& w, const Frame& f, float alpha) {
 
 // ------------------------------------------------------------ collection
 
+// World units per font point of a text mesh.
+constexpr float kTextMeshUnit = 0.1f;
+
 struct CanvasBatch {
   const Canvas* canvas = nullptr;
   Mat parent;  // the canvas object's parent's world transform
@@ -913,7 +987,7 @@ struct CanvasBatch {
 };
 
 struct WorldItem {
-  enum class Kind { Sprite, Skeleton, Particles, Label, Clip, Canvas } kind;
+  enum class Kind { Sprite, Skeleton, Particles, Label, Text, Clip, Canvas } kind;
   const Component* component = nullptr;
   Mat world;
   int layer = 0;  // object layer, for culling
@@ -938,6 +1012,26 @@ struct Collected {
   std::vector<WidgetItem> widgets;
   std::size_t seq = 0;
 };
+
+// A world label sorts as the text mesh it stands for: with its nearest
+// sorting group, else with the nearest renderer on its object or above it
+// (the badge or panel it is written on, drawn before it), else on the
+// default layer.
+SortKey WorldTextSortKey(const GameObject* o) {
+  for (const GameObject* at = o; at; at = at->parent())
+    for (auto& c : at->components()) {
+      const Component* comp = c.get();
+      if (auto* group = dynamic_cast<const SortingGroup*>(comp); group && group->enabled())
+        return {SortingLayer::GetLayerValueFromName(group->sortingLayerName), group->sortingOrder};
+      const std::uint32_t kinds = KindsOf(comp);
+      if (kinds & kSpriteRenderer) return EffectiveSortKey(*static_cast<const SpriteRenderer*>(comp));
+      if (kinds & kSkeletonAnimation) {
+        const SkeletonMeshRenderer& r = static_cast<const SkeletonAnimation*>(comp)->meshRenderer();
+        return {SortingLayer::GetLayerValueFromName(r.sortingLayerName), r.sortingOrder};
+      }
+    }
+  return {SortingLayer::GetLayerValueFromName("Default"), 0};
+}
 
 void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelAlpha, int panelDepth, Collected& out) {
   if (!o->activeSelf()) return;
@@ -989,6 +1083,12 @@ void Collect(const GameObject* o, const Mat& parent, bool inCanvas, float panelA
         item.kind = WorldItem::Kind::Label;
         item.sortingLayer = SortingLayer::GetLayerValueFromName(label->sortingLayerName);
         item.sortingOrder = label->sortingOrder;
+      } else if (kinds & kText) {
+        // A plain label outside any canvas is a text mesh in the world.
+        const SortKey key = WorldTextSortKey(o);
+        item.kind = WorldItem::Kind::Text;
+        item.sortingLayer = key.layer;
+        item.sortingOrder = key.order;
       } else if (kinds & kAnimation) {
         item.kind = WorldItem::Kind::Clip;
         item.sortingLayer = static_cast<int>(SortingLayer::layers().size());
@@ -1055,6 +1155,7 @@ void DrawUi(Painter& p, const GameObject* o, const Mat& parent, const View& view
         DrawLegacyText(p, *static_cast<const Text*>(comp), f, ctx.alpha);
       } else if (kinds & kImage) {
         DrawImage(p, *static_cast<const Image*>(comp), f, ctx.alpha);
+        DrawButtonName(p, *static_cast<const Image*>(comp), f, ctx.alpha);
       } else if (kinds & kRawImage) {
         DrawRawImage(p, *static_cast<const RawImage*>(comp), f, ctx.alpha);
       } else if (kinds & kSkeletonGraphic) {
@@ -1265,6 +1366,15 @@ void SceneRenderer::Render(Surface& target) {
         case WorldItem::Kind::Label: {
           auto* label = static_cast<const RichTextLabel*>(item.component);
           DrawRichLabel(p, *label, f, CanvasGroups::EffectiveAlpha(label->gameObject()));
+          break;
+        }
+        case WorldItem::Kind::Text: {
+          // A text mesh: a tenth of a world unit per point, anchored at its
+          // object's origin by its alignment, on one line per line break.
+          Mat world = item.world;
+          for (auto& row : world.m)
+            for (int j = 0; j < 3; ++j) row[j] *= kTextMeshUnit;
+          DrawLegacyText(p, *static_cast<const Text*>(item.component), Frame::Of(world, view), 1.0f, true);
           break;
         }
         case WorldItem::Kind::Clip:

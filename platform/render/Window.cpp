@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/engine/Engine.h"
 #include "platform/ui/Screen.h"
 
 namespace platform::render {
@@ -105,7 +106,26 @@ void PcWindow::Handle(const SDL_Event& e) {
       closeRequested_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+      // Minimise and restore are the phone's pause and resume; focus goes
+      // with the keyboard's. Each reaches the engine once per change.
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!Engine::isPaused()) Engine::SetApplicationPause(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (Engine::isPaused()) Engine::SetApplicationPause(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (focused_) Engine::SetApplicationFocus(focused_ = false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!focused_) Engine::SetApplicationFocus(focused_ = true);
+          break;
+        default: break;
+      }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -2,8 +2,10 @@
 // The PC build's window (SDL2): shows the rendered picture and turns the
 // mouse, touch and keyboard into the platform's queued input, in screen
 // pixels with the origin bottom-left. Escape is the back key; Return, Tab
-// and Backspace reach input fields as keys and typed characters. Main
-// thread only; one window at a time.
+// and Backspace reach input fields as keys and typed characters. Minimising
+// and restoring the window pause and resume the application, and its focus
+// is the application's (as a phone's background and return). Main thread
+// only; one window at a time.
 
 #include <map>
 #include <string>
@@ -53,6 +55,7 @@ class PcWindow {
   int textureHeight_ = 0;
   bool closeRequested_ = false;
   bool fullScreen_ = false;
+  bool focused_ = true;  // as the engine was last told
   std::map<long long, Touch> touches_;
   bool touchesChanged_ = false;
 };

@@ -280,6 +280,44 @@ void Slider::UpdateDrag(const PointerEventData& data) {
   SetNormalizedValue(reverse ? 1.0f - t : t);
 }
 
+void Slider::BuildParts(const SliderLook& look) {
+  auto* own = dynamic_cast<RectTransform*>(transform());
+  if (!own) return;
+  const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+  const Rect r = own->rect();
+  const float handle = look.handleLength > 0 ? look.handleLength : (horizontal ? r.height : r.width);
+  auto part = [](GameObject* parent, const char* name, Vector2 min, Vector2 max, Vector2 sizeDelta) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->SetAnchors(min, max);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition({});
+    return rt;
+  };
+  auto image = [](RectTransform* rt, const std::string& sprite, bool takesTouches) {
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->sprite = sprite;
+    img->raycastTarget = takesTouches;
+    return img;
+  };
+  // The track is the drag area: the event system hits it and hands the press
+  // to the slider above it.
+  image(part(gameObject(), "Background", {0, 0}, {1, 1}, {}), look.track, true);
+  RectTransform* fillArea = part(gameObject(), "Fill Area", {0, 0}, {1, 1}, {});
+  RectTransform* fill = part(fillArea->gameObject(), "Fill", {0, 0}, horizontal ? Vector2{0, 1} : Vector2{1, 0}, {});
+  image(fill, look.fill, false);
+  // The handle's centre runs from end to end of the track, less half its
+  // length at each end.
+  const Vector2 inset = horizontal ? Vector2{-handle, 0} : Vector2{0, -handle};
+  RectTransform* slideArea = part(gameObject(), "Handle Slide Area", {0, 0}, {1, 1}, inset);
+  RectTransform* knob = part(slideArea->gameObject(), "Handle", {0, 0}, {0, 1},
+                             horizontal ? Vector2{handle, 0} : Vector2{0, handle});
+  if (!horizontal) knob->SetAnchors({0, 0}, {1, 0});
+  targetGraphic = image(knob, look.handle, true);
+  fillRect = fill;
+  handleRect = knob;
+  UpdateVisuals();
+}
+
 void Slider::OnPointerDown(PointerEventData& data) {
   if (!isActiveAndEnabled() || !IsInteractable() || data.button != InputButton::Left) return;
   Selectable::OnPointerDown(data);

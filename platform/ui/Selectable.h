@@ -2,6 +2,7 @@
 // Controls the player presses: the selectable base with its visual state,
 // buttons, toggles with groups, and sliders.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -135,8 +136,24 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+// The sprites of a slider's parts (BuildParts).
+struct SliderLook {
+  std::string track = "slider_track";
+  std::string fill = "slider_fill";
+  std::string handle = "slider_handle";
+  // The handle's length along the slider; 0: as long as the slider is thick.
+  float handleLength = 0;
+};
+
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
+  // Builds the parts a slider is seen and touched by under its object (a
+  // rectangle), as the engine's default slider has them: a track over the
+  // whole rectangle, which takes the touches (a press anywhere on it moves
+  // the value there, a drag from it follows the finger); a fill from the
+  // start to the value; a handle at the value, the selectable's graphic.
+  void BuildParts(const SliderLook& look = {});
+
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   SliderDirection direction = SliderDirection::LeftToRight;

@@ -7,6 +7,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Physics.h"
+#include "wire/lobby/LobbyLinks.h"
 
 using namespace platform;
 
@@ -106,12 +107,8 @@ void TMProHyperLink::Start() {
   if (auto* label = m_TextMeshPro.get()) label->ForceMeshUpdate();
 }
 
-bool TMProHyperLink::IsOpenableLink(const std::string& address) {
-  std::string lower = address;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  auto starts = [&](const char* prefix) { return lower.rfind(prefix, 0) == 0 && lower.size() > std::char_traits<char>::length(prefix); };
-  return starts("http://") || starts("https://");
-}
+// The one check of every opener of the client: http or https with a host.
+bool TMProHyperLink::IsOpenableLink(const std::string& address) { return wire::MayOpenLink(address); }
 
 void TMProHyperLink::OnPointerClick(PointerEventData& data) {
   RichTextLabel* label = m_TextMeshPro.get();

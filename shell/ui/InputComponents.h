@@ -81,7 +81,8 @@ class TMProHyperLink : public platform::Behaviour, public platform::IPointerClic
 
   void Start() override;
   void OnPointerClick(platform::PointerEventData& data) override;
-  // Whether the address may be opened: http or https only.
+  // Whether the address may be opened: http or https with a host, and no
+  // space or control character (wire::MayOpenLink).
   static bool IsOpenableLink(const std::string& address);
 };
 

@@ -283,6 +283,9 @@ platform::Template GameTimeBonusBox::MakeTemplate() {
     timeBox->gold = ui::TextNode("Gold", timeBox->goldBg->gameObject(), Fill(), 20, platform::Color(1, 0.85f, 0.2f, 1));
     timeBox->goldBg->SetAlpha(0);
     timeBox->gold->SetAlpha(0);
+    // The gold bar only shows an amount: it takes no touch.
+    timeBox->goldBg->raycastTarget = false;
+    timeBox->gold->raycastTarget = false;
     GameObject* timerObject = ui::ImageNode("Timer", root, At(0.5f, 1, 0, -10, 120, 30), "bonus_timer_bg")->gameObject();
     timeBox->timer = timerObject;
     timeBox->timerText = ui::TextNode("Text", timerObject, Fill(), 18);
@@ -295,6 +298,7 @@ platform::Template GameTimeBonusBox::MakeTemplate() {
     timeBox->readyButton = ui::ImageNode("Ready", root, At(0.5f, 0.5f, 0, -20, 120, 48), "bonus_ready")->gameObject();
     timeBox->balloon = ui::ImageNode("Balloon", root, At(0.5f, 1, 40, 40, 180, 60), "bonus_balloon");
     timeBox->balloon->SetAlpha(0);
+    timeBox->balloon->raycastTarget = false;
     for (GameObject* o : {timerObject, receive->gameObject(), timeBox->readyButton.get()}) o->SetActive(false);
     return root;
   });

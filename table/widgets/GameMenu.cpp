@@ -29,6 +29,7 @@ void SetShown(const platform::Ref<GameObject>& object, bool shown) {
 }
 
 void OpenTutorial() { GamePopupManager::Open<GameTutorial, std::string>(cGlobalInfos::GetGameCode(), true); }
+bool HasGuidePages() { return GameTutorial::HasPages(cGlobalInfos::GetGameCode()); }
 void OpenOption() { GamePopupManager::Open<GameOption>(true); }
 
 // A button whose click calls f on the component behind the reference.
@@ -63,6 +64,11 @@ void GameMenu::OnExit() {
 void GameMenu::OnAuto(bool set) {
   Click();
   Common_SendPk::Req_ID_REQ_AUTOSET(set);
+}
+
+void GameMenu::Start() {
+  if (!HasGuidePages())
+    if (platform::Transform* tutorial = transform()->Find("Tutorial")) tutorial->gameObject()->SetActive(false);
 }
 
 void GameMenu::OnTutorial() {
@@ -317,6 +323,15 @@ void MenuButtonState::OnVibrate() {
 }
 
 // ---- MenuManager ---------------------------------------------------------------
+
+void MenuManager::Start() {
+  ResourceItemBase::Start();
+  if (HasGuidePages()) return;
+  if (platform::Button* tutorial = TutoBtn.get()) {
+    tutorial->gameObject()->SetActive(false);
+    std::erase_if(Mbuttons, [tutorial](const platform::Ref<platform::Button>& b) { return b.get() == tutorial; });
+  }
+}
 
 void MenuManager::LateUpdate() {
   if (platform::Input::GetMouseButtonUp(0) && IsOpen && !isRunning) StartCoroutine(Slide());

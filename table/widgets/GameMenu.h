@@ -24,6 +24,7 @@ class GameMenu : public platform::Behaviour {
   bool exitEnable = true;
   float exitCoolTime = 0;
 
+  void Start() override;
   void OnExit();
   void OnAuto(bool set);
   void OnTutorial();
@@ -100,6 +101,8 @@ class MenuManager : public ResourceItemBase {
   float moveOffset = 0.8f;
 
   MenuManager() { id = "MenuManager"; }
+  // A game without guide pages has no tutorial button in the row.
+  void Start() override;
   // A release slides the menu in, after the frame's Updates: a release on one
   // of its buttons clicks it first, whatever the order the objects were made in.
   void LateUpdate() override;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/ADDish.h"
 #include "games/animaldice/ADWorldView.h"
 #include "table/TableScene.h"
@@ -150,6 +155,50 @@ TEST_F(AnimalDiceTableDrawTest, TheChipBarLeavesTheOwnSeatClear) {
     const platform::Rect chip = platform::Rect::MinMaxRect(at.x - 5, at.y - 5, at.x + 5, at.y + 5);
     EXPECT_FALSE(chip.Overlaps(photo)) << button->gameObject()->name() << " covers the own seat";
   }
+}
+
+// The places tell their animals apart, the selected chip button keeps its
+// value in sight, and each chip lies at its own angle.
+TEST_F(AnimalDiceTableDrawTest, PlacesChipButtonsAndChipsShowWhatTheyAre) {
+  MidRound();
+  std::set<std::string> faces;
+  for (const eADBetPlace place : animaldice::AllBetPlaces()) {
+    ADBettingBoardTag* board = Manager()->GetBetBoard(place);
+    ASSERT_NE(board, nullptr);
+    const std::string sprite = board->bettingBoard->sprite;
+    EXPECT_EQ(sprite, animaldice::BetPlaceName(place));
+    faces.insert(sprite);
+  }
+  EXPECT_EQ(faces.size(), 21u) << "every place has a picture of its own";
+
+  // The selected button's ring lies behind its face.
+  platform::Button* selected = Manager()->bettingChipButtons[0].get();
+  ASSERT_NE(selected, nullptr);
+  platform::SpriteRenderer* face = nullptr;
+  platform::SpriteRenderer* ring = nullptr;
+  for (platform::SpriteRenderer* r : selected->gameObject()->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+    platform::GameObject* mirrored = r->transform()->parent()->gameObject();
+    if (mirrored == selected->gameObject()) face = r;
+    else if (mirrored->name() == animaldice::kSelectedRing) ring = r;
+  }
+  ASSERT_TRUE(face && ring);
+  EXPECT_LT(ring->sortingOrder, face->sortingOrder);
+  EXPECT_GT(ring->size.x, face->size.x);
+
+  Bets();
+  auto& entities = Entities();
+  std::vector<float> angles;
+  for (platform::SpriteRenderer* r : platform::FindObjectsOfType<platform::SpriteRenderer>())
+    if (r->gameObject()->name() == "ChipSprite" && r->gameObject()->activeInHierarchy())
+      angles.push_back(r->transform()->eulerAngles().z);
+  ASSERT_EQ(angles.size(), Chips().size());
+  for (platform::Entity e : Chips()) {
+    const float z = entities.GetComponentData<platform::Rotation>(e).Value.eulerAngles().z;
+    EXPECT_TRUE(std::any_of(angles.begin(), angles.end(), [z](float a) { return std::abs(a - z) < 0.5f; }))
+        << "a chip drawn at its entity's angle " << z;
+  }
+  std::sort(angles.begin(), angles.end());
+  EXPECT_GT(angles.back() - angles.front(), 1.0f) << "the chips lie at different angles";
 }
 
 }  // namespace

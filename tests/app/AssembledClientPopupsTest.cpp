@@ -141,6 +141,11 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
       {"table widgets", {}, {"TableLinks::OpenUserInfo"}, {}},
       {"guild", {}, {"RankingLinks::GuildRankReq", "RankingLinks::BuildGuildRow"}, {}},
       {"darez", {}, {}, {"Game36"}},
+      {"banting", {}, {}, {"Game41"}},
+      {"animal dice", {}, {}, {"Game42"}},
+      {"legacy darez lobby", {}, {"LobbyViewLinks::LegacyInitRoomList", "LegacyLobbyLinks::ResetRoomListScroll"}, {}},
+      {"legacy darez screen", {}, {"ShellLinks::LegacyScreenSize"}, {}},
+      {"legacy darez table", {}, {}, {"Game44"}},
       {"mini-games", {}, {"MainMiniGameLinks::BuildButton", "MainProcessLinks::RestMiniGameButtons",
                           "LoginHandlerLinks::SetSnailLanguage"}, {}},
   };

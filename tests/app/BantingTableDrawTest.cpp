@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "games/banting/BantingBoard.h"
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingGameButtons.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "tests/games/banting/BantingTableFixture.h"
 
@@ -99,6 +102,48 @@ TEST_F(BantingTableDrawTest, AnEmptySeatDrawsNothing) {
   Seat4(FourChairs(1, 1, 1, 1));
   Frames(30);
   EXPECT_GT(Draw("banting-four-seated.png").quads, twoSeated.quads + 2);
+}
+
+// The table's background lies under everything the table draws but the felt:
+// every card (the own hand, the other seats' fans, the board's stacks, an
+// older stack pushed back onto the first layer), every pad and every seat
+// canvas.
+TEST_F(BantingTableDrawTest, TheBackgroundDrawsUnderEveryCardAndSeat) {
+  PlayToTheOwnTurn();
+  // A card laid over ann's, as a re-entry lays the board: her stack is
+  // pushed back onto the first layer.
+  BantingBoard* board = ResourceContainer::Get<BantingBoard>();
+  ASSERT_NE(board, nullptr);
+  auto* answer = ResourcePool::Pop<BantingCardStack>(Banting::CardStackData{});
+  answer->transform()->SetParent(board->cardStackTrans.get());
+  // Every card of the deck is dealt: bob lays one of his.
+  BantingPlayerPos* bob = BantingPlayerPos::At(2);
+  ASSERT_TRUE(bob && !bob->cardList.empty());
+  BantingCard* two = bob->cardList.back().get();
+  bob->cardList.pop_back();
+  two->SetCard(Card(2, 4), true);
+  answer->cardList.push_back(two);
+  two->transform()->SetParent(answer->transform());
+  board->Reg_Instant(answer);
+  Frames(2);
+
+  auto* bg = platform::FindObjectOfType<BantingBG>(false);
+  ASSERT_NE(bg, nullptr);
+  ASSERT_NE(bg->bg.get(), nullptr);
+  const platform::SortKey under = platform::EffectiveSortKey(*bg->bg);
+  auto below = [&](platform::SortKey k) { return under.layer < k.layer || (under.layer == k.layer && under.order < k.order); };
+  int pushed = 0;
+  for (platform::SpriteRenderer* s : platform::FindObjectsOfType<platform::SpriteRenderer>(false)) {
+    if (s == bg->bg.get() || s->gameObject()->name() == "TableBackground") continue;
+    EXPECT_TRUE(below(platform::EffectiveSortKey(*s))) << s->gameObject()->name() << " draws under the background";
+    if (s->GetComponentInParent<BantingCardStack>() && s->sortingLayerName == "Default") ++pushed;
+  }
+  EXPECT_GE(pushed, 1) << "ann's card, pushed back";
+  for (platform::Canvas* c : platform::FindObjectsOfType<platform::Canvas>(false)) {
+    if (c->renderMode != platform::RenderMode::WorldSpace) continue;
+    EXPECT_TRUE(below({platform::SortingLayer::GetLayerValueFromName(c->sortingLayerName), c->sortingOrder}))
+        << c->gameObject()->name() << " draws under the background";
+  }
 }
 
 }  // namespace

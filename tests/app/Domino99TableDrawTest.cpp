@@ -20,6 +20,7 @@
 #include "games/domino99/Domino99Seating.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -330,6 +331,65 @@ TEST_F(Domino99TableDrawTest, ThePotsKeepTheirPlaceAndTheLogAndBetLabelsCoverNot
     if (upperRight) {
       EXPECT_LT(bet.y + bet.height, top - 95) << "the bet label lies under the top-right blocks";
     }
+  }
+}
+
+// Every seat's pad of the 5- and 7-seat tables lies on the screen, clear of
+// the gift panel's handle on the right edge and of the other pads.
+TEST_F(Domino99TableDrawTest, EverySeatPadLiesOnScreenClearOfTheGiftHandle) {
+  BuildDomino99(0, kOwn, 1000);
+  platform::Image* handle = nullptr;
+  for (platform::Image* image : platform::FindObjectsOfType<platform::Image>(true))
+    if (image->sprite == "qg_handle") handle = image;
+  ASSERT_NE(handle, nullptr);
+  const platform::Rect handleRect = ScreenRect(handle);
+  const float width = static_cast<float>(platform::Screen::width());
+  const float height = static_cast<float>(platform::Screen::height());
+  for (int seats : {5, 7}) {
+    SCOPED_TRACE(std::to_string(seats) + " seats");
+    R_ID_CHAIRSTATE chairs;
+    for (int s = 0; s < seats; ++s) chairs.lCHAIRS.push_back(Chair(s, s == kOwn ? "me" : "p" + std::to_string(s), 2, 37000));
+    Send(R_ID_CHAIRSTATE::kId, chairs);
+    Frames(90);
+    std::vector<std::pair<int, platform::Rect>> pads;
+    for (int p = 0; p < seats; ++p) {
+      Domino99_Player* player = PlayerAt(p);
+      ASSERT_NE(player, nullptr) << p;
+      ASSERT_TRUE(player->pad && player->pad->background) << p;
+      const platform::Rect r = ScreenRect(player->pad->background.get());
+      EXPECT_GE(r.xMin(), 0) << "the pad of position " << p << " runs off the left edge";
+      EXPECT_LE(r.xMax(), width) << "the pad of position " << p << " runs off the right edge";
+      EXPECT_GE(r.yMin(), 0) << p;
+      EXPECT_LE(r.yMax(), height) << p;
+      EXPECT_FALSE(r.Overlaps(handleRect)) << "the pad of position " << p << " lies under the gift handle";
+      for (const auto& [q, other] : pads) EXPECT_FALSE(r.Overlaps(other)) << "positions " << q << " and " << p;
+      pads.emplace_back(p, r);
+    }
+  }
+}
+
+// A spectator's sit buttons stand on their free seats, one on each, where a
+// tap reaches them.
+TEST_F(Domino99TableDrawTest, ASpectatorsSitButtonsStandOnTheirFreeSeats) {
+  BuildDomino99(0, kOwn, 1000);
+  R_ID_CHAIRSTATE chairs;
+  for (int s = 0; s < 7; ++s) chairs.lCHAIRS.push_back(Chair(s, s == 2 || s == 5 ? "p" + std::to_string(s) : "", s == 2 || s == 5 ? 2 : 1));
+  Send(R_ID_CHAIRSTATE::kId, chairs);
+  Frames(60);
+  ASSERT_EQ(GameUtils::st_mySerial, 10);
+  std::vector<platform::Rect> shown;
+  for (int p : {0, 1, 3, 4, 6}) {
+    SCOPED_TRACE(p);
+    Domino99_SitButton* sit = Domino99_SitButton::At(p);
+    ASSERT_NE(sit, nullptr);
+    platform::Transform* face = sit->transform()->GetChild(0);
+    ASSERT_TRUE(face->gameObject()->activeInHierarchy());
+    const platform::Rect r = ScreenRect(face);
+    const Vector3 seat = platform::Camera::main()->WorldToScreenPoint(GameUserPosition::At(p)->userPos->position());
+    EXPECT_NEAR(r.center().x, seat.x, 2) << "the sit button is off its seat";
+    EXPECT_NEAR(r.center().y, seat.y, 2);
+    for (const platform::Rect& other : shown) EXPECT_FALSE(r.Overlaps(other)) << "two sit buttons lie on each other";
+    shown.push_back(r);
   }
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "core/ActionPlayer.h"
@@ -19,11 +21,14 @@
 #include "games/holdem/HoldemCard.h"
 #include "games/holdem/HoldemDeal.h"
 #include "games/holdem/HoldemJokbo.h"
+#include "games/holdem/HoldemMenu.h"
 #include "games/holdem/HoldemMyCard.h"
+#include "games/holdem/HoldemScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
@@ -164,6 +169,21 @@ class HoldemTableDrawTest : public HoldemFlowTest {
       if (HoldemCard* c = ref.get()) out.push_back(c);
     return out;
   }
+  using ScreenBox = std::pair<platform::Vector2, platform::Vector2>;
+  static bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+  }
+  // A world rectangle of half size h round a point, in screen pixels.
+  static ScreenBox WorldBox(Vector3 at, Vector3 h) {
+    const Vector3 a = platform::Camera::main()->WorldToScreenPoint(at - h);
+    const Vector3 b = platform::Camera::main()->WorldToScreenPoint(at + h);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  // A card draws about 0.9 by 0.9 units a unit of scale.
+  static ScreenBox CardBox(HoldemCard* c) {
+    const Vector3 s = c->transform()->lossyScale();
+    return WorldBox(c->transform()->position(), Vector3{0.45f * std::abs(s.x), 0.45f * std::abs(s.y), 0});
+  }
   static constexpr int kSeated[] = {0, 3, 6};
   static constexpr int kEmptyChairs[] = {1, 2, 4, 5, 7, 8};
 };
@@ -289,6 +309,112 @@ TEST_F(HoldemTableDrawTest, TheShowdownsHandLabelsOpenAtTheirOwnSize) {
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(board->gameObject()->activeInHierarchy());
   EXPECT_NEAR(board->transform()->lossyScale().x, 0.08f, 1e-3f) << "the rank banner covers the table";
+
+  // The opened cards and the hand label leave the seat's nick and money readable.
+  for (int p : {0, 6}) {
+    SCOPED_TRACE(p);
+    GamePlayer* view = View(p);
+    ASSERT_NE(view, nullptr);
+    const ScreenBox nick = ScreenRect(view->lbNickname.get());
+    const ScreenBox money = ScreenRect(view->lbHave.get());
+    const auto cards = CardsAt(p);
+    ASSERT_EQ(cards.size(), 2u);
+    for (HoldemCard* c : cards) {
+      EXPECT_FALSE(Overlap(CardBox(c), nick)) << "an opened card covers the nick";
+      EXPECT_FALSE(Overlap(CardBox(c), money)) << "an opened card covers the money";
+    }
+    for (HoldemJokboItem* label : ResourcePool::GetAll<HoldemJokboItem>()) {
+      if (label->roomIdx != p || !label->gameObject()->activeInHierarchy()) continue;
+      const ScreenBox rank = ScreenRect(label->jokboText.get());
+      EXPECT_FALSE(Overlap(rank, nick)) << "the hand label covers the nick";
+      EXPECT_FALSE(Overlap(rank, money)) << "the hand label covers the money";
+    }
+  }
+}
+
+// Every bet button the server may offer together has a place of its own, its
+// amount inside it on the screen, and the own hand label clear of them all.
+TEST_F(HoldemTableDrawTest, TheBetButtonsTheirAmountsAndTheOwnHandLabelKeepApart) {
+  PlayToTheOwnTurnOnTheFlop();
+  HoldemButtonUI* panel = Panel();
+  std::vector<stBUTTONSET> all;
+  for (auto& [index, button] : panel->buttons) all.push_back(Btn(index, 1, 12'340'000));
+  panel->ButtonSet(all, false);
+  R_38_JOKBONOTICE notice;
+  notice.nJOKBO = static_cast<int>(EJokbo::_STRAIGHT);
+  notice.nJOKBOLEVEL = 6;
+  Send(notice);
+  Frames(40);
+  Draw("holdem-every-button.png");
+
+  // Pairs the server never offers together.
+  const std::set<std::pair<EGameButton, EGameButton>> alternatives = {
+      {EGameButton::_BTN_FOLD, EGameButton::_BTN_CHECKFOLD}, {EGameButton::_BTN_CHECK, EGameButton::_BTN_CALL}};
+  const float height = static_cast<float>(platform::Screen::height());
+  const float width = static_cast<float>(platform::Screen::width());
+  std::vector<std::pair<EGameButton, ScreenBox>> boxes;
+  for (auto& [index, button] : panel->buttons) {
+    ASSERT_TRUE(Shown(button.get())) << static_cast<int>(index);
+    boxes.emplace_back(index, ScreenRect(button.get()));
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const auto pair = std::minmax(boxes[i].first, boxes[j].first);
+      if (alternatives.count({pair.first, pair.second})) continue;
+      EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second))
+          << "buttons " << static_cast<int>(boxes[i].first) << " and " << static_cast<int>(boxes[j].first) << " overlap";
+    }
+  const std::pair<platform::Text*, platform::Button*> amounts[] = {
+      {panel->x1Label.get(), panel->raisePot.get()}, {panel->x5Label.get(), panel->raisePotX5.get()},
+      {panel->x10Label.get(), panel->raisePotX10.get()}, {panel->x20Label.get(), panel->raisePotX20.get()},
+      {panel->callGold.get(), panel->call.get()}};
+  for (auto [label, button] : amounts) {
+    SCOPED_TRACE(button->gameObject()->name());
+    ASSERT_TRUE(Shown(label));
+    const ScreenBox a = ScreenRect(label);
+    const ScreenBox b = ScreenRect(button);
+    EXPECT_GE(a.first.y, 0) << "the amount is cut at the bottom edge";
+    EXPECT_LE(a.second.y, height);
+    EXPECT_GE(a.first.x, 0);
+    EXPECT_LE(a.second.x, width);
+    EXPECT_TRUE(a.first.y >= b.first.y && a.second.y <= b.second.y) << "the amount reaches out of its button";
+  }
+
+  auto* mine = ResourceContainer::Get<HoldemMyJokbo>();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(Shown(mine->jokbo.get()));
+  const ScreenBox hand = ScreenRect(mine);
+  for (const auto& [index, box] : boxes)
+    EXPECT_FALSE(Overlap(hand, box)) << "the own hand label lies under button " << static_cast<int>(index);
+  GamePlayer* own = View(0);
+  for (platform::Component* part : {static_cast<platform::Component*>(own->userPhoto.get()),
+                                    static_cast<platform::Component*>(own->lbNickname.get()),
+                                    static_cast<platform::Component*>(own->lbHave.get())})
+    EXPECT_FALSE(Overlap(hand, ScreenRect(part))) << "the own hand label covers the own seat";
+  for (HoldemCard* c : CardsAt(0)) EXPECT_FALSE(Overlap(hand, CardBox(c))) << "the own hand label covers an own card";
+}
+
+// The open table menu hides no chair of either table size.
+TEST_F(HoldemTableDrawTest, TheOpenMenuHidesNoChair) {
+  BuildHoldem(0, 20);
+  for (int count : {9, 5}) {
+    SCOPED_TRACE(std::to_string(count) + " chairs");
+    Send(Room(count, {}));
+    SettleSeats();
+    auto* menu = ResourceContainer::Get<HoldemMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->SetMenu(true);
+    Frames(30);
+    ASSERT_TRUE(menu->menu.target);
+    const ScreenBox open = ScreenRect(menu->menu.target.get());
+    // A seat view draws about 16 by 19 units round its chair's point.
+    for (int p = 0; p < count; ++p)
+      EXPECT_FALSE(Overlap(open, WorldBox(HoldemWiring::SeatAt(count, p), Vector3{8, 9.5f, 0})))
+          << "the open menu covers chair " << p;
+    Draw("holdem-menu-" + std::to_string(count) + ".png");
+    menu->SetMenu(false);
+    Frames(30);
+  }
 }
 
 // The six empty chairs of the hand: no seat view, no cards, no bet and no

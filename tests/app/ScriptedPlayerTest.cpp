@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/lib/ScriptedPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
@@ -106,6 +110,42 @@ TEST_F(ScriptedPlayerTest, APictureStepHandsItsNameToTheWriterOrDoesNothing) {
   EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(names, (std::vector<std::string>{"arranging", "results"}));
   EXPECT_EQ(clicks, 2);
+}
+
+// Records the application notices it gets, and whether the app was paused
+// in each frame it ran.
+class AwayRecorder : public platform::Behaviour {
+ public:
+  void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+  std::vector<std::string> seen;
+};
+
+TEST_F(ScriptedPlayerTest, ABackgroundStepLeavesForTheWallClocksSecondsThenComesBack) {
+  auto* away = canvas->AddComponent<AwayRecorder>();
+  player->Load("t", Json::parse(R"([{"background": 0.3}, {"tap": "Canvas/Ok"}, {"wait": 0.2}])"));
+  player->Begin([this](const std::string& line) { lines.push_back(line); });
+  using wall = std::chrono::steady_clock;
+  const auto start = wall::now();
+  std::optional<wall::duration> backAfter;
+  // The client's loop: no frames while the app is paused.
+  while (!player->finished() && wall::now() - start < std::chrono::seconds(10)) {
+    if (!platform::Engine::isPaused()) platform::Engine::Step(0.05);
+    player->AfterFrame(0.05);
+    if (!backAfter && away->seen.size() == 4) backAfter = wall::now() - start;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(away->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  ASSERT_TRUE(backAfter);
+  EXPECT_GE(*backAfter, std::chrono::milliseconds(300));
+  EXPECT_EQ(clicks, 1);
+
+  // A step without a number of seconds says so.
+  player.emplace();
+  Play(R"([{"background": "long"}])");
+  EXPECT_NE(player->failure().find("takes a number of seconds"), std::string::npos) << player->failure();
+  EXPECT_FALSE(platform::Engine::isPaused());
 }
 
 // Moves its object aside in the frame a press arrives (once, or at every
@@ -239,6 +279,30 @@ TEST_F(ScriptedPlayerTest, AnImageOutsideAnyCanvasIsTappedThroughTheMainCamera) 
   EXPECT_TRUE(player->succeeded()) << player->failure();
   EXPECT_EQ(boardClicks, 1);
   EXPECT_EQ(clicks, 0);
+}
+
+// A scenario's "today" pins the client's clock to the session's day, whatever
+// the machine's date; a day that is not "YYYY-MM-DD" is refused.
+TEST_F(ScriptedPlayerTest, AScenariosTodayPinsTheClocksDay) {
+  using namespace std::chrono;
+  struct Case {
+    const char* today;
+    std::optional<sys_days> pinned;
+  };
+  for (const Case& c : {Case{"\"2031-07-04\"", sys_days{year{2031} / 7 / 4}}, Case{"\"04/07/2031\"", std::nullopt},
+                        Case{"20310704", std::nullopt}}) {
+    const std::string path = ::testing::TempDir() + "/today.json";
+    std::ofstream(path) << R"({"name": "t", "today": )" << c.today << R"(, "player": []})";
+    std::string error;
+    platform::Time::SetNowProvider(nullptr);
+    EXPECT_EQ(player->Load(path, error), c.pinned.has_value()) << c.today;
+    if (c.pinned) {
+      EXPECT_EQ(platform::Time::Today(), *c.pinned);
+    } else {
+      EXPECT_NE(error.find("today"), std::string::npos) << error;
+      EXPECT_EQ(platform::Time::Today(), platform::Time::LocalDay(platform::Time::Clock::now()));
+    }
+  }
 }
 
 }  // namespace

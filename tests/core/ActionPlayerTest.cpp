@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ActionPlayer.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -220,4 +221,67 @@ TEST(ActionPlayerAbsent, PlayWithoutAPlayerInTheSceneRaises) {
   ActionPlayer::ResetForTests();
   EXPECT_THROW(ActionPlayer::PushAction([] {}), std::logic_error);
   Engine::Reset();
+}
+
+namespace {
+
+// Fails at once or after some frames, with or without an id.
+class Failing : public IAction {
+ public:
+  Failing(Journal* j, int framesFirst, std::optional<std::string> id, bool inRoutineCall)
+      : journal(j), framesFirst(framesFirst), id(std::move(id)), inRoutineCall(inRoutineCall) {}
+  Routine ActionRoutine() override {
+    if (inRoutineCall) throw std::runtime_error("no routine");
+    return Run();
+  }
+  Routine Run() {
+    journal->Note("start bad");
+    for (int i = 0; i < framesFirst; ++i) co_await NextFrame{};
+    throw std::runtime_error("pool exhausted");
+  }
+  std::string Log() override { return "BadResult"; }
+  std::optional<std::string> ID() override { return id; }
+  std::optional<std::vector<std::string>> CancelID() override { return std::nullopt; }
+  TimeSequence GetAllTimeContainerList() override { return TimeSequence(TimeContainer()); }
+  Journal* journal;
+  int framesFirst;
+  std::optional<std::string> id;
+  bool inRoutineCall;
+};
+
+}  // namespace
+
+// An action that throws is reported by name and ends; its id stops playing and
+// the actions behind it, of its own id or another, still play.
+TEST_F(Actions, AThrowingActionIsReportedAndTheQueueGoesOn) {
+  struct Case {
+    const char* what;
+    int framesFirst;
+    std::optional<std::string> id;
+    bool inRoutineCall;
+  };
+  const Case cases[] = {
+      {"throws in its first step", 0, "Result", false},
+      {"throws frames later", 3, "Result", false},
+      {"throws without an id", 2, std::nullopt, false},
+      {"throws making its routine", 0, "Result", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    j = Journal{};
+    Log::Clear();
+    Play("before", "Result", std::nullopt, 0.1f);
+    ActionPlayer::Play(std::make_shared<Failing>(&j, c.framesFirst, c.id, c.inRoutineCall));
+    Play("after", "Result", std::nullopt, 0.1f);
+    Play("other", "Chat", std::nullopt, 0.1f);
+    FramesUntil([&] { return j.Has("end after") && j.Has("end other"); }, 300);
+    EXPECT_TRUE(j.Has("end before"));
+    EXPECT_TRUE(j.Has("end after"));
+    EXPECT_TRUE(j.Has("end other"));
+    Frames(2);
+    EXPECT_FALSE(ActionPlayer::IsPlaying("Result"));
+    const auto errors = Log::DeveloperErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("BadResult"), std::string::npos) << errors[0];
+  }
 }

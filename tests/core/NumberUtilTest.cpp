@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DecimalText.h"
+#include "core/MoneyMath.h"
 #include "core/NumberUtil.h"
 #include "core/cGlobalFunctions.h"
 
@@ -150,4 +152,50 @@ TEST(AmountLerp, IntFloorAndSmallHelpers) {
   EXPECT_EQ(NumberUtil::Abs(-3), 3);
   EXPECT_TRUE(NumberUtil::CheckMinus(-1));
   EXPECT_FALSE(NumberUtil::CheckMinus(0));
+}
+
+// Two decimals as the "F2" format writes them: midpoints away from zero, the
+// value read first to the precision of its type.
+TEST(NumberTexts, TwoDecimalsRoundMidpointsAwayFromZero) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case doubles[] = {
+      {2.125, "2.13"},     {-2.125, "-2.13"},      {1.005, "1.01"},     {97.0 / 800 * 100, "12.13"},
+      {2.124, "2.12"},     {0, "0.00"},             {0.004, "0.00"},     {0.005, "0.01"},
+      {-0.004, "0.00"},    {99.995, "100.00"},      {1234.5, "1234.50"}, {16.666666666666668, "16.67"},
+      {100, "100.00"},     {0.1, "0.10"},           {1e-9, "0.00"},      {123456789012.345, "123456789012.35"},
+  };
+  for (const Case& c : doubles) EXPECT_EQ(DecimalText::ToStringF2(c.value), c.text) << c.value;
+  const struct {
+    float value;
+    const char* text;
+  } floats[] = {{2125 / 1000.0f, "2.13"}, {2.135f, "2.14"}, {97.0f / 800.0f * 100.0f, "12.13"}, {2.85f, "2.85"}};
+  for (const auto& c : floats) EXPECT_EQ(DecimalText::ToStringF2(c.value), c.text) << c.value;
+}
+
+TEST(MoneyMath, SumsAndProductsStopAtTheEndsOfTheRange) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t a, b, sum, difference, product;
+  };
+  for (const Case& c : {Case{2, 3, 5, -1, 6}, Case{kMax, 1, kMax, kMax - 1, kMax}, Case{kMin, -1, kMin, kMin + 1, kMax},
+                        Case{kMin, 1, kMin + 1, kMin, kMin}, Case{-1, kMax, kMax - 1, kMin, -kMax},
+                        Case{0, kMin, kMin, kMax, 0},
+                        // The ante and the multiplier of a runaway pot.
+                        Case{58982400000000, 500000, 58982400500000, 58982399500000, kMax},
+                        Case{-58982400000000, 500000, -58982399500000, -58982400500000, kMin}}) {
+    EXPECT_EQ(money::Add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(money::Sub(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    EXPECT_EQ(money::Mul(c.a, c.b), c.product) << c.a << " * " << c.b;
+  }
+  EXPECT_EQ(money::Neg(kMin), kMax);
+  EXPECT_EQ(money::Neg(-5), 5);
+  EXPECT_EQ(money::CappedCount(std::int64_t{1} << 40, 52), 52);
+  EXPECT_EQ(money::CappedCount(-3, 52), 0);
+  // The short text shows either end.
+  EXPECT_FALSE(NumberUtil::ToStringWithKMB(kMax).empty());
+  EXPECT_FALSE(NumberUtil::ToStringWithKMB(kMin).empty());
 }

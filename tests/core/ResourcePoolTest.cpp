@@ -137,14 +137,6 @@ TEST_F(Pools, ProgrammingErrorsRaiseWithDeveloperTexts) {
   } catch (const std::out_of_range& e) {
     EXPECT_EQ(std::string(e.what()), "[ResourcePool]타입이 잘못되었음. type :Chip");
   }
-  try {
-    ResourcePool::Pop<Chip>();
-    FAIL();
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), "[ResourcePool] the pool is empty. type :Chip");
-  }
-  ResourcePool::Pop<Seat>();
-  EXPECT_THROW(ResourcePool::Pop<Seat>(), std::out_of_range);  // the pool never grows
   class Unpooled : public PoolItemBase {
     void Back() override {}
   };
@@ -181,4 +173,42 @@ TEST_F(Pools, AnItemWithoutAnOnPopReceiverIsStillHandedOutAndReported) {
   }
   EXPECT_NE(ResourcePool::Pop<Mute>(), nullptr);
   EXPECT_FALSE(Log::DeveloperErrors().empty());
+}
+
+// A pool popped past its size makes one more instance from its template each
+// time, with a warning naming the pool, and takes the extra ones back as its own.
+TEST_F(Pools, APoolPoppedPastItsSizeGrowsByOneInstanceEachTime) {
+  struct Case {
+    int size;
+    int pops;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{3, 5}, Case{11, 12}}) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", pops " + std::to_string(c.pops));
+    Engine::Reset();
+    ResourcePool::ResetForTests();
+    Log::Clear();
+    chipParent = GameObject::Create("chips")->transform();
+    seatParent = GameObject::Create("seats")->transform();
+    Make(c.size);
+    std::vector<Chip*> popped;
+    for (int i = 0; i < c.pops; ++i) {
+      Chip* chip = ResourcePool::Pop<Chip>(static_cast<long long>(i));
+      ASSERT_NE(chip, nullptr);
+      EXPECT_TRUE(chip->gameObject()->activeInHierarchy());
+      EXPECT_EQ(chip->pops, 1);  // a grown instance answers "OnPop" like the others
+      EXPECT_EQ(chip->arg, i);
+      EXPECT_EQ(chip->transform()->parent(), chipParent);
+      EXPECT_EQ(chip->transform()->localScale(), Vector3(2, 2, 2));
+      popped.push_back(chip);
+    }
+    int warnings = 0;
+    for (const LogEntry& e : Log::Entries())
+      if (e.level == LogLevel::Warning && e.text.find("\"Chip\"") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, c.pops - c.size);
+    EXPECT_TRUE(Log::DeveloperErrors().empty());
+    EXPECT_EQ(ResourcePool::FindAll<Chip>().size(), static_cast<std::size_t>(c.pops));
+    for (Chip* chip : popped) chip->Back();
+    EXPECT_EQ(ResourcePool::PooledCount("Chip"), static_cast<std::size_t>(c.pops));
+    EXPECT_EQ(ResourcePool::Pop<Chip>(), popped.back());  // reused first, no new warning
+  }
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "guild/pointshop/PointShopMessages.h"
+#include "guild/protocol/GuildCodes.h"
 #include "guild/protocol/GuildMessages.h"
 #include "tests/guild/GuildSceneFixture.h"
 
@@ -308,6 +310,57 @@ TEST_F(GuildHandlersTest, PaymentStateAndNotice) {
   Push(With<R_00_GD_M_NOTICE>([](auto& m) { m.lNOTICE = {"\n\n", "", ""}; }));
   Settle();
   EXPECT_TRUE(Main()->noText->activeSelf()) << "line breaks only: the no-notice marker";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace guildtest;
+
+// Results, invitations and the point shop's result text can name guilds and
+// players: the ticker and the box show them as written, tags and all.
+class GuildServerTextTest : public GuildSceneTest {
+ public:
+  using GuildSceneTest::Push;
+};
+
+TEST_F(GuildServerTextTest, ResultTextsShowAsWrittenInTheTickerAndTheBox) {
+  const std::string written = "<color=red>Tigers</color> & <b>ann</b><sprite=0>";
+  const int alreadyJoined = static_cast<int>(Guild::EGuildMSG::_GD_INVITE_ER_ALREADYJOIN);
+  struct Case {
+    const char* what;
+    std::function<void(GuildServerTextTest&, const std::string&)> push;
+    bool box;
+  };
+  const Case cases[] = {
+      {"401 error", [](auto& t, auto& s) { t.Push(With<R_00_GD_ERR>([&](auto& m) { m.szMSG = s; })); }, true},
+      {"409 refused make", [](auto& t, auto& s) { t.Push(With<R_00_GD_MK_RESULT>([&](auto& m) { m.nRESULT = 5; m.szMSG = s; })); }, false},
+      {"410 join request", [](auto& t, auto& s) { t.Push(With<R_00_GD_JI_RESULT>([&](auto& m) { m.szMSG = s; })); }, false},
+      {"425 kick", [](auto& t, auto& s) { t.Push(With<R_00_GD_M_KICKOUT_RESULT>([&](auto& m) { m.szMSG = s; })); }, false},
+      {"449 invitation", [](auto& t, auto& s) { t.Push(With<R_00_GD_MASTER_INVITE_RESULT>([&](auto& m) { m.szMSG = s; })); }, false},
+      {"431 refused acceptance", [&](auto& t, auto& s) {
+         t.Push(With<R_00_GD_JM_CONFIRM_RESULT>([&](auto& m) { m.nRESULT = alreadyJoined; m.szMSG = s; }));
+       }, true},
+      {"455 point-shop result", [](auto& t, auto& s) {
+         R_00_POINT_SHOP_RESULT m;
+         m.nMESSAGEFORM = 1;
+         m.nCLOSESEC = 3;
+         m.szMSG = s;
+         t.Push(m);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (auto* ticker = MessageScroll::Instance()) ticker->m_msgQueue.clear();
+    c.push(*this, written);
+    Settle();
+    const std::string shown = c.box ? BoxText() : TickerLine();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(platform::ParseRichText(shown, 20, platform::Color::white()).plainText, written) << shown;
+    if (Box()) Box()->OnOk();
+    Settle(60);
+  }
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "comm/web/cWWWManager.h"
 #include "core/Slang.h"
 #include "guild/windows/GuildInfoPopups.h"
+#include "platform/engine/Time.h"
 #include "shell/badges/NewManager.h"
 #include "shell/effects/MonoFade.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Input.h"
 #include "tests/guild/GuildSceneFixture.h"
 
 namespace {
@@ -120,7 +123,7 @@ TEST_F(GuildMainTest, TheExpiryNoticeShowsOnceADay) {
   for (const Case& c : {Case{"first opening", 10, true}, Case{"second opening the same day", 10, false},
                         Case{"the next day", 11, true}}) {
     SCOPED_TRACE(c.what);
-    Guild::GuildReq::Today = [d = c.day] { return sys_days{year{2026} / 3 / d}; };
+    platform::Time::PinToday(sys_days{year{2026} / 3 / c.day});
     Show(MainMessage("20260309"));
     EXPECT_TRUE(Main()->isExpired);
     EXPECT_EQ(Box() != nullptr, c.notice);
@@ -154,6 +157,42 @@ TEST_F(GuildMainTest, OpeningAndClosingFadeTheDimLayerWhenAsked) {
   EXPECT_EQ(fade->_fadeImage->color.a, 0.0f);
 }
 
+TEST_F(GuildMainTest, LongNamesAndNicksStayInTheirBoxesAsWritten) {
+  const auto fits = [](const platform::RichTextLabel* label) {
+    return label->preferredWidth() <= label->rectTransform()->rect().width;
+  };
+  const std::string ellipsis = "\u2026";
+  // A name of 340 characters, markup in it: cut to the title's box, the icon
+  // kept, the characters shown as written.
+  R_00_GD_M_POPUP m = MainMessage();
+  std::string name = "<b>Tigers</b>";
+  while (name.size() < 340) name += " \xC3\xA9WWWW";
+  m.stINFO.stGD.szGD_NAME = name;
+  Show(m);
+  const platform::RichTextLabel* title = Main()->title.get();
+  EXPECT_TRUE(fits(title)) << title->preferredWidth();
+  EXPECT_EQ(title->text.rfind("<sprite name=icon_2>", 0), 0u) << title->text;
+  const std::string shown = title->plainText();
+  EXPECT_TRUE(shown.ends_with(ellipsis)) << shown;
+  EXPECT_EQ(name.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << "a cut inside a character: " << shown;
+  EXPECT_EQ(title->lineCount(), 1);
+  // A short name is left whole.
+  Show(MainMessage());
+  EXPECT_EQ(Main()->title->text, "<sprite name=icon_2>Tigers");
+
+  R_00_GD_M_MEMBERLIST list;
+  list.lLIST = {Member(std::string(60, 'M'), 3, 500, 31), Member("me", 1, -20, 34), Member("bob", 2, 7, 33)};
+  Push(list);
+  Settle();
+  for (Guild::GuildMemberItem* row : Rows()) {
+    SCOPED_TRACE(row->nick->text);
+    EXPECT_TRUE(fits(row->nick.get()));
+  }
+  EXPECT_EQ(Rows()[1]->nick->text.rfind("<sprite name=\"master\">MMM", 0), 0u);
+  EXPECT_TRUE(Rows()[1]->nick->text.ends_with(ellipsis));
+  EXPECT_EQ(Rows()[2]->nick->text, "<sprite name=\"new\">bob");
+}
+
 TEST_F(GuildMainTest, TheMemberListPutsTheOwnRowFirstAndFillsWithEmptyRows) {
   Show(MainMessage());
   R_00_GD_M_MEMBERLIST list;
@@ -185,6 +224,51 @@ TEST_F(GuildMainTest, TheMemberListPutsTheOwnRowFirstAndFillsWithEmptyRows) {
   ASSERT_GE(rows.size(), 3u);
   EXPECT_FALSE(rows[1]->pic->gameObject()->activeSelf());
   EXPECT_FALSE(rows[2]->_item.has_value());
+}
+
+TEST_F(GuildMainTest, TheGuildButtonShowsTheLobbyBadge) {
+  Guild::GuildMainButton* holder = Guild::GuildMainButton::Instance();
+  ASSERT_TRUE(holder && holder->guild);
+  holder->guild->gameObject()->SetActive(true);
+  Settle(2);
+  platform::Transform* badge = holder->guild->transform()->Find("Badge");
+  ASSERT_NE(badge, nullptr) << "no badge on the guild button";
+  auto* image = badge->gameObject()->GetComponent<NewImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->key, "Guild");
+  for (int count : {1, 0, 3}) {
+    NewManager::Set("Guild", count);
+    EXPECT_EQ(badge->gameObject()->activeSelf(), count != 0) << count;
+    if (count) {
+      EXPECT_EQ(image->lbText->text, std::to_string(count));
+    }
+  }
+}
+
+TEST_F(GuildMainTest, TheDimHidesWithoutARefreshAndTheShareButtonAsksFirst) {
+  Show(MainMessage());
+  ASSERT_TRUE(MainShown());
+  // The share button asks before anything is shared.
+  platform::Device::SetRecordOpenedUrls(true);
+  Main()->bWhatsapp->Press();
+  Settle();
+  EXPECT_TRUE(Popups()->IsOpen("MessagePopup"));
+  EXPECT_TRUE(platform::Device::openedUrls().empty()) << "shared without asking";
+  Box()->OnNo();
+  Settle(60);
+  platform::Device::SetRecordOpenedUrls(false);
+
+  const std::size_t refreshes = Seen(464).size();
+  platform::Transform* dim = Main()->window->transform()->Find("Dim");
+  ASSERT_NE(dim, nullptr);
+  auto* outside = dim->gameObject()->GetComponent<platform::Button>();
+  ASSERT_NE(outside, nullptr) << "the dim is no button";
+  outside->Press();
+  Settle();
+  EXPECT_FALSE(MainShown());
+  Main()->OnGuildMember();  // the marker
+  WaitSent(426);
+  EXPECT_EQ(Seen(464).size(), refreshes) << "hiding by the dim asked for the counters";
 }
 
 TEST_F(GuildMainTest, ClosingClearsTheBadgeOnlyAfterJoinManagement) {
@@ -328,6 +412,32 @@ TEST_F(GuildMainTest, TheNoticeIsCutOnCodePoints) {
   auto sent = lobbytest::ReadRequest<S_00_REQ_GD_M_NOTICE_EDIT>(WaitSent(441));
   EXPECT_EQ(sent.szGD_CODE, "AB12C");
   EXPECT_EQ(sent.lNOTICE, (std::vector<std::string>{"(colo", "r=red", ")hi"}));
+  Settle(60);
+
+  // An untouched notice of several lines goes back as it came, breaks and all,
+  // and Return in the field types one more.
+  R_00_GD_M_NOTICE notice;
+  notice.szGD_CODE = "AB12C";
+  notice.lNOTICE = {"Welcome!\n\nTrain", " daily.\n"};
+  Push(notice);
+  Settle();
+  Main()->OnEditNotice();
+  Settle();
+  ASSERT_TRUE(Popups()->IsOpen("GuildIntroduceEdit"));
+  edit = Popups()->FindPopup("GuildIntroduceEdit")->GetComponent<Guild::GuildEdit>();
+  EXPECT_EQ(edit->_inputField->text(), "Welcome!\n\nTrain daily.\n");
+  edit->OnOk();
+  sent = lobbytest::ReadRequest<S_00_REQ_GD_M_NOTICE_EDIT>(WaitSent(441, 2));
+  EXPECT_EQ(sent.lNOTICE[0] + sent.lNOTICE[1] + sent.lNOTICE[2], "Welcome!\n\nTrain daily.\n");
+  Settle(60);
+  Main()->OnEditNotice();
+  Settle();
+  edit = Popups()->FindPopup("GuildIntroduceEdit")->GetComponent<Guild::GuildEdit>();
+  edit->_inputField->ActivateInputField();
+  edit->_inputField->SetCaretPosition(8);
+  platform::Input::QueueText("\n");
+  Settle(2);
+  EXPECT_EQ(edit->_inputField->text(), "Welcome!\n\n\nTrain daily.\n");
 }
 
 TEST_F(GuildMainTest, LeavingDisbandingAndTheDailyScore) {

@@ -8,9 +8,11 @@
 #include <mutex>
 
 #include "comm/web/cWWWManager.h"
+#include "core/ClientConfig.h"
 #include "guild/windows/GuildMake.h"
 #include "lobby/shop/IAPManager.h"
 #include "platform/engine/Platform.h"
+#include "platform/ui/RichText.h"
 #include "platform/services/SdkBilling.h"
 #include "shell/popup/Loading.h"
 #include "guild/protocol/GuildCodes.h"
@@ -35,6 +37,8 @@ class GuildPurchaseTest : public GuildSceneTest {
     platform::PlatformState::SetPlatform(platform::RuntimePlatform::Android);
     cGlobalInfos::_g_ePlatformCode = __PLATFORMCODE::ANDROID;
     cGlobalInfos::_g_strLoginPassword = "S&ID=1";
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"127.0.0.1"}})", error)) << error;
     auto me = std::make_shared<R_00_REF_MAINMYINFO01>();
     me->szNICK = "me";
     me->szID = "user one&x=1";
@@ -60,6 +64,7 @@ class GuildPurchaseTest : public GuildSceneTest {
     platform::PlatformState::ResetForTests();
     cGlobalInfos::_g_ePlatformCode = __PLATFORMCODE::UNIDENTIFIED;
     cGlobalInfos::_g_strLoginPassword.clear();
+    ClientConfig::ResetForTests();
     GuildSceneTest::TearDown();
   }
   // 439 is answered by 440 with this result; 98 (the store's purchase log) by 99.
@@ -193,7 +198,9 @@ TEST_F(GuildPurchaseTest, WebPayment) {
     bool makeForm;
   };
   const Case cases[] = {
-      {"success", 200, R"({"jsonrtn0":"0","jsonrtn1":"paid"})", "paid", "", true},
+      // The reply's text is shown as written, tags and all.
+      {"success", 200, R"({"jsonrtn0":"0","jsonrtn1":"<b>Tigers</b> paid"})", platform::RichLiteral("<b>Tigers</b> paid"),
+       "", true},
       {"failure text", 200, R"({"jsonrtn0":"2","jsonrtn1":"not enough"})", "", "not enough", false},
       {"unparsable", 200, "<html>", "", "Web parsing fail", false},
   };
@@ -228,6 +235,25 @@ TEST_F(GuildPurchaseTest, WebPayment) {
   EXPECT_EQ(q.at("platform"), "ANDROID");
   EXPECT_EQ(q.at("sid"), "S&ID=1");
   EXPECT_EQ(q.count("x"), 0u);
+}
+
+// A goods message whose payment path moves the host: no request leaves, and
+// the session key with it; the player sees the web error box.
+TEST_F(GuildPurchaseTest, APaymentPathOffTheWebHostSendsNothing) {
+  Popups()->CloseAllPopup();
+  Settle(60);
+  for (const char* path : {"@evil.test/steal.php", "%40evil.test/x", ":1@evil.test/"}) {
+    SCOPED_TRACE(path);
+    ShowGoods();  // the goods message sets the payment path
+    cWWWManager::EditUrl(WEBURL::REQ_GUILD_CASH, path);
+    selector->OnWebPay();
+    ASSERT_TRUE(RunUntil([&] { return !GuildBuySelector::IsBuyRoutineRunning(); }));
+    Settle();
+    EXPECT_EQ(BoxText().rfind("web error : ", 0), 0u) << BoxText();
+    Popups()->CloseAllPopup();
+    Settle(60);
+  }
+  for (auto& r : web.Requests()) EXPECT_NE(r.path, "/guild_cash");
 }
 
 }  // namespace

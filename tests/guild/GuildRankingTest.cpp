@@ -301,8 +301,11 @@ TEST_F(WebRankingTest, SessionGoesOnlyToTheOperatorsHostPercentEncoded) {
   EXPECT_EQ(Device::openedUrls(),
             std::vector<std::string>{"https://web.operator.test/web/req_ranklist.php?sid=se%20cret%261&platform=PC"});
 
+  // Elsewhere the page is not asked for at all: the key stays home.
   Base("https://elsewhere.test");
-  EXPECT_EQ(Rank::Url(), "https://elsewhere.test/web/req_ranklist.php");
+  EXPECT_EQ(Rank::Url(), "");
+  Rank().OnRank();
+  EXPECT_EQ(Device::openedUrls().size(), 1u);
 }
 
 // Before the URL table is loaded the button opens nothing and the tap goes on.

@@ -11,6 +11,7 @@
 #include "guild/pointshop/PointShopMessages.h"
 #include "guild/protocol/GuildMessages.h"
 #include "guild/protocol/GuildReq.h"
+#include "platform/engine/Time.h"
 #include "tests/support/WireBytes.h"
 #include "tests/wire/RecordingSender.h"
 
@@ -32,9 +33,9 @@ T SentAs(const wiretest::SentPacket& p) {
 class GuildReqTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GuildReq::Today = [] { return sys_days{year{2026} / 3 / 1}; };
+    platform::Time::PinToday(sys_days{year{2026} / 3 / 1});
   }
-  void TearDown() override { GuildReq::ResetForTests(); }
+  void TearDown() override { platform::Time::SetNowProvider(nullptr); }
   const wiretest::SentPacket& Last() { return main.sent.back(); }
   wiretest::RecordingSender main{Link::Main};
 };
@@ -138,7 +139,7 @@ TEST_F(GuildReqTest, OperationsFillTheirRequests) {
 }
 
 TEST_F(GuildReqTest, TheDefaultPeriodCrossesAYear) {
-  GuildReq::Today = [] { return sys_days{year{2027} / 1 / 1}; };
+  platform::Time::PinToday(sys_days{year{2027} / 1 / 1});
   GuildReq::GuildMMemberManagement("AB12C");
   auto m = SentAs<S_00_REQ_GD_M_MEMBER_MANAGEMENT>(Last());
   EXPECT_EQ(m.szSTART, "20261231");

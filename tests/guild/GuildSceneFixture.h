@@ -13,6 +13,7 @@
 #include "guild/windows/GuildMain.h"
 #include "lobby/chat/LobbyChatWiring.h"
 #include "lobby/ranking/RankingWiring.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Prefs.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/text/StringTableFiles.h"
@@ -60,7 +61,7 @@ class GuildSceneTest : public lobbytest::MainSceneTest {
       tables->m_strDatas = StringTableFiles::LoadDefaultTables();
       tables->ChangeLanguage(ELANGUAGE::ENGLISH);
     }
-    Guild::GuildReq::Today = [] { return std::chrono::sys_days{std::chrono::year{2026} / 3 / 10}; };
+    platform::Time::PinToday(std::chrono::sys_days{std::chrono::year{2026} / 3 / 10});
     RankingWiring::Install();
     GuildWiring::Install();
     for (const char* id : kStandIns)
@@ -82,7 +83,7 @@ class GuildSceneTest : public lobbytest::MainSceneTest {
   void TearDown() override {
     LobbyChatWiring::Uninstall();
     GuildWiring::Uninstall();
-    Guild::GuildReq::ResetForTests();
+    platform::Time::SetNowProvider(nullptr);
     Guild::GuildBuyState::ResetForTests();
     cGlobalInfos::SetMainMyInfo(nullptr);
     MainSceneTest::TearDown();

@@ -299,6 +299,7 @@ TEST_F(PointShopTest, BannersNoneOneOrSeveralAndOnlyWebLinksOpen) {
   platform::Device::SetRecordOpenedUrls(true);
   Guild::PointShopBannerItem* item = Shop()->_bannerList[0].get();
   for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "intent://x", "https://example.test/a",
+                           "http:///etc/passwd", "https://@/x", "http://:80/", "https://?q", "http://#frag",
                            "HTTP://example.test/b"}) {
     item->_item->szURL_LINK = link;
     item->OnClick();
@@ -322,6 +323,19 @@ TEST_F(PointShopTest, OneClickLockForAllCells) {
   Frames(40);
   Shop()->Cell("B")->button->Press();
   EXPECT_EQ(lobbytest::ReadRequest<S_00_REQ_POINT_SHOP_DETAIL>(WaitSent(452, before + 2)).szITEMCODE, "B");
+
+  // The grid rebuilt within the second destroys the clicked cell; the lock
+  // still clears, and so does it when the player leaves the shop meanwhile.
+  R_00_POINT_SHOP rebuild;
+  rebuild.lITEM = {Goods("A"), Goods("B")};
+  Push(rebuild);
+  Frames(120);
+  ASSERT_NE(Shop()->Cell("A"), nullptr);
+  Shop()->Cell("A")->button->Press();
+  EXPECT_EQ(lobbytest::ReadRequest<S_00_REQ_POINT_SHOP_DETAIL>(WaitSent(452, before + 3)).szITEMCODE, "A");
+  Shop()->OnExit();
+  Frames(120);
+  EXPECT_FALSE(GuildPointShopItem::cooldown) << "leaving the shop within the second left the lock set";
 }
 
 TEST_F(PointShopTest, DetailsBySellTypeAndButtonState) {

@@ -104,6 +104,28 @@ TEST_F(CSlangFilterTest, ListLinesAreReadAsWords) {
   EXPECT_EQ(filter->filterSlang("bad ugly mean"), "bad OOOO OOOO");
 }
 
+// Latin capitals beyond ASCII fold as ASCII ones do, in the list and in the
+// text alike.
+TEST_F(CSlangFilterTest, LatinCapitalsFoldInListAndText) {
+  UseList("Slang", "\xC3\x84RGER\n\xC4\x8D" "aj\n\xE1\xBA\xA0" "o\n");  // ÄRGER, čaj, Ạo
+  auto* filter = platform::GameObject::Create("Filter")->AddComponent<CSlangFilter>();
+  filter->Awake();
+  const MaskCase cases[] = {
+      {"\xC3\xA4rger!", "OOOOO!"},          // ärger
+      {"\xC3\x84RGER", "OOOOO"},            // ÄRGER
+      {"\xC3\x84rGeR x", "OOOOO x"},        // ÄrGeR
+      {"\xC4\x8C" "AJ", "OOO"},             // ČAJ
+      {"\xC4\x8D" "aj", "OOO"},             // čaj
+      {"\xE1\xBA\xA1" "o", "OO"},          // ạo
+      {"\xC3\x97rger", "\xC3\x97rger"},    // the multiplication sign is no capital
+      {"\xC5\xB8", "\xC5\xB8"},            // Ÿ alone: no word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(filter->filterSlang(c.text), c.masked);
+  }
+}
+
 TEST_F(CSlangFilterTest, AMissingListMasksNothingAndIsLogged) {
   UseList("Other", "bad\n");
   auto* filter = platform::GameObject::Create("Filter")->AddComponent<CSlangFilter>();

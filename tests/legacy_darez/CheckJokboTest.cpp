@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/legacy_darez/LegacyCards.h"
 
 using legacy_test::Hand;
@@ -112,6 +114,34 @@ TEST(CheckJokbo, ComparesTwoLinesOfOneGrade) {
     EXPECT_EQ(grader.isBigAforNumAndType(Hand(c.a), Hand(c.b)), c.aBigger);
     EXPECT_EQ(grader.isBigAforNumAndType(Hand(c.b), Hand(c.a)), c.bBigger);
   }
+}
+
+// Index 0 (no card) and 53 (the face-down card) are no cards to the grader:
+// a short own deal leaves them in the lines.
+TEST(CheckJokbo, NoCardAndFaceDownIndexesAreNoCards) {
+  struct Case {
+    std::vector<uint32_t> line;
+    uint32_t grade;
+    size_t resultCards;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, _TOP, 0},
+      {{53, 53, 53, 53, 53}, _TOP, 0},
+      {{9, 0, 5}, _TOP, 2},         // 9d 5d: index 0 is no nine
+      {{1, 53, 27}, _ONEPAIR, 2},   // Ad Ah: index 53 is no ace
+      {{1, 14, 0, 0, 0}, _ONEPAIR, 2},
+      {{0, 2, 3, 4, 5, 6}, _NORMAL_SF, 5},
+  };
+  CHECK_JOKBO grader;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.line));
+    EXPECT_EQ(grader.Get_DarezJokboGrade(c.line), c.grade);
+    EXPECT_EQ(grader.m_lResultCard.size(), c.resultCards);
+  }
+  // A line with a gap compares by the cards it holds.
+  const std::vector<uint32_t> kingHigh = {13, 0, 2}, queenHigh = {12, 5, 3};
+  EXPECT_TRUE(grader.isBigAforNumAndType(kingHigh, queenHigh));
+  EXPECT_FALSE(grader.isBigAforNumAndType(queenHigh, kingHigh));
 }
 
 TEST(CheckJokbo, EachGradingStartsFromScratch) {

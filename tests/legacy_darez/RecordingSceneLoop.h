@@ -45,4 +45,6 @@ struct RecordingSceneLoop : ILegacySceneLoop {
   void OnClickGameStart() override { ++gameStarts; }
   void OnClickCardSet() override { ++cardSets; }
   void OnClickInvite() override { ++invites; }
+  std::vector<int> playerTaps;
+  void OnClickPlayer(int seat) override { playerTaps.push_back(seat); }
 };

@@ -3,6 +3,7 @@
 // results held by the alarm, special results, all-kill, totals and the voice
 // and label tables.
 
+#include "legacy_darez/view/TableEffects.h"
 #include "tests/legacy_darez/LegacyTableFixture.h"
 
 namespace {
@@ -173,13 +174,18 @@ TEST_F(LegacyHandTest, ReentrySnapshotsBringThePlayerIntoTheRunningHand) {
 
 TEST_F(LegacyHandTest, DealPlacesThirteenCardsAndRecordsWhoStarted) {
   Seat({{0, "me"}, {1, "ann"}, {3, "cid"}});
-  R_36_DIVIDE deal = Deal({"me", "ann", "stranger"});
-  deal.lUSERS[1].lCARDS.push_back(SceneMain::CardFromIndex(40));  // a 14th card
-  Handle(deal, &SceneMain::_rec_Start);
+  // A 14th card is more than a hand holds: the deal is malformed and refused.
+  R_36_DIVIDE longHand = Deal({"me", "ann", "stranger"});
+  longHand.lUSERS[1].lCARDS.push_back(SceneMain::CardFromIndex(40));
+  Handle(longHand, &SceneMain::_rec_Start);
+  EXPECT_EQ(scene->nGamePlayers, 0);
+  EXPECT_TRUE(view.With("SetPlayerCards").empty());
+
+  Handle(Deal({"me", "ann", "stranger"}), &SceneMain::_rec_Start);
   EXPECT_EQ(scene->_piMyPlayerPos, 0);
   EXPECT_EQ(scene->sceneMainPlayerState, (std::array<int, 4>{1, 0, 0, 1}));
   EXPECT_EQ(scene->nGamePlayers, 3);
-  EXPECT_EQ(view.With("SetPlayerCards 3").size(), 13u) << "only the first 13 cards";
+  EXPECT_EQ(view.With("SetPlayerCards 3").size(), 13u);
   EXPECT_EQ(scene->saveStartPlayers, (std::array<std::string, 4>{"me", "cid", "", "ann"}));
   EXPECT_TRUE(view.Has("EnableCardsDealay"));
   EXPECT_TRUE(scene->has_r_gameStart());
@@ -370,6 +376,62 @@ TEST_F(LegacyHandTest, AllKillAndTotalsShowMoneyAndSoundsAndHoldFourSeconds) {
   EXPECT_EQ(scene->_stgame_State.nStep, static_cast<int>(GSTEP::IS_RESULT_TOTAL));
   Frames(17, 0.25);
   EXPECT_EQ(scene->_stgame_State.nStep, static_cast<int>(GSTEP::IS_CHANGE_WAIT));
+}
+
+// An all-kill with money plays its first sound on the ground channel, the
+// second on channel 2 at once and again on channel 3 0.2 s later.
+TEST_F(LegacyHandTest, AllKillSecondSoundEchoesAFifthOfASecondLater) {
+  Seat({{0, "me"}, {1, "ann"}});
+  R_36_RESULTALLKILL m;
+  st36_RESULT_ALLKILL own;
+  own.stUSER.nSERIAL = 0;
+  st36_ALLKILL k;
+  k.stUSER.nSERIAL = 1;
+  k.stKILLMONEY = stINT64::FromInt64(-500);
+  own.lKILL = {k};
+  m.lUSER = {own};
+  platform::AudioRecorder::Clear();
+  Handle(m, &SceneMain::_rec_ResultAllKill);
+  Frames(30);
+  std::vector<platform::AudioRecord> second;
+  double first = -1;
+  for (const auto& r : platform::AudioRecorder::Played()) {
+    if (r.clip == "Sound/AllKill_1") first = r.time;
+    if (r.clip == "Sound/AllKill_2") second.push_back(r);
+  }
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].source, "SOUND_ch2");
+  EXPECT_NEAR(second[0].time, first, 1e-6);
+  EXPECT_EQ(second[1].source, "SOUND_ch3");
+  EXPECT_NEAR(second[1].time - first, 0.2, testsupport::kFrame + 1e-6);
+}
+
+// The table's all-kill bursts end with their effect, and the reset of the
+// table clears every ceremony mark, the bursts still to come included.
+TEST_F(LegacyHandTest, CeremonyMarksLeaveTheTable) {
+  PCereTest* cere = PCereTest::Instance.get();
+  ASSERT_NE(cere, nullptr);
+  auto marks = [](const platform::Ref<platform::GameObject>& panel) {
+    return static_cast<int>(panel->children().size());
+  };
+  cere->CeremonyAllKill(2);
+  Frames(40);  // two bursts so far
+  EXPECT_EQ(marks(cere->upPlayers[2]), 2);
+  Frames(150);  // the third burst came and all three have gone
+  EXPECT_EQ(marks(cere->upPlayers[2]), 0);
+  EXPECT_EQ(cere->activeMode, 0u);
+
+  cere->CeremonyStart();
+  cere->CeremonyAllKill(1);
+  Frames(2);
+  ASSERT_EQ(marks(cere->upPlayers[1]), 1);
+  cere->Reset();
+  Frames(1);
+  EXPECT_EQ(marks(cere->upPlayers[1]), 0);
+  EXPECT_EQ(marks(cere->upStart), 0);
+  Frames(60);
+  EXPECT_EQ(marks(cere->upPlayers[1]), 0) << "no burst after the reset";
 }
 
 TEST(LegacyResultTables, VoiceAndLabelByHandCode) {

@@ -8,14 +8,31 @@
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/media/ScreenSet.h"
 #include "legacy_darez/view/AniTickMgr.h"
+#include "legacy_darez/view/PlayerInfo.h"
 #include "legacy_darez/view/VaruGameMain.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Screen.h"
 #include "tests/legacy_darez/LegacyTableFixture.h"
 
 namespace {
 
 using legacytest::LegacyTableTest;
 
-class LegacyWindowsTest : public LegacyTableTest {};
+class LegacyWindowsTest : public LegacyTableTest {
+ protected:
+  // A tap on an object of the table, through the platform's input at the
+  // object's screen place.
+  static void Tap(platform::GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    const platform::Vector3 at = platform::Camera::main()->WorldToScreenPoint(go->transform()->position());
+    platform::Input::QueueMousePosition({at.x, at.y});
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    platform::Input::QueueMouseUp(0);
+    Frames(1);
+  }
+};
 
 TEST_F(LegacyWindowsTest, PlayerInfoOpensTheProfileAndAHandClosesEveryInfoWindow) {
   Seat({{0, "me"}, {1, "ann"}});
@@ -100,6 +117,90 @@ TEST_F(LegacyWindowsTest, TheTableViewJoinsTheSceneLoop) {
   EXPECT_EQ(label->text, GTEXT::get(GTEXTIDX::T_SET_OK).value_or("?"));
   EXPECT_EQ(main->panChat.get(), Panel_Chat::Instance->gameObject());
   ILegacyTableView::current = nullptr;  // not the recording view's to clear
+  ILegacyCardArranger::current = nullptr;
+}
+
+// The scene's button handlers answer by name, as a scene's button names them.
+TEST_F(LegacyWindowsTest, HandlersAnswerByName) {
+  Seat({{0, "me"}, {3, "ann"}});
+  platform::GameObject* go = scene->gameObject();
+  PANMsgBox* box = PANMsgBox::Instance.get();
+  ASSERT_TRUE(go->SendMessage("ONVirtualMessage"));
+  EXPECT_TRUE(box->isEnable());
+  EXPECT_EQ(box->_scMsg->text, GTEXT::get(GTEXTIDX::T_ZERO_ROOM).value_or("?"));
+  ASSERT_TRUE(go->SendMessage("OnMsgBoxCLOSE"));
+  EXPECT_FALSE(box->isEnable());
+  ASSERT_TRUE(go->SendMessage("OnClickPlayer1"));
+  std::vector<std::string> asked;
+  for (const auto& m : Requests())
+    if (m.id == 9) asked.push_back(Read<S_ID_REQ_USERINFO>(m).szID);
+  EXPECT_EQ(asked, std::vector<std::string>{"ann"});
+  PANEL_UserProfile::Instance->EnableWindow(true);
+  ASSERT_TRUE(go->SendMessage("OnUserInfoCLOSE"));
+  EXPECT_FALSE(PANEL_UserProfile::Instance->isEnable());
+  EXPECT_TRUE(go->SendMessage("CallAwakeResolution"));
+}
+
+// The reply window opened from the profile lies in front of it: its buttons
+// take the taps, not the profile's buttons beneath.
+TEST_F(LegacyWindowsTest, TheReplyWindowsButtonsTakeTapsOverTheProfile) {
+  platform::Screen::SetNativeResolution(960, 640);
+  Seat({{0, "me"}, {1, "ann"}});
+  PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get();
+  PANEL_MessageReply* reply = PANEL_MessageReply::Instance.get();
+  Panel_Help* help = Panel_Help::Instance.get();
+  if (help->isEnable()) help->EnableWindow(false);
+  Frames(25);
+  R_ID_USERINFO info;
+  info.stUSER.szID = "ann";
+  Deliver(10, info);
+  Frames(2);
+  ASSERT_TRUE(profile->isEnable());
+  Tap(profile->ubMessage.object.get());
+  ASSERT_TRUE(reply->isEnable());
+  EXPECT_EQ(reply->ulIDNick->text, "ann");
+  Tap(reply->ubCancel.object.get());
+  EXPECT_FALSE(reply->isEnable());
+  EXPECT_TRUE(profile->isEnable());
+}
+
+// With the real table view, by taps through the platform's input: a seat's
+// picture asks for that player's profile (an empty seat asks nothing), the
+// room bar's sound button opens the sound window and its help button toggles
+// the help.
+TEST_F(LegacyWindowsTest, SeatPicturesAndTheRoomBarsButtonsTakeTaps) {
+  platform::Screen::SetNativeResolution(960, 640);
+  Game44Scene::Register(Game44Scene::AddTableView);
+  platform::SceneManager::LoadScene(Game44Scene::kName);
+  Frames(40);  // the cover has faded away
+  scene = SceneMain::Instance.get();
+  ASSERT_NE(scene, nullptr);
+  Seat({{0, "me"}, {3, "ann"}});
+  auto tap = [](platform::GameObject* go) { Tap(go); };
+  auto userInfoRequests = [this] {
+    std::vector<std::string> nicks;
+    for (const auto& m : Requests())
+      if (m.id == 9) nicks.push_back(Read<S_ID_REQ_USERINFO>(m).szID);
+    return nicks;
+  };
+  Panel_Help* help = Panel_Help::Instance.get();
+  if (help->isEnable()) help->EnableWindow(false);
+  Frames(25);
+
+  tap(PlayerInfo2::Instance->mAvata->gameObject());  // nobody sits there
+  tap(PlayerInfo1::Instance->mAvata->gameObject());  // ann, chair 3
+  EXPECT_TRUE(scene->UserActionInputOnTurn);
+  EXPECT_EQ(userInfoRequests(), std::vector<std::string>{"ann"});
+
+  RoomInfo* bar = RoomInfo::Instance.get();
+  tap(bar->btnSound.get());
+  EXPECT_TRUE(Panel_SoundOption::Instance->isEnable());
+  tap(bar->btnHelp.get());
+  EXPECT_TRUE(help->isEnable());
+  Frames(12);
+  tap(bar->btnHelp.get());
+  EXPECT_FALSE(help->isEnable());
+  ILegacyTableView::current = nullptr;
   ILegacyCardArranger::current = nullptr;
 }
 

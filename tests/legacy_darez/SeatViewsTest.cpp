@@ -360,6 +360,34 @@ TEST_F(SeatViewsTest, ASeatWithoutAPhotoShowsTheNicksDefaultPicture) {
   main->SetPhotoAvatar(9, "", true, 0);  // another seat number changes nothing
 }
 
+// A seated player shows the photo or the default picture, not the empty-seat
+// picture drawn above them; an empty seat shows "CT4" alone.
+TEST_F(SeatViewsTest, SeatedPlayersHideTheEmptySeatPicture) {
+  auto* db = platform::GameObject::Create("DB")->AddComponent<DBManager>();
+  db->maleSprites = {"M_01"};
+  db->femaleSprites = {"W_01"};
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    PlayerInfo* seat = Seat(s);
+    EXPECT_TRUE(seat->mAvata->enabled());
+    EXPECT_EQ(seat->mAvata->spriteName, "CT4");
+    main->SetPlayerID(s, "nick", 0);
+    if (s == 0) main->SetDirectAvatar(s, "", false, 0);
+    else main->SetPhotoAvatar(s, "", true, 1);
+    EXPECT_FALSE(seat->mAvata->enabled());
+    EXPECT_TRUE(seat->mAvataTex->enabled());
+    EXPECT_TRUE(seat->mAvataDefault->enabled());
+    EXPECT_EQ(seat->mAvataDefault->spriteName, s == 0 ? "M_01" : "W_01");
+
+    main->SetPlayerAvata(s, 23);
+    main->SetPlayerID(s, "", 0);
+    EXPECT_TRUE(seat->mAvata->enabled());
+    EXPECT_EQ(seat->mAvata->spriteName, "CT4");
+    EXPECT_FALSE(seat->mAvataTex->enabled());
+    EXPECT_FALSE(seat->mAvataDefault->enabled());
+  }
+}
+
 TEST_F(SeatViewsTest, SubmitMarksShowAtOnceOrFadeOut) {
   Deal("Kh Kd Kc Ks 2h 9c 9d 4s 6d Tc Ad 3c 7s");
   cards->UpdateRuleCheck();

@@ -123,6 +123,38 @@ TEST_F(TimerMgr0Test, FramesRunWhilePausedAreNotCountedTwice) {
   EXPECT_NEAR(timer->curTime - before, 2.0 + 31 * testsupport::kFrame, 0.01);
 }
 
+// A pause counts only while a timer runs, and a new timer forgets an old
+// one: neither may eat the next arranging time.
+TEST_F(TimerMgr0Test, APauseOutsideTheRunningTimerIsNotCaughtUp) {
+  struct Case {
+    const char* what;
+    bool timerDuringPause;
+  };
+  for (Case c : {Case{"no timer running", false}, Case{"a timer stopped before the resume", true}}) {
+    SCOPED_TRACE(c.what);
+    scene.ends.clear();
+    if (c.timerDuringPause) {
+      timer->SetTotTimer(30);
+      timer->EnableTimer(true, 2);
+      Frames(1);
+    }
+    platform::Engine::SetApplicationPause(true);
+    if (c.timerDuringPause) timer->EnableTimer(false, 0);
+    platform::Time::AdvanceRealtime(40.0);
+    platform::Engine::SetApplicationPause(false);
+    Frames(60);
+    timer->SetTotTimer(30);
+    timer->EnableTimer(true, 2);
+    Frames(3);
+    EXPECT_TRUE(scene.ends.empty());
+    EXPECT_NEAR(timer->curTime, 3 * testsupport::kFrame, 0.01);
+    Frames(60);
+    EXPECT_NEAR(timer->curTime, 63 * testsupport::kFrame, 0.01);
+    EXPECT_TRUE(scene.ends.empty());
+    timer->EnableTimer(false, 0);
+  }
+}
+
 TEST_F(TimerMgr0Test, BothLayouts) {
   timer->SetMode(false);
   EXPECT_FALSE(timer->typeNormal);

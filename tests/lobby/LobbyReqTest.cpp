@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientConfig.h"
+#include "core/cGlobalInfos.h"
 #include "lobby/LobbyReq.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyWiring.h"
@@ -303,8 +305,13 @@ TEST_F(LobbyReqTest, SafeBoxWithoutARememberedPasswordGoesToTheServersCheck) {
   const auto got = Received(1);
   EXPECT_EQ(got[0].id, S_00_REQ_SAFEOPENCHECK01::kId);
   EXPECT_EQ(delayOn, std::vector<float>{10.0f});
-  EXPECT_EQ(MainPopupReq::SafeLoginUrl("https://web.example/box", "s i/d", "p&w=1", "38"),
+  std::string error;
+  ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"web.example"}})", error)) << error;
+  cGlobalInfos::_g_strLoginPassword = "s i/d";
+  EXPECT_EQ(MainPopupReq::SafeLoginUrl("https://web.example/box", "p&w=1", "38"),
             "https://web.example/box?sid=s%20i%2Fd&upwd=p%26w%3D1&gcode=38");
+  cGlobalInfos::_g_strLoginPassword.clear();
+  ClientConfig::ResetForTests();
 }
 
 }  // namespace

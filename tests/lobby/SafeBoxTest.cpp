@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "comm/web/cWWWManager.h"
+#include "core/ClientConfig.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/MainPopupReq.h"
 #include "platform/net/Transfer.h"
@@ -27,6 +28,8 @@ class SafeBoxTest : public maintest::MainSessionTest {
     platform::CredentialStore::ResetForTests();
     platform::CredentialStore::SetFolder(settingsDir.string());
     cWWWManager::ResetForTests();
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"127.0.0.1"}})", error)) << error;
     server.Route("GET", "/box", [this](const testsupport::RecordedRequest& r) {
       query = r.query;
       return testsupport::HttpReply{200, {}, reply};
@@ -49,6 +52,7 @@ class SafeBoxTest : public maintest::MainSessionTest {
     cWWWManager::ResetForTests();
     platform::CredentialStore::ResetForTests();
     LobbyServices::ResetForTests();
+    ClientConfig::ResetForTests();
     MainSessionTest::TearDown();
   }
   void Tap() {

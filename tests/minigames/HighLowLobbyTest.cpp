@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "lobby/chat/LobbyChat.h"
 #include "minigames/ForwardCanvasManager.h"
+#include "minigames/MiniGameButtons.h"
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniGameWiring.h"
 #include "minigames/highlow/HighLowFrontWidgets.h"
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
+#include "platform/engine/Engine.h"
+#include "shell/scene/cSceneManager.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 
 namespace {
@@ -34,7 +40,137 @@ class HighLowLobbyTest : public lobbytest::MainSceneTest {
     HighLowGame::ResetForTests();
     MainSceneTest::TearDown();
   }
+  // The game info opens the popup; its countdown shows sec.
+  HighLow::HighLowMainPad* Open(std::int32_t sec = 12) {
+    R_00_DS_GAMEINFO info;
+    info.nSTEP = 3;
+    info.nSEC = sec;
+    info.stGAME_IDX = st00_INT64::FromInt64(77);
+    info.stHAVEMONEY = st00_INT64::FromInt64(1'000'000);
+    Push(info);
+    EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->IsOpen("HighLow"); }));
+    return Find<HighLow::HighLowMainPad>();
+  }
+  static bool Closed() { return !PopupManager::Instance()->IsOpen("HighLow"); }
+  static bool Seen(platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 };
+
+// The popup closes, with its close request, whichever way the lobby leaves
+// it; the countdown and the result label on the front canvas go with it.
+TEST_F(HighLowLobbyTest, EveryWayOfLeavingClosesThePopupAndItsFrontCountdown) {
+  struct Case {
+    const char* what;
+    std::function<void(HighLow::HighLowMainPad*)> leave;
+  };
+  const Case cases[] = {
+      {"the close button", [](HighLow::HighLowMainPad* pad) { pad->OnClose(); }},
+      {"a view switch", [](HighLow::HighLowMainPad*) { TavriSceneManager::Instance()->SetScene("Main"); }},
+      {"back from the background",
+       [](HighLow::HighLowMainPad*) {
+         platform::Engine::SetApplicationPause(true);
+         platform::Engine::Step(testsupport::kFrame);
+         platform::Engine::SetApplicationPause(false);
+       }},
+  };
+  std::size_t closes = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HighLow::HighLowMainPad* pad = Open(12);
+    ASSERT_TRUE(pad);
+    auto* counter = Find<HighLowMainCounter>();
+    auto* result = Find<HighLowMainResult>();
+    ASSERT_TRUE(Seen(counter));
+    ASSERT_TRUE(Seen(result));
+    c.leave(pad);
+    EXPECT_TRUE(RunUntil(Closed));
+    WaitSent(603, ++closes);
+    EXPECT_FALSE(Seen(counter)) << "no countdown left over the lobby";
+    EXPECT_FALSE(Seen(result));
+    const std::int32_t shown = counter->_number;
+    Frames(180);
+    EXPECT_EQ(counter->_number, shown) << "nor counting behind it";
+  }
+}
+
+// Seconds of 0 turn a red "0" in with the timer sound; it fades 1.6 s later.
+TEST_F(HighLowLobbyTest, ASecondsValueOfZeroShowsARedZeroThatFades) {
+  ASSERT_TRUE(Open(5));
+  auto* counter = Find<HighLowMainCounter>();
+  ASSERT_TRUE(counter);
+  R_00_DS_SEC sec;
+  sec.nSEC = 0;
+  Push(sec);
+  EXPECT_EQ(counter->unit->sprite, "hl_num_red_0");
+  EXPECT_FALSE(counter->tens->gameObject()->activeSelf());
+  Frames(54);  // the turn-in's 0.8 s
+  EXPECT_NEAR(counter->unit->color.a, 1, 0.05);
+  Frames(60);  // past 1.6 s and the 0.2 s fade
+  EXPECT_NEAR(counter->unit->color.a, 0, 0.05);
+}
+
+// The countdown follows the lobby's high-low button: in maintenance it
+// neither counts nor takes numbers.
+TEST_F(HighLowLobbyTest, TheCountdownStopsWhileTheLobbyButtonIsInMaintenance) {
+  ASSERT_TRUE(Open(12));
+  HighLowButton* button = HighLowButton::Instance();
+  ASSERT_TRUE(button) << "the lobby carries the high-low button";
+  auto* counter = Find<HighLowMainCounter>();
+  R_00_MINIGAMELIST list;
+  st00_MINIGAME01 entry;
+  entry.szGAMECODE = "51";
+  entry.nBTNSTATE = 1;
+  entry.nISMAINTENANCE = 1;
+  list.lLIST = {entry};
+  Push(list);
+  ASSERT_TRUE(button->GetIsMaintenance());
+  Frames(150);
+  EXPECT_EQ(counter->_number, 12);
+  R_00_DS_SEC sec;
+  sec.nSEC = 7;
+  Push(sec);
+  EXPECT_EQ(counter->_number, 12);
+}
+
+// Mini chat goes out as 604 while the popup is open, and what comes back
+// shows in the popup's chat panel.
+TEST_F(HighLowLobbyTest, MiniChatIsSentAndShownWhileThePopupIsOpen) {
+  ASSERT_TRUE(Open());
+  LobbyChat* chat = LobbyChat::Instance();
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->ChatType, "HighLow");
+  ASSERT_TRUE(chat->input2);
+  chat->input2->SetText("hello");
+  chat->SendChatMessage();
+  testsupport::PeerMessage sent = WaitSent(604);
+  EXPECT_FALSE(sent.body.empty());
+  R_00_MINI_CHAT back;
+  back.szGAMECODE = "51";
+  back.szNICK = "Ann";
+  back.szMESSAGE = "hi there";
+  Push(back);
+  auto* pad = Find<HighLow::HighLowMainPad>();
+  ASSERT_TRUE(pad && pad->chatText);
+  EXPECT_NE(pad->chatText->text.find("hi there"), std::string::npos) << pad->chatText->text;
+  pad->OnClose();
+  EXPECT_TRUE(RunUntil(Closed));
+  EXPECT_EQ(chat->ChatType, "Lobby");
+}
+
+// The floating gold over the lobby rises far enough to be seen.
+TEST_F(HighLowLobbyTest, TheFloatingGoldRisesAVisibleDistance) {
+  auto* front = ForwardCanvasManager::Instance();
+  ASSERT_TRUE(front && front->lb_ResultGold);
+  R_00_DS_RESULT_MONEY win;
+  win.nWINLOSE = 1;
+  win.stRESULTMONEY = st00_INT64::FromInt64(500);
+  win.stHAVEMONEY = st00_INT64::FromInt64(2'000);
+  Push(win);
+  platform::Transform* t = front->lb_ResultGold->transform();
+  ASSERT_TRUE(front->lb_ResultGold->gameObject()->activeSelf());
+  const float startY = front->plusPos->position().y;
+  Frames(40);
+  EXPECT_GE(t->position().y - startY, 40) << "pixels of rise";
+}
 
 TEST_F(HighLowLobbyTest, TheGameInfoOpensThePopupAndItsPadFollowsTheRound) {
   ASSERT_TRUE(Find<HighLowPacketHandler>()) << "the scene places the handler";

@@ -56,6 +56,7 @@ class HighLowRoundTest : public minitest::MiniGameRoundTest {
     PopupRegistry::Register("HighLow", &HighLow::HighLowMainPad::Build, true);
     HighLow::HighLowPadLinks::diceRolling = [this] { return rolling; };
     HighLow::HighLowPadLinks::counterSetNumber = [this](std::int32_t s) { front.push_back("counter " + std::to_string(s)); };
+    HighLow::HighLowPadLinks::counterClear = [this] { front.push_back("counter clear"); };
     HighLow::HighLowPadLinks::resultSetResult = [this](std::int32_t s) { front.push_back("result " + std::to_string(s)); };
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<platform::RectTransform>();
@@ -239,7 +240,8 @@ TEST_F(HighLowRoundTest, AWholeRoundWithThePopupOpen) {
 
   EXPECT_EQ(padView->highAll->text, "0") << "the clear";
   EXPECT_EQ(padView->lbGameNumber->text, "#42");
-  EXPECT_EQ(front, (std::vector<std::string>{"counter 0", "counter 20", "counter 15", "result 0", "result 11", "result 0"}));
+  // The opening without seconds clears the countdown; later seconds set it.
+  EXPECT_EQ(front, (std::vector<std::string>{"counter clear", "counter 20", "counter 15", "result 0", "result 11", "result 0"}));
 
   // Closing: the game is left on the server.
   padView->OnClose();

@@ -16,6 +16,8 @@
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniGameWiring.h"
 #include "minigames/highlow/HighLowGame.h"
+#include "platform/engine/Time.h"
+#include "platform/media/Skeleton.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestState.h"
@@ -243,11 +245,39 @@ TEST_F(MiniGameButtonsTest, SnailResultHoldsTheCountdownUntilTheNextRound) {
   EXPECT_TRUE(snail->isResult);
   snail->SetTimer(3);
   EXPECT_EQ(Digit(snail->counter.get()), "mini_num_8");
-  Frames(30);
-  EXPECT_EQ(Grey(snail->mainBtnImage.get()), 1.0f);  // no winner animation data: straight to white
+  FramesUntil([this] { return Grey(snail->mainBtnImage.get()) == 1.0f; }, 300);
+  EXPECT_EQ(Grey(snail->mainBtnImage.get()), 1.0f);  // white again once the winner clip ended
   snail->isResult = false;  // as the next round's start does
   snail->SetTimer(3);
   EXPECT_EQ(snail->counter->_number, 3);
+}
+
+// The button greys as the race data arrives, plays "loading" from r − p
+// seconds on, then the winner's clip, and turns white when it has ended.
+TEST_F(MiniGameButtonsTest, SnailResultPlaysLoadingThenTheWinnersClip) {
+  ASSERT_TRUE(snail->ani);
+  snail->counter->resultTime = 1.6f;
+  snail->waitResultTime = 3;
+  R_00_SR_RACE_INFO rec;
+  rec.nRACE_PAST_SEC = 1;
+  rec.nWINNER = 4;
+  const double start = platform::Time::time();
+  snail->Result(rec);
+  auto clip = [this] {
+    auto e = snail->ani->AnimationState().GetCurrent(1);
+    return e ? e->animationName() : std::string();
+  };
+  auto at = [&](const std::string& name) {
+    FramesUntil([&] { return clip() == name; }, 600);
+    return platform::Time::time() - start;
+  };
+  EXPECT_NEAR(at("loading"), 0.6, 0.05);
+  EXPECT_TRUE(snail->ani->gameObject()->activeInHierarchy()) << "the clip is seen";
+  EXPECT_LT(Grey(snail->mainBtnImage.get()), 0.6f);
+  EXPECT_NEAR(at("result_blue"), 3.6, 0.05);
+  FramesUntil([this] { return Grey(snail->mainBtnImage.get()) == 1.0f; }, 600);
+  EXPECT_NEAR(platform::Time::time() - start, 3.6 + 1.5 + 0.2, 0.1);
+  EXPECT_FALSE(snail->ani->gameObject()->activeSelf());
 }
 
 TEST_F(MiniGameButtonsTest, ResultGoldByWinLoseValue) {

@@ -421,6 +421,60 @@ TEST_F(SnailRoundTest, RaceEdgeCases) {
   EXPECT_FALSE(popups->IsOpen("Snail"));
 }
 
+// Races the server can send that end only by counting arrivals: tied times
+// leave no third place, and a runner whose whole run is over when the data
+// arrives mid-race stands at its end at once.
+TEST_F(SnailRoundTest, EveryRaceEndsWithItsLastArrival) {
+  struct Case {
+    const char* what;
+    std::vector<st00_SR_RACE> red, blue, yellow;
+    std::int32_t past, winner;
+    std::array<std::int32_t, 3> places;
+  };
+  const Case cases[] = {
+      {"tied places", {Seg(1, 3'000, 3'000, 1)}, {Seg(1, 2'800, 2'800, 1)}, {Seg(1, 3'000, 3'000, 1)}, 0, 4, {2, 1, 2}},
+      {"the winner finished before the data",
+       {Seg(1, 8'378, 4'000, 2), Seg(2, 4'378, 4'378, 1)},
+       {Seg(1, 12'000, 6'000, 1), Seg(2, 6'000, 6'000, 1)},
+       {Seg(1, 14'000, 7'000, 1), Seg(2, 7'000, 7'000, 1)},
+       9, 3, {1, 2, 3}},
+      {"the third finished before the data",
+       {Seg(1, 12'000, 6'000, 1), Seg(2, 6'000, 6'000, 1)},
+       {Seg(1, 14'000, 7'000, 1), Seg(2, 7'000, 7'000, 1)},
+       {Seg(1, 8'378, 4'000, 2), Seg(2, 4'378, 4'378, 1)},
+       9, 5, {2, 3, 1}},
+  };
+  Open(Info(6));
+  std::int64_t number = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepMessage(6);
+    R_00_SR_RACE_INFO race;
+    race.stGAME_IDX = Gold(number);
+    race.lSNAIL_RED = c.red;
+    race.lSNAIL_BLUE = c.blue;
+    race.lSNAIL_YELLOW = c.yellow;
+    race.nWINNER = c.winner;
+    race.nRACE_PAST_SEC = c.past;
+    Peer(race);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pad->trackLineList[static_cast<std::size_t>(i)]->rank, c.places[static_cast<std::size_t>(i)]);
+    for (int f = 0; f < 60 * 8 && pad->prevResultData.gameNumber != number; ++f) Frames(1);
+    EXPECT_EQ(pad->prevResultData.gameNumber, number) << "the race ended and its history was written";
+    EXPECT_FALSE(pad->bRace);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      SnailTrackLine* lane = pad->trackLineList[static_cast<std::size_t>(i)].get();
+      EXPECT_FLOAT_EQ(Runner(i)->X(), Runner(i)->moveEndXPos) << "at the finish";
+      ASSERT_TRUE(lane->rankSpr);
+      EXPECT_TRUE(lane->rankSpr->gameObject()->activeSelf()) << "its place shown";
+      EXPECT_EQ(lane->rankSpr->sprite, lane->rankSprites[static_cast<std::size_t>(c.places[static_cast<std::size_t>(i)] - 1)]);
+    }
+    StepMessage(14);
+    Frames(200);
+    ++number;
+  }
+}
+
 TEST_F(SnailRoundTest, TheCountdownBar) {
   Open(Info(4, 12));
   SnailTimer* timer = pad->timer.get();
@@ -567,6 +621,50 @@ TEST_F(SnailRoundTest, BetEffectsFollowOneAnother) {
   Frames(20);
   EXPECT_FLOAT_EQ(Colour(0)->colorBtnOver->color.a, 0);
   EXPECT_GT(Colour(1)->colorBtnOver->color.a, 0);
+}
+
+// Three acknowledgements in one frame play in their order, each after the
+// last, so the shares end on the totals of the last one.
+TEST_F(SnailRoundTest, OwnBetsAcknowledgedTogetherPlayInTheirOrder) {
+  R_00_SR_GAMEINFO info = Info(3);
+  for (auto& t : info.lBETINFO) t.stTOTAL = Gold(0);
+  Open(info);
+  SnailBetPad* bp = pad->betPad.get();
+  std::vector<std::string> animations;
+  for (auto [pos, amount] : {std::pair{3, 1'000}, std::pair{4, 2'000}, std::pair{5, 3'000}}) {
+    R_00_SR_BET bet;
+    bet.szGAMECODE = "52";
+    bet.szNICK = "Bo";
+    bet.stBET = BetOf("Bo", pos, amount);
+    Deliver(R_00_SR_BET::kId, maintest::BodyOf(bet));
+  }
+  for (int f = 0; f < 150; ++f) {
+    Frames(1);
+    if (bp->myBetAni && bp->myBetAni->gameObject()->activeSelf() &&
+        (animations.empty() || animations.back() != bp->myBetAniName))
+      animations.push_back(bp->myBetAniName);
+  }
+  EXPECT_EQ(animations, (std::vector<std::string>{"left", "right", "middle"}));
+  const char* shares[] = {"16.67%", "33.33%", "50.00%"};
+  const std::int64_t mine[] = {1'000, 2'000, 3'000};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Colour(i)->totalBetRateText->text, shares[i]);
+    EXPECT_EQ(Colour(i)->myTotalBetGold, mine[i]);
+  }
+}
+
+// A share on a midpoint of the hundredths rounds away from zero.
+TEST_F(SnailRoundTest, SharesAndTheMultiplierRoundMidpointsUp) {
+  R_00_SR_GAMEINFO info = Info(3);
+  info.nWIN_MULT = 2'125;
+  Open(info);
+  Colour(0)->totalBetGold = 0;
+  Colour(0)->Bet(false, 97, 800);
+  EXPECT_EQ(Colour(0)->totalBetRateText->text, "12.13%");
+  ASSERT_TRUE(pad->timer && pad->timer->msgText);
+  for (int f = 0; f < 300 && pad->timer->msgText->text.find('.') == std::string::npos; ++f) Frames(1);
+  EXPECT_NE(pad->timer->msgText->text.find("2.13"), std::string::npos) << pad->timer->msgText->text;
 }
 
 TEST_F(SnailRoundTest, SidePanels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/DBManager.h"
 #include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -31,7 +32,16 @@ void Release() {
 
 class MenuTest : public TableTest {
  protected:
+  void TearDown() override {
+    DBManager::st_guideTextureList.clear();
+    TableTest::TearDown();
+  }
+  // The table's game (36) has guide pages, so its menus carry every button.
   void Build(TableSceneParts::Menu menu) {
+    TextureItemObj pages;
+    pages.list.push_back({"PAGE_0", std::make_shared<platform::Texture>()});
+    pages.OnAfterDeserialize();
+    DBManager::st_guideTextureList = {{"36", pages, pages}};
     TableSceneParts parts = Parts(4);
     parts.menu = menu;
     BuildTable(parts);

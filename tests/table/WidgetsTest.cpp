@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/engine/Random.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "table/TableSupport.h"
 #include "table/TableWidgets.h"
+#include "table/widgets/GameMenu.h"
+#include "core/DBManager.h"
 #include "tests/table/TableFixture.h"
 
 namespace {
@@ -170,6 +174,35 @@ TEST_F(TutorialTest, TheTutorialInitialisesItsPanelWithTheGameCode) {
   popup->Init("41");  // without the shell's popup manager only the panel is set up
   EXPECT_EQ(code, "41");
 }
+
+// A game with guide pages keeps the menu's tutorial button; a game without
+// them has none, and the other buttons of the row close up.
+class MenuTutorialTest : public tabletest::TableTest {
+ protected:
+  void TearDown() override {
+    DBManager::st_guideTextureList.clear();
+    TableTest::TearDown();
+  }
+  void Check(const char* code, bool shown) {
+    TextureItemObj pages;
+    pages.list.push_back({"PAGE_0", std::make_shared<platform::Texture>()});
+    pages.OnAfterDeserialize();
+    DBManager::st_guideTextureList = {{"36", pages, pages}};
+    cGlobalInfos::SetGameCode(code);
+    BuildTable(Parts(4));
+    Frames(1);
+    auto* menu = platform::FindObjectOfType<MenuManager>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->TutoBtn->gameObject()->activeSelf(), shown);
+    const bool listed = std::any_of(menu->Mbuttons.begin(), menu->Mbuttons.end(),
+                                    [&](const auto& b) { return b.get() == menu->TutoBtn.get(); });
+    EXPECT_EQ(listed, shown);
+    EXPECT_EQ(menu->Mbuttons.size(), shown ? 5u : 4u);
+  }
+};
+
+TEST_F(MenuTutorialTest, AGameWithGuidePagesKeepsTheTutorialButton) { Check("36", true); }
+TEST_F(MenuTutorialTest, AGameWithoutGuidePagesHasNoTutorialButton) { Check("41", false); }
 
 TEST(TableCamera, ADepthChangeKeepsThePointAtTheSameScreenPlace) {
   platform::Engine::Reset();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -227,11 +228,44 @@ TEST(OperatorPeer, ScenarioErrorsNameTheirPlace) {
            Case{R"({"name":"x","main":{"onConnect":[{"id":1,"fields":[["float",1]]}]}})", "unknown field type"},
            Case{R"({"name":"x","web":[{"body":"y"}]})", "web[0]"},
            Case{R"({"name":"x","room":{"onConnect":[{"id":1,"waiting":true}]}})", "\"waiting\" is the reason"},
+           Case{R"({"name":"x","today":"2026-02-30"})", "today"},
+           Case{R"({"name":"x","today":20261230})", "today"},
        }) {
     std::string error;
     EXPECT_FALSE(operatorpeer::ParseScenario(Json::parse(c.json), error)) << c.json;
     EXPECT_NE(error.find(c.where), std::string::npos) << c.json << " -> " << error;
   }
+}
+
+TEST(OperatorPeer, DatesCountFromTheSessionsDay) {
+  using namespace std::chrono;
+  const sys_days day{year{2026} / 12 / 30};
+  struct Case {
+    const char* text;
+    const char* filled;
+  };
+  for (const Case& c : {
+           Case{"{date}", "20261230"},
+           Case{"end {date+2}.", "end 20270101."},
+           Case{"{date-365}", "20251230"},
+           Case{"{date+61}", "20270301"},
+           Case{"{date-1 18:00}{date 09:05}", "202612291800202612300905"},
+           // Not a placeholder: left as written.
+           Case{"{date+}", "{date+}"},
+           Case{"{date 25:00}", "{date 25:00}"},
+           Case{"{date+1x}", "{date+1x}"},
+           Case{"{dates}", "{dates}"},
+           Case{"{date", "{date"},
+           Case{"{date+1} and {date", "20261231 and {date"},
+       }) {
+    EXPECT_EQ(operatorpeer::FillDates(c.text, day), c.filled) << c.text;
+  }
+  // A scenario's "today" is the day its relative dates count from.
+  std::string error;
+  auto pinned = operatorpeer::ParseScenario(Json::parse(R"({"name":"t","today":"2024-02-28"})"), error);
+  ASSERT_TRUE(pinned) << error;
+  OperatorPeer peer(*pinned, Key(), Iv(), nullptr);
+  EXPECT_EQ(peer.Fill("{date+1}/{date+2}"), "20240229/20240301");
 }
 
 // ---- the scenarios, played by the client ------------------------------------
@@ -258,7 +292,7 @@ Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scena
   std::ofstream(dir / "config.json") << config.dump(2);
   // The client keeps its data in the user's folders: a fresh one per run.
   std::string command = "HOME=" + dir.string() + " XDG_CONFIG_HOME=" + dir.string() + " XDG_DATA_HOME=" + dir.string() +
-                        " " CASINO_CLIENT_EXE " --headless --frames 6000 --config " + (dir / "config.json").string() +
+                        " " CASINO_CLIENT_EXE " --headless --frames 12000 --config " + (dir / "config.json").string() +
                         " --play " + scenarioPath + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -369,7 +403,7 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
-                                         "holdem", "animaldice", "darez1-silent", "darez1-hand"),
+                                         "holdem", "animaldice", "darez1-silent", "darez1-hand", "domino-away"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -381,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                          testing::Values("demo", "refused-login", "lost-main", "room-refused", "re-entry", "hand-end",
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
                                          "domino99", "holdem", "animaldice", "guild", "minigames", "highlow",
-                                         "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand"),
+                                         "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand",
+                                         "domino-away", "must-update"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

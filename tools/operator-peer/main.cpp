@@ -1,16 +1,20 @@
 // operator-peer: the operator's web, main and room servers on loopback, played
 // from a scenario file, for running the client against them.
 //
-//   operator-peer SCENARIO [--config BASE] [--write-config FILE] [--seconds N]
+//   operator-peer SCENARIO [--config BASE] [--write-config FILE] [--seconds N] [--mutate SEED [--rate R]]
 //
 // Reads the wire key and IV from the client's configuration BASE (default the
 // development configuration), writes FILE: BASE with the configuration page
 // pointing at this peer, prints "ready" once it serves, then prints its side
 // of the timeline until stdin closes, a signal arrives or N seconds pass.
+// With --mutate the room's bodies are mutated by the seed (a share R of them,
+// 0.3 by default), to see what the client makes of a faulty room.
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -23,7 +27,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
 int Usage() {
-  std::fputs("usage: operator-peer SCENARIO [--config BASE] [--write-config FILE] [--seconds N]\n", stderr);
+  std::fputs("usage: operator-peer SCENARIO [--config BASE] [--write-config FILE] [--seconds N] [--mutate SEED [--rate R]]\n",
+             stderr);
   return 2;
 }
 }  // namespace
@@ -31,6 +36,8 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string scenarioPath, basePath = std::string(CASINO_DATA_DIR) + "/config.dev.json", outPath;
   double seconds = 600;
+  std::optional<std::uint64_t> mutateSeed;
+  double mutateRate = 0.3;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -38,6 +45,8 @@ int main(int argc, char** argv) {
     if (a == "--config" && (v = next())) basePath = v;
     else if (a == "--write-config" && (v = next())) outPath = v;
     else if (a == "--seconds" && (v = next())) seconds = std::atof(v);
+    else if (a == "--mutate" && (v = next())) mutateSeed = std::strtoull(v, nullptr, 10);
+    else if (a == "--rate" && (v = next())) mutateRate = std::atof(v);
     else if (!a.empty() && a[0] != '-' && scenarioPath.empty()) scenarioPath = a;
     else return Usage();
   }
@@ -55,6 +64,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
+  if (mutateSeed) peer.MutateRoomBodies(*mutateSeed, mutateRate);
   peer.Start();
 
   if (!outPath.empty()) {

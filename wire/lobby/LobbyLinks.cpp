@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "comm/web/SessionAddress.h"
 #include "platform/net/Http.h"
 
 namespace wire {
@@ -21,13 +22,6 @@ bool StartsNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-// Where the authority of a web address begins, or npos when it is not one.
-std::size_t AuthorityStart(std::string_view url) {
-  if (StartsNoCase(url, "http://")) return 7;
-  if (StartsNoCase(url, "https://")) return 8;
-  return std::string_view::npos;
-}
-
 bool HasSpaceOrControl(std::string_view url) {
   for (char c : url) {
     const auto u = static_cast<unsigned char>(c);
@@ -36,21 +30,8 @@ bool HasSpaceOrControl(std::string_view url) {
   return false;
 }
 
-// The host part, or empty. Browsers end the authority at "/", "\", "?" or "#"
-// and take the host after the last "@".
-std::string_view HostPart(std::string_view url) {
-  if (HasSpaceOrControl(url)) return {};
-  const std::size_t start = AuthorityStart(url);
-  if (start == std::string_view::npos) return {};
-  std::string_view authority = url.substr(start);
-  authority = authority.substr(0, authority.find_first_of("/\\?#"));
-  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  if (!authority.empty() && authority.front() == '[') {
-    const std::size_t close = authority.find(']');
-    return close == std::string_view::npos ? std::string_view{} : authority.substr(0, close + 1);
-  }
-  return authority.substr(0, authority.find(':'));
-}
+// The host part, or empty (one parsing for every address check of the client).
+std::string_view HostPart(std::string_view url) { return WebAddress::HostOf(url); }
 
 }  // namespace
 
@@ -65,9 +46,7 @@ bool MayOpenLink(std::string_view url, bool storePageAllowed) {
 std::string_view HostOf(std::string_view url) { return HostPart(url); }
 
 bool IsOperatorAddress(std::string_view url, std::string_view operatorHost) {
-  if (operatorHost.empty()) return false;
-  const std::string_view host = HostPart(url);
-  return !host.empty() && EqualNoCase(host, operatorHost);
+  return WebAddress::IsOn(url, operatorHost);
 }
 
 std::string PercentEncode(std::string_view value) { return platform::Http::Escape(value); }

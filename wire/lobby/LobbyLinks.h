@@ -37,8 +37,9 @@ bool MayOpenLink(std::string_view url, bool storePageAllowed = false);
 // The host of a web address (after any user part, without the port, brackets
 // kept for IPv6), or empty when the address is not a web address.
 std::string_view HostOf(std::string_view url);
-// A web address whose host is operatorHost, compared without letter case. An
-// empty operatorHost matches nothing.
+// A web address whose whole authority is operatorHost (without letter case),
+// with at most a port of digits: a user part, "\\" or "%" there refuses it.
+// An empty operatorHost matches nothing.
 bool IsOperatorAddress(std::string_view url, std::string_view operatorHost);
 
 // Every byte but the unreserved ones (letters, digits, "-", ".", "_", "~") as

@@ -1,5 +1,6 @@
 #include "games/animaldice/chips/ADChipEntities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -104,20 +105,36 @@ void ADChipSpawner::OrderTemplate(platform::EntityTemplate& t, eADBetPlace place
   manager->AddDepthCount(place);
 }
 
-void ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTargetPos, eAD_BUTTONLIST paramChipKind,
-                                         eADBetPlace paramBettingPlace, int bettingCount, int winUserIndex) {
-  if (bettingCount == 0) return;
+int ADChipSpawner::ChipRoomOn(eADBetPlace place) {
+  int on = 0;
+  Entities().ForEach<ADChipTag>([&](platform::Entity, ADChipTag& chip) {
+    if (chip.bettingPlace == place) ++on;
+  });
+  return on >= kMaxChipsOnPlace ? 0 : kMaxChipsOnPlace - on;
+}
+
+void ADChipSpawner::WarnDropped(const char* message, std::int64_t amount, eADBetPlace place, std::int64_t dropped) {
+  if (dropped <= 0) return;
+  platform::Log::Warning(std::string("animal dice: ") + message + ": " + std::to_string(amount) + " on place " +
+                         std::to_string(static_cast<int>(place)) + "; " + std::to_string(dropped) +
+                         " chips past the place's " + std::to_string(kMaxChipsOnPlace) + " are not shown");
+}
+
+int ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTargetPos, eAD_BUTTONLIST paramChipKind,
+                                        eADBetPlace paramBettingPlace, int bettingCount, int winUserIndex) {
+  if (bettingCount == 0) return 0;
   if (static_cast<int>(paramChipKind) < 0) paramChipKind = eAD_BUTTONLIST::_BTN_BETTING_1;
-  if (chipStoredTemplates.empty()) return;
+  if (chipStoredTemplates.empty()) return 0;
   auto found = chipStoredTemplates.find(paramChipKind);
-  if (found == chipStoredTemplates.end()) return;
+  if (found == chipStoredTemplates.end()) return 0;
   platform::EntityTemplate& tmpl = found->second;
   OrderTemplate(tmpl, paramBettingPlace);
   BakeCurveOnce();
   if (bettingCount == -1) bettingCount = 1;
-  if (bettingCount < 1) return;
+  if (bettingCount < 1) return 0;
+  const int made = std::min(bettingCount, ChipRoomOn(paramBettingPlace));
   platform::EntityManager& entities = Entities();
-  for (int i = 0; i < bettingCount; ++i) {
+  for (int i = 0; i < made; ++i) {
     platform::Entity e = entities.Instantiate(tmpl);
     SetRangeOf(paramBettingPlace);
     const Vector3 end = GetRandomPosition(chipTargetPos, rangeX, rangeY);
@@ -135,14 +152,15 @@ void ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTarge
     entities.AddComponentData(e, tag);
     entities.AddComponentData(e, SimpleBlobAnimationTag{uniqueBlob, 0});
   }
+  return bettingCount - made;
 }
 
-void ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTargetPos, const BetSpawnInfo& info) {
-  SpawnChipsToSpawnPos(chipStartPos, chipTargetPos, info.chipKind, info.betPlace, info.bettingCount,
-                       info.winUserIndex);
+int ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTargetPos, const BetSpawnInfo& info) {
+  return SpawnChipsToSpawnPos(chipStartPos, chipTargetPos, info.chipKind, info.betPlace, info.bettingCount,
+                              info.winUserIndex);
 }
 
-void ADChipSpawner::SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount) {
+int ADChipSpawner::SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount) {
   if (static_cast<int>(chipKind) < 0) chipKind = eAD_BUTTONLIST::_BTN_BETTING_1;
   // A kind without a template is a programming error: the values came first.
   platform::EntityTemplate& tmpl = chipStoredTemplates.at(chipKind);
@@ -150,8 +168,10 @@ void ADChipSpawner::SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPl
   BakeCurveOnce();
   ADChipBettingManager* manager = ADChipBettingManager::Find();
   const Vector3 centre = manager ? manager->GetTablePositionFromBetPlace(betPlace) : Vector3::zero();
+  if (bettingCount < 1) return 0;
+  const int made = std::min(bettingCount, ChipRoomOn(betPlace));
   platform::EntityManager& entities = Entities();
-  for (int i = 0; i < bettingCount; ++i) {
+  for (int i = 0; i < made; ++i) {
     platform::Entity e = entities.Instantiate(tmpl);
     SetRangeOf(betPlace);
     const Vector3 at = GetRandomPosition(centre, rangeX, rangeY);
@@ -168,6 +188,7 @@ void ADChipSpawner::SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPl
     entities.AddComponentData(e, tag);
     entities.AddComponentData(e, SimpleBlobAnimationTag{uniqueBlob, 0});
   }
+  return bettingCount - made;
 }
 
 void ADChipSpawner::CreateChipFromResultStep() {
@@ -184,9 +205,11 @@ void ADChipSpawner::CreateChipFromResultStep() {
     for (int k = 0; k < entries; ++k) {
       auto money = seats->second.find(k);
       if (money == seats->second.end()) continue;
+      std::int64_t dropped = 0;
       if (money->second >= 1)
         for (const auto& [kind, count] : manager->GetChipsFromMoney(money->second))
-          SpawnChipsToSpawnPos(dealer, centre, kind, place, count, k);
+          dropped += SpawnChipsToSpawnPos(dealer, centre, kind, place, count, k);
+      WarnDropped("R_42_RESULT_WIN", money->second, place, dropped);
       money->second = 0;
     }
   }

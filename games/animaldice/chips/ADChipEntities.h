@@ -83,15 +83,25 @@ class ADChipSpawner : public ResourceItemBase {
   // turn, into the entity template of chip kind 22 + i.
   void BuildChipTemplates(const std::vector<std::string>& sprites);
 
+  // At most this many chips lie on a place; a bet's chips past them are not
+  // made (the split gives its largest chips first, and the place's label
+  // shows the whole amount).
+  static constexpr int kMaxChipsOnPlace = 50;
+  // How many more chips the place can take.
+  int ChipRoomOn(eADBetPlace place);
+  // The warning, naming the message, for chips a place had no room for.
+  static void WarnDropped(const char* message, std::int64_t amount, eADBetPlace place, std::int64_t dropped);
+
   // Chips that fly from start to random points of a place's rectangle around
-  // target. A count of -1 is one chip; nothing without templates.
-  void SpawnChipsToSpawnPos(platform::Vector3 chipStartPos, platform::Vector3 chipTargetPos,
+  // target. A count of -1 is one chip; nothing without templates. Both spawns
+  // return how many chips the place had no room for.
+  int SpawnChipsToSpawnPos(platform::Vector3 chipStartPos, platform::Vector3 chipTargetPos,
                             eAD_BUTTONLIST paramChipKind, eADBetPlace paramBettingPlace, int bettingCount,
                             int winUserIndex);
-  void SpawnChipsToSpawnPos(platform::Vector3 chipStartPos, platform::Vector3 chipTargetPos,
-                            const BetSpawnInfo& info);
+  int SpawnChipsToSpawnPos(platform::Vector3 chipStartPos, platform::Vector3 chipTargetPos,
+                           const BetSpawnInfo& info);
   // Chips lying at random points of a place, without a winner.
-  void SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount);
+  int SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount);
   // The payout of the win money still left in the win store: chips from the
   // dealer to each winning place, assigned to their winners; the money is then 0.
   void CreateChipFromResultStep();

@@ -64,7 +64,8 @@ class PanelTest : public testsupport::EngineTest {
     Config::Init();
     platform::Device::SetRecordOpenedUrls(true);
     ASSERT_TRUE(ClientConfig::LoadText(
-        R"({"support":{"whatsappChat":"https://chat.test/support","facebookHelpUrl":"https://help.test/fb"}})", error));
+        R"({"support":{"whatsappChat":"https://chat.test/support","facebookHelpUrl":"https://help.test/fb"},)"
+        R"("web":{"operatorHost":"127.0.0.1"}})", error));
     cGlobalInfos::_g_strLoginID = "player7";
     cGlobalInfos::_g_strLoginPassword = "sess key+1";
     cGlobalInfos::_g_strGameCode = "C1";

@@ -1,4 +1,5 @@
 #include "comm/web/DetectMacro.h"
+#include "core/ClientConfig.h"
 #include "platform/services/Json.h"
 #include "platform/ui/Input.h"
 #include "tests/comm/web/WebFixture.h"
@@ -11,6 +12,9 @@ class DetectMacroTest : public webtest::WebTest {
  protected:
   void SetUp() override {
     WebTest::SetUp();
+    // The report carries the session key: it goes only to the operator's web host.
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"127.0.0.1"}})", error)) << error;
     macro = platform::GameObject::Create("macro")->AddComponent<DetectMacro>();
     server.Route("GET", "/web/send_macro_report.php", HttpReply{200, {}, "ok"});
   }
@@ -20,6 +24,10 @@ class DetectMacroTest : public webtest::WebTest {
     platform::Engine::Step(1.0 / 60);
     platform::Input::QueueMouseUp(0);
     platform::Engine::Step(1.0 / 60);
+  }
+  void TearDown() override {
+    WebTest::TearDown();
+    ClientConfig::ResetForTests();
   }
   int Reports() const {
     int n = 0;

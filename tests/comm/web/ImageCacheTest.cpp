@@ -1,7 +1,9 @@
 #include <atomic>
+#include <chrono>
 
 #include "comm/web/ImageCaches.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "tests/comm/web/WebFixture.h"
 
 namespace {
@@ -87,13 +89,16 @@ class LocalCacheTest : public webtest::WebTest {
   }
   void SetUp() override {
     WebTest::SetUp();
-    LocalImageCache::CurrentMonth = [this] { return month; };
+    SetMonth(3);
   }
   void TearDown() override {
-    LocalImageCache::CurrentMonth = nullptr;
+    platform::Time::SetNowProvider(nullptr);
     WebTest::TearDown();
   }
-  int month = 3;
+  static void SetMonth(unsigned month) {
+    using namespace std::chrono;
+    platform::Time::PinToday(sys_days{year{2026} / month / 15});
+  }
 };
 
 TEST_F(LocalCacheTest, DiskCacheSurvivesRestartAndIndexKeepsCommaUrls) {
@@ -133,7 +138,7 @@ TEST_F(LocalCacheTest, DiskCacheSurvivesRestartAndIndexKeepsCommaUrls) {
   platform::DestroyImmediate(cache->gameObject());
 
   // Another month wipes the index and the pictures.
-  month = 4;
+  SetMonth(4);
   cache = NewCache();
   EXPECT_TRUE(cache->m_localImageData.empty());
   EXPECT_TRUE(platform::Files::List(cache->ImagePath()).empty());

@@ -168,14 +168,15 @@ TEST_F(SocialHandlersTest, OpeningDependsOnWhatIsOpen) {
   }
 }
 
-TEST_F(SocialHandlersTest, PhotoStateReachesTheProfileOnlyOnMobile) {
+// The photo tab shows the state on a PC too.
+TEST_F(SocialHandlersTest, PhotoStateReachesTheProfileOnEveryPlatform) {
   struct Case {
     platform::RuntimePlatform platform;
     std::size_t calls;
   };
   using platform::RuntimePlatform;
   const Case cases[] = {{RuntimePlatform::Android, 1}, {RuntimePlatform::IPhonePlayer, 1},
-                        {RuntimePlatform::LinuxPlayer, 0}, {RuntimePlatform::WindowsEditor, 0}};
+                        {RuntimePlatform::LinuxPlayer, 1}, {RuntimePlatform::WindowsEditor, 1}};
   for (const Case& c : cases) {
     popups.clear();
     platform::Device::SetPlatform(c.platform);

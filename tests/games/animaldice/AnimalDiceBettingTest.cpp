@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/NumberUtil.h"
+#include "games/animaldice/chips/ADChipEntities.h"
+#include "platform/engine/Log.h"
 #include "games/animaldice/AnimalDiceSeats.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
@@ -208,6 +212,17 @@ TEST_F(ChipTest, OwnRepeatedRoundFliesFromTheRepeatButtonWithTheLastRecordsMoney
   EXPECT_EQ(Started("e_chip3", "Eff1"), 1);  // six chips
 }
 
+// A list that starts with a chip button and goes on with the fifth slot: the
+// money shown is the last record's, the money after every bet of the list.
+TEST_F(ChipTest, OwnMixedListShowsTheMoneyAfterItsLastRecord) {
+  Ready();
+  Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(0, static_cast<P>(45), 23, 200, 370819, -19561),
+                                           BetOf(0, static_cast<P>(46), 26, 100000, 270819, 19255)}));
+  EXPECT_EQ(ADMyInfoTag::Find()->haveMoney(), 270819);
+  EXPECT_EQ(ADMyInfoTag::Find()->gapMoney(), 19255);
+  EXPECT_EQ(Manager()->myTotalBettingMoney, 100200);
+}
+
 TEST_F(ChipTest, OthersBetsHideTheirMoneyAndShowTheAllInOncePerRound) {
   Ready();
   Manager()->SetEnableBettingBoards(true);
@@ -257,6 +272,28 @@ TEST_F(ChipTest, OwnAllInAndTheMaximumBetSwitchTheBoardsOff) {
     TearDown();
     SetUp();
   }
+}
+
+// A bet of 10^11 (and the largest amount a body can carry) split into chips
+// would be millions of entities: a place shows its largest chips up to its
+// limit, says so in a warning naming the message, and its label the whole amount.
+TEST_F(ChipTest, AHugeBetShowsAtMostAPlacesChipsLargestFirst) {
+  Ready();
+  platform::Log::Clear();
+  constexpr std::int64_t kHuge = 100000000000;
+  Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(2, P::_BET_ANIMAL_SAE, 25, kHuge, 5000)}));
+  auto chips = Chips();
+  ASSERT_EQ(chips.size(), static_cast<std::size_t>(ADChipSpawner::kMaxChipsOnPlace));
+  for (auto e : chips) EXPECT_EQ(Tag(e).chipKind, eAD_BUTTONLIST::_BTN_BETTING_4);
+  EXPECT_TRUE(platform::Log::Contains("animal dice: R_42_BET")) << "a warning names the message";
+  // The place is full: more bets on it add no chip, other places still take theirs.
+  Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(0, P::_BET_ANIMAL_SAE, 22, 100, 4900),
+                                           BetOf(0, P::_BET_ANIMAL_GE, 22, 100, 4800)}));
+  EXPECT_EQ(Chips().size(), chips.size() + 1);
+  const std::int64_t kMost = std::numeric_limits<std::int32_t>::max() * std::int64_t{100000000} + 99999999;
+  Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(0, P::_BET_ANIMAL_HO, 22, kMost, 0), BetOf(0, P::_BET_ANIMAL_HO, 22, kMost, 0)}));
+  EXPECT_EQ(Chips().size(), chips.size() + 1 + ADChipSpawner::kMaxChipsOnPlace);
+  EXPECT_EQ(Manager()->myBettingMoney[P::_BET_ANIMAL_HO], 2 * kMost);
 }
 
 TEST_F(ChipTest, BroadcastIgnoredBeforeTheSeatsOrWithNegativeMoney) {

@@ -34,15 +34,20 @@ class DiceChatTest : public AnimalDiceTest {
     Send(COMMON_ID_PK::R_ID_CHAT, pk);
   }
   // The shown bubble of a seat index, if any.
+  // The nearest one above the seat, seats being stacked on the table's sides.
   static ADGameChatItem* Bubble(int index) {
-    for (ADGameChatItem* item : platform::FindObjectsOfType<ADGameChatItem>())
+    ADGameChatItem* nearest = nullptr;
+    float best = 22;
+    const platform::Vector3 seat = Seat(index)->transform()->position();
+    for (ADGameChatItem* item : platform::FindObjectsOfType<ADGameChatItem>()) {
+      const platform::Vector3 at = item->transform()->position();
       if (item->lbText && item->gameObject()->activeInHierarchy() && item->lbText->text.size() &&
-          item->transform()->position().x - Seat(index)->transform()->position().x < 3 &&
-          Seat(index)->transform()->position().x - item->transform()->position().x < 3 &&
-          item->transform()->position().y - Seat(index)->transform()->position().y < 22 &&
-          item->transform()->position().y >= Seat(index)->transform()->position().y)
-        return item;
-    return nullptr;
+          at.x - seat.x < 3 && seat.x - at.x < 3 && at.y >= seat.y && at.y - seat.y < best) {
+        best = at.y - seat.y;
+        nearest = item;
+      }
+    }
+    return nearest;
   }
   static int ShownBubbles() {
     int n = 0;
@@ -296,6 +301,24 @@ TEST_F(AnimalDiceTest, TheLanguageSettingSwapsPicturesAndSkeletonsOfItemsStarted
     spineTag->ChangeForLanguage(false);
     EXPECT_EQ(spineTag->targetSpine->skeletonDataAsset->name(), "ADDishOrdinary");
   }
+}
+
+// A line from every seat takes every bubble made at the start; one more line
+// still shows and reaches the chat log.
+TEST_F(DiceChatTest, ABurstOfChatLinesShowsEveryBubbleAndLogsEveryLine) {
+  for (int serial = 0; serial <= 10; ++serial) {
+    Chat(serial, "line " + std::to_string(serial));
+    Frames(6);  // 0.1 s apart
+  }
+  EXPECT_EQ(ShownBubbles(), 11);
+  Chat(1, "line 11");
+  Frames(6);
+  ASSERT_NE(Bubble(1), nullptr);
+  EXPECT_NE(Bubble(1)->lbText->text.find("line 11"), std::string::npos);
+  ASSERT_NE(GameChat::Instance(), nullptr);
+  ASSERT_EQ(GameChat::Instance()->stringBuilder.size(), 12u);
+  EXPECT_NE(GameChat::Instance()->stringBuilder.back().find("line 11"), std::string::npos);
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty());
 }
 
 }  // namespace

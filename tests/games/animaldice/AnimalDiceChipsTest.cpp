@@ -123,12 +123,16 @@ TEST_F(ChipTest, SpawnPointsLieInTheirPlaceKindsRectangleFromTheSeededGenerator)
       EXPECT_LT(chip.rotationZAxis, 360);
     }
   }
-  // Counts: 0 makes nothing, -1 one chip, below -1 nothing.
+  // Counts: 0 makes nothing, -1 one chip, below -1 nothing (on a place with
+  // room: each place above holds its most chips now).
   const std::size_t before = Chips().size();
-  spawner->SpawnChipsToSpawnPos(from, centre, B::_BTN_BETTING_1, P::_BET_ANIMAL_GE, 0, -1);
-  spawner->SpawnChipsToSpawnPos(from, centre, B::_BTN_BETTING_1, P::_BET_ANIMAL_GE, -2, -1);
+  const Vector3 free = BoardAt(P::_BET_ANIMAL_SAE);
+  spawner->SpawnChipsToSpawnPos(from, free, B::_BTN_BETTING_1, P::_BET_ANIMAL_SAE, 0, -1);
+  spawner->SpawnChipsToSpawnPos(from, free, B::_BTN_BETTING_1, P::_BET_ANIMAL_SAE, -2, -1);
   EXPECT_EQ(Chips().size(), before);
-  spawner->SpawnChipsToSpawnPos(from, centre, B::_BTN_BETTING_1, P::_BET_ANIMAL_GE, -1, -1);
+  spawner->SpawnChipsToSpawnPos(from, free, B::_BTN_BETTING_1, P::_BET_ANIMAL_SAE, -1, -1);
+  EXPECT_EQ(Chips().size(), before + 1);
+  EXPECT_EQ(spawner->SpawnChipsToSpawnPos(from, centre, B::_BTN_BETTING_1, P::_BET_ANIMAL_GE, 3, -1), 3);
   EXPECT_EQ(Chips().size(), before + 1);
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/NumberUtil.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/RichText.h"
 #include "tests/games/animaldice/AnimalDiceFixture.h"
 
@@ -182,6 +184,26 @@ TEST_F(AnimalDiceTest, RowsShowTheResultAndOnlyVisibleRowsAreBuilt) {
   }
   EXPECT_EQ(rows[0]->winMoneyLabel->color, platform::Color::green());
   EXPECT_EQ(rows[1]->winMoneyLabel->color, platform::Color::red());
+}
+
+// The panel's tab opens it over the table and closes it past the right edge.
+TEST_F(AnimalDiceTest, TheHistoryTabOpensAndClosesThePanel) {
+  BuildDice(0);
+  ADHistoryPopup* panel = History();
+  ASSERT_NE(panel, nullptr);
+  platform::Transform* found = panel->transform()->Find("HistoryTab");
+  ASSERT_NE(found, nullptr);
+  auto* tab = found->gameObject()->GetComponent<platform::Button>();
+  ASSERT_NE(tab, nullptr);
+  auto* rect = panel->GetComponent<platform::RectTransform>();
+  EXPECT_FALSE(panel->bIsOpened);
+  EXPECT_GT(rect->anchoredPosition().x, 0) << "closed: past the right edge";
+  tab->Press();
+  EXPECT_TRUE(panel->bIsOpened);
+  EXPECT_LT(rect->anchoredPosition().x, 0) << "open: on the table";
+  tab->Press();
+  EXPECT_FALSE(panel->bIsOpened);
+  EXPECT_GT(rect->anchoredPosition().x, 0);
 }
 
 }  // namespace

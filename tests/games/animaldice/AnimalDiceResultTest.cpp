@@ -293,4 +293,62 @@ TEST_F(DiceResultTest, AResultForAPlayerWhoJoinedMidRoundHoldsTheImmediateRemova
   EXPECT_FALSE(Betting()->bDestroyChipImmediately);
 }
 
+// Four players on three places each: twelve entries, more than one gold text
+// per seat. Every text shows, the own money and history record follow, and
+// the next round's result still plays.
+TEST_F(DiceResultTest, AResultOfEveryPlayerOnSeveralPlacesShowsEveryEntryAndTheTablePlaysOn) {
+  DiceResult({Win(10, 1, {0})});
+  UntilMarks();
+  R_42_RESULT result;
+  result.nTIME = 1000;
+  result.nVIEWTIME = 200;
+  std::int64_t mine = 0;
+  for (int serial = 0; serial < 4; ++serial)
+    for (int place : {10, 20, 12}) {
+      const std::int64_t money = serial == 0 ? place * 10 : -place;
+      if (serial == 0) mine += money;
+      result.lWINLOSE.push_back(Entry(serial, money, 9000 + serial, place));
+    }
+  Send(ANIMALDICE_PK::R_42_RESULT, result);
+  Frames(2);
+  int texts = 0;
+  for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>())
+    if (t->gameObject()->activeInHierarchy()) ++texts;
+  EXPECT_EQ(texts, 12);
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 300);
+  Frames(30);
+  EXPECT_EQ(ADMyInfoTag::Find()->haveMoney(), 9000);
+  const auto& list = History()->List();
+  const auto record = std::find_if(list.begin(), list.end(), [](const st42_HISTORY& h) { return h.stGAME_IDX.ToInt64() == 88; });
+  ASSERT_NE(record, list.end());
+  EXPECT_EQ(record->stRESULTMONEY.ToInt64(), mine);
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty());
+
+  const std::size_t records = History()->List().size();
+  DiceResult({Win(20, 1, {0})}, {3, 3, 5});
+  FramesUntil([&] { return History()->List().size() > records; }, 600);
+  ASSERT_EQ(History()->List().size(), records + 1) << "the next result still plays";
+  const auto& after = History()->List();
+  EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                          [](const st42_HISTORY& h) { return h.nDICE1 == 3 && h.nDICE2 == 3 && h.nDICE3 == 5; }));
+}
+
+// Marks left by a result without a payout (a spectator gets none) go at the
+// table's clear steps, not only at the next bet start.
+TEST_F(DiceResultTest, TheClearStepsReturnTheMultiplierMarksLeftStanding) {
+  for (int step : {27, 8}) {
+    SCOPED_TRACE(step);
+    if (step != 27) {
+      TearDown();
+      SetUp();
+    }
+    DiceResult({Win(10, 3, {2})});
+    UntilMarks();
+    ASSERT_EQ(Shown<ADSpineMultiplierEffectItem>(), std::vector<std::string>{"x3"});
+    Send(COMMON_ID_PK::R_ID_GAMESTEP, Step(step, 1000));
+    Frames(2);
+    EXPECT_TRUE(Shown<ADSpineMultiplierEffectItem>().empty());
+  }
+}
+
 }  // namespace

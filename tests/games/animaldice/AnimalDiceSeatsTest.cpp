@@ -6,7 +6,10 @@
 
 #include "core/NumberUtil.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
 #include "table/GamePlayer.h"
@@ -157,6 +160,67 @@ TEST_F(AnimalDiceTest, MyInfoCountsOverItsTimeAndASecondChangeCompletesTheFirst)
   Frames(20);
   EXPECT_EQ(label->text, "900");
   EXPECT_EQ(info->haveMoney(), 900);
+}
+
+// Every seat of a full table lies on the screen (80 by 142 world units),
+// clear of the places, the chip bar and the other seats; the own seat keeps
+// its nick and money to the own info box.
+TEST_F(AnimalDiceTest, AFullTableSeatsEveryPlayerClearOfThePlacesAndOfEachOther) {
+  BuildDice(0);
+  Seat(Chairs(11, 0));
+  Frames(60);
+  const auto rectOf = [](platform::GameObject* o) {
+    platform::Vector3 c[4];
+    o->GetComponent<platform::RectTransform>()->GetWorldCorners(c);
+    return platform::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+  };
+  std::vector<platform::Rect> seats;
+  for (int position = 0; position < AnimalDiceWiring::kSeats; ++position) {
+    GamePlayer* view = Seat(position);
+    ASSERT_NE(view, nullptr) << position;
+    seats.push_back(rectOf(view->transform()->Find("View")->gameObject()));
+  }
+  std::vector<std::pair<std::string, platform::Rect>> parts;
+  for (platform::BoxCollider2D* box : platform::FindObjectsOfType<platform::BoxCollider2D>()) {
+    const std::string name = box->gameObject()->name();
+    if (name == "ForbiddenButton") continue;  // the overlay over the whole board
+    const platform::Vector3 at = box->transform()->position();
+    parts.emplace_back(name, platform::Rect::MinMaxRect(at.x - box->size.x / 2, at.y - box->size.y / 2,
+                                                        at.x + box->size.x / 2, at.y + box->size.y / 2));
+  }
+  ASSERT_GE(parts.size(), 26u) << "the 21 places and the five chip buttons";
+  for (std::size_t i = 0; i < seats.size(); ++i) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    const platform::Rect& r = seats[i];
+    EXPECT_GE(r.xMin(), -71.0f);
+    EXPECT_LE(r.xMax(), 71.0f);
+    EXPECT_GE(r.yMin(), -40.0f) << "cut by the bottom edge";
+    EXPECT_LE(r.yMax(), 40.0f);
+    for (const auto& [name, part] : parts) EXPECT_FALSE(r.Overlaps(part)) << "over " << name;
+    for (std::size_t j = i + 1; j < seats.size(); ++j) EXPECT_FALSE(r.Overlaps(seats[j])) << "over seat " << j;
+  }
+  GamePlayer* own = Seat(0);
+  EXPECT_EQ(own->lbHave->color.a, 0) << "the own money shows once, in the own info box";
+  EXPECT_EQ(own->lbNickname->color.a, 0);
+}
+
+// Holding a seat's frame shows that player's nick; letting go hides it again.
+TEST_F(AnimalDiceTest, HoldingASeatShowsItsNick) {
+  BuildDice(0);
+  Seat(Chairs(4, 0));
+  Frames(60);
+  GamePlayer* other = Seat(2);
+  ASSERT_NE(other, nullptr);
+  auto* hold = other->GetComponentInChildren<ADPlayerGapNameSwitch>(true);
+  ASSERT_NE(hold, nullptr) << "every seat carries the switch";
+  EXPECT_EQ(hold->lbNickname.get(), other->lbNickname.get());
+  EXPECT_EQ(other->lbNickname->color.a, 0) << "hidden at this table";
+  platform::PointerEventData press;
+  hold->OnPointerDown(press);
+  EXPECT_EQ(other->lbNickname->color.a, 1);
+  EXPECT_EQ(other->lbNickname->text, "p2");
+  hold->OnPointerUp(press);
+  EXPECT_EQ(other->lbNickname->color.a, 0);
 }
 
 }  // namespace

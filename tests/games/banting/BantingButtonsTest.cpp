@@ -245,6 +245,33 @@ TEST_F(BantingButtonsTest, PatternButtonsLineUpFromTheLastPlaceAndRaiseTheirCard
   EXPECT_EQ(raised, "9D 9C 9S KD KC ");
 }
 
+// The row is laid from the scene's places, so refreshes that offer the same
+// patterns leave it where it is, the four-of-a-kind button (the list's last)
+// included, whatever moved that button before.
+TEST_F(BantingButtonsTest, PatternButtonsStayPutOverRefreshes) {
+  Deal("5D 5C 5H 5S 6D 7C 8H 9S JD QC KH 2S 3D");  // straight and four of a kind
+  auto* b = buttons;
+  b->SetSideBtnEnable(true);
+  auto places = [&] {
+    std::vector<std::pair<E_PATTERN, float>> shown;
+    for (const auto& ref : b->jokboBtnList)
+      if (ref->gameObject()->activeSelf()) shown.emplace_back(ref->pat, ref->transform()->localPosition().x);
+    return shown;
+  };
+  const auto first = places();
+  ASSERT_EQ(first.size(), 2u);
+  const float lastX = b->jokboBtnAnchor.x;
+  EXPECT_EQ(first[0], std::make_pair(E_PATTERN::PT_STRAIGHT, lastX));
+  EXPECT_EQ(first[1], std::make_pair(E_PATTERN::PT_QUADRUPLE, lastX - b->jokboBtnDistance));
+  for (int i = 0; i < 4; ++i) {
+    Raise("3D");
+    EXPECT_EQ(places(), first) << "after raising 3D, round " << i;
+    hand->Unselect();
+    Settle();
+    EXPECT_EQ(places(), first) << "after lowering 3D, round " << i;
+  }
+}
+
 TEST_F(BantingButtonsTest, TheSortButtonCyclesNumberSuitPatterns) {
   Deal("9D 3S 9C 4S 9H 5S 7D 6S 7S KC");
   auto* b = buttons;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/media/Skeleton.h"
 #include "tests/games/banting/BantingResultFixture.h"
 
 namespace {
@@ -138,4 +139,35 @@ TEST_F(BantingJackpotTest, WinnerOfNoSeatIsSkippedWithALog) {
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("ResultJackpot"));
 }
 
+// The winner of the result and of the system jackpot leaves before the next
+// hand: the step that clears the table (the start wait 2, and 0) clears what
+// the hand left on the vacated seat too: the amount, the win effect and the
+// card counter.
+TEST_F(BantingJackpotTest, TheNextHandsCleanUpClearsAVacatedSeat) {
+  PlayResult();
+  Send(SystemJackpot(2, 450, 950, 2450));
+  PlayShow();
+  Seconds(0.6f);
+  R_ID_CHAIRMOD leave;
+  leave.stFROM = Chair(SerialAt(2), "p" + std::to_string(SerialAt(2)));
+  leave.stTO = Chair(255, "");
+  Send(leave);
+  // The view slides away over 1 s and forgets its player.
+  ASSERT_GE(FramesUntil([] { return GamePlayer::Shown(2)->Nick().empty(); }, 180), 0);
+  for (const int step : {2, 0}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    // What the hand left on the seat: its amount, the win effect, the counter.
+    if (step == 0) Seat(2)->RollMoneyText(950, TimeContainer(0.1f));
+    Seat(2)->PlayWinEff();
+    Seat(2)->cardScore->SetScore(13);
+    Seconds(0.3f);
+    ASSERT_TRUE(LabelShown(2));
+    Send(Step(step, 1000));
+    Seconds(0.5f);
+    EXPECT_FALSE(LabelShown(2));
+    EXPECT_EQ(Seat(2)->resultMoney, 0);
+    EXPECT_FALSE(Seat(2)->winSpine->gameObject()->activeSelf());
+    EXPECT_FALSE(Seat(2)->cardScore->gameObject()->activeSelf());
+  }
+}
 }  // namespace

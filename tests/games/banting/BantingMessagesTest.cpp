@@ -204,6 +204,36 @@ TEST(BantingWire, ABodyClaimingMoreThanItHoldsIsAbandoned) {
   EXPECT_FALSE(wire::TryRead<R_41_CHOICE_SUN>(hc).has_value());
 }
 
+// Lists longer than a table of four with hands of 13 holds are malformed (a
+// list of seats may name as many again, players the table skips): a special
+// registration of 2,000 cards laid no card and queued no show.
+TEST(BantingWire, ListsLongerThanTheTableHoldsAreRefused) {
+  auto specialRegistration = [](int users, int cards) {
+    Bytes b{19};
+    Append32(b, 3000);
+    Append32(b, 0);  // no times
+    Append32(b, users);
+    for (int u = 0; u < users; ++u) {
+      AppendUser(b, u, "p");
+      Append32(b, cards);
+      for (int c = 0; c < cards; ++c) AppendCard(b, c % 13 + 1, c / 13 % 4 + 1, c % 52);
+      b.push_back(20);
+      b.push_back(0);
+    }
+    b.push_back(1);
+    return b;
+  };
+  struct Case {
+    int users, cards;
+    bool read;
+  };
+  for (const Case& c : {Case{1, 13, true}, Case{4, 13, true}, Case{1, 14, false}, Case{1, 2000, false},
+                        Case{8, 1, true}, Case{9, 1, false}}) {
+    auto h = Body(specialRegistration(c.users, c.cards));
+    EXPECT_EQ(wire::TryRead<R_41_SP_REG>(h).has_value(), c.read) << c.users << " users of " << c.cards << " cards";
+  }
+}
+
 TEST(BantingWire, ASecondRecordReadAppendsItsCards) {
   Bytes one;
   AppendUser(one, 1, "a");

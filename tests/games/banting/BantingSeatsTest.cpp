@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/games/banting/BantingTableFixture.h"
 
 namespace {
@@ -38,6 +40,17 @@ TEST_F(BantingSeatsTest, TheChairStateSeatsEveryChairByItsState) {
   ASSERT_NE(View(0), nullptr);
   EXPECT_EQ(View(0)->Nick(), "me");
   EXPECT_EQ(View(0)->transform()->position(), Hidden(0)) << "the own player shows through the own seat part";
+  // ... whose pad holds the own nick and money, on screen.
+  const platform::Vector3 pad = Seat(0)->pad->transform()->position();
+  const platform::Vector2 half = Seat(0)->pad->size * 0.5f;
+  for (platform::Text* label : {View(0)->lbNickname.get(), View(0)->lbHave.get()}) {
+    ASSERT_NE(label, nullptr);
+    const platform::Vector3 at = label->transform()->position();
+    EXPECT_LT(std::abs(at.x - pad.x), half.x) << label->text;
+    EXPECT_LT(std::abs(at.y - pad.y), half.y) << label->text;
+    EXPECT_LT(std::abs(at.y), 40.0f) << label->text << " lies off screen";
+  }
+  EXPECT_EQ(View(0)->lbNickname->text, "me");
   EXPECT_EQ(View(1)->Nick(), "ann");
   EXPECT_EQ(View(1)->transform()->position(), Shown(1));
   EXPECT_EQ(View(2)->transform()->position(), Hidden(2)) << "a parked chair waits at its hidden anchor";

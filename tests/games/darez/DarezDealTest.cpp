@@ -156,11 +156,12 @@ TEST_F(DarezDealTest, TheDealStacksItsTimersDealsPassByPassAndOpensTheArrangingS
   }
   EXPECT_TRUE(Mod(1)->_cards.empty());
 
-  // The round money sits under each dealt seat's money label, lower on the own seat.
+  // The round money sits under each dealt seat's money label, lower on the own
+  // seat: a seventh of the label's rectangle height (its own units) below it.
   for (const auto& [p, drop] : {std::pair{0, 1.3f}, std::pair{2, 0.5f}}) {
     platform::Text* label = View(p)->lbHave.get();
     auto* rect = dynamic_cast<platform::RectTransform*>(label->transform());
-    const float height = rect ? rect->rect().height * label->transform()->lossyScale().y : 0;
+    const float height = rect ? rect->rect().height : 0;
     const Vector3 at = label->transform()->position();
     const Vector3 money = DarezResultObj::At(p)->thisGameGoldText->transform()->position();
     EXPECT_NEAR(money.x, at.x - 1, 1e-3f) << p;

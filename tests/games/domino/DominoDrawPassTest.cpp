@@ -236,12 +236,18 @@ TEST_F(DominoRoundTest, DrawsNamingNoSeatOrUnknownBonesOrMoreThanTheBoneyardAreB
   EXPECT_EQ(Seat(0)->cardList.back()->info.nIDX, 12);
   EXPECT_EQ(Pile()->cardList.size(), 21u);
 
-  // Thirty bones for the other seat: 28 at most, the 21 of the boneyard and
-  // spare bones for the rest, so that the hand holds what the server dealt.
-  std::vector<int> many(30, 0);
-  Send(kDraw, Draw(kOther, many));
+  // Thirty bones are more than the set holds: the reader refuses the body
+  // and nothing of it is dealt.
+  Send(kDraw, Draw(kOther, std::vector<int>(30, 0)));
   Settle();
-  EXPECT_TRUE(platform::Log::Contains("more than 28 bones"));
+  EXPECT_TRUE(platform::Log::Contains("exceeds the 28"));
+  EXPECT_EQ(Seat(2)->cardList.size(), 1u);
+  EXPECT_EQ(Pile()->cardList.size(), 21u);
+
+  // The whole set for the other seat: the 21 of the boneyard and spare bones
+  // for the rest, so that the hand holds what the server dealt.
+  Send(kDraw, Draw(kOther, std::vector<int>(28, 0)));
+  Settle();
   EXPECT_TRUE(platform::Log::Contains("a spare bone stands in"));
   EXPECT_TRUE(Pile()->cardList.empty());
   EXPECT_EQ(Pile()->countText->text, "0");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ResourceContainer.h"
 #include "games/domino/DominoMission.h"
 #include "platform/media/Skeleton.h"
@@ -60,6 +62,18 @@ TEST_F(DominoMissionTest, TheThrowRollsEightStepsThenTravelsToItsPlace) {
   mission->SetDice(6);
   EXPECT_TRUE(mission->dice->gameObject()->activeSelf());
   EXPECT_EQ(mission->dice->sprite, "dice_6");
+}
+
+// The die is read at the table's scale (9 screen pixels to the world unit at
+// 1280 x 720): its rolling faces while thrown and its face at its place.
+TEST_F(DominoMissionTest, TheDieFaceCanBeRead) {
+  auto pixels = [](const platform::SpriteRenderer* s) {
+    const platform::Vector3 scale = s->transform()->lossyScale();
+    return std::min(s->size.x * scale.x, s->size.y * scale.y) * 9.0f;
+  };
+  for (const auto& roll : mission->diceAni) EXPECT_GE(pixels(roll.get()), 40.0f) << roll->gameObject()->name();
+  mission->SetDice(4);
+  EXPECT_GE(pixels(mission->dice.get()), 28.0f) << "at its place";
 }
 
 TEST_F(DominoMissionTest, OnlyAMultiplierAboveTwoBurstsAndPulses) {

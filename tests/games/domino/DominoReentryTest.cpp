@@ -409,7 +409,9 @@ TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   chain.lREG_BONES.push_back(BoneOf(22));
   chain.lCHAIN_INFOS.push_back(loose);
   chain.lREG_BONES.push_back(BoneOf(25));
-  R_37_GAMESTATE pk = Snapshot(kRegStep, {{1, {0, 1, 2}}, {0, Backs(30)}}, chain, 500, 9);
+  // The other hand names the whole set (a longer list is malformed), more
+  // than the chain and the own hand leave.
+  R_37_GAMESTATE pk = Snapshot(kRegStep, {{1, {0, 1, 2}}, {0, Backs(27)}}, chain, 500, 9);
   pk.lUSERSTATE[0].lBONES.push_back(Bone(3, 3, 40));
   Enter(pk);
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/domino/DominoMission.h"
 #include "games/domino/DominoResult.h"
 #include "platform/media/Audio.h"
@@ -248,6 +250,59 @@ TEST_F(DominoEndTest, AMultiplierCarriesTheWinnersHeartToEverySeatAndCoinsFlyToT
   EXPECT_EQ(Plays("E_Lose"), 1);
   EXPECT_EQ(Plays("M_Lose"), 1);
   EXPECT_FALSE(platform::Log::Contains("is exhausted"));
+}
+
+// At the result every seat's texts stand apart, on screen and readable at
+// 1280 x 720 (9 pixels to the world unit): the risen count, the money and,
+// from the seat view, the nick and the money held. Four seats, the winner's
+// multiplier carried to the three others.
+TEST_F(DominoEndTest, TheResultTextsOfEverySeatStandApartOnScreen) {
+  Four();
+  Send(kOpen, Open({Opened(2, {8}), Opened(3, {9, 10}), Opened(1, {20})}));
+  Settle();
+  Seat(2)->SetHeart(3);
+  Send(kResult, Result({Row(0, 900, 1900), Row(2, -6000, 700), Row(3, -6000, 700), Row(1, -6000, 700)}, 3));
+  Settle();
+  Frames(30);
+
+  auto rectOf = [](const platform::Text* t) {
+    platform::Vector3 c[4];
+    t->rectTransform()->GetWorldCorners(c);
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return platform::Rect(x0, y0, x1 - x0, y1 - y0);
+  };
+  auto visible = [](const platform::Text* t) { return t && t->gameObject()->activeInHierarchy() && t->color.a > 0.0f; };
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE("position " + std::to_string(p));
+    Domino_PlayerPos* seat = Seat(p);
+    GamePlayer* panel = Panel(p);
+    ASSERT_NE(panel, nullptr);
+    const bool loser = p != 2;
+    ASSERT_TRUE(visible(seat->moneyText.get()));
+    EXPECT_EQ(visible(seat->scoreText.get()), loser);
+    struct Label {
+      const char* name;
+      const platform::Text* text;
+    };
+    const Label labels[] = {{"count", seat->scoreText.get()}, {"money", seat->moneyText.get()},
+                            {"multiplier", seat->multiText.get()}, {"nick", panel->lbNickname.get()},
+                            {"money held", panel->lbHave.get()}};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+      if (!visible(labels[i].text)) continue;
+      const platform::Rect r = rectOf(labels[i].text);
+      EXPECT_GE(r.xMin(), -71.0f) << labels[i].name << " runs off the left edge";
+      EXPECT_LE(r.xMax(), 71.0f) << labels[i].name << " runs off the right edge";
+      EXPECT_GE(r.yMin(), -40.0f) << labels[i].name << " runs off the bottom edge";
+      EXPECT_LE(r.yMax(), 40.0f) << labels[i].name << " runs off the top edge";
+      const float pixels = labels[i].text->fontSize * labels[i].text->transform()->lossyScale().y * 9.0f;
+      EXPECT_GE(pixels, 16.0f) << labels[i].name << " is too small to read";
+      for (std::size_t j = i + 1; j < std::size(labels); ++j) {
+        if (!visible(labels[j].text)) continue;
+        EXPECT_FALSE(r.Overlaps(rectOf(labels[j].text))) << labels[i].name << " over " << labels[j].name;
+      }
+    }
+  }
 }
 
 struct OwnCase {

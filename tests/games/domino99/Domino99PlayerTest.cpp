@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ActionPlayer.h"
@@ -298,6 +299,28 @@ TEST_F(Domino99PlayerTest, ALayoutTemplateCopiesItsAnchorsToALiveSeat) {
   EXPECT_EQ(anchor->hideUserPos.get(), from->hideUserPos.get());
 }
 
+// A balloon word is drawn over the balloon, on one line centred on it.
+void ExpectReadableOnTheBalloon(Domino99_Player* seat, int index) {
+  auto* label = seat->chatText[static_cast<std::size_t>(index)]->GetComponent<platform::WorldRichTextLabel>();
+  ASSERT_NE(label, nullptr);
+  const platform::SkeletonMeshRenderer& balloon = seat->betType->meshRenderer();
+  const int labelLayer = platform::SortingLayer::GetLayerValueFromName(label->sortingLayerName);
+  const int balloonLayer = platform::SortingLayer::GetLayerValueFromName(balloon.sortingLayerName);
+  EXPECT_TRUE(labelLayer > balloonLayer || (labelLayer == balloonLayer && label->sortingOrder > balloon.sortingOrder))
+      << label->text << " is drawn under its balloon";
+  const platform::TextLayout layout = label->layout();
+  ASSERT_EQ(layout.lines.size(), 1u) << label->text;
+  float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+  for (const platform::Rect& r : layout.glyphRects) {
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.width);
+    bottom = std::min(bottom, r.y);
+    top = std::max(top, r.y + r.height);
+  }
+  EXPECT_NEAR((left + right) / 2, 0, 0.25f) << label->text << " is not centred on its balloon";
+  EXPECT_NEAR((top + bottom) / 2, 0, 0.5f) << label->text;
+}
+
 TEST_F(Domino99PlayerTest, TheBetBalloonShowsTheLabelAndAnimationOfEachKind) {
   const struct {
     int btn;
@@ -321,6 +344,7 @@ TEST_F(Domino99PlayerTest, TheBetBalloonShowsTheLabelAndAnimationOfEachKind) {
       if (want.back() == '_') want += right ? "right" : "left";
       EXPECT_EQ(Playing(seat->betType.get()), want);
       for (int i = 0; i < 6; ++i) EXPECT_EQ(seat->chatText[static_cast<std::size_t>(i)]->activeSelf(), i == c.label) << i;
+      if (c.label >= 0) ExpectReadableOnTheBalloon(seat, c.label);
       EXPECT_EQ(seat->chatGoldText->gameObject()->activeSelf(), c.amountShown);
       seat->OffBetType();
       EXPECT_FALSE(seat->betType->gameObject()->activeSelf());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/ActionPlayer.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/Domino99Pots.h"
@@ -122,6 +124,26 @@ TEST_F(Domino99PotsTest, AStackKeepsItsWholeAmountWhenItsSlotsRunOutAndChangesOn
   EXPECT_EQ(stack->render[0]->sprite, "marker");
   stack->SetMoney(500, false);
   EXPECT_EQ(Chips(stack), (std::vector<std::string>{"domino99_chip_2 <color=#004294>500</color>"}));
+}
+
+// An ante of 5.9 × 10^13 and stakes up to the end of the 64-bit range: faces
+// and sums stop at the range's end, and a stack shows at most its slots.
+TEST_F(Domino99PotsTest, HugeAntesAndStakesStayWithinTheRangeAndTheSlots) {
+  constexpr std::int64_t kAnte = 58982400000000;
+  SetAnte(kAnte);
+  for (std::int64_t amount : {kAnte, kAnte * 5000, std::numeric_limits<std::int64_t>::max()}) {
+    auto* stack = ResourcePool::Pop<Domino99_PotGold>(amount);
+    EXPECT_FALSE(Chips(stack).empty()) << amount;
+    EXPECT_LE(Chips(stack).size(), static_cast<std::size_t>(kPotSlots)) << amount;
+    EXPECT_EQ(stack->money(), amount);
+    stack->Clear();
+    ResourcePool::Push(stack);
+  }
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  Bet(1, BTN_IDX_DOMINO99::_BTN_RAISE_X5, kMax, kMax, kMax, 0);
+  Bet(0, BTN_IDX_DOMINO99::_BTN_CALL, kMax, kMax, kMax, 0);
+  Bet(2, BTN_IDX_DOMINO99::_BTN_CALL, kMax, kMax, kMax, 0);
+  EXPECT_FALSE(pot->moneyText->text.empty());
 }
 
 TEST_F(Domino99PotsTest, ChipsLandInsideThePotArea) {

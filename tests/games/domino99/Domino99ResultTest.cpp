@@ -145,10 +145,15 @@ TEST_F(Domino99ResultTest, PairDigitsShowNinesEffectAndFadeInOnlyOnce) {
   EXPECT_TRUE(s->isStart);
   s->OnFold(true);
   EXPECT_EQ(s->scoreNum->color, platform::Color(0.5f, 0.5f, 0.5f, 1));
-  s->Back();  // back to white
+  s->Back();  // back to white, its alpha kept
+  EXPECT_EQ(s->scoreNum->color, platform::Color(1, 1, 1, 1));
+  // Popped again with isStart set: no fade in, the digit keeps the alpha it has.
   s->scoreNum->color.a = 0.4f;
   s = ResourcePool::Pop<Domino99_Score>(5);
-  EXPECT_FLOAT_EQ(s->scoreNum->color.a, 1);  // already started: shown at once, white
+  EXPECT_EQ(s->scoreNum->text, "5");
+  EXPECT_FLOAT_EQ(s->scoreNum->color.a, 0.4f);
+  Frames(40);
+  EXPECT_FLOAT_EQ(s->scoreNum->color.a, 0.4f);
 }
 
 }  // namespace

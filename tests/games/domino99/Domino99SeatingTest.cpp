@@ -91,6 +91,16 @@ TEST_F(Domino99SeatingTest, SeatCountsLayOutTheirSeatsAndTheOwnSexVoice) {
     EXPECT_EQ(Domino99_PlayerPos::At(1)->userPos.get(), source->userPos.get());
     EXPECT_EQ(Domino99_PlayerPos::At(0)->userPos.get(),
               ResourceContainer::Get<Domino99_PlayerPos>(std::to_string(c.seats) + "_MyPlayerPos")->userPos.get());
+    // The own chair stays seated at 0, shown in the own pad: no seat change
+    // follows a seat list, so a cleared seat would stay empty all along.
+    GamePlayer* me = GamePlayer::OfNick("me");
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->roomIdx, 0);
+    auto* player = me->gameObject()->GetComponent<Domino99_Player>();
+    EXPECT_TRUE(player->isSit);
+    auto* own = ResourceContainer::Get<Domino99_PlayerPad>("MyPlayerPad");
+    EXPECT_EQ(player->pad.get(), own);
+    EXPECT_EQ(own->cg->alpha, 1);
   }
 }
 
@@ -223,6 +233,31 @@ TEST_F(Domino99SeatingTest, TurningMovesBonesOntoTheNewSeatsSlots) {
   for (std::size_t k = 0; k < 4; ++k)
     EXPECT_EQ(four->cards[k]->transform()->position(), at6->bonePos[k]->position()) << k;
   EXPECT_EQ(three->cards[0]->render->color.a, 1);  // opaque again
+}
+
+// Each pad of a turn slides over its own 0.3 s (18 frames at 60 Hz), however
+// many pads move: sharing one timing would bring N pads in N times too fast.
+TEST_F(Domino99SeatingTest, EveryPadOfATurnSlidesOverItsOwnThreeTenthsOfASecond) {
+  const std::vector<int> others = {1, 2, 4, 5};
+  Domino99_ChairState::Handle(Seats(7, others));
+  Frames(2);
+  std::vector<Domino99_PlayerPad*> pads;
+  for (int s : others)
+    pads.push_back(GamePlayer::OfNick("p" + std::to_string(s))->gameObject()->GetComponent<Domino99_Player>()->pad.get());
+  Domino99_ChairMod::Handle(SitDown(3, "me"));
+  FramesUntil([] { return GameUtils::st_mySerial == 3; }, 300);
+  std::vector<platform::Vector3> goals;
+  for (int s : others) goals.push_back(GameUserPosition::At((s - 3 + 7) % 7)->userPos->position());
+  std::vector<int> arrived(pads.size(), -1);
+  for (int frame = 1; frame <= 40; ++frame) {
+    Frames(1);
+    for (std::size_t i = 0; i < pads.size(); ++i)
+      if (arrived[i] < 0 && (pads[i]->transform()->position() - goals[i]).magnitude() < 0.01f) arrived[i] = frame;
+  }
+  for (std::size_t i = 0; i < pads.size(); ++i) {
+    EXPECT_GE(arrived[i], 16) << "serial " << others[i] << " arrived at frame " << arrived[i];
+    EXPECT_LE(arrived[i], 20) << "serial " << others[i];
+  }
 }
 
 // No room message is handled in the frame the table turns: a message sent

@@ -343,6 +343,16 @@ TEST_F(GinBoardTest, TheAnteLabelShowsTheRoomsAnteShort) {
   EXPECT_EQ(label->text, "1K");  // 1500, rounded down, no sign
 }
 
+// The table itself carries the label: the room's ante shows once the scene starts.
+TEST_F(GinBoardTest, TheTableShowsTheRoomsAnte) {
+  Frames(1);
+  const std::vector<GinAnteText*> labels = platform::FindObjectsOfType<GinAnteText>(false);
+  ASSERT_EQ(labels.size(), 1u) << "the scene has no ante label";
+  ASSERT_NE(labels[0]->text.get(), nullptr);
+  EXPECT_TRUE(labels[0]->text->gameObject()->activeInHierarchy());
+  EXPECT_EQ(labels[0]->text->text, "1K");
+}
+
 }  // namespace
 
 namespace {

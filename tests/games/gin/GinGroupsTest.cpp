@@ -60,6 +60,33 @@ class GinGroupsTest : public gintest::GinBoardTest {
   std::map<std::string, int> idx;
 };
 
+// A run or a set shows its marker, a bar over its cards as wide as they lie,
+// following them; a deadwood row shows none, nor does a meld the result took.
+TEST_F(GinGroupsTest, AMeldShowsItsMarkerOverItsCards) {
+  Deal("3D 4D 5D 9C 9H 9S KH");
+  GinCardGroup* run = Frame(2, E_GROUP::RUNS, "3D 4D 5D");
+  GinCardGroup* set = Frame(4, E_GROUP::SETS, "9C 9H 9S");
+  GinCardGroup* loose = Frame(0, E_GROUP::NONE, "KH");
+  Frames(2);
+  for (GinCardGroup* g : {run, set}) {
+    SCOPED_TRACE(g->gameObject()->name());
+    ASSERT_NE(g->marker.get(), nullptr);
+    EXPECT_TRUE(g->marker->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(g->marker->sprite.empty());
+    const float first = g->info.cards.front()->transform()->position().x;
+    const float last = g->info.cards.back()->transform()->position().x;
+    EXPECT_NEAR(g->marker->transform()->position().x, (first + last) / 2, 1e-3f);
+    EXPECT_GT(g->marker->size.x * g->marker->transform()->lossyScale().x, last - first);
+  }
+  if (loose) {
+    ASSERT_NE(loose->marker.get(), nullptr);
+    EXPECT_FALSE(loose->marker->gameObject()->activeSelf());
+  }
+  run->bOnResult = true;
+  Frames(1);
+  EXPECT_FALSE(run->marker->gameObject()->activeSelf());
+}
+
 TEST_F(GinGroupsTest, TheFullListRelabelsInPlaceAndKeepsTheFramesItMatches) {
   Deal("3D 4D 5D 9C 9H 9S KH");
   GinCardGroup* run = Frame(2, E_GROUP::RUNS, "3D 4D 5D");

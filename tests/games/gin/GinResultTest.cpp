@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/gin/GinGroups.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/JackpotResult.h"
 #include "tests/games/gin/GinResultFixture.h"
@@ -64,6 +69,16 @@ class GinCardOpenTest : public GinResultTest {
     return opponentFirst ? CardOpen({theirs, mine}) : CardOpen({mine, theirs});
   }
 };
+
+// The own hand's cards carry the server's highlight flag, not a point (0
+// here): the deadwood is counted from the points of the card open's records.
+TEST_F(GinCardOpenTest, TheOwnDeadwoodCountsThePointsTheCardOpenSends) {
+  for (GinCard* c : hand->cardList) c->info.nHIGHLIGHT = 0;
+  Send(kCardOpen, KnockAgainstGin(false));
+  SettleCards();
+  EXPECT_EQ(result->myDeadWoodPoint, 39);
+  EXPECT_EQ(result->myDeadWoodPointSumText->text, "39");
+}
 
 TEST_F(GinCardOpenTest, BothRowsAreLaidAndTheDeadwoodIsCountedIntoTheSums) {
   timer->SetTimer(GinTimer::MakeContainer(10000, 10000), false);
@@ -153,6 +168,45 @@ TEST_F(GinCardOpenTest, ALaterCardActionCompletesTheOpenAndTheDimmingAtOnce) {
 }
 
 // ---- The row layout ---------------------------------------------------------------------------
+
+// With the table's own row values a meld's cards lie closer together than
+// the melds lie apart, for every count of groups whose gap the row sets, and
+// each card shows enough of itself to be read (9 screen pixels to the world
+// unit); the row stays on screen.
+TEST_F(GinResultTest, TheMeldsOfARowStandApart) {
+  SeatBoth();
+  const std::vector<std::vector<st43_GROUP>> rows = {
+      {Group(1, E_GROUP::RUNS, "AD 2D 3D 4D 5D"), Group(2, E_GROUP::RUNS, "6S 7S 8S 9S 10S")},
+      {Group(1, E_GROUP::RUNS, "AH 2H 3H"), Group(2, E_GROUP::SETS, "9C 9D 9S"), Group(3, E_GROUP::RUNS, "4S 5S 6S 7S")},
+      {Group(1, E_GROUP::RUNS, "AH 2H 3H"), Group(2, E_GROUP::SETS, "9C 9D 9S"), Group(3, E_GROUP::SETS, "KC KD KS"),
+       Group(4, E_GROUP::NONE, "5C", {5})},
+  };
+  for (const auto& groups : rows) {
+    SCOPED_TRACE(std::to_string(groups.size()) + " groups");
+    result->Clear();
+    for (GinCard* c : Row(result->otherCardTrans.get())) c->Back();
+    result->SetResultCardsInstant(other, groups, false);
+    const std::vector<GinCard*> row = Row(result->otherCardTrans.get());
+    float widest = 0, narrowest = 1e9f;
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+      for (std::size_t i = 0; i < groups[g].lCARDS.size(); ++i, ++at) {
+        if (at + 1 >= row.size()) continue;
+        const float gap = row[at + 1]->transform()->position().x - row[at]->transform()->position().x;
+        if (i + 1 < groups[g].lCARDS.size()) {
+          widest = std::max(widest, gap);
+          EXPECT_GE(gap * 9.0f, 20.0f) << "card " << at << " shows too little of itself";
+        } else {
+          narrowest = std::min(narrowest, gap);
+        }
+      }
+    EXPECT_LT(widest, narrowest) << "a meld's cards lie as far apart as the melds";
+    for (GinCard* c : row) {
+      const float half = 2.5f * c->transform()->lossyScale().x;
+      EXPECT_LE(std::abs(c->transform()->position().x) + half, 71.0f) << c->gameObject()->name();
+    }
+  }
+}
 
 TEST_F(GinResultTest, TheInstantRowLaysEachLayoutCase) {
   SeatBoth();
@@ -265,6 +319,67 @@ TEST_F(GinResultTest, TheResultOfEachKindSendsThePointToTheLoserAndTheCoinsToThe
     Frames(30);
   }
   EXPECT_FALSE(platform::Log::Contains("is exhausted"));
+}
+
+// A graphic's rectangle on the screen, through its canvas's camera.
+platform::Rect ScreenRect(const platform::Graphic* g) {
+  platform::Vector3 c[4];
+  g->rectTransform()->GetWorldCorners(c);
+  const platform::Canvas* canvas = g->GetComponentInParent<platform::Canvas>(true);
+  const platform::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const platform::Camera* camera =
+      root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const platform::Vector3& corner : c) {
+    const platform::Vector2 p = platform::RectTransformUtility::WorldToScreenPoint(camera, corner);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return platform::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// After the result each seat's texts stand apart: the risen point and the
+// money of the round, and the seat view's photo, nick and money held. Once
+// with the own seat winning, once losing.
+TEST_F(GinResultTest, TheResultTextsOfBothSeatsStandApart) {
+  SeatBoth();
+  for (const bool ownWins : {true, false}) {
+    SCOPED_TRACE(ownWins ? "own win" : "own loss");
+    const st43_WINLOSE winner = ownWins ? WinLose(0, 2, 2, 0, 1600, 51600) : WinLose(1, 2, 2, 0, 1600, 41600);
+    const st43_WINLOSE loser = ownWins ? WinLose(1, 3, 0, 0, -1600, 38400) : WinLose(0, 3, 0, 0, -1600, 48400);
+    Send(kResult, Result({loser, winner}, 16));
+    SettleCards();
+    for (int position : {0, 2}) {
+      SCOPED_TRACE("position " + std::to_string(position));
+      GinPlayerPos* seat = GinPlayerPos::At(position);
+      GamePlayer* panel = GamePlayer::Shown(position);
+      ASSERT_TRUE(seat && panel);
+      struct Label {
+        const char* name;
+        const platform::Graphic* graphic;
+      };
+      const Label labels[] = {{"point", seat->scoreText.get()}, {"money", seat->moneyText.get()},
+                              {"photo", panel->photoUnder.get()}, {"nick", panel->lbNickname.get()},
+                              {"money held", panel->lbHave.get()}};
+      auto visible = [](const platform::Graphic* g) {
+        return g && g->gameObject()->activeInHierarchy() && g->color.a > 0.0f;
+      };
+      ASSERT_TRUE(visible(seat->moneyText.get()));
+      for (std::size_t i = 0; i < std::size(labels); ++i)
+        for (std::size_t j = i + 1; j < std::size(labels); ++j) {
+          if (!visible(labels[i].graphic) || !visible(labels[j].graphic)) continue;
+          if (std::string(labels[i].name) == "point" && std::string(labels[j].name) == "photo") continue;
+          if (std::string(labels[i].name) == "money" && std::string(labels[j].name) == "photo") continue;
+          EXPECT_FALSE(ScreenRect(labels[i].graphic).Overlaps(ScreenRect(labels[j].graphic)))
+              << labels[i].name << " over " << labels[j].name;
+        }
+    }
+    for (GinPlayerPos* seat : {own, other}) seat->Clear();
+    result->Clear();
+    Frames(30);
+  }
 }
 
 TEST_F(GinResultTest, TheGuideCounterStopsAtEleven) {

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/ResourceContainer.h"
 #include "games/gin/GinFade.h"
 #include "games/gin/GinMyHand.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/tween/CC.h"
 #include "table/TableSupport.h"
 #include "tests/games/gin/GinTableFixture.h"
@@ -38,9 +40,21 @@ TEST_F(GinTableTest, TheChairStateSeatsTheOwnPlayerAtZeroAndTheOtherAtTwo) {
   EXPECT_EQ(View(2)->roomSerial, 0);
   EXPECT_EQ(View(0)->transform()->position(), ShownAt(0));
   EXPECT_EQ(View(2)->transform()->position(), ShownAt(2));
-  // The top seat's group sits lower; the seat's effects follow the seat.
-  EXPECT_EQ(View(2)->transform()->Find("View/Group")->localPosition(), (Vector3{0, 134, 0}));
-  EXPECT_NE(View(0)->transform()->Find("View/Group")->localPosition(), (Vector3{0, 134, 0}));
+  // The top seat's nick and money lie under its photo and clear of it, as
+  // the own seat's do; the seat's effects follow the seat.
+  auto bounds = [](const platform::Graphic* g) {
+    platform::Vector3 c[4];
+    g->rectTransform()->GetWorldCorners(c);
+    return platform::Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                      std::max(c[0].y, c[2].y));
+  };
+  for (int p : {0, 2}) {
+    const platform::Rect photo = bounds(View(p)->photoUnder.get());
+    for (const platform::Text* label : {View(p)->lbNickname.get(), View(p)->lbHave.get()}) {
+      EXPECT_FALSE(bounds(label).Overlaps(photo)) << p << ": " << label->text << " over the photo";
+      EXPECT_LT(label->transform()->position().y, View(p)->photoUnder->transform()->position().y) << p;
+    }
+  }
   EXPECT_EQ(table::RegisteredObject("PlayerUIEffPos2")->transform()->position(), ShownAt(2));
   EXPECT_EQ(table::RegisteredObject("PlayerUIEffPos0")->transform()->position(), ShownAt(0));
 
@@ -99,15 +113,16 @@ TEST_F(GinTableTest, AChairChangeQueuesAUserInAUserOutOrNothing) {
     int from;
     int to;
     const char* action;  // the action id queued, or "" for none
+    const char* log;     // the queued action's log text
   };
   const Case cases[] = {
-      {"seat to no seat", 0, 99, "UserInOut2"},
-      {"no seat to a seat", 255, 0, "UserInOut2"},
-      {"-1 to the own seat", -1, 1, "UserInOut0"},
-      {"the same seat", 0, 0, ""},
-      {"no seat on either side", 99, 255, ""},
-      {"two different seats", 0, 1, ""},
-      {"a serial past the chairs", 5, 99, ""},
+      {"seat to no seat", 0, 99, "UserInOut2", "[UserOut] idx : 2"},
+      {"no seat to a seat", 255, 0, "UserInOut2", "[UserIn] nick : neo"},
+      {"-1 to the own seat", -1, 1, "UserInOut0", "[UserIn] nick : neo"},
+      {"the same seat", 0, 0, "", ""},
+      {"no seat on either side", 99, 255, "", ""},
+      {"two different seats", 0, 1, "", ""},
+      {"a serial past the chairs", 5, 99, "", ""},
   };
   BuildGin();
   Seat(Chairs(1));
@@ -125,6 +140,7 @@ TEST_F(GinTableTest, AChairChangeQueuesAUserInAUserOutOrNothing) {
       ASSERT_EQ(queue.size(), 1u);
       EXPECT_EQ(queue.front()->ID(), std::string(c.action));
       EXPECT_EQ(queue.front()->CancelID(), std::nullopt);
+      EXPECT_EQ(queue.front()->Log(), c.log);
     }
   }
   queue.clear();

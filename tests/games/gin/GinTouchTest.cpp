@@ -167,6 +167,53 @@ TEST_F(GinTouchTest, ACardDraggedAboveTheLineInTheDropTurnIsSentAsTheDiscard) {
   EXPECT_EQ(guides, (std::vector<int>{1, 2}));
 }
 
+// The board's drop input: in the drop turn, a tap on the discard pile drops
+// the lifted hand card; with no card lifted, or outside the drop turn, the
+// same tap sends no discard.
+TEST_F(GinTouchTest, ATapOnTheDiscardPileDropsTheLiftedCardInTheDropTurn) {
+  ASSERT_NE(board, nullptr);
+  Deal("AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD");
+  const Vector3 pile = board->dropTrans->position();
+  struct Case {
+    const char* name;
+    E_GAMESTEP step;
+    bool lift;
+    bool warning;  // the drop time runs low: the hint shows, the drop area takes taps
+    std::size_t drops;
+  };
+  const Case cases[] = {
+      {"the drop turn, a card lifted", E_GAMESTEP::IS_TURN_DROP_CARD, true, false, 1},
+      {"the drop turn, no card lifted", E_GAMESTEP::IS_TURN_DROP_CARD, false, true, 0},
+      {"the take turn, a card lifted", E_GAMESTEP::IS_TURN_REC_CARD, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoomStep(c.step == E_GAMESTEP::IS_TURN_DROP_CARD ? 19 : 16);
+    hand->myCurStep = c.step;
+    GinCard* card = hand->cardList[6];
+    if (c.lift) {
+      Tap(At(card));
+      Settle();
+      ASSERT_EQ(hand->selectedCard, card);
+    }
+    if (c.warning) board->SetMyTurnDropSpine(2);
+    Tap(pile);
+    Frames(2);
+    auto drops = Sent<S_43_ACTION_DROP>(RequestsUpToMarker());
+    ASSERT_EQ(drops.size(), c.drops);
+    if (c.drops) {
+      EXPECT_EQ(drops[0].stCARD.nIDX, card->info.nIDX);
+      EXPECT_EQ(hand->tempDropCard, card);
+    }
+    hand->tempDropCard = nullptr;
+    if (hand->selectedCard) {
+      Tap(At(hand->selectedCard));
+      Settle();
+    }
+    board->SetMyTurnDropSpine(-1);
+  }
+}
+
 TEST_F(GinTouchTest, TheOfferedDeckCardIsTakenByTapAndByDragOntoTheHand) {
   ASSERT_NE(board, nullptr);
   // The scene's drag box reaches down to the hand: its y is the lowest

@@ -61,6 +61,13 @@ TEST_F(HoldemButtonUITest, AListShowsItsButtonsAndOpensTheSliderOnlyOnTheOwnTurn
        {B::_BTN_CHECK, B::_BTN_CHECKFOLD}, {B::_BTN_CHECK, B::_BTN_CHECKFOLD}, false, true, false, true, true},
       {"nothing usable", {Btn(B::_BTN_CALL, 2, 100), Btn(B::_BTN_RAISE, 2)}, true,
        {B::_BTN_CALL, B::_BTN_RAISE}, {}, false, true, false, false, false},
+      // A second entry in a state the panel has no look for changes nothing:
+      // the buttons stay usable, and so do their marks and the slider.
+      {"listed again in an unknown state",
+       {Btn(B::_BTN_CHECK, 1), Btn(B::_BTN_CHECK, 3), Btn(B::_BTN_FOLD, 1), Btn(B::_BTN_FOLD, 3)}, true,
+       {B::_BTN_CHECK, B::_BTN_FOLD}, {B::_BTN_CHECK, B::_BTN_FOLD}, false, true, false, true, true},
+      {"a raise listed again in an unknown state", {Btn(B::_BTN_RAISE, 1), Btn(B::_BTN_RAISE, 3)}, false,
+       {B::_BTN_RAISE}, {B::_BTN_RAISE}, true, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

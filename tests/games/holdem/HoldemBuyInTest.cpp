@@ -117,6 +117,44 @@ TEST_F(HoldemBuyInTest, TheLabelShowsWhatOkSendsAtEverySliderPositionAndButton) 
   }
 }
 
+// Whatever the slider, the buttons or the rounding to hundreds give, the amount
+// stays within the table's bounds, in whole units, and the label follows it.
+TEST_F(HoldemBuyInTest, TheAmountStaysWithinTheTablesBounds) {
+  enum Move { kOpened, kMin, kMax };
+  struct Case {
+    std::int64_t money, low, high;
+    int per;
+    Move move;
+    std::int64_t amount;
+    const char* label;
+  };
+  const Case cases[] = {
+      // Gold one short of a table whose minimum is its maximum.
+      {799'637'882, 799'637'883, 799'637'883, 2, kMax, 799'637'883, "T_BUY"},
+      {799'637'882, 799'637'883, 799'637'883, 2, kMin, 799'637'883, "T_BUY"},
+      // Single precision would open at 653,276,928, past the maximum.
+      {653'276'926, 652'403'932, 653'276'926, 100, kOpened, 653'276'926, "T_OK"},
+      {653'276'926, 652'403'932, 653'276'926, 2, kMax, 653'276'900, "T_OK"},
+      // Rounding down to hundreds would fall below the minimum.
+      {1'000'000, 10'050, 500'000, 2, kMin, 10'050, "T_OK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.money) + " in " + std::to_string(c.low) + ".." + std::to_string(c.high) + " move " +
+                 std::to_string(c.move));
+    HoldemBuyinInfo* popup = Open(Info(c.money, c.low, c.high, c.per));
+    if (c.move == kMin) popup->OnMin();
+    if (c.move == kMax) popup->OnMax();
+    EXPECT_EQ(popup->_current, c.amount);
+    EXPECT_EQ(Shown(popup), c.amount);
+    EXPECT_EQ(popup->ok->text, c.label);
+    for (float t : {0.0f, 0.01f, 0.5f, 0.99f, 1.0f}) {
+      popup->slider->SetValue(t);
+      EXPECT_GE(popup->_current, c.low) << t;
+      EXPECT_LE(popup->_current, c.high) << t;
+    }
+  }
+}
+
 TEST_F(HoldemBuyInTest, TheConfirmLabelTellsWhetherTheGoldCoversTheAmount) {
   struct Case {
     std::int64_t money;

@@ -7,6 +7,7 @@
 
 #include "core/Config.h"
 #include "games/holdem/HoldemMyCard.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/RichText.h"
 #include "table/TableSupport.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
@@ -180,6 +181,16 @@ TEST_F(HoldemHandlersTest, TheOwnHandNoticeShowsTheHandAndMarksAPairOnlyForMatch
   EXPECT_NEAR(ace->render->color.b, 1.0f, 1e-3f);
   EXPECT_NEAR(ace->render->color.r, HoldemHighlightColor().r, 1e-3f);
   EXPECT_NEAR(seven->render->color.r, 1.0f, 1e-3f) << "not in the hand: white";
+
+  // A card that names no card is skipped with a warning; the rest still light.
+  platform::Log::Clear();
+  rank.lJOKBOCARD = {Card(14, 1), Card(7, 1)};
+  Send(rank);
+  Frames(40);
+  EXPECT_TRUE(platform::Log::DeveloperErrors().empty());
+  EXPECT_TRUE(platform::Log::Contains("14/1"));
+  EXPECT_NEAR(seven->render->color.r, HoldemHighlightColor().r, 1e-3f) << "the rest of the hand lights up";
+  EXPECT_NEAR(ace->render->color.r, 1.0f, 1e-3f);
 
   // A folded own seat ignores the notice.
   Marks(0)->Fold();

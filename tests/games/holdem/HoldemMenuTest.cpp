@@ -189,7 +189,17 @@ TEST_F(HoldemGuidesTest, TheOwnSeatPointerShowsFiveSecondsAndTheTipButtonThree) 
   ASSERT_NE(you, nullptr);
   EXPECT_TRUE(Shown(you->isYou.get())) << "the own arrival points at the own seat";
   EXPECT_EQ(you->nickName->text, "me");
-  Frames(200);  // about 3.5 s of the 5
+  // It bounces just above the own seat at the bottom, not in the table's middle.
+  GamePlayer* own = GamePlayer::Shown(0);
+  ASSERT_NE(own, nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    const platform::Vector3 d = you->isYou->transform()->position() - own->transform()->position();
+    EXPECT_NEAR(d.x, 0, 0.5f);
+    EXPECT_GT(d.y, 5.0f);
+    EXPECT_LT(d.y, 12.0f);
+    Frames(20);
+  }
+  Frames(140);  // about 3.5 s of the 5
   EXPECT_TRUE(Shown(you->isYou.get()));
   EXPECT_LT(you->isYou->color.a, 0.5f) << "fading out";
   Frames(100);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "games/holdem/HoldemMenu.h"
 #include "platform/engine/Log.h"
 #include "table/TableSupport.h"
 #include "tests/games/holdem/HoldemTableFixture.h"
@@ -51,6 +52,12 @@ TEST(HoldemBetSoundTest, TheBetSoundGoesBySizeAgainstTheMinimumStake) {
       {0, ""}, {1, "GS_SMALLBET"}, {900, "GS_SMALLBET"}, {1000, "GS_MIDDLEBET"}, {1999, "GS_MIDDLEBET"},
       {2000, "GS_LARGEBET"}, {50000, "GS_LARGEBET"}};
   for (const auto& [amount, sound] : cases) EXPECT_EQ(HoldemBettingManager::BetSound(amount, 100), sound) << amount;
+}
+
+// The dealer tip button is on screen.
+bool TipShown() {
+  HoldemTip* tip = platform::FindObjectOfType<HoldemTip>(true);
+  return tip && tip->tip && tip->tip->activeInHierarchy();
 }
 
 TEST_F(HoldemPotTest, ABetFliesFromTheMoneyToTheBetPlaceAndARaiseReplacesTheMarker) {
@@ -162,6 +169,7 @@ TEST_F(HoldemPotTest, WinnersOfOnePotAreFlownTogetherAndThePotMarkerLeavesWhenEm
   EXPECT_EQ(View(1)->Have(), 4000);
   EXPECT_EQ(View(2)->Have(), 6000);
   EXPECT_EQ(Plays("GS_WIN") + Plays("E_LOSE"), 0) << "the own seat was not in the result";
+  EXPECT_FALSE(TipShown()) << "the tip button shows only for a pot the player won";
 }
 
 TEST_F(HoldemPotTest, TheOwnWinOrLoseSoundPlaysOncePerHand) {
@@ -172,6 +180,7 @@ TEST_F(HoldemPotTest, TheOwnWinOrLoseSoundPlaysOncePerHand) {
   first->lRESULT = {Result(0, "me", 2, 2000)};
   Kelvane::ActionPlayer::Play(std::make_shared<MoveToWinner>(first));
   SettleMain();
+  EXPECT_TRUE(TipShown()) << "a pot won offers the dealer's tip";
   ASSERT_NE(HoldemBettingManager::PotMarker(), nullptr);
   EXPECT_EQ(HoldemBettingManager::PotMarker()->gold->text, "1.0K") << "the side pot still to pay";
   auto second = std::make_shared<R_38_RESULTINFO>();

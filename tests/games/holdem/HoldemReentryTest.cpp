@@ -164,8 +164,10 @@ TEST_F(HoldemReentryTest, ASnapshotAskingMoreThanTheTableHoldsKeepsWhatFits) {
   BuildHoldem(14);
   Send(Room(9, {1, 2}));
   SettleSeats();
+  // Seventeen entries for nine chairs (a list of more than twice the chairs
+  // is malformed), most of them naming two seats again and again.
   R_38_GAMESTATE pk;
-  for (int i = 0; i < 20; ++i) pk.lUSERSTATE.push_back(Entry({i % 2 + 1, B::_BTN_CALL, 100, kBacks}, Nick(i % 2 + 1)));
+  for (int i = 0; i < 15; ++i) pk.lUSERSTATE.push_back(Entry({i % 2 + 1, B::_BTN_CALL, 100, kBacks}, Nick(i % 2 + 1)));
   pk.lUSERSTATE.push_back(Entry({12, B::_BTN_CALL, 100, kBacks}, "nobody"));
   pk.lUSERSTATE.push_back(Entry({1, B::_BTN_CALL, 100, {Card(0, 9), Card(3, 3)}}, Nick(1)));
   Send(pk);

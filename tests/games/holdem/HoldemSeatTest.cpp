@@ -80,9 +80,11 @@ TEST_F(HoldemSeatTest, CardsGoIntoTheirSlotsOnceAndOpenAtTheShowdown) {
   pos->OpenCard(Card(1, 1), Card(13, 4), TimeContainer::Stack(2, 0.1f, "HOLDEM_TEST_OPEN"),
                 TimeContainer::Stack(4, 0.05f, "HOLDEM_TEST_OPEN"));
   Frames(40);
+  // Side by side over the seat's photo, raised above its seat point.
   const Vector3 seat = HoldemWiring::SeatAt(9, 2);
-  ExpectAt(pos->currentCard[0]->transform()->position(), seat + Vector3{-pos->cardWidth, 0, 0});
-  ExpectAt(pos->currentCard[1]->transform()->position(), seat + Vector3{pos->cardWidth, 0, 0});
+  EXPECT_GT(pos->openLift, 0);
+  ExpectAt(pos->currentCard[0]->transform()->position(), seat + Vector3{-pos->cardWidth, pos->openLift, 0});
+  ExpectAt(pos->currentCard[1]->transform()->position(), seat + Vector3{pos->cardWidth, pos->openLift, 0});
   EXPECT_FLOAT_EQ(pos->currentCard[1]->transform()->localScale().x, pos->openScale);
   EXPECT_EQ(pos->currentCard[0]->cardInfo().nNO, 1);
   EXPECT_EQ(pos->currentCard[1]->render->sortingOrder, 101);

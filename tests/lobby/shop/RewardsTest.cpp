@@ -37,6 +37,14 @@ class RewardsTest : public shoptest::ShopSceneTest {
     ShopSceneTest::SetUp();
     Config::setInt(CONFIGIDX::LANGUAGE, 0);
     LogInToMain();
+    // The countdowns run a minute of frames in far less wall time, faster
+    // than a loaded machine lets the peer's thread answer a ping: the
+    // keep-alive's silence limit must not end the session meanwhile.
+    cGlobalInfos::_g_fPingTime = 1e6f;
+  }
+  void TearDown() override {
+    cGlobalInfos::_g_fPingTime = 10;
+    ShopSceneTest::TearDown();
   }
   static PopupManager* Popups() { return PopupManager::Instance(); }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comm/web/cWWWManager.h"
+#include "core/ClientConfig.h"
 #include "lobby/shop/Analytics.h"
 #include "lobby/shop/IAPManager.h"
 #include "lobby/shop/ShopLinks.h"
@@ -41,6 +42,10 @@ class ShopSceneTest : public lobbytest::MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     ResetShop();
+    // The receipt checks and the balance carry the session key: the loopback
+    // web server is the operator's web host.
+    std::string error;
+    ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"127.0.0.1"}})", error)) << error;
     store = std::make_shared<platform::FakeStoreBilling>();
     platform::StoreBilling::Set(store);
     social = std::make_shared<platform::FakeSocialNetwork>();
@@ -92,6 +97,7 @@ class ShopSceneTest : public lobbytest::MainSceneTest {
     web.Stop();
     MainSceneTest::TearDown();
     ResetShop();
+    ClientConfig::ResetForTests();
   }
   static void ResetShop() {
     IAPManager::ResetForTests();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "core/Slang.h"
 #include "shell/ui/UiBuild.h"
@@ -318,17 +319,32 @@ using namespace lobbytest;
 
 class PhotoTabTest : public SocialPanelTest {};
 
-TEST_F(PhotoTabTest, PcOpensTheUploadPageWithTheSessionKeyAndKeepsTheTab) {
+TEST_F(PhotoTabTest, PcShowsTheTabAndOpensTheUploadPageWithTheSessionKeyFromItsButton) {
   const std::size_t slot = static_cast<std::size_t>(WEBURL::REQ_PHOTO_UPLOAD_PC);
   if (cWWWManager::_listURLList.size() <= slot) cWWWManager::_listURLList.resize(slot + 1);
   cWWWManager::_listURLList[slot] = "https://web.example/photo";
   cGlobalInfos::_g_strLoginPassword = "k&y=1";
+  std::string error;
+  ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"web.example"}})", error)) << error;
   platform::Device::SetRecordOpenedUrls(true);
   PanelUserInfo* own = Open(Profile(1));
   ASSERT_NE(own, nullptr);
   own->OnPhotoTab();
+  // The tab shows the photo under review; nothing is opened until the upload button.
+  EXPECT_TRUE(own->pSetPhoto->gameObject()->activeSelf());
+  EXPECT_FALSE(own->btnMyPhoto->gameObject()->activeSelf());
+  WaitSent(S_00_REQ_PHOTOSTATE01::kId);
+  EXPECT_TRUE(platform::Device::openedUrls().empty());
+  EXPECT_FALSE(own->pSetPhoto->camera->activeSelf());
+  EXPECT_FALSE(own->pSetPhoto->gallery->activeSelf());
+  ASSERT_TRUE(own->pSetPhoto->upload->activeSelf());
+  own->pSetPhoto->upload->GetComponent<platform::Button>()->Press();
   EXPECT_EQ(platform::Device::openedUrls(), std::vector<std::string>{"https://web.example/photo?sid=k%26y%3D1"});
-  EXPECT_FALSE(own->pSetPhoto->gameObject()->activeSelf()) << "the tab does not switch on a PC";
+  // A page off the operator's web host is not opened: the key stays home.
+  cWWWManager::_listURLList[slot] = "https://web.example@evil.test/photo";
+  own->pSetPhoto->upload->GetComponent<platform::Button>()->Press();
+  EXPECT_EQ(platform::Device::openedUrls().size(), 1u);
+  ClientConfig::ResetForTests();
   platform::Device::ResetForTests();
   cWWWManager::_listURLList[slot].clear();
 }
@@ -339,6 +355,8 @@ TEST_F(PhotoTabTest, PhoneTabAsksForTheStateAndShowsIt) {
   own->debugMobile = true;
   own->OnPhotoTab();
   EXPECT_TRUE(own->pSetPhoto->gameObject()->activeSelf());
+  EXPECT_TRUE(own->pSetPhoto->camera->activeSelf());
+  EXPECT_FALSE(own->pSetPhoto->upload->activeSelf());
   EXPECT_TRUE(own->btnMyInfo->gameObject()->activeSelf());
   EXPECT_FALSE(own->btnMyPhoto->gameObject()->activeSelf());
   WaitSent(S_00_REQ_PHOTOSTATE01::kId);

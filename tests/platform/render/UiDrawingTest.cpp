@@ -4,6 +4,7 @@
 #include "platform/render/Fonts.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace platform;
@@ -27,10 +28,45 @@ TEST_F(UiDrawingTest, FilledImageCoversExactlyItsRectInItsColour) {
   EXPECT_EQ(Count(s, {0, 0, kWidth, kHeight}, [&](Color32 c) { return c == kBlack; }), kWidth * kHeight - 30 * 12);
 }
 
-TEST_F(UiDrawingTest, EmptySpriteDrawsNothing) {
-  Box(canvas->gameObject(), "Nothing", 10, 10, 20, 20, Color::white(), "");
+TEST_F(UiDrawingTest, ImageWithoutPictureDrawsItsColour) {
+  // A dimming layer: an image with no sprite, half-transparent black over a white panel.
+  Box(canvas->gameObject(), "Panel", 0, 0, kWidth, kHeight, Color::white());
+  Image* dim = Box(canvas->gameObject(), "Dim", 10, 10, 20, 20, Color(0, 0, 0, 0.6f), "");
   Surface s = Draw();
-  EXPECT_EQ(Count(s, {0, 0, kWidth, kHeight}, IsBlack), kWidth * kHeight);
+  auto dimmed = [](Color32 c) { return c.r > 95 && c.r < 110 && c.g == c.r; };
+  EXPECT_EQ(Count(s, {10, 10, 20, 20}, dimmed), 20 * 20);
+  EXPECT_EQ(Count(s, {0, 0, kWidth, 10}, [](Color32 c) { return c.r == 255; }), kWidth * 10);
+  // A filled one shows the part its fill gives; a clear one nothing.
+  dim->type = ImageType::Filled;
+  dim->fillMethod = FillMethod::Horizontal;
+  dim->SetFillAmount(0.5f);
+  s = Draw();
+  EXPECT_EQ(Count(s, {10, 10, 10, 20}, dimmed), 10 * 20);
+  EXPECT_EQ(Count(s, {20, 10, 10, 20}, [](Color32 c) { return c.r == 255; }), 10 * 20);
+  dim->color = Color(0, 0, 0, 0);
+  s = Draw();
+  EXPECT_EQ(Count(s, {0, 0, kWidth, kHeight}, [](Color32 c) { return c.r == 255; }), kWidth * kHeight);
+}
+
+TEST_F(UiDrawingTest, AButtonWithStandInArtAndNoLabelShowsItsName) {
+  if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  Image* plain = Box(canvas->gameObject(), "Place", 10, 20, 60, 24, Color::white(), "btn_action");
+  const Surface bare = Draw();
+  auto* button = plain->gameObject()->AddComponent<Button>();
+  button->targetGraphic = plain;
+  const Surface named = Draw();
+  auto differing = [&](const Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 20; y < 44; ++y)
+      for (int x = 10; x < 70; ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return n;
+  };
+  EXPECT_GT(differing(bare, named), 15) << "the name is written on the button";
+  // A label of its own (even one drawn clear) stands in for the name.
+  auto* label = MakeRect(plain->gameObject(), "Text", {}, {60, 24})->gameObject()->AddComponent<Text>();
+  label->text = "Pasang";
+  label->color = Color(1, 1, 1, 0);
+  EXPECT_EQ(differing(bare, Draw()), 0);
 }
 
 TEST_F(UiDrawingTest, LaterSiblingsDrawOverEarlierOnes) {

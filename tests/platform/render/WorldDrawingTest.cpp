@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <tuple>
+
 #include "platform/media/Particles.h"
 #include "platform/media/Skeleton.h"
 #include "platform/render/Fonts.h"
@@ -79,6 +81,32 @@ TEST_F(WorldDrawingTest, WorldRenderersBelowACanvasAreDrawnByTheCamera) {
   EXPECT_GT(Count(s, {5, 15, 30, 10}, lit), 10);  // around (20, 20)
   EXPECT_EQ(Count(s, {40, 0, 40, kHeight}, lit), 0);
   EXPECT_EQ(s.GetPixel(60, 40), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WorldDrawingTest, PlainLabelsInTheWorldDrawAsTextMeshesOnTheirBadge) {
+  if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  MakeCamera(Color::black(), 3);  // 10 pixels per unit
+  // A count on a badge (a sprite at order 400 on the world layer), as a text
+  // mesh: 14 points, 1.4 units high, centred on the badge at (-2, 0).
+  SpriteRenderer* badge = MakeSprite("Badge", {-2, 0, 0}, Color::blue(), 400);
+  badge->sortingLayerName = "World";
+  badge->transform()->SetLocalScale({2, 2, 1});
+  auto* count = GameObject::Create("Count", badge->gameObject())->AddComponent<Text>();
+  count->text = "31";
+  count->alignment = TextAnchor::MiddleCenter;
+  count->color = Color::white();
+  // Another sprite in the default layer at the same place stays under both.
+  MakeSprite("Felt", {-2, 0, 0}, Color::green(), 900);
+  auto white = [](Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; };
+  Surface s = Draw();
+  const int lit = Count(s, {20, 20, 20, 20}, white);  // the badge, rows and columns 20 … 40
+  EXPECT_GT(lit, 15);
+  EXPECT_EQ(Count(s, {40, 0, 40, kHeight}, white), 0);
+  EXPECT_EQ(Count(s, {0, 0, kWidth, 18}, white), 0);
+  // Its own colour's alpha hides it (the badge fades it in).
+  count->color = Color(1, 1, 1, 0);
+  s = Draw();
+  EXPECT_EQ(Count(s, {20, 20, 20, 20}, white), 0);
 }
 
 TEST_F(WorldDrawingTest, CameraCanvasesSortWithTheWorldByLayerAndOrder) {
@@ -255,6 +283,70 @@ TEST_F(WorldDrawingTest, SpriteNamesChooseTheirPlaceholderArt) {
       for (int x = 0; x < art->width(); ++x) opaque += art->GetPixel(x, y).a > 0;
     EXPECT_GT(opaque, 0) << name;
   }
+}
+
+TEST_F(WorldDrawingTest, StandInArtLeavesWhatLiesBeneathVisible) {
+  // The table of looks by name: digit pictures read as their characters,
+  // rings, frames, glows and markers as shapes over what lies beneath.
+  const std::tuple<const char*, ArtKind, const char*> cases[] = {
+      {"hl_num_9", ArtKind::Digit, "9"},          {"hl_num_red_3", ArtKind::Digit, "3"},
+      {"NG7", ArtKind::Digit, "7"},               {"NG10", ArtKind::Digit, ","},
+      {"NG11", ArtKind::Digit, "+"},              {"NB12", ArtKind::Digit, "-"},
+      {"domino99_timer_num_5", ArtKind::Digit, "5"}, {"NG99", ArtKind::Other, ""},
+      {"banting_timer_ring", ArtKind::Ring, ""},  {"gin_timer_fill", ArtKind::Ring, ""},
+      {"domino99_timer_bar", ArtKind::Panel, ""}, {"CA0", ArtKind::Frame, ""},
+      {"banting_seat_frame_on", ArtKind::Frame, ""}, {"banting_logo_over", ArtKind::Glow, ""},
+      {"hl_click_effect", ArtKind::Glow, ""},     {"heart_3", ArtKind::Marker, ""},
+      {"domino_select", ArtKind::Mark, ""},       {"banting_logo", ArtKind::Other, ""},
+  };
+  for (auto& [name, kind, digit] : cases) {
+    EXPECT_EQ(Art::KindOf(name), kind) << name;
+    EXPECT_EQ(Art::DigitOf(name), digit) << name;
+  }
+
+  // A photo under a timer ring and a frame: its middle shows as it does alone.
+  auto* photo = Box(canvas->gameObject(), "Photo", 20, 10, 40, 40, Color::white(), "photo_jane");
+  Surface alone = Draw();
+  Box(canvas->gameObject(), "Ring", 20, 10, 40, 40, Color::white(), "banting_timer_ring");
+  Box(canvas->gameObject(), "Frame", 20, 10, 40, 40, Color::white(), "CA0");
+  Surface covered = Draw();
+  int same = 0;
+  for (int y = 20; y < 40; ++y)
+    for (int x = 30; x < 50; ++x) same += alone.GetPixel(x, y) == covered.GetPixel(x, y);
+  EXPECT_EQ(same, 20 * 20);
+  EXPECT_NE(alone.GetPixel(20, 30), covered.GetPixel(20, 30)) << "the frame's edge is drawn";
+  // So does an effect's skeleton playing over it.
+  auto data = std::make_shared<SkeletonData>();
+  data->name = "DominoWinEff";
+  data->animations = {{"start", 1.0f, {}}};
+  auto* effect = MakeRect(canvas->gameObject(), "WinEff", {0, 0}, {40, 40})->gameObject()->AddComponent<SkeletonGraphic>();
+  effect->skeletonDataAsset = std::make_shared<SkeletonDataAsset>(data);
+  effect->Initialize(true);
+  effect->AnimationState().SetAnimation(0, "start", false);
+  EXPECT_EQ(Art::KindOf("DominoWinEff"), ArtKind::Glow);
+  covered = Draw();
+  same = 0;
+  for (int y = 24; y < 44; ++y)
+    for (int x = 30; x < 50; ++x) same += alone.GetPixel(x, y) == covered.GetPixel(x, y);
+  EXPECT_EQ(same, 20 * 20);
+  effect->gameObject()->SetActive(false);
+  photo->gameObject()->SetActive(false);
+
+  if (!render::Fonts::Instance().available()) return;
+  // A digit picture is its character on nothing: "1" is narrower than "8",
+  // and the panel under both shows around them.
+  Box(canvas->gameObject(), "Panel", 0, 0, kWidth, kHeight, Color::blue());
+  Image* one = Box(canvas->gameObject(), "One", 10, 10, 24, 40, Color::white(), "hl_num_1");
+  Image* eight = Box(canvas->gameObject(), "Eight", 46, 10, 24, 40, Color::white(), "hl_num_8");
+  Surface digits = Draw();
+  auto ink = [](Color32 c) { return c.r > 200 && c.g > 200; };
+  const int oneInk = Count(digits, {10, 10, 24, 40}, ink), eightInk = Count(digits, {46, 10, 24, 40}, ink);
+  EXPECT_GT(oneInk, 20);
+  EXPECT_GT(eightInk, oneInk * 6 / 5);
+  EXPECT_EQ(digits.GetPixel(11, 11), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(digits.GetPixel(47, 11), (Color32{0, 0, 255, 255}));
+  one->gameObject()->SetActive(false);
+  eight->gameObject()->SetActive(false);
 }
 
 }  // namespace

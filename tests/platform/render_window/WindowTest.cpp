@@ -128,4 +128,41 @@ TEST_F(WindowTest, MouseClickAtAButtonPressesItKeysArriveAndTheWindowClosesClean
   EXPECT_FALSE(window.isOpen());
 }
 
+// Records the application notices it gets, in order.
+class AppNotices : public Behaviour {
+ public:
+  std::vector<std::string> seen;
+  void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+};
+
+TEST_F(WindowTest, MinimiseAndFocusLossReachTheApplicationAsABackgroundTrip) {
+  auto* notices = GameObject::Create("Notices")->AddComponent<AppNotices>();
+  std::string error;
+  ASSERT_TRUE(window.Open("casino-client test", Screen::width(), Screen::height(), &error)) << error;
+  Frame();
+  notices->seen.clear();
+  auto windowEvent = [&](SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+    Push(e);
+  };
+  // Minimised: focus goes, then the app pauses; a second notice of either changes nothing.
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(window.PumpEvents());
+  EXPECT_TRUE(Engine::isPaused());
+  // Restored: the app resumes, then takes the focus back.
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(window.PumpEvents());
+  EXPECT_FALSE(Engine::isPaused());
+  EXPECT_EQ(notices->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+  window.Close();
+}
+
 }  // namespace

@@ -92,6 +92,49 @@ TEST_F(ControlsTest, SliderFiresOnlyOnARealChange) {
   ReleaseAt({740, 360});
 }
 
+TEST_F(ControlsTest, SliderPartsTakeTheTouchOverAPanelAndFollowTheFinger) {
+  // A popup's background under the slider takes every press the slider's own
+  // parts do not.
+  int panelClicks = 0;
+  MakeButton(canvas->gameObject(), "Back", {}, {600, 300}, &panelClicks);
+  auto* rt = MakeRect(canvas->gameObject(), "Slider", {}, {220, 20});  // 530..750
+  auto* slider = rt->gameObject()->AddComponent<Slider>();
+  slider->BuildParts();  // a 20-long handle: its centre runs 540..740
+  ASSERT_TRUE(slider->handleRect && slider->fillRect && slider->targetGraphic);
+  std::vector<float> values;
+  slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+
+  PressAt({590, 360});  // a quarter along the handle's run
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+  EXPECT_NEAR(slider->fillRect->anchorMax().x, 0.25f, 1e-4f);
+  EXPECT_NEAR(slider->handleRect->anchorMin().x, 0.25f, 1e-4f);
+  MoveTo({690, 370});
+  MoveTo({800, 500});  // past the end, off the track: clamped
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+  ReleaseAt({800, 500});
+  EXPECT_EQ(panelClicks, 0);
+  EXPECT_EQ(values.size(), 3u);
+  // The handle sits where the value says, on the screen.
+  Vector3 corners[4];
+  slider->handleRect->GetWorldCorners(corners);
+  EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 740, 0.5f);
+
+  // Beside the slider the press is the panel's.
+  Tap({640, 420});
+  EXPECT_EQ(panelClicks, 1);
+  EXPECT_FLOAT_EQ(slider->value(), 1);
+
+  // Upright, the same parts run bottom to top.
+  auto* upright = MakeRect(canvas->gameObject(), "Upright", {200, 0}, {20, 220})->gameObject()->AddComponent<Slider>();
+  upright->direction = SliderDirection::BottomToTop;
+  upright->BuildParts();
+  PressAt({840, 360 + 50});  // three quarters up the run 260 … 460
+  ReleaseAt({840, 410});
+  EXPECT_NEAR(upright->value(), 0.75f, 1e-4f);
+  EXPECT_NEAR(upright->fillRect->anchorMax().y, 0.75f, 1e-4f);
+  EXPECT_FLOAT_EQ(upright->fillRect->anchorMax().x, 1);
+}
+
 TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndType) {
   auto* rt = MakeRect(canvas->gameObject(), "Field", {}, {300, 40});
   rt->gameObject()->AddComponent<Image>();

@@ -133,7 +133,8 @@ TEST_F(InputComponentsTest, HyperlinkOpensOnlyWebAddressesUnderTheClick) {
 
   for (auto [address, ok] : std::vector<std::pair<std::string, bool>>{
            {"http://a.b", true}, {"HTTPS://a.b/x", true}, {"https://", false}, {"javascript:alert(1)", false},
-           {"market://details?id=x", false}, {"", false}})
+           {"market://details?id=x", false}, {"", false}, {"http:///etc/passwd", false}, {"https://@/x", false},
+           {"http://:80/", false}, {"https://?q", false}, {"http://#frag", false}, {"https://a.b/x y", false}})
     EXPECT_EQ(TMProHyperLink::IsOpenableLink(address), ok) << address;
 }
 

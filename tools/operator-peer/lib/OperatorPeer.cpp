@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -23,7 +24,9 @@
 #include "minigames/MiniGameMessages.h"
 #include "minigames/highlow/HighLowMessages.h"
 #include "minigames/snail/SnailMessages.h"
+#include "platform/engine/Time.h"
 #include "tests/support/LoopbackFramePeer.h"
+#include "tools/operator-peer/lib/BodyMutator.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "wire/info/InfoFamily.h"
 #include "wire/lobby/Ik.h"
@@ -160,7 +163,8 @@ struct OperatorPeer::Impl {
 
   Impl(OperatorPeer& owner, Scenario s, const std::array<std::uint8_t, 32>& key,
        const std::array<std::uint8_t, 16>& iv, Sink sink)
-      : self(owner), scenario(std::move(s)), timeline(std::move(sink)) {
+      : self(owner), scenario(std::move(s)), day(scenario.today.value_or(platform::Time::Today())),
+        timeline(std::move(sink)) {
     main.label = "main";
     main.script = scenario.main;
     main.peer = std::make_unique<LoopbackFramePeer>(key, iv);
@@ -175,6 +179,7 @@ struct OperatorPeer::Impl {
 
   OperatorPeer& self;
   Scenario scenario;
+  std::chrono::sys_days day;  // the session's day, which relative dates count from
   Sink timeline;
   testsupport::LoopbackHttpServer web;
   Server main;
@@ -186,6 +191,7 @@ struct OperatorPeer::Impl {
   std::vector<std::string> failures;
   std::atomic<bool> running{false};
   std::thread worker;
+  std::optional<BodyMutator> mutator;  // used by the worker only
 
   void Say(const std::string& line) {
     std::lock_guard g(lock);
@@ -214,6 +220,10 @@ struct OperatorPeer::Impl {
       server.peer->Close();
       return;
     }
+    if (mutator && &server == &room && action.waiting.empty()) {
+      SendMutated(action);
+      return;
+    }
     std::vector<std::uint8_t> body;
     std::string error;
     if (!self.Encode(action.fields, body, error)) {
@@ -230,6 +240,20 @@ struct OperatorPeer::Impl {
       return;
     }
     server.peer->Send(action.id, body);
+  }
+
+  void SendMutated(const Action& action) {
+    BodyMutator::Mutated m = mutator->Mutate(action.id, action.fields);
+    std::vector<std::uint8_t> body;
+    std::string error;
+    if (!self.Encode(m.fields, body, error)) {
+      Fail("room message " + std::to_string(action.id) + ": " + error);
+      return;
+    }
+    BodyMutator::ApplyToBytes(m, body);
+    Say("peer room > " + std::to_string(action.id) + " " + room.name(action.id) +
+        (m.what.empty() ? "" : " (mutated: " + m.what + ")"));
+    room.peer->Send(m.id, body);
   }
 
   void OnMessage(Server& server, const PeerMessage& m) {
@@ -291,6 +315,8 @@ OperatorPeer::OperatorPeer(Scenario scenario, const std::array<std::uint8_t, 32>
     : impl_(std::make_unique<Impl>(*this, std::move(scenario), key, iv, std::move(timeline))) {}
 
 OperatorPeer::~OperatorPeer() { Stop(); }
+
+void OperatorPeer::MutateRoomBodies(std::uint64_t seed, double rate) { impl_->mutator.emplace(seed, rate); }
 
 void OperatorPeer::Start() {
   Impl& m = *impl_;
@@ -371,7 +397,7 @@ std::string OperatorPeer::Fill(const std::string& text) const {
       {"{room.host}", "127.0.0.1"},
       {"{room.port}", std::to_string(roomPort())},
   };
-  std::string out = text;
+  std::string out = FillDates(text, impl_->day);
   for (const auto& [key, value] : values)
     for (auto at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
       out.replace(at, key.size(), value);

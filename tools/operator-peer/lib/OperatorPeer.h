@@ -29,6 +29,10 @@ class OperatorPeer {
   OperatorPeer(const OperatorPeer&) = delete;
   OperatorPeer& operator=(const OperatorPeer&) = delete;
 
+  // From now on the room's bodies are mutated by this seed (see BodyMutator);
+  // a mutated body is named on the timeline and not checked against its layout.
+  void MutateRoomBodies(std::uint64_t seed, double rate);
+
   void Start();
   void Stop();
 

@@ -1,8 +1,11 @@
 #include "tools/operator-peer/lib/Scenario.h"
 
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include "platform/engine/Time.h"
 
 namespace operatorpeer {
 
@@ -108,6 +111,51 @@ std::vector<std::pair<std::string, std::string>> ReadPairs(const Json& j, const 
 
 }  // namespace
 
+std::string FillDates(const std::string& text, std::chrono::sys_days day) {
+  static constexpr std::string_view kOpen = "{date";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, from)) {
+    out.append(text, from, at - from);
+    const std::size_t end = text.find('}', at);
+    if (end == std::string::npos) {
+      from = at;
+      break;
+    }
+    // Inside the braces: "date", an optional signed day count, an optional " HH:MM".
+    const std::string inner = text.substr(at + kOpen.size(), end - at - kOpen.size());
+    int days = 0, hour = -1, minute = -1, used = 0;
+    bool ok = true;
+    std::size_t pos = 0;
+    if (pos < inner.size() && (inner[pos] == '+' || inner[pos] == '-')) {
+      ok = std::sscanf(inner.c_str() + pos, "%d%n", &days, &used) == 1 && used > 1;
+      pos += static_cast<std::size_t>(used);
+    }
+    if (ok && pos < inner.size()) {
+      ok = inner.size() - pos == 6 && inner[pos] == ' ' && inner[pos + 3] == ':' &&
+           std::sscanf(inner.c_str() + pos, " %2d:%2d%n", &hour, &minute, &used) == 2 &&
+           static_cast<std::size_t>(used) == inner.size() - pos && hour >= 0 && hour < 24 && minute >= 0 &&
+           minute < 60;
+    }
+    if (!ok) {
+      out.append(text, at, end + 1 - at);
+    } else {
+      const std::chrono::year_month_day ymd{day + std::chrono::days{days}};
+      char value[16];
+      std::snprintf(value, sizeof value, "%04d%02u%02u", static_cast<int>(ymd.year()),
+                    static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+      out += value;
+      if (hour >= 0) {
+        std::snprintf(value, sizeof value, "%02d%02d", hour, minute);
+        out += value;
+      }
+    }
+    from = end + 1;
+  }
+  if (from < text.size()) out.append(text, from);
+  return out;
+}
+
 std::optional<Scenario> ParseScenario(const platform::Json& json, std::string& error) {
   try {
     if (!json.is_object()) throw Bad{"a scenario is a JSON object"};
@@ -115,6 +163,11 @@ std::optional<Scenario> ParseScenario(const platform::Json& json, std::string& e
     if (!json.contains("name") || !json["name"].is_string()) throw Bad{"a scenario needs a \"name\""};
     s.name = json["name"].get<std::string>();
     s.description = json.value("description", "");
+    if (json.contains("today")) {
+      const Json& today = json["today"];
+      if (today.is_string()) s.today = platform::Time::ParseDay(today.get<std::string>());
+      if (!s.today) throw Bad{"today: a day is written \"YYYY-MM-DD\""};
+    }
     const Json web = json.value("web", Json::array());
     if (!web.is_array()) throw Bad{"web: must be an array"};
     for (std::size_t i = 0; i < web.size(); ++i) {

@@ -8,8 +8,11 @@
 // the byte layout of its message:
 //   {"id": 131, "fields": [["string", "{room.host}"], ["int32", "{room.port}"]]}
 // Texts may hold the placeholders {web}, {main.host}, {main.port}, {room.host}
-// and {room.port}, filled with the peer's own addresses when sent.
+// and {room.port}, filled with the peer's own addresses when sent, and dates
+// relative to the session's day: {date}, {date+30}, {date-1} as yyyyMMdd, and
+// with a time of day, {date-1 18:00}, as yyyyMMddHHmm.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,6 +72,8 @@ struct WebRoute {
 struct Scenario {
   std::string name;
   std::string description;
+  // The session's day ("today": "YYYY-MM-DD"); absent, the day the session runs.
+  std::optional<std::chrono::sys_days> today;
   std::vector<WebRoute> web;
   ServerScript main;
   ServerScript room;
@@ -76,6 +81,10 @@ struct Scenario {
   std::vector<std::string> marks;    // timeline lines the session must show, in order
   std::vector<std::string> waiting;  // marks of screens the client does not have yet
 };
+
+// Fills a text's date placeholders relative to `day`; a placeholder that is
+// not well formed stays as written.
+std::string FillDates(const std::string& text, std::chrono::sys_days day);
 
 // Reads a scenario; nullopt with `error` set when the file is unusable.
 std::optional<Scenario> LoadScenario(const std::string& path, std::string& error);
