@@ -259,6 +259,14 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     if (late) error = "the popup \"" + name + (open ? "\" did not open" : "\" did not close");
     return false;
   }
+  if (step.contains("waitShown") || step.contains("waitHidden")) {
+    const bool shown = step.contains("waitShown");
+    const std::string path = step.value(shown ? "waitShown" : "waitHidden", "");
+    GameObject* object = GameObject::Find(path);
+    if ((object && object->activeInHierarchy()) == shown) return true;
+    if (late) error = (shown ? "nothing is shown at \"" : "something is still shown at \"") + path + "\"";
+    return false;
+  }
   if (step.contains("waitText")) {
     const std::string path = step.value("waitText", "");
     const std::string wanted = step.value("text", "");

@@ -22,6 +22,9 @@
 //   {"waitText": "LoginCanvas/MessageScroll", "text": "wrong"}  an active label
 //                                           at or under the path shows a text
 //                                           containing this one (a ticker line)
+//   {"waitShown": "Canvas/Main"}            the object at the path is active
+//                                           (a view of the scene is up);
+//   {"waitHidden": "Canvas/Loading"}        and the opposite (a blocker is down)
 //   {"waitQuit": true}                      the client quits by itself
 //   {"back": true}                          the back key (Escape)
 //   {"wait": 1.5}                           seconds of the client's time

@@ -253,6 +253,34 @@ TEST_F(ScriptedPlayerTest, AWaitingStepIsPassedOverAndAWaitForATextReadsTheLabel
   }
 }
 
+TEST_F(ScriptedPlayerTest, AWaitForAViewPassesOnlyOnceItsObjectIsShownOrHidden) {
+  platform::GameObject* view = MakeRect(canvas, "Home", Vector2(0, 0), Vector2(400, 300))->gameObject();
+  MakeRect(view, "List", Vector2(0, 0), Vector2(100, 100));
+  struct Case {
+    const char* step;
+    bool parentShown;
+    const char* path;
+    bool passes;
+  };
+  for (const Case& c : {Case{"waitShown", true, "Canvas/Home/List", true},
+                        Case{"waitShown", false, "Canvas/Home/List", false},
+                        Case{"waitShown", true, "Canvas/Away", false},
+                        Case{"waitHidden", false, "Canvas/Home/List", true},
+                        Case{"waitHidden", true, "Canvas/Away", true},
+                        Case{"waitHidden", true, "Canvas/Home/List", false}}) {
+    SCOPED_TRACE(std::string(c.step) + " " + c.path + (c.parentShown ? " shown" : " hidden"));
+    player.emplace();
+    lines.clear();
+    view->SetActive(c.parentShown);
+    const std::string steps = std::string(R"([{")") + c.step + R"(": ")" + c.path + R"(", "timeout": 1}])";
+    Play(steps.c_str());
+    EXPECT_EQ(player->succeeded(), c.passes) << player->failure();
+    if (!c.passes) {
+      EXPECT_NE(player->failure().find(" shown at \""), std::string::npos) << player->failure();
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
