@@ -224,7 +224,8 @@ void CommonDarezCaht::ShowBalloon(int position, Vector3 seat, const std::string&
 void Common_Chat::Func() {
   R_ID_CHAT pk(SubGameSocket::m_bytebuffer);
   if (GamePlayer* view = GamePlayer::OfNick(pk.szMSGID)) {
-    ShowBalloon(view->roomIdx, view->transform()->position(), pk.szMSG);
+    // Filtered as the log line is: a balloon must not show what the log masks.
+    ShowBalloon(view->roomIdx, view->transform()->position(), Slang::Filter(pk.szMSG));
   } else {
     platform::Log::Warning("chat from a nick with no seat at this table");
   }

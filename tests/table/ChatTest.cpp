@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Slang.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
@@ -72,6 +73,20 @@ TEST_F(ChatTest, LinesShowInTheLogWithTheirFormatsAndTagsTurnedToBrackets) {
   Frames(5);
   ASSERT_NE(BalloonOf(1), nullptr);
   EXPECT_EQ(BalloonOf(1)->lbText->text, "(color=red)hi(/color)");
+}
+
+// A listed word is masked in the balloon as in the log: a balloon that showed
+// it would undo the filter for everyone at the table.
+TEST_F(ChatTest, ABalloonMasksAListedWordAsTheLogDoes) {
+  platform::GameObject::Create("slang")->AddComponent<Slang>();
+  Slang::SetUpForTest({"idiot"}, {});
+  Build();
+  Receive(Line("ann", "hello idiot"));
+  Frames(5);
+  ASSERT_NE(BalloonOf(1), nullptr);
+  EXPECT_EQ(BalloonOf(1)->lbText->text, "hello OOOOO");
+  EXPECT_EQ(GameChat::Instance()->stringBuilder.back(), "<color=#B0B0B0>ann</color> hello OOOOO");
+  Slang::ResetForTests();
 }
 
 TEST_F(ChatTest, APlayersNickCannotOpenATagInTheLog) {
