@@ -294,7 +294,7 @@ Routine PanelWhatsappVerification::CorOTPRequest() {
   Interactable(requestOTPBtn, false);
   const auto url = CheckUrl(International());
   if (!url) {
-    // Nothing is sent: the player may try again once the address is mended.
+    // Nothing was sent: the request button is clickable again.
     Interactable(requestOTPBtn, true);
     if (jsonPopup) jsonPopup->OnNoAddress();
     co_return;
