@@ -42,16 +42,26 @@ int ConvertFormBase::CheckInfo() const {
 
 bool ConvertFormBase::TextCheck(const std::string& str) { return AccountForm::TextCheck(str); }
 
+// The addresses carry the session key and the password: never logged.
+std::optional<std::string> ConvertFormBase::CheckLinkUrl() const {
+  return SessionAddress::With("account link check", UrlOf(CheckKey()),
+                              "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
+                                  "&txtuserpwd1=" + Q(TextOf(password)) + CheckExtra());
+}
+
+std::optional<std::string> ConvertFormBase::ConfirmLinkUrl() const {
+  return SessionAddress::With("account link confirmation", UrlOf(ConfirmKey()),
+                              "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
+                                  "&txtuserpwd=" + Q(TextOf(password)));
+}
+
 Routine ConvertFormBase::CorCheckLink() {
   co_await ConnectionWait();
   if (int code = CheckInfo()) {
     Ticker(Br(STM::Get(AccountForm::MessageKey(code))), 3);
     co_return;
   }
-  // The address carries the session key and the password: never logged.
-  const auto url = SessionAddress::With("account link check", UrlOf(CheckKey()),
-                                        "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
-                                            "&txtuserpwd1=" + Q(TextOf(password)) + CheckExtra());
+  const auto url = CheckLinkUrl();
   if (!url) co_return;
   StartCoroutine(Get(this, *url, &ConvertFormBase::CheckLinkCallbackJson));
   Loading::On(10);
@@ -78,9 +88,7 @@ void ConvertFormBase::CheckLinkCallbackJson(bool bSuccess, const std::string& st
 
 Routine ConvertFormBase::CorConfirmLink() {
   co_await ConnectionWait();
-  const auto url = SessionAddress::With("account link confirmation", UrlOf(ConfirmKey()),
-                                        "&txtaccount=" + Q(TextOf(id)) + "&txtemail=" + Q(TextOf(email)) +
-                                            "&txtuserpwd=" + Q(TextOf(password)));
+  const auto url = ConfirmLinkUrl();
   if (!url) co_return;
   StartCoroutine(Get(this, *url, &ConvertFormBase::ConfirmLinkCallbackJson));
   Loading::On(10);
@@ -152,12 +160,16 @@ void Popup_ConvertEnterInfo_Whatsapp::CheckOTPCount(const std::string& text) {
 
 void Popup_ConvertEnterInfo_Whatsapp::OTPSend() { StartCoroutine(CorOTPSend()); }
 
+std::optional<std::string> Popup_ConvertEnterInfo_Whatsapp::OTPSendUrl() const {
+  return SessionAddress::With("account link code", UrlOf(WEBURL::REQ_SENDWHATSAPP_LINK),
+                              "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
+                                  "&minphonenum=" + Q(Minimal()) + "&userphonenum=" + Q(International()));
+}
+
 Routine Popup_ConvertEnterInfo_Whatsapp::CorOTPSend() {
   co_await ConnectionWait();
   Interactable(requestOTPBtn, false);
-  const auto url = SessionAddress::With("account link code", UrlOf(WEBURL::REQ_SENDWHATSAPP_LINK),
-                                        "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
-                                            "&minphonenum=" + Q(Minimal()) + "&userphonenum=" + Q(International()));
+  const auto url = OTPSendUrl();
   if (!url) {
     Interactable(requestOTPBtn, true);
     co_return;

@@ -5,6 +5,7 @@
 // through WhatsApp. A check call and a confirm call make the conversion;
 // "ConvertIDConfirm" shows the new ID and e-mail.
 
+#include <optional>
 #include <string>
 
 #include "account/panels/PhoneVerify.h"
@@ -44,6 +45,10 @@ class ConvertFormBase : public Popup<int> {
   void ConfirmLinkCallbackJson(bool bSuccess, const std::string& strReturn);
   // "ID : <id>\n\nEmail : <e-mail>" with both values in yellow.
   static std::string InfoText(const std::string& id, const std::string& email);
+  // The check and confirm addresses for the fields as typed; none off the
+  // operator's web host.
+  std::optional<std::string> CheckLinkUrl() const;
+  std::optional<std::string> ConfirmLinkUrl() const;
 
  protected:
   // The form's popup id and its two call keys and query additions.
@@ -85,6 +90,8 @@ class Popup_ConvertEnterInfo_Whatsapp : public ConvertFormBase, public PhoneForm
   void CheckOTPCount(const std::string& text);
   void OTPSend();
   void OTPSendCallbackJson(bool bSuccess, const std::string& strReturn);
+  // The code request's address; none off the operator's web host.
+  std::optional<std::string> OTPSendUrl() const;
   static platform::GameObject* Build(platform::Transform* parent);
 
  protected:

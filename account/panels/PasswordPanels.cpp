@@ -157,25 +157,31 @@ void PanelPWChange::OnOk() {
   StartCoroutine(ChangeRoutine());
 }
 
+std::optional<PanelPWChange::Post> PanelPWChange::ChangePost(const std::string& info, const std::string& current,
+                                                             const std::string& next) {
+  Post post;
+  if (info == "REQ_CHANGE_PASSWORD") post.url = UrlOf(WEBURL::REQ_CHANGE_PASSWORD);
+  if (info == "REQ_CHANGE_BOX_PASSWORD") post.url = UrlOf(WEBURL::REQ_CHANGE_BOX_PASSWORD);
+  // The form carries the session key: posted only to the operator's web host.
+  if (!SessionAddress::MayCarryKey(post.url, "password change")) return std::nullopt;
+  post.form.AddField("sid", cGlobalInfos::_g_strLoginPassword);
+  post.form.AddField("old", current);
+  post.form.AddField("new", next);
+  post.form.AddField("gcode", cGlobalInfos::_g_strGameCode);
+  return post;
+}
+
 Routine PanelPWChange::ChangeRoutine() {
   co_await ConnectionWait();
   Loading::On(kBlocker);
   const std::string cur = TextOf(InputCurPW), next = TextOf(InputNewPW);
-  platform::HttpForm form;
-  form.AddField("sid", cGlobalInfos::_g_strLoginPassword);
-  form.AddField("old", cur);
-  form.AddField("new", next);
-  form.AddField("gcode", cGlobalInfos::_g_strGameCode);
-  std::string url;
-  if (_info == "REQ_CHANGE_PASSWORD") url = UrlOf(WEBURL::REQ_CHANGE_PASSWORD);
-  if (_info == "REQ_CHANGE_BOX_PASSWORD") url = UrlOf(WEBURL::REQ_CHANGE_BOX_PASSWORD);
-  // The form carries the session key: posted only to the operator's web host.
-  if (!SessionAddress::MayCarryKey(url, "password change")) {
+  auto post = ChangePost(_info, cur, next);
+  if (!post) {
     Loading::Off();
     co_return;
   }
   auto result = std::make_shared<TavriWeb::WebResult>();
-  Routine request = TavriWeb::WebLoading(url, result, std::move(form));
+  Routine request = TavriWeb::WebLoading(std::move(post->url), result, std::move(post->form));
   co_await std::move(request);
   Loading::Off();
   const auto& values = *result->answer;

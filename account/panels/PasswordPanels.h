@@ -5,10 +5,12 @@
 // ("PWChange", "SafePWChange") and the simpler login-password change panel.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/net/Http.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
@@ -79,6 +81,14 @@ class PanelPWChange : public Popup<std::string> {
   void Initialize(std::string info) override { _info = std::move(info); }
   void Check();
   void OnOk();
+  // The change form and the address it is posted to, for the form named by
+  // `info`; none when that address is off the operator's web host (the form
+  // carries the session key).
+  struct Post {
+    std::string url;
+    platform::HttpForm form;
+  };
+  static std::optional<Post> ChangePost(const std::string& info, const std::string& current, const std::string& next);
   static platform::GameObject* Build(platform::Transform* parent);
 
  private:

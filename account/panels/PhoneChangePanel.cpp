@@ -3,6 +3,7 @@
 #include "account/panels/PanelKit.h"
 #include "account/panels/PhoneVerify.h"
 #include "shell/popup/Loading.h"
+#include "shell/text/StringTables.h"
 
 using namespace panelkit;
 using platform::GameObject;
@@ -32,8 +33,14 @@ void PanelWhatsappChangePhoneNum::OTPRequest() { StartCoroutine(CorOTPRequest())
 platform::Routine PanelWhatsappChangePhoneNum::CorOTPRequest() {
   co_await ConnectionWait();
   Loading::On(10);
-  Routine request = Get(this, PanelWhatsappVerification::CheckUrl(infoNum),
-                        &PanelWhatsappChangePhoneNum::OTPRequestCallbackJson);
+  const auto url = PanelWhatsappVerification::CheckUrl(infoNum);
+  if (!url) {
+    // Nothing is sent; the popup stays open.
+    Loading::Off();
+    Ticker(STM::Get(PanelWhatsappVerification::kDefaultError), 3);
+    co_return;
+  }
+  Routine request = Get(this, *url, &PanelWhatsappChangePhoneNum::OTPRequestCallbackJson);
   co_await std::move(request);
 }
 

@@ -220,6 +220,12 @@ void WhatsappJsonPopup::OnReturnJsonPopup(int currentReq, int code, int) {
     if (currentReq == 0 && code == 5 && m) m->isUse = true;
   }
   if (key.empty()) key = PanelWhatsappVerification::kDefaultError;
+  Present(key, done, currentReq == 0 && code == 5);
+}
+
+void WhatsappJsonPopup::OnNoAddress() { Present(PanelWhatsappVerification::kDefaultError, false, false); }
+
+void WhatsappJsonPopup::Present(const std::string& key, bool done, bool offered) {
   gameObject()->SetActive(true);
   if (jsonMessageKey) {
     jsonMessageKey->key = key;
@@ -231,7 +237,6 @@ void WhatsappJsonPopup::OnReturnJsonPopup(int currentReq, int code, int) {
     Show(jsonPopup_CloseOKBtn, false);
     Show(jsonPopup_PopupCloseBtn, true);
   } else {
-    const bool offered = currentReq == 0 && code == 5;
     Show(jsonPopup_OKBtn, offered);
     Show(jsonPopup_CancelBtn, offered);
     Show(jsonPopup_CloseOKBtn, !offered);
@@ -287,17 +292,31 @@ Routine PanelWhatsappVerification::CorOTPRequest() {
   co_await ConnectionWait();
   std::erase(countryNumber, '+');
   Interactable(requestOTPBtn, false);
-  Routine request = Get(this, CheckUrl(International()), &PanelWhatsappVerification::OTPRequestCallbackJson);
+  const auto url = CheckUrl(International());
+  if (!url) {
+    // Nothing was sent: the request button is clickable again.
+    Interactable(requestOTPBtn, true);
+    if (jsonPopup) jsonPopup->OnNoAddress();
+    co_return;
+  }
+  Routine request = Get(this, *url, &PanelWhatsappVerification::OTPRequestCallbackJson);
   co_await std::move(request);
 }
 
-std::string PanelWhatsappVerification::CheckUrl(const std::string& number) {
-  // The address carries the session key (as userid): never logged, and
-  // nothing when it would leave the operator's web host.
+// Both addresses carry the session key: never logged, and none when they
+// would leave the operator's web host.
+std::optional<std::string> PanelWhatsappVerification::CheckUrl(const std::string& number) {
   return SessionAddress::With("phone code request", UrlOf(WEBURL::REQ_WHATSAPP_OTP),
                               "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) + "&userphonenum=" + Q(number),
-                              "userid")
-      .value_or("");
+                              "userid");
+}
+
+std::optional<std::string> PanelWhatsappVerification::SendUrl(const std::string& international,
+                                                              const std::string& minimal) {
+  return SessionAddress::With("phone verification", UrlOf(WEBURL::REQ_WHATSAPP_OTP_SUCCESS),
+                              "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
+                                  "&userphonenum=" + Q(international) + "&minphonenum=" + Q(minimal),
+                              "");
 }
 
 std::optional<PanelWhatsappVerification::CheckResult> PanelWhatsappVerification::CheckReply(bool bSuccess,
@@ -323,13 +342,12 @@ void PanelWhatsappVerification::OTPRequestCallbackJson(bool bSuccess, const std:
 
 Routine PanelWhatsappVerification::CorConfirmVerification() {
   co_await ConnectionWait();
-  const std::string url =
-      SessionAddress::With("phone verification", UrlOf(WEBURL::REQ_WHATSAPP_OTP_SUCCESS),
-                           "&accuniqid=" + Q(platform::Device::deviceUniqueIdentifier()) +
-                               "&userphonenum=" + Q(International()) + "&minphonenum=" + Q(Minimal()),
-                           "")
-          .value_or("");
-  Routine request = Get(this, url, &PanelWhatsappVerification::OTPCallbackJson);
+  const auto url = SendUrl(International(), Minimal());
+  if (!url) {
+    if (jsonPopup) jsonPopup->OnNoAddress();
+    co_return;
+  }
+  Routine request = Get(this, *url, &PanelWhatsappVerification::OTPCallbackJson);
   co_await std::move(request);
 }
 

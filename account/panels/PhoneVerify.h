@@ -114,8 +114,13 @@ class WhatsappJsonPopup : public platform::Behaviour {
   // The text key of a step's result; empty for a code with none.
   static std::string ResultKey(int currentReq, int code, bool cooltime);
   void OnReturnJsonPopup(int currentReq, int jsonrtnNumber, int limitDay);
+  // A step whose address was refused: the default error with the closing OK.
+  void OnNoAddress();
   void OnOkayBtn();
   void OnCloseJsonPopup();
+
+ private:
+  void Present(const std::string& key, bool done, bool offered);
 };
 
 class PanelWhatsappVerification : public platform::Behaviour, public PhoneFormBase {
@@ -145,12 +150,15 @@ class PanelWhatsappVerification : public platform::Behaviour, public PhoneFormBa
   void IsChangePhoneNum(bool change) { isChange = change; }
   // The check call's address for a number as the server takes it, and its
   // reply: the code ("Else" as 10) and the days; none when unreadable. The
-  // phone number change asks the same.
+  // phone number change asks the same. An address is none when it would take
+  // the session key off the operator's web host.
   struct CheckResult {
     std::int32_t code = 0;
     std::int32_t days = 0;
   };
-  static std::string CheckUrl(const std::string& number);
+  static std::optional<std::string> CheckUrl(const std::string& number);
+  // The send call's address.
+  static std::optional<std::string> SendUrl(const std::string& international, const std::string& minimal);
   static std::optional<CheckResult> CheckReply(bool bSuccess, const std::string& strReturn);
   void OTPRequestBtnCooltime();
   void ClosePopup();

@@ -123,11 +123,13 @@ std::string DetectMacro::TapList(const std::vector<std::pair<Tap, int>>& most3) 
   return platform::WriteJsonArray(list);
 }
 
+std::optional<std::string> DetectMacro::ReportUrl(const std::vector<std::pair<Tap, int>>& most3) {
+  return SessionAddress::With("macro report", cWWWManager::Get_Url(WEBURL::SEND_MACRO_REPORT) + "?",
+                              "&clickList=" + platform::Http::Escape(TapList(most3)));
+}
+
 void DetectMacro::SendInfo(const std::vector<std::pair<Tap, int>>& most3) {
-  using platform::Http;
-  const auto url = SessionAddress::With("macro report", cWWWManager::Get_Url(WEBURL::SEND_MACRO_REPORT) + "?",
-                                        "&clickList=" + Http::Escape(TapList(most3)));
-  if (url) StartCoroutine(Report(*url));
+  if (auto url = ReportUrl(most3)) StartCoroutine(Report(*url));
 }
 
 platform::Routine DetectMacro::Report(std::string url) {

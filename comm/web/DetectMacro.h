@@ -4,6 +4,7 @@
 // the top positions were each hit often enough they are reported once.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,8 @@ class DetectMacro : public platform::Behaviour {
   bool ApplySettings(const std::string& reply);
   // The report's tap list: a JSON array of {"Scene","X","Y","Count"}.
   static std::string TapList(const std::vector<std::pair<Tap, int>>& most3);
+  // The report's address with the session key; none off the operator's web host.
+  static std::optional<std::string> ReportUrl(const std::vector<std::pair<Tap, int>>& most3);
 
  private:
   platform::Routine Report(std::string url);

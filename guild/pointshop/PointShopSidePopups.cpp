@@ -8,6 +8,7 @@
 #include "guild/windows/GuildWindowKit.h"
 #include "lobby/main/ProfilePicture.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/message/MessageBoxes.h"
 #include "shell/popup/Loading.h"
@@ -248,7 +249,8 @@ void GuildPointShopPhonePopup::OnOk() {
 
 void GuildPointShopPhonePopup::Result(const R_00_PHONE_RESULT& info) {
   if (info.nCLOSE == 1) PopupClose();
-  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), info.szMSG, nullptr, nullptr, false);
+  // The server's text is shown as written: no tag in it takes effect.
+  MessagePopup::Show(STM::Get("INDO_COMMON_NOTICE"), platform::RichLiteral(info.szMSG), nullptr, nullptr, false);
 }
 
 GameObject* GuildPointShopPhonePopup::Build(Transform* parent) {

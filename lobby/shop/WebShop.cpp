@@ -38,11 +38,15 @@ std::optional<std::int64_t> WebShop::ParseBalance(const std::string& text) {
   return value;
 }
 
+std::optional<std::string> WebShop::BalanceUrl() {
+  return SessionAddress::With("web shop balance", cWWWManager::Get_Url(WEBURL::GET_USER_SILVER) + "?&");
+}
+
 platform::Routine WebShop::FetchPlatinum() {
   platinumStart = true;
   std::string url;
   try {
-    url = SessionAddress::With("web shop balance", cWWWManager::Get_Url(WEBURL::GET_USER_SILVER) + "?&").value_or("");
+    url = BalanceUrl().value_or("");
   } catch (const std::logic_error&) {
     platform::Log::Error("The balance fetch has no address: the URL table is not loaded");
   }

@@ -32,6 +32,9 @@ class WebShop : public platform::Behaviour {
   // The whole part of a balance text that starts with a digit ("1500",
   // "1500.75"); none for any other text or one past 64 bits.
   static std::optional<std::int64_t> ParseBalance(const std::string& text);
+  // The balance address with the session key; none off the operator's web
+  // host. Throws std::logic_error while the URL table is not loaded.
+  static std::optional<std::string> BalanceUrl();
 
  private:
   platform::Routine FetchPlatinum();

@@ -13,6 +13,7 @@
 #include "guild/pointshop/PointShopDetail.h"
 #include "guild/pointshop/PointShopSidePopups.h"
 #include "platform/services/Device.h"
+#include "platform/ui/RichText.h"
 #include "tests/guild/GuildSceneFixture.h"
 
 namespace {
@@ -600,12 +601,13 @@ TEST_F(PointShopTest, ThePhoneWindowChecksTheNumberAndFollowsTheResult) {
   EXPECT_EQ(lobbytest::ReadRequest<S_00_REQ_SET_PHONE_NUMBER>(WaitSent(469, before + 2)).nBTNIDX, 1);
 
   R_00_PHONE_RESULT again;
-  again.szMSG = "Try again";
+  // The server's text is shown as written, its tags included.
+  again.szMSG = "<color=red>Try</color> again, <b>ann</b><sprite=0>";
   Push(again);
   Settle();
   EXPECT_FALSE(Loading::IsShown());
   EXPECT_TRUE(Popups()->IsOpen("PhoneNumber"));
-  EXPECT_EQ(BoxText(), "Try again");
+  EXPECT_EQ(platform::ParseRichText(BoxText(), 20, platform::Color::white()).plainText, again.szMSG) << BoxText();
   Box()->OnOk();
   Settle();
   R_00_PHONE_RESULT done;

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "account/panels/ConvertPanels.h"
+#include "account/panels/PasswordPanels.h"
 #include "account/panels/PhoneVerify.h"
 #include "account/panels/SafePasswordPanels.h"
+#include "comm/web/DetectMacro.h"
 #include "comm/web/SessionAddress.h"
 #include "comm/web/cWWWManager.h"
 #include "core/ClientConfig.h"
@@ -18,16 +21,20 @@
 #include "lobby/MainPopupReq.h"
 #include "lobby/ranking/PanelRank.h"
 #include "lobby/shop/IAPManager.h"
+#include "lobby/shop/WebShop.h"
 #include "lobby/social/PanelUserInfo.h"
+#include "platform/engine/GameObject.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 constexpr const char* kBase = "http://operator.test:8080";
 constexpr const char* kKey = "KEY-7";
 
-class SessionKeyAddresses : public ::testing::Test {
+class SessionKeyAddresses : public testsupport::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     std::string error;
     ASSERT_TRUE(ClientConfig::LoadText(R"({"web":{"operatorHost":"operator.test"}})", error)) << error;
     cGlobalInfos::_g_strLoginPassword = kKey;
@@ -38,6 +45,7 @@ class SessionKeyAddresses : public ::testing::Test {
     cWWWManager::st_url.clear();
     cGlobalInfos::_g_strLoginPassword.clear();
     ClientConfig::ResetForTests();
+    EngineTest::TearDown();
   }
   // Every table entry as the web base plus the server's path (as the table
   // and the guild goods message set them), or the path alone.
@@ -58,13 +66,27 @@ class SessionKeyAddresses : public ::testing::Test {
 
 using Builder = std::function<std::optional<std::string>()>;
 
-std::optional<std::string> NonEmpty(std::string url) {
-  return url.empty() ? std::nullopt : std::optional<std::string>(std::move(url));
+// A form with empty fields.
+template <class Form>
+Form* AForm() {
+  return platform::GameObject::Create("Form")->AddComponent<Form>();
 }
 
+// The password change form's address with the posted form after it: the form
+// carries the key.
+std::optional<std::string> Posted(const char* which) {
+  auto post = PanelPWChange::ChangePost(which, "old123", "new456");
+  if (!post) return std::nullopt;
+  return post->url + "&" + post->form.Encode();
+}
+
+// Each builds its address through the code that sends it.
 const std::vector<std::pair<const char*, Builder>>& Builders() {
   static const std::vector<std::pair<const char*, Builder>> builders = {
-      {"web ranking", [] { return NonEmpty(Rank::Url()); }},
+      {"web ranking", [] {
+         std::string url = Rank::Url();
+         return url.empty() ? std::nullopt : std::optional<std::string>(std::move(url));
+       }},
       {"photo upload page", [] { return PanelUserInfo::PhotoUploadUrl(cWWWManager::Get_Url(WEBURL::REQ_PHOTO_UPLOAD_PC)); }},
       {"store receipt check", [] {
          TavriNetwork::InappLogInfo info;
@@ -79,12 +101,17 @@ const std::vector<std::pair<const char*, Builder>>& Builders() {
       {"guild web payment", [] { return Guild::GuildBuySelector::WebPayUrl("gm30_g"); }},
       {"safe box", [] { return SafePasswordMemory::Url(cWWWManager::Get_Url(WEBURL::REQ_LOGIN_BOX), "1234", "38"); }},
       {"safe box from the lobby", [] { return MainPopupReq::SafeLoginUrl(cWWWManager::Get_Url(WEBURL::REQ_LOGIN_BOX), "1234", "38"); }},
-      {"phone code", [] { return NonEmpty(PanelWhatsappVerification::CheckUrl("6281")); }},
-      // The web shop balance, the macro report and the account link pages
-      // build their addresses through the same call.
-      {"web shop balance", [] { return SessionAddress::With("web shop balance", cWWWManager::Get_Url(WEBURL::GET_USER_SILVER) + "?&"); }},
-      {"macro report", [] { return SessionAddress::With("macro report", cWWWManager::Get_Url(WEBURL::SEND_MACRO_REPORT) + "?", "&clickList=%5B%5D"); }},
-      {"account link", [] { return SessionAddress::With("account link", cWWWManager::Get_Url(WEBURL::REQ_CHECKLINK), "&txtaccount=a"); }},
+      {"phone code", [] { return PanelWhatsappVerification::CheckUrl("6281"); }},
+      {"phone verification", [] { return PanelWhatsappVerification::SendUrl("6281234", "081234"); }},
+      {"web shop balance", [] { return WebShop::BalanceUrl(); }},
+      {"macro report", [] { return DetectMacro::ReportUrl({{{"Main", platform::Vector3(10, 20, 0)}, 4}}); }},
+      {"account link check", [] { return AForm<Popup_ConvertEnterInfo>()->CheckLinkUrl(); }},
+      {"account link confirmation", [] { return AForm<Popup_ConvertEnterInfo>()->ConfirmLinkUrl(); }},
+      {"account link check with a phone", [] { return AForm<Popup_ConvertEnterInfo_Whatsapp>()->CheckLinkUrl(); }},
+      {"account link confirmation with a phone", [] { return AForm<Popup_ConvertEnterInfo_Whatsapp>()->ConfirmLinkUrl(); }},
+      {"account link code", [] { return AForm<Popup_ConvertEnterInfo_Whatsapp>()->OTPSendUrl(); }},
+      {"password change", [] { return Posted("REQ_CHANGE_PASSWORD"); }},
+      {"safe box password change", [] { return Posted("REQ_CHANGE_BOX_PASSWORD"); }},
   };
   return builders;
 }

@@ -286,6 +286,57 @@ TEST_F(PhoneVerifyTest, ChangeCheckOpensTheDaysNoticeOrTheVerificationInChangeMo
   EXPECT_FALSE(Loading::IsShown());
 }
 
+// A step whose address would take the session key off the operator's web
+// host sends nothing and shows the form's error; the player may try again.
+TEST_F(PhoneVerifyTest, AnAddressOffTheWebHostSendsNothingAndShowsTheError) {
+  Routes("0", "0", "0");
+  const std::string base = server.Url("");
+  auto entry = [](WEBURL key) -> std::string& { return cWWWManager::_listURLList.at(static_cast<std::size_t>(key)); };
+  const std::string check = entry(WEBURL::REQ_WHATSAPP_OTP), send = entry(WEBURL::REQ_WHATSAPP_OTP_SUCCESS);
+  ASSERT_EQ(check.rfind(base, 0), 0u) << check;
+  ASSERT_EQ(send.rfind(base, 0), 0u) << send;
+  auto offHost = [&](const std::string& url) { return base + "@evil.test" + url.substr(base.size()); };
+  auto* p = OpenPanel();
+  Type(p->phoneNumberField, "081234567890");
+  auto boxShown = [&] { return p->jsonPopup->gameObject()->activeSelf(); };
+
+  // The check step.
+  entry(WEBURL::REQ_WHATSAPP_OTP) = offHost(check);
+  p->requestOTPBtn->Press();
+  ASSERT_TRUE(RunUntil(boxShown));
+  EXPECT_EQ(BoxKey(p), PanelWhatsappVerification::kDefaultError);
+  EXPECT_TRUE(Shown(p->jsonPopup->jsonPopup_CloseOKBtn));
+  EXPECT_TRUE(p->requestOTPBtn->interactable());
+  Run(0.3);
+  EXPECT_TRUE(testsupport::RequestsUpToNow(server).empty());
+  p->jsonPopup->jsonPopup_CloseOKBtn->Press();
+
+  // The send step, after a check that passed.
+  entry(WEBURL::REQ_WHATSAPP_OTP) = check;
+  entry(WEBURL::REQ_WHATSAPP_OTP_SUCCESS) = offHost(send);
+  p->requestOTPBtn->Press();
+  ASSERT_TRUE(RunUntilRequests("/web/req_whatsapp_otp.php", 1));
+  ASSERT_TRUE(RunUntil(boxShown));
+  EXPECT_EQ(BoxKey(p), PanelWhatsappVerification::kDefaultError);
+  Run(0.3);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 1u);
+  EXPECT_FALSE(WhatsappVerifyManager::Instance()->isCooltime);
+
+  // The number change's check.
+  entry(WEBURL::REQ_WHATSAPP_OTP) = offHost(check);
+  Popups()->Close(PanelWhatsappVerification::kId);
+  Run(0.5);
+  auto* change = Open<PanelWhatsappChangePhoneNum>(PanelWhatsappChangePhoneNum::kId, std::string("0812345678901"));
+  ASSERT_NE(change, nullptr);
+  Run(0.3);
+  change->OTPRequest();
+  ASSERT_TRUE(RunUntil([&] { return TickerHas(Text(PanelWhatsappVerification::kDefaultError)); }));
+  EXPECT_FALSE(Loading::IsShown());
+  EXPECT_TRUE(IsOpen(PanelWhatsappChangePhoneNum::kId));
+  Run(0.3);
+  EXPECT_EQ(testsupport::RequestsUpToNow(server).size(), 1u);
+}
+
 class ConvertTest : public PanelTest {};
 
 TEST_F(ConvertTest, PlainFormChecksThenConfirmsAndClosesTheNotice) {
