@@ -223,14 +223,19 @@ MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager*
   // The guild ranking button, beside the web ranking's on the home view.
   auto* ranking = Tap("GuildRanking", home, At(0, 0, 585, 220, 180, 60), "btn_guild_rank",
                       [req] { req->GuildRankingReq(); });
-  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_RANKING");
+  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_GUILD_RANK_BUTTON");
   req->buttons.emplace_back(ranking);
-  // The mini-games' buttons, whose states the mini-game records set.
-  for (const char* key : {"HighLow", "Snail"}) {
+  // The mini-games' buttons, whose states the mini-game records set. Their
+  // names lie under the buttons' overlays (maintenance, rest, result), as
+  // the other buttons' names lie on their pictures.
+  const std::pair<const char*, const char*> miniGames[] = {{"HighLow", "T_MINIGAME_HIGHLOW"},
+                                                           {"Snail", "T_MINIGAME_SNAIL"}};
+  for (const auto& [key, label] : miniGames) {
     platform::Button* button = nullptr;
     if (MainMiniGameLinks::BuildButton)
       button = MainMiniGameLinks::BuildButton(key, ui::Node(key, bar, At(0.5f, 0.5f, x, 0, 120, 80)));
     if (!button) button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});
+    Keyed("Label", button->gameObject(), At(0.5f, 0, 0, 12, 120, 24), 16, label)->transform()->SetSiblingIndex(0);
     buttons->buttonSet.push_back({key, button});
     x += kStep;
   }
