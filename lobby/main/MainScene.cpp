@@ -223,14 +223,19 @@ MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager*
   // The guild ranking button, beside the web ranking's on the home view.
   auto* ranking = Tap("GuildRanking", home, At(0, 0, 585, 220, 180, 60), "btn_guild_rank",
                       [req] { req->GuildRankingReq(); });
-  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_RANKING");
+  Keyed("Label", ranking->gameObject(), Fill(), 20, "T_GUILD_RANK_BUTTON");
   req->buttons.emplace_back(ranking);
-  // The mini-games' buttons, whose states the mini-game records set.
-  for (const char* key : {"HighLow", "Snail"}) {
+  // The mini-games' buttons, whose states the mini-game records set. Their
+  // names lie under the buttons' overlays (maintenance, rest, result), as
+  // the other buttons' names lie on their pictures.
+  const std::pair<const char*, const char*> miniGames[] = {{"HighLow", "T_MINIGAME_HIGHLOW"},
+                                                           {"Snail", "T_MINIGAME_SNAIL"}};
+  for (const auto& [key, label] : miniGames) {
     platform::Button* button = nullptr;
     if (MainMiniGameLinks::BuildButton)
       button = MainMiniGameLinks::BuildButton(key, ui::Node(key, bar, At(0.5f, 0.5f, x, 0, 120, 80)));
     if (!button) button = Tap(key, bar, At(0.5f, 0.5f, x, 0, 120, 80), std::string("btn_") + key, [] {});
+    Keyed("Label", button->gameObject(), At(0.5f, 0, 0, 12, 120, 24), 16, label)->transform()->SetSiblingIndex(0);
     buttons->buttonSet.push_back({key, button});
     x += kStep;
   }
@@ -239,16 +244,20 @@ MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager*
 
 // ---- Lobby view ---------------------------------------------------------------
 
+// The ante entries: rows of four, in the lobby's width left of its side menu.
+constexpr float kEntryWidth = 240, kEntryStep = 255;
+
 ItemGameEntyButton_New* BuildEntry(GameObject* parent, int index, ChannelManager_New* channel) {
-  const float x = -450.0f + 300.0f * static_cast<float>(index % 4);
+  const float x = -1.5f * kEntryStep + kEntryStep * static_cast<float>(index % 4);
   const float y = 40.0f - 150.0f * static_cast<float>(index / 4);
-  GameObject* slot = ui::Node("Ente" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, 270, 130));
+  GameObject* slot = ui::Node("Ente" + std::to_string(index), parent, At(0.5f, 0.5f, x, y, kEntryWidth, 130));
   auto* entry = slot->AddComponent<ItemGameEntyButton_New>();
   entry->objBack = ui::ImageNode("EmptyBack", slot, Fill(), "ente_empty")->gameObject();
   auto* button = ui::ButtonNode<ButtonOpenState>("Button", slot, Fill(), "ente_back");
   entry->button = button;
   entry->objList.emplace_back(button->gameObject());
-  entry->lbEnte = ui::TextNode("Ante", button->gameObject(), At(0.5f, 0.5f, 0, 16, 240, 44), 30, Color::white());
+  entry->lbEnte =
+      ui::TextNode("Ante", button->gameObject(), At(0.5f, 0.5f, 0, 16, kEntryWidth - 20, 44), 30, Color::white());
   ui::ImageNode("CcuBack", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu_back")->raycastTarget = false;
   entry->ccu = ui::FillNode("Ccu", button->gameObject(), At(0.5f, 0, 0, 22, 220, 14), "bar_ccu", 0, kGold);
   entry->recommendObj = ui::ImageNode("Recommend", slot, At(0, 1, 30, -16, 60, 32), "i_recommend")->gameObject();
@@ -281,7 +290,8 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   channel->playerSelectorTMP = ui::RichNode("Label", channel->playerSelector->gameObject(), Fill(), 26);
   channel->objLogo = ui::ImageNode("Logo", selectors, At(0.5f, 0.5f, 0, 0, 300, 90), "lobby_logo")->gameObject();
 
-  GameObject* entries = ui::Node("Entries", lobby, At(0.5f, 0.5f, 0, -40, 1200, 320));
+  // Left of the side menu (the screen's last 210), from 40 in.
+  GameObject* entries = ui::Node("Entries", lobby, At(0.5f, 0.5f, -95, -40, 3 * kEntryStep + kEntryWidth, 320));
   for (int i = 0; i < channel->defaultCount; ++i) channel->entyList.emplace_back(BuildEntry(entries, i, channel));
 
   GameObject* side = ui::Node("SideMenu", lobby, At(1, 0, -110, 170, 200, 320));
@@ -297,7 +307,8 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
                        [roomListReq] { roomListReq->ReqTutorial(); });
   buttons->buttonSet.push_back({"Tutorial", tutorial});
 
-  GameObject* menu = ui::Node("LobbyMenu", lobby, At(0, 1, 70, -140, 120, 200));
+  // Under the top bar (88 high), above the entries.
+  GameObject* menu = ui::Node("LobbyMenu", lobby, At(0, 1, 70, -190, 120, 200));
   auto* lobbyMenu = menu->AddComponent<LobbyMenu>();
   Tap("Exit", menu, At(0.5f, 1, 0, -40, 90, 70), "btn_exit_lobby", [lobbyMenu] { lobbyMenu->Exit(); });
   Tap("Gift", menu, At(0.5f, 1, 0, -130, 90, 70), "btn_gift", [lobbyMenu] { lobbyMenu->Gift(); });

@@ -206,6 +206,7 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   item->lbProgress = ui::TextNode("Value", bar, Fill(), 16);
   item->lbGold = ui::TextNode("Gold", row, At(1, 0.5f, -250, 0, 160, 34), 24, kGold);
   item->button = ui::ButtonNode("Collect", row, At(1, 0.5f, -90, 0, 140, 60), "btn_quest_collect");
+  ui::KeyTextNode("Label", item->button->gameObject(), Fill(), 20, "T_QUEST_COLLECT");
   item->button->onClick.Add([item] { item->OnClick(); });
   item->sprComplete = ui::ImageNode("Complete", row, At(1, 0.5f, -90, 0, 120, 80), "quest_done_en");
   return row;
@@ -219,8 +220,9 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
   root->GetComponent<platform::Image>()->color = kPanel;
   auto* panel = root->AddComponent<PanelQuest>();
 
-  // The row of tabs starts inside the panel's left edge.
-  GameObject* tabs = ui::Node("Tabs", root, At(0, 1, 150, -50, 1100, 60));
+  // The row of tabs spans the panel's top, inset from its edges; the bar
+  // places each tab's left edge (a tab's pivot) from the row's left edge.
+  GameObject* tabs = ui::Node("Tabs", root, At(0.5f, 1, 0, -50, 1060, 60));
   auto* tab = tabs->AddComponent<QuestTab>();
   tab->target = panel;
   tab->space = 20;
@@ -231,6 +233,7 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
     // Each tab's picture carries its name (day, week, month, special).
     auto* b = ui::ButtonNode("Tab" + std::to_string(i + 1), tabs, At(0, 0.5f, 0, 0, 220, 50),
                                   "btn_quest_tab_" + std::to_string(i + 1));
+    b->GetComponent<platform::RectTransform>()->SetPivot({0, 0.5f});
     panel->tabList.emplace_back(b);
     tab->tabList.emplace_back(b);
     panel->l_TabProgressList_TMP.emplace_back(ui::RichNode("Progress", b->gameObject(), At(1, 0.5f, -40, 0, 80, 40), 18));

@@ -289,6 +289,6 @@ Rank* Rank::Build(GameObject* home) {
   Button* button = ui::ButtonNode("Rank", home, At(0, 0, 585, 150, 180, 60), "btn_rank");
   auto* rank = button->gameObject()->AddComponent<Rank>();
   button->onClick.Add([rank] { rank->OnRank(); });
-  ui::KeyTextNode("Label", button->gameObject(), Fill(), 20, "T_RANKING");
+  ui::KeyTextNode("Label", button->gameObject(), Fill(), 20, "T_RANK_WEB_BUTTON");
   return rank;
 }

@@ -88,6 +88,7 @@ void PanelFreeGold::Initialize(R_00_SHOW_FREECHARGEFORM01 info) {
   if (l_Money) l_Money->text.clear();
   if (particleGold) particleGold->Stop(true);
   for (platform::Coroutine* c : {&money_, &remain_, &blink_, &effect_}) StopRoutine(*c);
+  if (imgEff) imgEff->gameObject()->SetActive(false);
   _info = info;
   minMoney = static_cast<float>(info.nMIN_MONEY_L);
   maxMoney = static_cast<float>(info.nMAX_MONEY_L);
@@ -150,6 +151,7 @@ void PanelFreeGold::Success() {
   if (Sound* sound = Sound::Instance()) sound->EffPlay("SoundAcquire", 1.0f);
   if (particleGold) particleGold->Play(true);
   StopRoutine(effect_);
+  if (imgEff) imgEff->gameObject()->SetActive(true);
   effect_ = StartCoroutine(EffectRoutine());
 }
 
@@ -157,6 +159,11 @@ GameObject* PanelFreeGold::Build(Transform* parent) {
   GameObject* root = shopui::PopupRoot("FreeGold", parent, {820, 620}, "popup_freegold_back");
   auto* panel = root->AddComponent<PanelFreeGold>();
   ui::ImageNode("Scale", root, At(0.5f, 0.5f, 0, 60, 400, 400), "freegold_scale");
+  // The success effect glows over the scale, under the arrow and the amount,
+  // and shows only once the gold was granted.
+  panel->imgEff = ui::ImageNode("Effect", root, At(0.5f, 0.5f, 0, 60, 420, 420), "freegold_eff_0");
+  panel->imgEff->raycastTarget = false;
+  panel->imgEff->gameObject()->SetActive(false);
   GameObject* arrow = ui::ImageNode("Arrow", root, At(0.5f, 0.5f, 0, 60, 60, 220), "freegold_arrow")->gameObject();
   auto* spin = arrow->AddComponent<Rotation>();
   spin->rotateEuler = {0, 0, -1};
@@ -168,8 +175,6 @@ GameObject* PanelFreeGold::Build(Transform* parent) {
   platform::Button* take = Tap("Take", root, At(0.5f, 0, 0, 60, 260, 70), "btn_freegold_0", [panel] { panel->OnReceive(); });
   panel->imgButton = dynamic_cast<platform::Image*>(take->targetGraphic.get());
   panel->particleGold = ui::Node("GoldBurst", root, Fill())->AddComponent<platform::ParticleSystem>();
-  panel->imgEff = ui::ImageNode("Effect", root, At(0.5f, 0.5f, 0, 60, 420, 420), "freegold_eff_0");
-  panel->imgEff->raycastTarget = false;
   panel->spriteEffs = {"freegold_eff_0", "freegold_eff_1", "freegold_eff_2"};
   panel->audioSource = root->AddComponent<platform::AudioSource>();
   Tap("Close", root, At(1, 1, -50, -50, 70, 70), "btn_close", [panel] { panel->PopupClose(); });

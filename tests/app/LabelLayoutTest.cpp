@@ -31,6 +31,8 @@
 #include "comm/web/cWWWManager.h"
 #include "core/Slang.h"
 #include "games/darez/DarezResult.h"
+#include "guild/windows/GuildRanking.h"
+#include "lobby/social/PanelGiftHistory.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "table/GamePlayer.h"
 #include "platform/services/Device.h"
@@ -80,6 +82,22 @@ Finder ProfileGameRow(platform::Ref<platform::RichTextLabel> ItemUserGameInfo::*
   };
 }
 
+// A label of the shown list row that pick chooses, so both labels of a row
+// come from the same row.
+template <class Row, class Label>
+Finder ListRow(platform::Ref<Label> Row::*label, bool (*pick)(const Row&)) {
+  return [label, pick]() -> GameObject* {
+    for (Row* row : platform::FindObjectsOfType<Row>())
+      if (row->gameObject()->activeInHierarchy() && pick(*row))
+        if (Label* text = (row->*label).get()) return text->gameObject();
+    return nullptr;
+  };
+}
+bool GiftFromFriend2(const ItemGiftHistory& row) { return row.L_Nick && row.L_Nick->text == "friend2"; }
+bool RoyalFlushRow(const Guild::GuildRankingItem& row) {
+  return row.guildName && row.guildName->text.find("Royal Flush") != std::string::npos;
+}
+
 struct LayoutRow {
   const char* scenario;
   const char* picture;
@@ -98,6 +116,15 @@ const std::vector<LayoutRow>& Rows() {
       // The profile: the win and loss counts of a per-game row.
       {"tour", "profile", "game row win / loss", ProfileGameRow(&ItemUserGameInfo::win),
        ProfileGameRow(&ItemUserGameInfo::lose)},
+      // The tour's gift history and guild ranking: a row's labels side by side.
+      {"tour", "gift-history", "gift row nick / amount", ListRow(&ItemGiftHistory::L_Nick, GiftFromFriend2),
+       ListRow(&ItemGiftHistory::L_Gold, GiftFromFriend2)},
+      {"tour", "gift-history", "gift row amount / date", ListRow(&ItemGiftHistory::L_Gold, GiftFromFriend2),
+       ListRow(&ItemGiftHistory::L_Date, GiftFromFriend2)},
+      {"tour", "ranking", "guild row change / name", ListRow(&Guild::GuildRankingItem::rankingChange, RoyalFlushRow),
+       ListRow(&Guild::GuildRankingItem::guildName, RoyalFlushRow)},
+      {"tour", "ranking", "guild row name / points", ListRow(&Guild::GuildRankingItem::guildName, RoyalFlushRow),
+       ListRow(&Guild::GuildRankingItem::guildPoint, RoyalFlushRow)},
   };
   return rows;
 }

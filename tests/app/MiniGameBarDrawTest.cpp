@@ -1,6 +1,7 @@
 // The lobby bar's two mini-game buttons are drawn in their states: the list
 // shows the high-low button usable and the snail one under maintenance, and a
-// lost main connection lays the rest overlay over both.
+// lost main connection lays the rest overlay over both; every bar button
+// carries its name.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "minigames/MiniGameHandler.h"
 #include "minigames/MiniGameWiring.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 
 namespace {
@@ -65,6 +68,33 @@ TEST_F(MiniGameBarDrawTest, BothButtonsDrawTheirStates) {
   EXPECT_EQ(renderer.stats().quads, listedStats.quads + 2 - 1 - 2);
   EXPECT_GT(Differing(listed, rested), 0);
   EXPECT_TRUE(platform::render::WritePng(rested, ::testing::TempDir() + "/minigame-bar-rested.png"));
+}
+
+// Every button of the bar carries its name, the mini-games' two as well, and
+// their names lie under the overlays that the buttons' states lay on them.
+TEST_F(MiniGameBarDrawTest, EveryBarButtonCarriesItsName) {
+  UseShippedTexts(ELANGUAGE::INDIA);
+  platform::GameObject* bar = Object("Canvas/Main/MiniGameMenu");
+  ASSERT_NE(bar, nullptr);
+  std::vector<std::string> names;
+  for (auto& child : bar->children()) {
+    if (!child->GetComponent<platform::Button>()) continue;
+    platform::Transform* label = child->transform()->Find("Label");
+    const platform::Text* text = label ? label->gameObject()->GetComponent<platform::Text>() : nullptr;
+    EXPECT_TRUE(text && !text->text.empty()) << child->name() << " has no label";
+    names.push_back(text ? text->text : "");
+  }
+  ASSERT_EQ(names.size(), 10u);
+  EXPECT_EQ(names[8], "Besar Kecil");
+  EXPECT_EQ(names[9], "Balap Siput");
+  for (const char* key : {"HighLow", "Snail"}) {
+    platform::GameObject* button = Object(std::string("Canvas/Main/MiniGameMenu/") + key);
+    ASSERT_NE(button, nullptr) << key;
+    platform::Transform* label = button->transform()->Find("Label");
+    platform::Transform* rest = button->transform()->Find("Rest");
+    ASSERT_TRUE(label && rest) << key;
+    EXPECT_LT(label->GetSiblingIndex(), rest->GetSiblingIndex()) << key;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // A game's lobby: the play-set selectors and their layout, the ante entries,
-// the user-count bars and the recent-room button.
+// the user-count bars, the recent-room button and the menus' places.
 
 #include <gtest/gtest.h>
 
 #include "lobby/main/ChannelManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 #include "wire/lobby/LobbyEntryMessages.h"
 #include "wire/lobby/RoomListMessages.h"
@@ -53,6 +55,17 @@ class LobbyViewTest : public MainSceneTest {
   }
   ChannelManager_New* channel = nullptr;
 };
+
+// An object's rectangle on the canvas: left, bottom, right, top.
+struct Box {
+  float l, b, r, t;
+  bool Meets(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+};
+Box BoxOf(const platform::GameObject& o) {
+  platform::Vector3 c[4];
+  o.GetComponent<platform::RectTransform>()->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
 
 TEST_F(LobbyViewTest, SelectorsShowOnlyForListsOfThreeOrMore) {
   struct Case {
@@ -143,6 +156,25 @@ TEST_F(LobbyViewTest, UserCountBarsAndTheQuickJoinOfAnEntry) {
   EXPECT_EQ(channel->recentRoomLabel->color, channel->recentRoomEnableColor);
   EXPECT_EQ(channel->GetOptionName(11), "<color=#FF0000>O1</color>");
   EXPECT_EQ(channel->GetOptionName(99), "99 Op");
+}
+
+// The side menu at the right and the lobby menu at the top left take taps
+// and draw beside the ante entries and under the top bar, not over them.
+TEST_F(LobbyViewTest, TheMenusLieClearOfTheEntriesAndTheTopBar) {
+  std::vector<platform::GameObject*> covered{Object("Canvas/Profile")};
+  for (auto& entry : channel->entyList) covered.push_back(entry->gameObject());
+  int buttons = 0;
+  for (const char* menu : {"Canvas/Lobby/SideMenu", "Canvas/Lobby/LobbyMenu"}) {
+    platform::GameObject* holder = Object(menu);
+    ASSERT_NE(holder, nullptr) << menu;
+    for (auto& child : holder->children()) {
+      if (!child->GetComponent<platform::Button>()) continue;
+      ++buttons;
+      for (platform::GameObject* other : covered)
+        EXPECT_FALSE(BoxOf(*child).Meets(BoxOf(*other))) << child->name() << " lies over " << other->name();
+    }
+  }
+  EXPECT_EQ(buttons, 6) << "recent room, room list, refresh, tutorial; exit, gift";
 }
 
 }  // namespace

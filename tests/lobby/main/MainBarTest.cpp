@@ -1,11 +1,13 @@
-// The entries of the scene "Main" that lead to the own profile and the safe
-// box: a tap on the top bar's photo asks for the own profile, a tap on the
-// main bar's safe-box button starts the safe-box routine.
+// The entries of the scene "Main" that lead to the own profile, the safe box
+// and the rankings: a tap on the top bar's photo asks for the own profile, a
+// tap on the main bar's safe-box button starts the safe-box routine, and the
+// two ranking buttons name the ranking each opens.
 
 #include <gtest/gtest.h>
 
 #include "lobby/ranking/RankingLinks.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/lobby/main/MainSceneFixture.h"
 #include "wire/lobby/SafeBoxMessages.h"
@@ -64,6 +66,18 @@ TEST_F(MainBarTest, TheGuildRankingButtonAsksForTheGuildRanking) {
   TapOn("Canvas/Main/GuildRanking");
   EXPECT_TRUE(asked);
   RankingLinks::ResetForTests();
+}
+
+// The home view's two ranking buttons say which ranking each opens: the web
+// ranking page, or the ranking window on its guild tab.
+TEST_F(MainBarTest, TheTwoRankingButtonsNameTheirRankings) {
+  LogInToMain();
+  UseShippedTexts(ELANGUAGE::INDIA);
+  platform::GameObject* web = Object("Canvas/Main/Rank/Label");
+  platform::GameObject* guild = Object("Canvas/Main/GuildRanking/Label");
+  ASSERT_TRUE(web && guild);
+  EXPECT_EQ(web->GetComponent<platform::Text>()->text, "Peringkat web");
+  EXPECT_EQ(guild->GetComponent<platform::Text>()->text, "Peringkat guild");
 }
 
 }  // namespace

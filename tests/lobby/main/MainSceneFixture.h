@@ -31,6 +31,8 @@
 #include "shell/scene/ShellLinks.h"
 #include "shell/scene/ShellWiring.h"
 #include "shell/scene/cSceneManager.h"
+#include "shell/text/StringTableFiles.h"
+#include "shell/text/StringTables.h"
 #include "tests/dispatch/main/MainFixture.h"
 #include "tests/support/TestState.h"
 #include "wire/lobby/ConnectionMessages.h"
@@ -80,6 +82,7 @@ class MainSceneTest : public maintest::MainSessionTest {
   void TearDown() override {
     platform::Transfer::AbortAll();
     ResetLinks();
+    if (shippedTexts_) StringTableManager::ResetForTests();
     MainSessionTest::TearDown();
     platform::Files::ResetForTests();
     std::error_code ec;
@@ -104,6 +107,19 @@ class MainSceneTest : public maintest::MainSessionTest {
     cSceneManager::ResetForTests();
     DBManager::ResetForTests();
     platform::SceneRegistry::Clear();
+  }
+
+  // The shipped text tables in one language, for a test that reads what the
+  // labels of the scene's text keys show (before or after the scene loads).
+  void UseShippedTexts(ELANGUAGE language) {
+    StringTableManager* tables = nullptr;
+    {
+      platform::BuildScope scope;
+      tables = platform::GameObject::Create("StringTableManager")->AddComponent<StringTableManager>();
+      tables->m_strDatas = StringTableFiles::LoadDefaultTables();
+    }
+    tables->ChangeLanguage(language);
+    shippedTexts_ = true;
   }
 
   // Connects, logs in and lets the server's scene message load "Main".
@@ -166,6 +182,9 @@ class MainSceneTest : public maintest::MainSessionTest {
   }
 
   std::filesystem::path dataDir;
+
+ private:
+  bool shippedTexts_ = false;
 };
 
 }  // namespace lobbytest

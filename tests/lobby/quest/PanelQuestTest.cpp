@@ -1,5 +1,5 @@
 // The quest popup: tabs, rows, time quests, tab changes, collecting and the
-// reward's gold, fed by the main server's quest messages.
+// reward's gold, fed by the main server's quest messages; where its tabs lie.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "core/cGlobalInfos.h"
 #include "lobby/main/HomeFrame.h"
 #include "lobby/quest/PanelQuest.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "shell/skeletal/SpineUI.h"
 #include "tests/lobby/chat/ChatSceneFixture.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -161,6 +163,40 @@ TEST_F(PanelQuestTest, CollectingAsksForTheRewardAndTheListAndTheRewardRaisesMyG
   ASSERT_TRUE(effect);
   EXPECT_FLOAT_EQ(effect->localScale().x, 0.2f);
   EXPECT_NEAR(effect->position().x, ready->button->transform()->position().x, 1e-3);
+}
+
+// The tab row lies on the panel, before and after a change of tab resizes
+// its tabs, and each collect button carries its label.
+TEST_F(PanelQuestTest, TheTabsLieOnThePanelAndTheCollectButtonsSayCollect) {
+  UseShippedTexts(ELANGUAGE::INDIA);
+  PanelQuest* panel = Open();
+  ASSERT_TRUE(panel);
+  auto corners = [](platform::Component* c, platform::Vector3 (&out)[4]) {
+    c->GetComponent<platform::RectTransform>()->GetWorldCorners(out);
+  };
+  auto tabsOnPanel = [&](const char* when) {
+    platform::Vector3 p[4];
+    corners(panel, p);
+    for (auto& tab : panel->tabList) {
+      platform::Vector3 t[4];
+      corners(tab.get(), t);
+      EXPECT_TRUE(t[0].x >= p[0].x && t[2].x <= p[2].x && t[0].y >= p[0].y && t[2].y <= p[2].y)
+          << tab->gameObject()->name() << " " << when << ": [" << t[0].x << ", " << t[2].x << "] outside the panel's ["
+          << p[0].x << ", " << p[2].x << "]";
+    }
+  };
+  tabsOnPanel("on opening");
+  panel->tabList[3]->onClick.Invoke();
+  Frames(30);
+  tabsOnPanel("after a change of tab");
+
+  for (const char* code : {"QT_PLAYTIME_DAY", "Q_WIN"}) {
+    ItemQuest* row = Row(panel, code);
+    ASSERT_TRUE(row) << code;
+    platform::Transform* label = row->button->transform()->Find("Label");
+    ASSERT_TRUE(label) << code;
+    EXPECT_EQ(label->gameObject()->GetComponent<platform::Text>()->text, "Ambil") << code;
+  }
 }
 
 }  // namespace

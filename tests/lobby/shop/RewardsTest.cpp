@@ -61,6 +61,11 @@ TEST_F(RewardsTest, FreeGoldSpinsStopsWhereTheArrowIsAndCelebratesSuccess) {
   ASSERT_NE(panel, nullptr);
   auto* take = panel->imgButton->gameObject()->GetComponent<platform::Button>();
   EXPECT_FALSE(take->interactable()) << "not takeable now";
+  // The success effect waits for the success, and glows under the arrow and the amount.
+  platform::GameObject* effect = panel->imgEff->gameObject();
+  EXPECT_FALSE(effect->activeInHierarchy()) << "no effect over the arrow and the amount while the popup opens";
+  EXPECT_LT(effect->transform()->GetSiblingIndex(), panel->objArrow->transform()->GetSiblingIndex());
+  EXPECT_LT(effect->transform()->GetSiblingIndex(), panel->l_Money->transform()->GetSiblingIndex());
   const std::string sprite = panel->imgButton->sprite;
   const std::string money = panel->l_Money->text;
   Frames(30);
@@ -86,8 +91,10 @@ TEST_F(RewardsTest, FreeGoldSpinsStopsWhereTheArrowIsAndCelebratesSuccess) {
   auto request = ReadRequest<S_00_REQ_FREECHARGE01>(WaitSent(S_00_REQ_FREECHARGE01::kId));
   EXPECT_EQ(request.nSHOT_MONEY_L, taken);
 
+  EXPECT_FALSE(effect->activeInHierarchy());
   Push(R_00_SUCC_FREECHARGE01::kId);
   Frames(7);
+  EXPECT_TRUE(effect->activeInHierarchy());
   EXPECT_EQ(panel->imgEff->sprite, "freegold_eff_1") << "the effect loops its frames";
 }
 
