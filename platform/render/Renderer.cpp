@@ -549,13 +549,11 @@ class Painter {
     }
   }
 
-  // Plain text (no markup read) in a box, for captions of placeholders;
-  // with `wrap`, lines break at the box's width.
+  // Plain text (no markup read) in a box, for captions of placeholders.
   void Caption(const std::string& text, const Frame& f, Rect box, float size, Color color,
-               HorizontalAlign h = HorizontalAlign::Center, VerticalAlign v = VerticalAlign::Middle,
-               bool wrap = false) {
+               HorizontalAlign h = HorizontalAlign::Center, VerticalAlign v = VerticalAlign::Middle) {
     ParsedRichText p = ParseRichText(text, size, color, false);
-    TextLayout l = LayoutRichText(p, wrap ? box.width : 0, 1, size, box, h, v);
+    TextLayout l = LayoutRichText(p, 0, 1, size, box, h, v);
     PixelRect old = clip();
     SetClip(Bounds(f.QuadOf(box), old));
     Text(p, l, h, f, Color::white(), 1, FontFace::Regular);
@@ -779,10 +777,9 @@ std::string FitLines(const std::string& text, const Rect& box, float& size, floa
     at = end + 1;
   }
   if (words.empty()) return text;
-  std::string out;
-  for (int attempt = 0; attempt < 4; ++attempt, size *= 0.8f) {
-    out.clear();
-    std::string line;
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    std::string out, line;
     int count = 1;
     bool fits = true;
     for (const std::string& w : words) {
@@ -797,9 +794,9 @@ std::string FitLines(const std::string& text, const Rect& box, float& size, floa
       fits = fits && CaptionWidth(line, size, pixelsPerUnit) <= box.width;
     }
     out += line;
-    if (fits && static_cast<float>(count) * size * 1.2f <= box.height) break;
+    if (attempt == kAttempts || (fits && static_cast<float>(count) * size * 1.2f <= box.height)) return out;
+    size *= 0.8f;
   }
-  return out;
 }
 
 // A button drawn with stand-in art and no label of its own shows its name,
@@ -828,7 +825,7 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   if (text.empty()) text = o->name();
   const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
   float size = std::min(r.height * 0.4f, 15.0f / k);
-  std::string lines = FitLines(text, box, size, k);
+  const std::string lines = FitLines(text, box, size, k);
   p.Caption(lines, f, box, size, Color{1, 1, 1, color.a});
 }
 
