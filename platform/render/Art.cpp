@@ -23,10 +23,14 @@ constexpr std::size_t kMaxCached = 2048;
 // Drawn pictures kept before the cache starts over.
 constexpr std::size_t kMaxCachedBytes = 192u << 20;
 
-// A name's look, found once: its kind and, for a digit, its character.
+// A name's look, found once: its kind, for a digit its character, for a
+// button the text its stand-in shows, for a chip whether its number is left
+// off.
 struct Resolved {
   ArtKind kind = ArtKind::None;
   std::string digit;
+  std::string text;
+  bool plainChip = false;
 };
 
 struct ArtState {
@@ -196,6 +200,8 @@ struct LookRule {
   std::string pattern;  // lower case; '*' any run, '#' the trailing number
   ArtKind kind = ArtKind::None;  // None: the built-in choice
   std::string chars;  // a digit's characters by number; empty: the number itself
+  std::string text;   // a button's text
+  bool plainChip = false;
 };
 
 // Whether the name matches the pattern; a '#' takes a run of digits, which
@@ -228,8 +234,9 @@ std::vector<LookRule> LoadLooks() {
     return rules;
   }
   static const std::pair<const char*, ArtKind> kLooks[] = {
-      {"builtin", ArtKind::None}, {"digit", ArtKind::Digit}, {"ring", ArtKind::Ring},    {"frame", ArtKind::Frame},
-      {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},
+      {"builtin", ArtKind::None}, {"digit", ArtKind::Digit},   {"ring", ArtKind::Ring},     {"frame", ArtKind::Frame},
+      {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},   {"bar", ArtKind::Bar},
+      {"button", ArtKind::Button}, {"chip", ArtKind::Chip},
   };
   for (const Json& entry : (*parsed.value)["looks"]) {
     if (!entry.is_object() || !entry.value("name", Json()).is_string() || !entry.value("look", Json()).is_string()) {
@@ -245,7 +252,9 @@ std::vector<LookRule> LoadLooks() {
       continue;
     }
     rule.kind = known->second;
+    rule.plainChip = look == "chip";
     if (entry.value("chars", Json()).is_string()) rule.chars = entry["chars"].get<std::string>();
+    if (entry.value("text", Json()).is_string()) rule.text = entry["text"].get<std::string>();
     rules.push_back(std::move(rule));
   }
   return rules;
@@ -261,7 +270,7 @@ std::optional<Resolved> LookOf(const std::string& lower) {
   for (const LookRule& rule : Looks()) {
     std::string number;
     if (!MatchLook(rule.pattern, lower, number)) continue;
-    Resolved r{rule.kind, {}};
+    Resolved r{rule.kind, {}, rule.text, rule.plainChip};
     if (rule.kind == ArtKind::Digit) {
       if (number.empty()) return Resolved{ArtKind::Other, {}};
       if (rule.chars.empty()) {
@@ -516,7 +525,9 @@ void DrawRingLook(Surface& s, std::string_view name) {
   const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   const float r = std::min(w, h) * 0.5f - 0.5f;
   const float t = std::clamp(r * 0.12f, 1.5f, 6.0f);
-  s.FillRing({w * 0.5f, h * 0.5f}, r, r - t, Art::NameColor(name).WithAlpha(0.9f));
+  // Light, so that the colour a scene gives the ring (a timer's stage) shows.
+  const Color c = Color::Lerp(Art::NameColor(name), Color::white(), 0.75f);
+  s.FillRing({w * 0.5f, h * 0.5f}, r, r - t, c.WithAlpha(0.9f));
 }
 
 void DrawFrameLook(Surface& s, std::string_view name) {
@@ -537,6 +548,14 @@ void DrawMarkerLook(Surface& s, std::string_view name) {
   const Color c = Art::NameColor(name);
   s.FillDisc({w * 0.5f, h * 0.5f}, r, c.WithAlpha(0.3f));
   s.FillRing({w * 0.5f, h * 0.5f}, r, std::max(0.0f, r - std::clamp(r * 0.2f, 1.5f, 4.0f)), c.WithAlpha(0.95f));
+}
+
+// A translucent bar over the whole picture, outlined.
+void DrawBarLook(Surface& s, std::string_view name) {
+  const Color c = Art::NameColor(name);
+  const int w = s.width(), h = s.height();
+  s.Clear(Color32(c.WithAlpha(0.35f)));
+  s.StrokeRect({0, 0, w, h}, std::clamp(std::min(w, h) / 6, 1, 3), c.WithAlpha(0.9f));
 }
 
 int Clamped(int v) { return std::clamp(v, 1, kMaxArtSize); }
@@ -571,6 +590,22 @@ namespace {
 
 ArtKind BuiltInKind(const std::string& n);
 
+// A button picture's colour: a picture of one of its states ("btn_x_over",
+// "btn_x_off") takes the colour of its button ("btn_x"), lit while pointed at
+// or pressed and dimmed while off, so that it still reads as that button.
+Color ButtonColor(std::string_view sprite) {
+  static const std::pair<std::string_view, float> kStates[] = {
+      {"_over", 1.3f}, {"_pressed", 1.3f}, {"_press", 1.3f}, {"_off", 0.55f}, {"_disabled", 0.55f},
+  };
+  const std::string lower = Lower(sprite);
+  for (const auto& [suffix, shade] : kStates)
+    if (lower.size() > suffix.size() && lower.ends_with(suffix)) {
+      const Color c = Shade(Art::NameColor(sprite.substr(0, sprite.size() - suffix.size())), shade);
+      return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), c.a};
+    }
+  return Art::NameColor(sprite);
+}
+
 const Resolved& Resolve(std::string_view sprite) {
   ArtState& st = S();
   std::string name(sprite);
@@ -579,8 +614,8 @@ const Resolved& Resolve(std::string_view sprite) {
   std::string lower = Lower(sprite);
   Resolved r;
   if (!sprite.empty()) {
-    if (auto look = LookOf(lower); look && look->kind != ArtKind::None) r = std::move(*look);
-    else r.kind = BuiltInKind(lower);
+    if (auto look = LookOf(lower)) r = std::move(*look);
+    if (r.kind == ArtKind::None) r.kind = BuiltInKind(lower);
   }
   return st.resolved.emplace(std::move(name), std::move(r)).first->second;
 }
@@ -614,6 +649,8 @@ ArtKind Art::KindOf(std::string_view sprite) { return Resolve(sprite).kind; }
 
 std::string Art::DigitOf(std::string_view sprite) { return Resolve(sprite).digit; }
 
+std::string Art::TextOf(std::string_view sprite) { return Resolve(sprite).text; }
+
 bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
 
 const Surface* Art::Get(std::string_view sprite, int width, int height) {
@@ -644,9 +681,9 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
     case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
     case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
-    case ArtKind::Chip: DrawChip(*s, sprite, LastNumber(lower)); break;
+    case ArtKind::Chip: DrawChip(*s, sprite, look.plainChip ? std::nullopt : LastNumber(lower)); break;
     case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
-    case ArtKind::Button: DrawRounded(*s, NameColor(sprite), true); break;
+    case ArtKind::Button: DrawRounded(*s, ButtonColor(sprite), true); break;
     case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
     case ArtKind::Table: DrawTable(*s); break;
     case ArtKind::Mark: DrawMark(*s, sprite); break;
@@ -655,6 +692,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Frame: DrawFrameLook(*s, sprite); break;
     case ArtKind::Glow: DrawGlowLook(*s, sprite); break;
     case ArtKind::Marker: DrawMarkerLook(*s, sprite); break;
+    case ArtKind::Bar: DrawBarLook(*s, sprite); break;
     default: DrawOther(*s, sprite); break;
   }
   return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();

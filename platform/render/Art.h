@@ -22,8 +22,12 @@
 //                written small in its corner.
 // Before these, the table of looks (data/art/looks.json) matches name
 // patterns to looks that leave what lies beneath visible: a digit picture
-// draws as its character, rings, frames and markers as outlines, glows and
-// effects as faint translucent shapes. A name's look is found once and kept.
+// draws as its character, rings, frames and markers as outlines, bars as
+// translucent bars, glows and effects as faint translucent shapes; it may
+// also name a button's look and the text its stand-in shows, or make a chip
+// plain (a number in its name is an index, not a value). A button picture
+// of a state ("_over", "_pressed", "_off") takes the colour of its button,
+// lit or dimmed. A name's look is found once and kept.
 // A file <art folder>/<sprite name>.png replaces the drawing. Names that
 // would leave the art folder are never opened.
 
@@ -38,7 +42,7 @@ namespace platform::render {
 enum class ArtKind {
   None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Mark, Other,
   // Looks the table of looks gives by name (data/art/looks.json).
-  Digit, Ring, Frame, Glow, Marker,
+  Digit, Ring, Frame, Glow, Marker, Bar,
 };
 
 class Art {
@@ -51,6 +55,8 @@ class Art {
   static ArtKind KindOf(std::string_view sprite);
   // The character a digit picture shows (empty for other pictures).
   static std::string DigitOf(std::string_view sprite);
+  // The text the table of looks gives a button picture's stand-in (empty: none).
+  static std::string TextOf(std::string_view sprite);
 
   // The colour given to a name (stable across runs).
   static Color NameColor(std::string_view name);

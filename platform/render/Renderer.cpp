@@ -590,9 +590,22 @@ class Painter {
 
 // ------------------------------------------------------------ components
 
+// The half-planes (in the quad's unit square) of the sector round c from
+// `from` degrees counter-clockwise over `sweep` degrees, in pieces of at most 90°.
+std::vector<std::vector<HalfPlane>> SectorPieces(Vector2 c, float from, float sweep) {
+  std::vector<std::vector<HalfPlane>> pieces;
+  const float a1 = from + sweep;
+  for (float a = from; a < a1 - 1e-4f; a += 90.0f) {
+    float to = std::min(a1, a + 90.0f);
+    float r0 = a * Mathf::Deg2Rad, r1 = to * Mathf::Deg2Rad;
+    Vector2 d0{std::cos(r0), std::sin(r0)}, d1{std::cos(r1), std::sin(r1)};
+    pieces.push_back({HalfPlane{-d0.y, d0.x, d0.y * c.x - d0.x * c.y}, HalfPlane{d1.y, -d1.x, -(c.x * d1.y - c.y * d1.x)}});
+  }
+  return pieces;
+}
+
 // The half-planes of a radial fill's visible part, in pieces of at most 90°.
 std::vector<std::vector<HalfPlane>> RadialPieces(FillMethod method, int origin, bool clockwise, float amount) {
-  std::vector<std::vector<HalfPlane>> pieces;
   float span = method == FillMethod::Radial90 ? 90.0f : method == FillMethod::Radial180 ? 180.0f : 360.0f;
   Vector2 c{0.5f, 0.5f};
   float start = 0;
@@ -609,16 +622,27 @@ std::vector<std::vector<HalfPlane>> RadialPieces(FillMethod method, int origin, 
     start = -90.0f + 90.0f * static_cast<float>(origin);
   }
   float sweep = span * amount;
-  // Angles [a0, a1], counter-clockwise from a0.
+  // Counter-clockwise from a0.
   float a0 = clockwise ? start - sweep : (method == FillMethod::Radial360 ? start : start - span);
-  float a1 = a0 + sweep;
-  for (float from = a0; from < a1 - 1e-4f; from += 90.0f) {
-    float to = std::min(a1, from + 90.0f);
-    float r0 = from * Mathf::Deg2Rad, r1 = to * Mathf::Deg2Rad;
-    Vector2 d0{std::cos(r0), std::sin(r0)}, d1{std::cos(r1), std::sin(r1)};
-    pieces.push_back({HalfPlane{-d0.y, d0.x, d0.y * c.x - d0.x * c.y}, HalfPlane{d1.y, -d1.x, -(c.x * d1.y - c.y * d1.x)}});
+  return SectorPieces(c, a0, sweep);
+}
+
+// A ring material ("_Arc1", "_Arc2" and "_Angle", in degrees counter-clockwise
+// from the image's right) cuts the arc from _Angle − _Arc1 to _Angle + _Arc2
+// out of its image, as the engine's ring shader discards it: the pieces of
+// what stays, or none when the image draws whole. `hidden` tells when the
+// arcs leave nothing.
+std::vector<std::vector<HalfPlane>> RingArcPieces(const Material* m, bool& hidden) {
+  hidden = false;
+  if (!m || !(m->HasFloat("_Arc1") || m->HasFloat("_Arc2"))) return {};
+  const float arc1 = std::clamp(m->GetFloat("_Arc1"), 0.0f, 360.0f), arc2 = std::clamp(m->GetFloat("_Arc2"), 0.0f, 360.0f);
+  const float kept = 360.0f - arc1 - arc2;
+  if (!std::isfinite(kept) || kept <= 1e-3f) {
+    hidden = true;
+    return {};
   }
-  return pieces;
+  if (kept >= 360.0f - 1e-3f) return {};
+  return SectorPieces({0.5f, 0.5f}, m->GetFloat("_Angle") + arc2, kept);
 }
 
 void DrawImage(Painter& p, const Image& img, const Frame& f, float alpha) {
@@ -639,6 +663,16 @@ void DrawImage(Painter& p, const Image& img, const Frame& f, float alpha) {
     }
   }
   if (r.width <= 0 || r.height <= 0) return;
+
+  if (img.type != ImageType::Filled) {
+    bool hidden = false;
+    const auto arcs = RingArcPieces(img.material.get(), hidden);
+    if (hidden) return;
+    if (!arcs.empty()) {
+      for (const auto& cuts : arcs) p.Sprite(sprite, f.QuadOf(r), {0, 0, 1, 1}, color, cuts);
+      return;
+    }
+  }
 
   if (img.type == ImageType::Filled) {
     float a = img.fillAmount();
@@ -721,6 +755,50 @@ bool ShowsText(const GameObject* o) {
   return false;
 }
 
+// A caption's width in local units at a size: by the font when there is
+// one, else by the layout's metrics.
+float CaptionWidth(const std::string& text, float size, float pixelsPerUnit) {
+  Fonts& fonts = Fonts::Instance();
+  if (fonts.available())
+    return fonts.MeasureLine(text, std::max(1, CeilPixel(size * pixelsPerUnit - 0.5f))) / pixelsPerUnit;
+  return LayoutRichText(ParseRichText(text, size, Color::white(), false), 0, 1, size, {}, HorizontalAlign::Left,
+                        VerticalAlign::Top)
+      .width;
+}
+
+// The words of a caption on lines that fit the box's width, the size made
+// smaller (a few times at most) until a word fits on its line and the lines
+// fit the box's height.
+std::string FitLines(const std::string& text, const Rect& box, float& size, float pixelsPerUnit) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.empty()) return text;
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    std::string out, line;
+    int count = 1;
+    bool fits = true;
+    for (const std::string& w : words) {
+      const std::string longer = line.empty() ? w : line + ' ' + w;
+      if (line.empty() || CaptionWidth(longer, size, pixelsPerUnit) <= box.width) {
+        line = longer;
+      } else {
+        out += line + '\n';
+        line = w;
+        ++count;
+      }
+      fits = fits && CaptionWidth(line, size, pixelsPerUnit) <= box.width;
+    }
+    out += line;
+    if (attempt == kAttempts || (fits && static_cast<float>(count) * size * 1.2f <= box.height)) return out;
+    size *= 0.8f;
+  }
+}
+
 // A button drawn with stand-in art and no label of its own shows its name,
 // so that buttons can be told apart until their pictures come.
 void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
@@ -740,8 +818,15 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   const Rect r = rt->rect();
   const float k = std::max(f.pixelsPerUnit(), 1e-3f);
   if (r.width * k < 24 || r.height * k < 12) return;
-  const float size = std::min(r.height * 0.4f, 15.0f / k);
-  p.Caption(o->name(), f, {r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height}, size, Color{1, 1, 1, color.a});
+  // The text the table of looks gives the picture, else the button's name;
+  // several words go on several lines, and the text is made smaller until
+  // it fits.
+  std::string text = Art::TextOf(img.activeSprite());
+  if (text.empty()) text = o->name();
+  const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
+  float size = std::min(r.height * 0.4f, 15.0f / k);
+  const std::string lines = FitLines(text, box, size, k);
+  p.Caption(lines, f, box, size, Color{1, 1, 1, color.a});
 }
 
 void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) {

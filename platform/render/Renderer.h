@@ -10,7 +10,9 @@
 //   3. the immediate-mode overlay.
 // A canvas draws its UI tree in sibling order with rect-transform geometry;
 // canvas groups multiply their alpha; RectMask2D and scroll-view viewports
-// clip what lies below them. Skeletal animations, keyframe clips and
+// clip what lies below them; an image whose material carries ring arcs
+// ("_Angle", "_Arc1", "_Arc2") draws what the arcs leave of it, as the
+// engine's ring shader does. Skeletal animations, keyframe clips and
 // particles are placeholder drawings showing their current animation and
 // moving with their state. Drawing reads state only: it never changes what
 // a frame would do.

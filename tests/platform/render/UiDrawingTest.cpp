@@ -129,6 +129,55 @@ TEST_F(UiDrawingTest, FillAmountOfHalfDrawsHalfTheImage) {
   }
 }
 
+struct ArcCase {
+  float angle, arc1, arc2;
+  PixelRect lit;   // fully drawn part of the 40 × 40 box at (20, 10)
+  PixelRect dark;  // untouched part
+};
+
+// A ring's material ("_Angle", "_Arc1", "_Arc2") cuts its arcs out of the
+// image, counter-clockwise from the image's right: a turn timer's ring shows
+// the time left, shrinking as the arcs grow.
+TEST_F(UiDrawingTest, ARingMaterialCutsItsArcsOutOfTheImage) {
+  const ArcCase cases[] = {
+      {0, 0, 0, {20, 10, 40, 40}, {}},                           // nothing cut yet
+      {0, 90, 90, {20, 10, 19, 40}, {41, 10, 19, 40}},           // the right half cut
+      {180, 90, 90, {41, 10, 19, 40}, {20, 10, 19, 40}},         // the left half cut
+      {0, 90, 0, {20, 10, 40, 19}, {41, 31, 19, 19}},            // below the right: the bottom-right quarter
+      {90, 0, 90, {20, 31, 40, 19}, {20, 10, 19, 19}},           // above, towards the left: the top-left quarter
+      {0, 180, 180, {}, {20, 10, 40, 40}},                       // all cut: the time is up
+  };
+  Image* image = Box(canvas->gameObject(), "TimerFill", 20, 10, 40, 40, Color::white());
+  image->material = std::make_shared<Material>("Ring");
+  auto white = [](Color32 p) { return p.r == 255 && p.g == 255 && p.b == 255; };
+  for (const ArcCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.angle) + " " + std::to_string(c.arc1) + " " + std::to_string(c.arc2));
+    image->material->SetFloat("_Angle", c.angle);
+    image->material->SetFloat("_Arc1", c.arc1);
+    image->material->SetFloat("_Arc2", c.arc2);
+    Surface s = Draw();
+    EXPECT_EQ(Count(s, c.lit, white), c.lit.width * c.lit.height);
+    EXPECT_EQ(Count(s, c.dark, IsBlack), c.dark.width * c.dark.height);
+  }
+
+  // The timer's stand-in ring shows fewer pixels as the arcs grow, and none
+  // on the side they open from.
+  image->sprite = "gin_timer_fill";
+  auto ringPixels = [&](float arc, PixelRect r) {
+    image->material->SetFloat("_Arc1", arc);
+    image->material->SetFloat("_Arc2", arc);
+    return Count(Draw(), r, [](Color32 p) { return !IsBlack(p); });
+  };
+  const PixelRect all{20, 10, 40, 40}, right{50, 25, 10, 10};
+  image->material->SetFloat("_Angle", 0);
+  const int full = ringPixels(0, all), most = ringPixels(45, all), half = ringPixels(90, all);
+  EXPECT_GT(full, most);
+  EXPECT_GT(most, half);
+  EXPECT_GT(half, full / 3);
+  EXPECT_GT(ringPixels(0, right), 0);
+  EXPECT_EQ(ringPixels(45, right), 0);
+}
+
 TEST_F(UiDrawingTest, LabelTextStaysInsideItsRectAndItsMask) {
   if (!render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
   // A mask over the left half of the screen; the label reaches past it.

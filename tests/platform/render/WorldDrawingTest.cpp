@@ -7,6 +7,7 @@
 #include "platform/media/Skeleton.h"
 #include "platform/render/Fonts.h"
 #include "platform/services/Files.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Widgets.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -347,6 +348,66 @@ TEST_F(WorldDrawingTest, StandInArtLeavesWhatLiesBeneathVisible) {
   EXPECT_EQ(digits.GetPixel(47, 11), (Color32{0, 0, 255, 255}));
   one->gameObject()->SetActive(false);
   eight->gameObject()->SetActive(false);
+}
+
+// Buttons keep their shape in every state and show the text the table of
+// looks gives them; a chip whose name numbers it shows no number; a bar is a
+// translucent bar, not a disc.
+TEST_F(WorldDrawingTest, StandInButtonsChipsAndBarsShowWhatTheyAre) {
+  const std::tuple<const char*, ArtKind, const char*> cases[] = {
+      {"btn_banting_pass", ArtKind::Button, "Pass"},           {"btn_banting_pass_over", ArtKind::Button, "Pass"},
+      {"btn_banting_place_off", ArtKind::Button, "Place"},     {"btn_banting_hint", ArtKind::Button, "Hint"},
+      {"btn_banting_jokbo_sf", ArtKind::Button, "Straight Flush"},
+      {"btn_banting_jokbo_four", ArtKind::Button, "Four of a Kind"},
+      {"btn_bone_color_over", ArtKind::Button, ""},            {"btn_up", ArtKind::Button, ""},
+      {"snail_chip_3", ArtKind::Chip, ""},                     {"chip_1000", ArtKind::Chip, ""},
+      {"gin_meld_marker", ArtKind::Bar, ""},                   {"gin_timer_top", ArtKind::Marker, ""},
+      {"gin_timer_fill", ArtKind::Ring, ""},                   {"banting_logo_over", ArtKind::Glow, ""},
+  };
+  for (auto& [name, kind, text] : cases) {
+    EXPECT_EQ(Art::KindOf(name), kind) << name;
+    EXPECT_EQ(Art::TextOf(name), text) << name;
+  }
+
+  // A button's lit state is the button lit, not a faint glow: over a white
+  // panel most of it shows its colour.
+  Box(canvas->gameObject(), "Panel", 0, 0, kWidth, kHeight, Color::white());
+  Image* lit = Box(canvas->gameObject(), "Lit", 10, 10, 60, 40, Color::white(), "btn_banting_pass_over");
+  auto coloured = [](Color32 c) { return std::min({c.r, c.g, c.b}) < 180; };
+  EXPECT_GT(Count(Draw(), {10, 10, 60, 40}, coloured), 60 * 40 * 3 / 4);
+  lit->gameObject()->SetActive(false);
+
+  if (render::Fonts::Instance().available()) {
+    // The button's text comes from its picture, not its object's name.
+    Image* image = Box(canvas->gameObject(), "PassBtn", 10, 10, 60, 40, Color::white(), "btn_banting_pass");
+    const Surface bare = Draw();
+    image->gameObject()->AddComponent<Button>()->targetGraphic = image;
+    const Surface labelled = Draw();
+    image->gameObject()->SetName("SomethingElse");
+    EXPECT_TRUE(Draw().pixels() == labelled.pixels()) << "the object's name is written";
+    EXPECT_FALSE(labelled.pixels() == bare.pixels()) << "no text is written";
+    image->gameObject()->SetActive(false);
+  }
+
+  // A chip whose name only numbers it has nothing written in its middle; a
+  // chip whose name carries its value shows it.
+  auto written = [](const Surface* chip) {
+    int n = 0;
+    for (int y = 35; y < 55; ++y)
+      for (int x = 30; x < 60; ++x) n += chip->GetPixel(x, y).r > 235 && chip->GetPixel(x, y).g > 235;
+    return n;
+  };
+  EXPECT_EQ(written(Art::Get("snail_chip_3", 90, 90)), 0);
+  if (render::Fonts::Instance().available()) {
+    EXPECT_GT(written(Art::Get("chip_1000", 90, 90)), 10);
+  }
+
+  // A meld bar covers its whole length and lets what lies beneath show through.
+  const Surface* bar = Art::Get("gin_meld_marker", 65, 12);
+  ASSERT_NE(bar, nullptr);
+  for (int x : {1, 10, 32, 55, 63}) EXPECT_GT(bar->GetPixel(x, 6).a, 0) << x;
+  EXPECT_GT(bar->GetPixel(32, 6).a, 40);
+  EXPECT_LT(bar->GetPixel(32, 6).a, 160);
 }
 
 }  // namespace

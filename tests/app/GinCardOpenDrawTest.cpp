@@ -1,0 +1,187 @@
+// The Gin Rummy table drawn through its real scene at the deal and at the
+// card open: the text written in the world (the deck badge's count, the
+// deadwood points) adds its pixels where it stands, and the dimming layer,
+// an image with no picture, darkens the felt at the card open.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ActionPlayer.h"
+#include "core/ResourceContainer.h"
+#include "games/gin/GinBoard.h"
+#include "games/gin/GinFade.h"
+#include "games/gin/GinMessages.h"
+#include "games/gin/GinMyHand.h"
+#include "games/gin/GinResult.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
+#include "tests/games/gin/GinResultFixture.h"
+#include "tests/games/gin/GinTableFixture.h"
+
+namespace {
+
+using gintest::Card;
+using gintest::Split;
+using platform::render::Surface;
+
+class GinCardOpenDrawTest : public gintest::GinTableTest {
+ protected:
+  static Surface Draw(const std::string& file) {
+    platform::render::SceneRenderer renderer;
+    Surface picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
+    return picture;
+  }
+  template <class M>
+  void Send(const M& m) {
+    Deliver(static_cast<std::int32_t>(M::kId), m);
+    Drain();
+  }
+  void Settle() {
+    Frames(5);
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 900);
+    Frames(30);
+  }
+  static st43_DIVIDEDATA Dealt(int serial, const std::string& cards) {
+    st43_DIVIDEDATA d;
+    d.stUSER.nSERIAL = serial;
+    d.nMOVE_TIME = 100;
+    d.nDELAY_TIME = 20;
+    d.nOPEN_TIME = 100;
+    int idx = 1;
+    for (const std::string& t : Split(cards)) d.lCARDS.push_back(t == "0" ? stCARD{} : Card(t, idx++));
+    return d;
+  }
+
+  // The deck, the deal of ten cards each and the first discard.
+  void PlayTheDeal() {
+    BuildGin();
+    Seat(Chairs(0));
+    R_43_DECK deck;
+    deck.nTIME = 300;
+    deck.nCOUNT = 52;
+    Send(deck);
+    R_43_DIVIDE divide;
+    divide.nDIVIDETIME = 600;
+    divide.nDECKMOVETIME = 100;
+    divide.lUSERS.push_back(Dealt(0, kOwnTen));
+    divide.lUSERS.push_back(Dealt(1, "0 0 0 0 0 0 0 0 0 0"));
+    divide.nDECKCOUNT = 32;
+    Send(divide);
+    R_43_FIRST_DROPCARD first;
+    first.nTIME = 300;
+    first.stDROPCARD = Card("QH", 41);
+    first.nDECKCOUNT = 31;
+    Send(first);
+    Settle();
+  }
+
+  // Both hands opened: the own three melds and a king, the opponent's meld
+  // and seven deadwood cards.
+  static R_43_CARDOPEN BothOpened() {
+    using Gin::E_GROUP;
+    return gintest::CardOpen(
+        {gintest::Opened(0, {gintest::Group(1, E_GROUP::RUNS, "AD 2D 3D"), gintest::Group(2, E_GROUP::RUNS, "5C 6C 7C"),
+                             gintest::Group(3, E_GROUP::SETS, "8H 8S 8D"), gintest::Group(4, E_GROUP::NONE, "KS", {10})}),
+         gintest::Opened(1, {gintest::Group(1, E_GROUP::RUNS, "9H 10H JH"),
+                             gintest::Group(2, E_GROUP::NONE, "2C 4S 6H 9C 3S 5S QD", {2, 4, 6, 9, 3, 5, 10})})});
+  }
+
+  // Where a world point lands on the picture (rows from the top).
+  static platform::Vector2 PixelOf(platform::Vector3 world) {
+    const platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, static_cast<float>(platform::Screen::height()) - s.y};
+  }
+
+  // The pixels two pictures differ in: how many, and how far the farthest
+  // lies from a point.
+  struct Difference {
+    int count = 0;
+    float reach = 0;
+  };
+  static Difference Compare(const Surface& a, const Surface& b, platform::Vector2 around) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+          ++d.count;
+          d.reach = std::max(d.reach, std::hypot(static_cast<float>(x) + 0.5f - around.x,
+                                                 static_cast<float>(y) + 0.5f - around.y));
+        }
+    return d;
+  }
+
+  // A label's part of the picture: drawn with and without it, the two differ
+  // only near where it stands.
+  static void ExpectDrawnWhereItStands(platform::Text* label, const std::string& file) {
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->gameObject()->activeInHierarchy()) << file;
+    ASSERT_FALSE(label->text.empty()) << file;
+    const Surface with = Draw(file + ".png");
+    label->gameObject()->SetActive(false);
+    const Surface without = Draw(file + "-without.png");
+    label->gameObject()->SetActive(true);
+    const Difference d = Compare(with, without, PixelOf(label->transform()->position()));
+    EXPECT_GE(d.count, 8 * static_cast<int>(label->text.size())) << file << ": \"" << label->text << "\" draws no pixels";
+    EXPECT_LE(d.reach, 40.0f) << file << ": \"" << label->text << "\" draws away from where it stands";
+  }
+
+  static constexpr const char* kOwnTen = "AD 2D 3D 5C 6C 7C 8H 8S 8D KS";
+};
+
+TEST_F(GinCardOpenDrawTest, WorldTextDrawsWhereItStandsAndTheDimmingDarkensTheFelt) {
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  PlayTheDeal();
+  GinBoard* board = ResourceContainer::Get<GinBoard>();
+  ASSERT_NE(board, nullptr);
+  // The deck badge counts the deck after the first discard.
+  ASSERT_NE(board->deckCardCountText.get(), nullptr);
+  EXPECT_EQ(board->deckCardCountText->text, "31");
+  ExpectDrawnWhereItStands(board->deckCardCountText.get(), "gin-deck-badge");
+
+  // The card open: each deadwood card's point stands over it before it flies into the sum.
+  Send(BothOpened());
+  GinResult* result = ResourceContainer::Get<GinResult>();
+  ASSERT_NE(result, nullptr);
+  platform::Text* point = nullptr;
+  auto shownPoint = [&] {
+    for (auto* labels : {&result->myDeadWoodPointTexts, &result->otherDeadWoodPointTexts})
+      for (auto& ref : *labels)
+        if (platform::Text* t = ref.get(); t && t->gameObject()->activeInHierarchy() && !t->text.empty()) {
+          point = t;
+          return true;
+        }
+    return false;
+  };
+  ASSERT_LT(FramesUntil(shownPoint, 900), 900) << "no deadwood point shows";
+  ExpectDrawnWhereItStands(point, "gin-deadwood-point");
+
+  // Once open, the table is dimmed: every pixel of felt that shows without
+  // the dimming layer is darker with it.
+  Settle();
+  GinFade* fade = ResourceContainer::Get<GinFade>();
+  ASSERT_TRUE(fade && fade->fade);
+  EXPECT_TRUE(fade->fade->sprite.empty()) << "the dimming layer is an image with no picture";
+  ASSERT_NEAR(fade->fade->color.a, 0.6f, 1e-3f);
+  const Surface dimmed = Draw("gin-card-open.png");
+  fade->fade->gameObject()->SetActive(false);
+  const Surface bare = Draw("gin-card-open-undimmed.png");
+  fade->fade->gameObject()->SetActive(true);
+  int felt = 0, darker = 0;
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x) {
+      const platform::Color32 c = bare.GetPixel(x, y);
+      if (!(c.g > c.r + 30 && c.g > c.b + 30 && c.g > 60)) continue;
+      ++felt;
+      darker += dimmed.GetPixel(x, y).g * 2 <= c.g;
+    }
+  ASSERT_GT(felt, bare.width() * bare.height() / 4) << "the felt shows on most of the screen";
+  EXPECT_GE(darker, felt * 9 / 10) << "the dimming leaves the felt as bright as before";
+}
+
+}  // namespace
