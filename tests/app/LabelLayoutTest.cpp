@@ -36,6 +36,7 @@
 #include "games/darez/DarezCards.h"
 #include "games/darez/DarezResult.h"
 #include "games/darez/DarezSeats.h"
+#include "games/domino99/Domino99Player.h"
 #include "lobby/social/PanelUserInfo.h"
 #include "table/GamePlayer.h"
 #include "platform/services/Device.h"
@@ -118,6 +119,18 @@ Finder DarezDoneMark(int position) {
     return mark ? mark->gameObject() : nullptr;
   };
 }
+// The pad of a Domino99 seat, by its screen position (the own pad at 0).
+Finder Domino99Pad(int position) {
+  return [position]() -> GameObject* {
+    GamePlayer* view = GamePlayer::Shown(position);
+    auto* player = view ? view->gameObject()->GetComponent<Domino99::Domino99_Player>() : nullptr;
+    Domino99::Domino99_PlayerPad* pad = player ? player->pad.get() : nullptr;
+    platform::Image* background = pad ? pad->background.get() : nullptr;
+    return background ? background->gameObject() : nullptr;
+  };
+}
+// The gift and quest panel's handle on the right edge.
+const char* const kGiftHandle = "Canvas/GamePanelGiftQuest(Clone)/Handle";
 // A label of the first shown row of the profile's per-game list.
 Finder ProfileGameRow(platform::Ref<platform::RichTextLabel> ItemUserGameInfo::*label) {
   return [label]() -> GameObject* {
@@ -152,6 +165,60 @@ const std::vector<LayoutRow>& Rows() {
       // The own done mark beside the own cards, not over them.
       {"demo", "line-results", "own done mark / own cards", DarezDoneMark(0), DarezHand(0)},
       {"demo", "final-result", "own done mark / own cards", DarezDoneMark(0), DarezHand(0)},
+      // Capsa Banting: the own nick and money in the own pad on the screen,
+      // the right seat clear of the gift handle.
+      {"banting", "dealt", "own nick / money", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::lbHave)},
+      {"banting", "dealt", "own nick / screen", Seat(0, &GamePlayer::lbNickname), nullptr},
+      {"banting", "dealt", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      {"banting", "dealt", "right seat's pad / gift handle", At("World/BantingSeat1/Pad"), At(kGiftHandle)},
+      {"banting", "result", "own round money / screen", At("World/BantingSeat0/SeatCanvas/MoneyPanel/Money"), nullptr},
+      {"banting", "result", "right seat's round money / screen", At("World/BantingSeat1/SeatCanvas/MoneyPanel/Money"),
+       nullptr},
+      {"banting", "result", "right seat's round money / money", At("World/BantingSeat1/SeatCanvas/MoneyPanel/Money"),
+       Seat(1, &GamePlayer::lbHave)},
+      // Domino: the own seat's labels apart and on the screen, the mission
+      // heart clear of the own photo and its result money.
+      {"domino", "dealt", "own nick / money", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::lbHave)},
+      {"domino", "dealt", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      {"domino", "dealt", "top seat's photo / screen", Seat(2, &GamePlayer::photoUnder), nullptr},
+      {"domino", "dealt", "top seat's hand / tip button", At("World/DominoSeat2/Pad"), At("Canvas/TipButton")},
+      {"domino", "result", "own result money / heart", At("World/PlayerUIEffPos0/ResultTexts0/MoneyText0"),
+       At("World/DominoSeat0/HeartAnchor/MissionHeart/Multi")},
+      {"domino", "result", "own photo / heart", Seat(0, &GamePlayer::photoUnder),
+       At("World/DominoSeat0/HeartAnchor/MissionHeart/Multi")},
+      {"domino", "result", "own result money / nick", At("World/PlayerUIEffPos0/ResultTexts0/MoneyText0"),
+       Seat(0, &GamePlayer::lbNickname)},
+      {"domino", "result", "top seat's result money / nick", At("World/PlayerUIEffPos2/ResultTexts2/MoneyText2"),
+       Seat(2, &GamePlayer::lbNickname)},
+      // Domino99: the own photo in the own pad, the own nick and money apart
+      // and on the screen, the right seats on the screen and clear of the gift handle.
+      {"domino99", "dealt", "own photo / own pad", Seat(0, &GamePlayer::photoUnder), Domino99Pad(0), Lies::Inside},
+      {"domino99", "dealt", "own nick / money", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::lbHave)},
+      {"domino99", "dealt", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      {"domino99", "dealt", "own photo / nick", Seat(0, &GamePlayer::photoUnder), Seat(0, &GamePlayer::lbNickname)},
+      {"domino99", "dealt", "upper right seat's pad / screen", Domino99Pad(5), nullptr},
+      {"domino99", "dealt", "upper right seat's pad / gift handle", Domino99Pad(5), At(kGiftHandle)},
+      {"domino99", "seated-at-3", "lower right seat's pad / screen", Domino99Pad(6), nullptr},
+      {"domino99", "seated-at-3", "lower right seat's pad / gift handle", Domino99Pad(6), At(kGiftHandle)},
+      {"domino99", "seated-at-3", "own photo / own pad", Seat(0, &GamePlayer::photoUnder), Domino99Pad(0),
+       Lies::Inside},
+      // Hold'em: the amounts under the action buttons inside their buttons and the screen.
+      {"holdem", "mid-hand", "call amount / call button", At("Canvas/HoldemButtonUI/call/Amount"),
+       At("Canvas/HoldemButtonUI/call"), Lies::Inside},
+      {"holdem", "mid-hand", "call amount / screen", At("Canvas/HoldemButtonUI/call/Amount"), nullptr},
+      {"holdem", "mid-hand", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      {"holdem", "mid-hand", "own nick / money", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::lbHave)},
+      {"holdem", "pot-raises", "x10 amount / x10 button", At("Canvas/HoldemButtonUI/raisePotX10/Amount"),
+       At("Canvas/HoldemButtonUI/raisePotX10"), Lies::Inside},
+      {"holdem", "pot-raises", "x20 amount / screen", At("Canvas/HoldemButtonUI/raisePotX20/Amount"), nullptr},
+      // Gin Rummy: each seat's nick and money under its photo, not over it.
+      {"gin", "dealt", "own nick / photo", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::photoUnder)},
+      {"gin", "dealt", "own money / photo", Seat(0, &GamePlayer::lbHave), Seat(0, &GamePlayer::photoUnder)},
+      {"gin", "dealt", "own nick / money", Seat(0, &GamePlayer::lbNickname), Seat(0, &GamePlayer::lbHave)},
+      {"gin", "dealt", "opponent's nick / photo", Seat(2, &GamePlayer::lbNickname), Seat(2, &GamePlayer::photoUnder)},
+      {"gin", "dealt", "opponent's money / photo", Seat(2, &GamePlayer::lbHave), Seat(2, &GamePlayer::photoUnder)},
+      {"gin", "result", "own result money / nick", At("Canvas/GinPlayerPosUI0/ResultTexts/Money"),
+       Seat(0, &GamePlayer::lbNickname)},
       // The profile: the win and loss counts of a per-game row.
       {"tour", "profile", "game row win / loss", ProfileGameRow(&ItemUserGameInfo::win),
        ProfileGameRow(&ItemUserGameInfo::lose)},
