@@ -37,8 +37,9 @@ constexpr float kWinEffFadeTime = 0.3f;
 constexpr int kSeats = 4;
 
 // Seat parts in world units (the camera shows 80 units high), beside the
-// framework's seat anchors.
-const Vector3 kSeatAt[kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
+// framework's seat anchors; the right seat's pad (19 units wide) ends left of
+// the gift panel's handle on the right edge (8 units wide, from 63.1).
+const Vector3 kSeatAt[kSeats] = {{0, -30, 0}, {53, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 // The fan's pivot, from the seat: the other seats' cards lie towards the
 // table's centre.
 const Vector3 kFanPivot[kSeats] = {{0, 0, 0}, {-24, 0, 0}, {0, -14, 0}, {24, 0, 0}};

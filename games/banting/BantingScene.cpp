@@ -29,8 +29,10 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-// The table in world units: the camera shows 80 units high.
-const Vector3 kSeatAt[BantingWiring::kSeats] = {{0, -30, 0}, {56, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
+// The table in world units: the camera shows 80 units high. The seat parts
+// stand at the same places (BantingPlayerPos), the right one clear of the
+// gift panel's handle.
+const Vector3 kSeatAt[BantingWiring::kSeats] = {{0, -30, 0}, {53, 0, 0}, {0, 28, 0}, {-56, 0, 0}};
 // The own player's view always stands at the own hidden anchor (the own seat
 // part and hand show the own player), so that anchor lies in the own pad,
 // where the own nick and money are read.

@@ -52,6 +52,11 @@ const Vector3 kSeatAt[DarezWiring::kSeats] = {{0, -24, 0}, {56, 0, 0}, {0, 29, 0
 const Vector3 kSeatHidden[DarezWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
 // The seat's cards lie towards the table's centre from the seat view.
 const Vector3 kSeatCardsAt[DarezWiring::kSeats] = {{0, -16, 0}, {40, 0, 0}, {0, 14, 0}, {-40, 0, 0}};
+// The done marks (6 units wide) beside the seat's cards, on the side towards
+// the table's centre (the left for the bottom and top seats), so that the
+// cards stay readable through the line results: the own cards reach 11.7
+// units from their middle, an opponent's 6.5.
+const Vector3 kDoneMarkAt[DarezWiring::kSeats] = {{-16, -16, 0}, {29.5f, 0, 0}, {-10.5f, 14, 0}, {-29.5f, 0, 0}};
 
 int LineOf(int slot) { return slot < 5 ? 0 : slot < 10 ? 1 : 2; }
 int IndexInLine(int slot) { return slot < 10 ? slot % 5 : slot - 10; }
@@ -104,7 +109,7 @@ void BuildSeats(TableScene& scene) {
       slot->transform()->SetPosition(DarezWiring::SeatSlot(p, s));
       seat->TcardPos.emplace_back(slot->transform());
     }
-    seat->EndImage = Sprite("EndImage", seatObject, "P0SetOK", kSeatCardsAt[p], "WorldForward", 20, false)
+    seat->EndImage = Sprite("EndImage", seatObject, "P0SetOK", kDoneMarkAt[p], "WorldForward", 20, false)
                          ->GetComponent<platform::SpriteRenderer>();
     AddClip(seat->EndImage->gameObject(), "P0SetOK", 1.0f);
     auto* wait = Sprite("WaitImage", seatObject, "wait", kSeatAt[p], "WorldForward", 21)
@@ -125,7 +130,7 @@ void BuildSeats(TableScene& scene) {
       auto* mod = modObject->AddComponent<DarezOtherUserCardMod>();
       mod->id = "Mod" + std::to_string(p);
       mod->cardSlotPositionList = seat->TcardPos;
-      mod->EndImage = Sprite("EndImage", modObject, "done", kSeatCardsAt[p], "WorldForward", 20, false)
+      mod->EndImage = Sprite("EndImage", modObject, "done", kDoneMarkAt[p], "WorldForward", 20, false)
                           ->GetComponent<platform::SpriteRenderer>();
     }
   }

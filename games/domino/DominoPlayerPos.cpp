@@ -458,11 +458,14 @@ Domino_PlayerPos* Domino_PlayerPos::Build(platform::GameObject* parent, platform
   };
   seat->m_DominoAni = spine("DominoAni", "DominoWinAni");
   seat->m_SpinePass = spine("PassSign", "DominoPassSign");
+  // The mission heart (6 units wide) rests beside the seat's hand, clear of
+  // the seat view and its result texts and inside the screen: right of the
+  // own hand's pad, below another hand (above a side hand its seat view
+  // stands, above the top one the screen's edge).
   auto* heartAnchor = platform::GameObject::Create("HeartAnchor", root);
-  heartAnchor->transform()->SetLocalPosition(position == 0 ? Vector3{-34, 4, 0} : Vector3{0, 9, 0});
+  heartAnchor->transform()->SetLocalPosition(position == 0 ? Vector3{34, 0, 0} : Vector3{0, -9, 0});
   seat->heartTrans = heartAnchor->transform();
   Domino_MissionHeart* heart = Domino_MissionHeart::Build(heartAnchor);
-  heart->transform()->SetLocalScale({3, 3, 1});
   seat->heart = heart;
   seat->userPos = GameUserPosition::At(position);
   if (uiParent) {
@@ -492,7 +495,16 @@ Domino_PlayerPos* Domino_PlayerPos::Build(platform::GameObject* parent, platform
     seat->winSpine = win->AddComponent<platform::SkeletonGraphic>();
     seat->winSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("DominoWinEffect");
     win->SetActive(false);
-    seat->timer = Domino_Timer::Build(uiParent, position);
+    // The turn ring around the seat view's photo, a little larger than it,
+    // on an anchor at the view's centre (the place the chair state moves the
+    // ring's registered transform to).
+    auto* timerPos = platform::GameObject::Create("TimerPos", uiParent);
+    timerPos->AddComponent<platform::RectTransform>()->SetSizeDelta({0, 0});
+    seat->timer = Domino_Timer::Build(timerPos, position);
+    if (auto* ring = seat->timer->GetComponent<platform::RectTransform>()) {
+      ring->SetAnchoredPosition({0, kPhotoCentreY});
+      ring->SetSizeDelta({160, 160});
+    }
   }
   return seat;
 }

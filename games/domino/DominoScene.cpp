@@ -42,11 +42,12 @@ constexpr float kBoardScale = 7.0f;
 // Each seat's panel (photo, nick, money, ring) sits beside its bones and
 // wholly on screen (80 units high, 142 wide): the own one between the chat
 // buttons of the bottom-left corner and the hand, the top one left of its
-// hand at the same height, the side ones above theirs, clear of the
-// handle at the right edge.
-const Vector3 kSeatAt[DominoWiring::kSeats] = {{-36.5f, -28, 0}, {55, 4, 0}, {-12, 30, 0}, {-55, 4, 0}};
-const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-36.5f, -62, 0}, {100, 4, 0}, {-12, 62, 0}, {-100, 4, 0}};
-const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {6, 30, 0}, {-58, -10, 0}};
+// hand at the same height, both clear of the tip button at the top middle
+// (from 9.3 units right of the middle), the side ones above theirs, clear of
+// the handle at the right edge.
+const Vector3 kSeatAt[DominoWiring::kSeats] = {{-36.5f, -28, 0}, {55, 4, 0}, {-22, 30, 0}, {-55, 4, 0}};
+const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-36.5f, -62, 0}, {100, 4, 0}, {-22, 62, 0}, {-100, 4, 0}};
+const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {-4, 30, 0}, {-58, -10, 0}};
 
 platform::Vector2 Pixels(Vector3 world) { return {world.x * kPixelsPerUnit, world.y * kPixelsPerUnit}; }
 
@@ -123,7 +124,7 @@ void ScaleBoard(Domino_Board* board) {
 void BuildSeats(TableScene& scene, Domino_GameMain* main) {
   for (int p = 0; p < DominoWiring::kSeats; ++p) {
     // The seat's texts and ring, on a world canvas that the chair state moves
-    // to the seat view; the ring is registered as "PlayerTimerPos" too.
+    // to the seat view; the ring's anchor is registered as "PlayerTimerPos" too.
     GameObject* ui = GameObject::Create("PlayerUIEffPos" + std::to_string(p), scene.world);
     ui->AddComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
     auto* canvas = ui->AddComponent<platform::Canvas>();
@@ -136,7 +137,8 @@ void BuildSeats(TableScene& scene, Domino_GameMain* main) {
 
     Domino_PlayerPos* seat = Domino_PlayerPos::Build(scene.world, ui, p);
     seat->transform()->SetPosition(kHandAt[p]);
-    if (Domino_Timer* ring = seat->timer.get()) Register(ring->gameObject(), "PlayerTimerPos" + std::to_string(p));
+    if (Domino_Timer* ring = seat->timer.get())
+      Register(ring->gameObject()->parent(), "PlayerTimerPos" + std::to_string(p));
     main->players[static_cast<std::size_t>(p)] = seat;
   }
 }

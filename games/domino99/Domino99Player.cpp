@@ -105,16 +105,34 @@ void Domino99_PlayerPad::SetPad(Domino99_Player* player) {
   if (platform::Transform* at = playerPos.get()) seat->SetPosition(at->position());
   player->pad = this;
   if (isPlayer) {
-    // The own pad's larger photo and its labels below it.
+    // The own pad's larger photo and its labels below it. A part that
+    // stretches over its parent (the picture over its mask) already takes
+    // the mask's size; a size of its own would grow it past the mask.
     if (auto* r = player->photoZoneCircle.get()) {
       r->SetLocalPosition({-177.9f, 19, 0});
       r->SetSizeDelta({180, 178});
     }
     for (auto* r : {player->photoMask.get(), player->photo.get()})
-      if (r) r->SetSizeDelta({104, 104});
+      if (r && r->anchorMin() == r->anchorMax()) r->SetSizeDelta({104, 104});
     if (auto* r = player->nickName.get()) r->SetLocalPosition({0, -86, 0});
     if (auto* r = player->haveMoney.get()) r->SetLocalPosition({0, -112, 0});
+    // The turn ring around the photo in its new place, a little larger.
+    if (auto* ring = player->ring.get(); ring && player->photoZoneCircle) {
+      ring->SetAnchoredPosition(player->photoZoneCircle->anchoredPosition());
+      ring->SetSizeDelta({120, 120});
+    }
+  } else {
+    auto restore = [](platform::RectTransform* r, const Domino99_Player::Place& place) {
+      if (!r || place.size == platform::Vector2{}) return;
+      r->SetAnchoredPosition(place.at);
+      r->SetSizeDelta(place.size);
+    };
+    restore(player->photoZoneCircle.get(), player->photoPlace);
+    restore(player->ring.get(), player->ringPlace);
+    restore(player->nickName.get(), player->nickPlace);
+    restore(player->haveMoney.get(), player->moneyPlace);
   }
+  if (platform::Image* frame = player->frame.get()) frame->color.a = isPlayer ? 0.0f : 1.0f;
   if (ClickTrigger* trigger = eventTrigger.get()) {
     trigger->Clear();
     platform::Ref<Domino99_Player> held(player);
@@ -675,6 +693,16 @@ platform::Template Domino99_Player::MakeSeatView() {
       player->photo = RectOf(view->userPhoto.get());
       player->nickName = RectOf(view->lbNickname.get());
       player->haveMoney = RectOf(view->lbHave.get());
+      player->ring = RectOf(view->timer.get());
+      if (platform::GameObject* root = view->lbNickname ? view->lbNickname->gameObject()->parent() : nullptr)
+        player->frame = root->GetComponent<platform::Image>();
+      auto place = [](platform::RectTransform* r) {
+        return r ? Domino99_Player::Place{r->anchoredPosition(), r->sizeDelta()} : Domino99_Player::Place{};
+      };
+      player->photoPlace = place(player->photoZoneCircle.get());
+      player->ringPlace = place(player->ring.get());
+      player->nickPlace = place(player->nickName.get());
+      player->moneyPlace = place(player->haveMoney.get());
     }
     return seat;
   });

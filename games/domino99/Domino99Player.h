@@ -118,6 +118,16 @@ class Domino99_Player : public platform::Behaviour {
   platform::Ref<platform::Text> winGold;
   platform::Ref<platform::Text> chatGoldText;
   platform::Ref<platform::RectTransform> photoZoneCircle, photoMask, photo, nickName, haveMoney;
+  // The seat view's frame, which the own pad hides (the pad frames the own
+  // seat), and its turn ring, which follows the photo into the pad's photo
+  // place; and where the template put the parts that the own pad moves, which
+  // every other pad restores (a pooled view may have sat in the own pad).
+  platform::Ref<platform::Image> frame;
+  platform::Ref<platform::RectTransform> ring;
+  struct Place {
+    platform::Vector2 at, size;
+  };
+  Place photoPlace, ringPlace, nickPlace, moneyPlace;
   MIXPATTERN _mixPattern = MIXPATTERN::MIX_3CARD_1ST;
   platform::Coroutine _winCor, _winFadeCor, _winFadeCorCir, _winFadeCorText;
   platform::Coroutine fadeoutJokbo, fadeoutJokboLight;

@@ -48,8 +48,10 @@ const Vector3 kSeatAt[Domino99Wiring::kSeats] = {{-16, -18, 0}, {-55, -10, 0}, {
                                                  {28, 28, 0},   {50, 14, 0},   {52, -10, 0}};
 const Vector3 kSeatHidden[Domino99Wiring::kSeats] = {{-16, -60, 0}, {-100, -10, 0}, {-100, 14, 0}, {-14, 60, 0},
                                                      {28, 60, 0},   {100, 14, 0},   {100, -10, 0}};
-// The own pad holds the own seat view 17.8 units left of its middle.
-const Vector3 kOwnPadAt = kSeatAt[0] + Vector3{18, 0, 0};
+// The own pad stands at the own seat's place, as the seating puts it, and
+// holds the own seat view at its middle: the view's photo 17.8 units left of
+// it, the nick and money below the middle, the bones to the right.
+const Vector3 kOwnPadAt = kSeatAt[0];
 
 platform::Ref<platform::Transform> Anchor(GameObject* parent, const std::string& name, Vector3 local, float z = 0) {
   GameObject* go = GameObject::Create(name, parent);

@@ -14,7 +14,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "games/domino/DominoMission.h"
 #include "games/domino/DominoTimer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
 #include "table/TableSupport.h"
 #include "table/widgets/GameMenu.h"
 #include "tests/games/domino/DominoTableFixture.h"
@@ -55,6 +58,53 @@ TEST_F(DominoTableTest, TwoChairsHideThePadsOfPositionsOneAndThreeAndSeatTheOthe
   // The seat's ring and texts follow the seat view.
   EXPECT_EQ(table::RegisteredObject("PlayerTimerPos2")->transform()->position(), ShownAt(2));
   EXPECT_EQ(table::RegisteredObject("PlayerUIEffPos2")->transform()->position(), ShownAt(2));
+}
+
+// A world box: of a rectangle, or of a sprite drawn at its size.
+struct WorldRect {
+  float left, bottom, right, top;
+  bool Overlaps(const WorldRect& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool Within(const WorldRect& o) const { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; }
+};
+WorldRect WorldBox(const platform::RectTransform* r) {
+  Vector3 c[4];
+  r->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+WorldRect WorldBox(const platform::SpriteRenderer* s) {
+  const Vector3 at = s->transform()->position(), scale = s->transform()->lossyScale();
+  const float w = s->size.x * scale.x / 2, h = s->size.y * scale.y / 2;
+  return {at.x - w, at.y - h, at.x + w, at.y + h};
+}
+std::string Describe(const WorldRect& b) {
+  return "[" + std::to_string(b.left) + ", " + std::to_string(b.bottom) + " .. " + std::to_string(b.right) + ", " +
+         std::to_string(b.top) + "]";
+}
+
+TEST_F(DominoTableTest, EverySeatsTurnRingGoesRoundItsPhotoAndItsHeartRestsBesideTheSeatOnTheScreen) {
+  BuildDomino(1, 2);
+  Seat(Chairs(4, 2));
+  // The camera shows 80 units high at 16:9.
+  const WorldRect screen{-80.0f * 16 / 9 / 2, -40, 80.0f * 16 / 9 / 2, 40};
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE("position " + std::to_string(p));
+    GamePlayer* view = View(p);
+    Domino_PlayerPos* seat = Seat(p);
+    ASSERT_NE(view, nullptr);
+    const WorldRect photo = WorldBox(view->photoUnder->rectTransform());
+    const WorldRect ring = WorldBox(seat->timer->GetComponent<platform::RectTransform>());
+    EXPECT_NEAR((ring.left + ring.right) / 2, (photo.left + photo.right) / 2, 0.05f);
+    EXPECT_NEAR((ring.bottom + ring.top) / 2, (photo.bottom + photo.top) / 2, 0.05f);
+    EXPECT_TRUE(photo.Within(ring)) << Describe(photo) << " outside the ring " << Describe(ring);
+
+    seat->SetHeart(2);
+    const WorldRect heart = WorldBox(seat->heart->multiSprite.get());
+    const WorldRect panel = WorldBox(view->GetComponent<platform::RectTransform>());
+    const WorldRect hand = WorldBox(seat->pad.get());
+    EXPECT_TRUE(heart.Within(screen)) << Describe(heart);
+    EXPECT_FALSE(heart.Overlaps(panel)) << Describe(heart) << " over the seat view " << Describe(panel);
+    EXPECT_FALSE(heart.Overlaps(hand)) << Describe(heart) << " over the hand " << Describe(hand);
+  }
 }
 
 TEST_F(DominoTableTest, FourChairsSeatEveryPositionAndARepeatedChairStateLowersTheTopNickOnce) {

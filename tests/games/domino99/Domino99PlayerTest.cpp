@@ -15,10 +15,13 @@
 #include "platform/engine/Log.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Skeleton.h"
+#include "platform/services/Png.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "table/ClickTrigger.h"
+#include "table/GamePlayer.h"
 #include "table/GameStepHandler.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 
@@ -282,6 +285,53 @@ TEST_F(Domino99PlayerTest, ThePadShufflesFadesAndLaysOtherSeatsBonesOnTheirAncho
   EXPECT_EQ(seat->pad->cg->alpha, 0.0f);
   EXPECT_FALSE(seat->pad->cg->interactable);
   for (Domino99_Card* card : seat->Cards()) EXPECT_EQ(card->render->color.a, 0.0f);
+}
+
+// The world box of a rectangle.
+struct Box {
+  float left, bottom, right, top;
+  platform::Vector2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+};
+Box WorldBox(const platform::RectTransform* r) {
+  platform::Vector3 c[4];
+  r->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+TEST_F(Domino99PlayerTest, TheOwnPadFramesTheSeatItsPhotoAndRingInThePhotoPlaceAndOtherPadsGetTheViewBack) {
+  Domino99_Player* me = Seat(0);
+  GamePlayer* view = me->View();
+  ASSERT_NE(view, nullptr);
+  // A loaded photo: the picture draws over its mask.
+  view->userPhoto->texture = std::make_shared<platform::Texture>();
+  const auto* zone = view->photoUnder->rectTransform();
+  const auto* picture = view->userPhoto->rectTransform();
+  const auto* ring = view->timer->rectTransform();
+  const Box place = WorldBox(zone);
+  const Box drawn = WorldBox(picture);
+  EXPECT_NEAR(drawn.left, place.left, 1e-3f) << "the photo fills its mask and no more";
+  EXPECT_NEAR(drawn.right, place.right, 1e-3f);
+  EXPECT_NEAR(drawn.top, place.top, 1e-3f);
+  EXPECT_NEAR(drawn.bottom, place.bottom, 1e-3f);
+  const Box around = WorldBox(ring);
+  EXPECT_NEAR(around.centre().x, place.centre().x, 1e-3f) << "the turn ring stays around the photo";
+  EXPECT_NEAR(around.centre().y, place.centre().y, 1e-3f);
+  EXPECT_GT(around.right - around.left, place.right - place.left);
+  // The pad frames the own seat: the view's own frame does not show.
+  ASSERT_NE(me->frame.get(), nullptr);
+  EXPECT_EQ(me->frame->color.a, 0.0f);
+
+  // The same view in another seat's pad is laid out as the template made it.
+  const platform::Vector2 templatePhoto = me->photoPlace.at, templateRing = me->ringPlace.at;
+  ASSERT_FALSE(templatePhoto == zone->anchoredPosition());
+  Domino99_PlayerPad* other = ResourcePool::Pop<Domino99_PlayerPad>(me);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(zone->anchoredPosition(), templatePhoto);
+  EXPECT_EQ(zone->sizeDelta(), me->photoPlace.size);
+  EXPECT_EQ(ring->anchoredPosition(), templateRing);
+  EXPECT_EQ(view->lbNickname->rectTransform()->anchoredPosition(), me->nickPlace.at);
+  EXPECT_EQ(view->lbHave->rectTransform()->anchoredPosition(), me->moneyPlace.at);
+  EXPECT_EQ(me->frame->color.a, 1.0f);
 }
 
 TEST_F(Domino99PlayerTest, ALayoutTemplateCopiesItsAnchorsToALiveSeat) {
