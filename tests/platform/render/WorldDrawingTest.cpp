@@ -296,6 +296,7 @@ TEST_F(WorldDrawingTest, StandInArtLeavesWhatLiesBeneathVisible) {
       {"domino99_timer_num_5", ArtKind::Digit, "5"}, {"NG99", ArtKind::Other, ""},
       {"banting_timer_ring", ArtKind::Ring, ""},  {"gin_timer_fill", ArtKind::Ring, ""},
       {"domino99_timer_bar", ArtKind::Panel, ""}, {"CA0", ArtKind::Frame, ""},
+      {"domino99_pad_bg_timer", ArtKind::Panel, ""},  // a lit pad, not a ring
       {"banting_seat_frame_on", ArtKind::Frame, ""}, {"banting_logo_over", ArtKind::Glow, ""},
       {"hl_click_effect", ArtKind::Glow, ""},     {"heart_3", ArtKind::Marker, ""},
       {"domino_select", ArtKind::Mark, ""},       {"banting_logo", ArtKind::Other, ""},
