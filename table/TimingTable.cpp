@@ -15,6 +15,14 @@ const stTIME* FirstOf(const std::vector<stTIME>& records, int key) {
 
 }  // namespace
 
+void TimingTable::AddTime(const stTIME& record) {
+  if (!FirstOf(records_, record.nINDEX)) records_.push_back(record);
+}
+
+void TimingTable::AddTimes(const std::vector<stTIME>& records) {
+  for (const stTIME& record : records) AddTime(record);
+}
+
 float TimingTable::GetTime(int key) const {
   if (const stTIME* record = FirstOf(records_, key)) return static_cast<float>(record->nTIME) / 1000.0f;
   if (warn_)

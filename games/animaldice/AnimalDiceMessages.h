@@ -15,6 +15,7 @@
 #include "wire/SharedRecords.h"
 #include "wire/lobby/LobbyMoney.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 #define WIRE_ANIMALDICE_PK(X)      \
   X(R_42_GAMESTART, 420201)        \
@@ -63,6 +64,10 @@ inline std::int32_t GameIndex32(const stINT64& index) { return static_cast<std::
 // player who left or watches), which the table skips with a warning.
 inline constexpr std::int32_t kAnimalDicePlaces = 21;
 inline constexpr std::int32_t kAnimalDiceSeats = 2 * 11;
+// A list of bets: every bet shows at least one chip on its place, and a place
+// shows at most 50 chips.
+inline constexpr std::int32_t kAnimalDiceChipsOnPlace = 50;
+inline constexpr std::int32_t kAnimalDiceBets = kAnimalDicePlaces * kAnimalDiceChipsOnPlace;
 
 // ---------------------------------------------------------------------------
 // Records.
@@ -223,7 +228,7 @@ struct R_42_HISTORY : wire::Reply<R_42_HISTORY, ANIMALDICE_PK::R_42_HISTORY> {
   std::vector<st42_HISTORY> lHISTORYS;
   template <class V>
   void fields(V& v) {
-    v.List("lPER", lPER);
+    wire::ListAtMost(v, "lPER", lPER, kAnimalDicePlaces);
     v.List("lHISTORYS", lHISTORYS);
   }
 };
@@ -234,7 +239,7 @@ struct R_42_BETLIST : wire::Reply<R_42_BETLIST, ANIMALDICE_PK::R_42_BETLIST> {
   std::vector<st42_BETLIST> lLIST;
   template <class V>
   void fields(V& v) {
-    v.List("lLIST", lLIST);
+    wire::ListAtMost(v, "lLIST", lLIST, kAnimalDiceBets);
   }
 };
 
@@ -286,7 +291,7 @@ struct R_42_BET : wire::Reply<R_42_BET, ANIMALDICE_PK::R_42_BET> {
   template <class V>
   void fields(V& v) {
     v.String("szNICK", szNICK);
-    v.List("lBET", lBET);
+    wire::ListAtMost(v, "lBET", lBET, kAnimalDiceBets);
   }
 };
 
@@ -364,7 +369,7 @@ struct R_42_RESULT : wire::Reply<R_42_RESULT, ANIMALDICE_PK::R_42_RESULT> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
     v.Int32("nVIEWTIME", nVIEWTIME);
-    v.List("lWINLOSE", lWINLOSE);
+    wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kAnimalDicePlaces * kAnimalDiceSeats);
   }
 };
 
@@ -406,7 +411,7 @@ struct R_42_BETBTN : wire::Reply<R_42_BETBTN, ANIMALDICE_PK::R_42_BETBTN> {
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 

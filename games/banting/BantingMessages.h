@@ -14,6 +14,7 @@
 #include "wire/SharedRecords.h"
 #include "wire/room/AppendingSet.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // PACKET_MAX repeats the number of R_41_VIEW_CARDCNT; names resolve to the first.
 #define WIRE_BANTING_PK(X)          \
@@ -345,7 +346,7 @@ struct st41_OPENDATA : wire::RecordBase<st41_OPENDATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
     wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingHandCards);
   }
@@ -477,7 +478,7 @@ struct R_41_CHOICE_SUN : wire::Reply<R_41_CHOICE_SUN, BANTING_PK::R_41_CHOICE_SU
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lCARDS", lCARDS, kBantingDeck);
   }
 };
@@ -534,7 +535,7 @@ struct R_41_CARDREG : wire::Reply<R_41_CARDREG, BANTING_PK::R_41_CARDREG> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stREG", stREG);
     v.Byte("nANI_IDX", nANI_IDX);
     v.Byte("nNO2DOWN", nNO2DOWN);
@@ -559,7 +560,7 @@ struct R_41_GAMEPASS : wire::Reply<R_41_GAMEPASS, BANTING_PK::R_41_GAMEPASS> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -575,7 +576,7 @@ struct R_41_SP_REG : wire::Reply<R_41_SP_REG, BANTING_PK::R_41_SP_REG> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lREGUSER", lREGUSER, kBantingSeats);
     v.Byte("nANI_IDX", nANI_IDX);
   }
@@ -590,7 +591,7 @@ struct R_41_SETMISSION : wire::Reply<R_41_SETMISSION, BANTING_PK::R_41_SETMISSIO
   template <class V>
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nMISSION_TYPE", nMISSION_TYPE);
   }
 };
@@ -609,7 +610,7 @@ struct R_41_MISSIONSTATE : wire::Reply<R_41_MISSIONSTATE, BANTING_PK::R_41_MISSI
     v.Byte("nMISSION", nMISSION);
     v.Record("stFROM", stFROM);
     v.Record("stTO", stTO);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -628,7 +629,7 @@ struct R_41_RESULT : wire::Reply<R_41_RESULT, BANTING_PK::R_41_RESULT> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nGAMETYPE", nGAMETYPE);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lUSER", lUSER, kBantingSeats);
     v.Byte("nISJACKPOT", nISJACKPOT);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
@@ -666,7 +667,7 @@ struct R_41_AUTOPASSSET : wire::Reply<R_41_AUTOPASSSET, BANTING_PK::R_41_AUTOPAS
   template <class V>
   void fields(V& v) {
     v.Byte("nISAUTO", nISAUTO);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -680,7 +681,7 @@ struct R_41_VIEW_CARDCNT : wire::Reply<R_41_VIEW_CARDCNT, BANTING_PK::R_41_VIEW_
   void fields(V& v) {
     v.Record("stUSER", stUSER);
     v.Byte("nCARDCNT", nCARDCNT);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -728,7 +729,7 @@ struct R_41_SYSTEMJACKPOT : wire::Reply<R_41_SYSTEMJACKPOT, BANTING_PK::R_41_SYS
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nISJACKPOT", nISJACKPOT);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stUSER", stUSER);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
     v.Money("stRESULTTOTAL", stRESULTTOTAL);

@@ -17,6 +17,7 @@
 #include "wire/SharedRecords.h"
 #include "wire/room/AppendingSet.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 #define WIRE_VARU_PK(X)              \
   X(R_36_DIVIDE, 360201)             \
@@ -90,7 +91,7 @@ struct st36_DIVIDEDATA : wire::RecordBase<st36_DIVIDEDATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lCARDS, bBuffer); }
@@ -145,7 +146,7 @@ struct st36_RESULT_PARTINFO : wire::RecordBase<st36_RESULT_PARTINFO> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nSETFAILED", nSETFAILED);
     v.Byte("nMAUBINH", nMAUBINH);
     wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kDarezSeats);
@@ -164,7 +165,7 @@ struct st36_RESULT_DATA : wire::RecordBase<st36_RESULT_DATA> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stHAVEMONEY", stHAVEMONEY);
     v.Byte("nMAUBINH", nMAUBINH);
     v.Byte("nSETFAILED", nSETFAILED);
@@ -227,12 +228,12 @@ struct st36_RESULT_ALLKILL : wire::RecordBase<st36_RESULT_ALLKILL> {
   template <class V>
   void fields(V& v) {
     v.Record("stUSER", stUSER);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nKILL", nKILL);
     v.Byte("nKILLED", nKILLED);
     v.Money("stKILLEDMONEY", stKILLEDMONEY);
-    v.List("lKILL", lKILL);
-    v.List("lKILLED", lKILLED);
+    wire::ListAtMost(v, "lKILL", lKILL, kDarezSeats);
+    wire::ListAtMost(v, "lKILLED", lKILLED, kDarezSeats);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lKILL, lKILLED, bBuffer); }
 };
@@ -315,7 +316,7 @@ struct S_36_SETJOKBO : wire::Request<S_36_SETJOKBO, VARU_PK::S_36_SETJOKBO> {
   template <class V>
   void fields(V& v) {
     v.Byte("nOVER", nOVER);
-    v.List("lCARDS", lCARDS);
+    wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
   }
 };
 
@@ -326,7 +327,7 @@ struct S_36_CARDINFO : wire::Request<S_36_CARDINFO, VARU_PK::S_36_CARDINFO> {
   template <class V>
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
-    v.List("lCARD", lCARD);
+    wire::ListAtMost(v, "lCARD", lCARD, kDarezHandCards);
   }
 };
 
@@ -432,7 +433,7 @@ struct R_36_RESULTPART : wire::Reply<R_36_RESULTPART, VARU_PK::R_36_RESULTPART> 
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nMAUBINH", nMAUBINH);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lCARDS", lCARDS, kDarezHandCards);
     wire::ListAtMost(v, "lWINLOSE", lWINLOSE, kDarezSeats);
   }
@@ -450,7 +451,7 @@ struct R_36_RESULTALLKILL : wire::Reply<R_36_RESULTALLKILL, VARU_PK::R_36_RESULT
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     wire::ListAtMost(v, "lUSER", lUSER, kDarezSeats);
-    v.List("lKILLINFO", lKILLINFO);
+    wire::ListAtMost(v, "lKILLINFO", lKILLINFO, kDarezSeats);
   }
 };
 
@@ -505,7 +506,7 @@ struct R_36_USERLEVEL : wire::Reply<R_36_USERLEVEL, VARU_PK::R_36_USERLEVEL> {
   std::vector<st36_USERLEVEL> lLIST;
   template <class V>
   void fields(V& v) {
-    v.List("lLIST", lLIST);
+    wire::ListAtMost(v, "lLIST", lLIST, kDarezSeats);
   }
 };
 

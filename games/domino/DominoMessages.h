@@ -17,6 +17,7 @@
 #include "wire/room/AppendingSet.h"
 #include "wire/room/GamePk.h"
 #include "wire/room/GameRecords.h"
+#include "wire/room/TableBounds.h"
 
 namespace Domino {
 
@@ -320,7 +321,7 @@ struct R_37_CHOICE_SUN : wire::Reply<R_37_CHOICE_SUN, DOMINO_PK::R_37_CHOICE_SUN
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
   }
 };
@@ -363,7 +364,7 @@ struct R_37_DIVIDE : wire::Reply<R_37_DIVIDE, DOMINO_PK::R_37_DIVIDE> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nDIVIDETIME", nDIVIDETIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lUSERS", lUSERS, kDominoSeats);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
   }
@@ -382,7 +383,7 @@ struct R_37_BONEREG : wire::Reply<R_37_BONEREG, DOMINO_PK::R_37_BONEREG> {
     v.Byte("nSTEP", nSTEP);
     v.Record("stREG", stREG);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stUPDATE_INFO", stUPDATE_INFO);
   }
 };
@@ -416,7 +417,7 @@ struct R_37_PASSPANALTY : wire::Reply<R_37_PASSPANALTY, DOMINO_PK::R_37_PASSPANA
     v.Record("stLOSE_HAVEMONEY", stLOSE_HAVEMONEY);
     v.Byte("nMULTI", nMULTI);
     v.Record("stLAST_BONE", stLAST_BONE);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -431,7 +432,7 @@ struct R_37_BONEPASS : wire::Reply<R_37_BONEPASS, DOMINO_PK::R_37_BONEPASS> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stUSER", stUSER);
   }
 };
@@ -449,7 +450,7 @@ struct R_37_GETBONEFROMDECK : wire::Reply<R_37_GETBONEFROMDECK, DOMINO_PK::R_37_
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stUSER", stUSER);
     wire::ListAtMost(v, "lBONES", lBONES, kDominoBones);
     v.Int32("nDECKCOUNT", nDECKCOUNT);
@@ -467,7 +468,7 @@ struct R_37_SETMISSION : wire::Reply<R_37_SETMISSION, DOMINO_PK::R_37_SETMISSION
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nMISSION_NUMBER", nMISSION_NUMBER);
   }
 };
@@ -486,7 +487,7 @@ struct R_37_MISSIONSTATE : wire::Reply<R_37_MISSIONSTATE, DOMINO_PK::R_37_MISSIO
     v.Byte("nMISSION", nMISSION);
     v.Record("stTO", stTO);
     v.Byte("nMULTI", nMULTI);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -506,7 +507,7 @@ struct R_37_RESULT : wire::Reply<R_37_RESULT, DOMINO_PK::R_37_RESULT> {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nGAMETYPE", nGAMETYPE);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lUSER", lUSER, kDominoSeats);
     v.Byte("nISJACKPOT", nISJACKPOT);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
@@ -547,7 +548,7 @@ struct R_37_BONEOPEN : wire::Reply<R_37_BONEOPEN, DOMINO_PK::R_37_BONEOPEN> {
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Byte("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lBONEDATA", lBONEDATA, kDominoSeats);
   }
 };
@@ -564,7 +565,7 @@ struct R_37_CURRENTTURN : wire::Reply<R_37_CURRENTTURN, DOMINO_PK::R_37_CURRENTT
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTIME", nTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stUSER", stUSER);
     wire::ListAtMost(v, "lAVALIABLE_REG_BONES", lAVALIABLE_REG_BONES, kDominoBones);
   }
@@ -581,7 +582,7 @@ struct R_37_CHOICERESULT : wire::Reply<R_37_CHOICERESULT, DOMINO_PK::R_37_CHOICE
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stSUN", stSUN);
   }
 };
@@ -598,7 +599,7 @@ struct R_37_SHOWWINNER : wire::Reply<R_37_SHOWWINNER, DOMINO_PK::R_37_SHOWWINNER
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Record("stWINNER", stWINNER);
     v.Byte("nISALLREG", nISALLREG);
   }
@@ -658,7 +659,7 @@ struct st37_DM_RESULTDATA : wire::RecordBase<st37_DM_RESULTDATA> {
     v.Record("stUSER", stUSER);
     v.Record("stWINMONEY", stWINMONEY);
     v.Record("stMONEY", stMONEY);
-    v.List("lGETS", lGETS);
+    wire::ListAtMost(v, "lGETS", lGETS, kDominoSeats);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lGETS, bBuffer); }
 };
@@ -717,7 +718,7 @@ struct R_37_DMGIVEUPBUYIN : wire::Reply<R_37_DMGIVEUPBUYIN, GAME_PK::R_37_DMGIVE
     v.Byte("nSTEP", nSTEP);
     v.Record("stTOTALMONEY", stTOTALMONEY);
     v.Int32("nMOVETIME", nMOVETIME);
-    v.List("lBUYINS", lBUYINS);
+    wire::ListAtMost(v, "lBUYINS", lBUYINS, kDominoSeats);
   }
 };
 
@@ -731,7 +732,7 @@ struct R_37_DMWINNER : wire::Reply<R_37_DMWINNER, GAME_PK::R_37_DMWINNER> {
   template <class V>
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
-    v.List("lWINNERS", lWINNERS);
+    wire::ListAtMost(v, "lWINNERS", lWINNERS, kDominoSeats);
     v.Int32("nDELAYTIME", nDELAYTIME);
     v.Int32("nANITIME", nANITIME);
     v.Int32("nMOVETIME", nMOVETIME);
@@ -786,7 +787,7 @@ struct R_37_DMRESULTINFO : wire::Reply<R_37_DMRESULTINFO, GAME_PK::R_37_DMRESULT
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nMOVETIME", nMOVETIME);
-    v.List("lRESULT", lRESULT);
+    wire::ListAtMost(v, "lRESULT", lRESULT, kDominoSeats);
   }
 };
 
@@ -799,7 +800,7 @@ struct R_37_DMREBUYINTURN : wire::Reply<R_37_DMREBUYINTURN, GAME_PK::R_37_DMREBU
   void fields(V& v) {
     v.Byte("nSTEP", nSTEP);
     v.Int32("nTURNTIME", nTURNTIME);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kDominoSeats);
   }
 };
 

@@ -210,7 +210,7 @@ struct S_39_REQ_BONEMOD : wire::Request<S_39_REQ_BONEMOD, DOMINO99_PK::S_39_REQ_
   std::vector<stBONE> lBONES;
   template <class V>
   void fields(V& v) {
-    v.List("lBONES", lBONES);
+    wire::ListAtMost(v, "lBONES", lBONES, kDomino99HandBones);
   }
 };
 

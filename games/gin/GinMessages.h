@@ -13,6 +13,7 @@
 #include "wire/Message.h"
 #include "wire/SharedRecords.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // PACKET_MAX repeats the number of R_43_GROUP; names resolve to the first.
 // No message uses 430205.
@@ -208,7 +209,7 @@ struct S_43_ACTION_MOD_END : wire::Request<S_43_ACTION_MOD_END, GINRUMMY_PK::S_4
   std::vector<st43_GROUP> lGROUPS;
   template <class V>
   void fields(V& v) {
-    v.List("lGROUPS", lGROUPS);
+    wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
   }
 };
 
@@ -376,7 +377,7 @@ struct R_43_TURN_REC : wire::Reply<R_43_TURN_REC, GINRUMMY_PK::R_43_TURN_REC> {
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Int32("nCURTIME", nCURTIME);
     v.Record("stUSER", stUSER);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -394,7 +395,7 @@ struct R_43_TURN_DROP : wire::Reply<R_43_TURN_DROP, GINRUMMY_PK::R_43_TURN_DROP>
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Int32("nCURTIME", nCURTIME);
     v.Record("stUSER", stUSER);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -502,7 +503,7 @@ struct R_43_GROUP_CHANGE : wire::Reply<R_43_GROUP_CHANGE, GINRUMMY_PK::R_43_GROU
     wire::ListAtMost(v, "lCHANGE", lCHANGE, kGinHandCards);
     v.Int32("nREQ_NO", nREQ_NO);
     v.Record("stSCR", stSCR);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -518,7 +519,7 @@ struct R_43_GROUP_AUTO : wire::Reply<R_43_GROUP_AUTO, GINRUMMY_PK::R_43_GROUP_AU
     wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Int32("nREQ_NO", nREQ_NO);
     v.Record("stSCR", stSCR);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -622,7 +623,7 @@ struct R_43_GROUP : wire::Reply<R_43_GROUP, GINRUMMY_PK::R_43_GROUP> {
   void fields(V& v) {
     wire::ListAtMost(v, "lGROUPS", lGROUPS, kGinHandCards);
     v.Record("stSCR", stSCR);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "wire/Message.h"
 #include "wire/SharedRecords.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // PACKET_MAX repeats the highest number, that of R_38_2CARDOPEN; names
 // resolve to the first.
@@ -193,7 +194,7 @@ struct st38_RAISE_BTN : wire::RecordBase<st38_RAISE_BTN> {
   stINT64 stGAGE_CELL_MONEY;
   template <class V>
   void fields(V& v) {
-    v.List("lBTN", lBTN);
+    wire::ListAtMost(v, "lBTN", lBTN, kRoomButtons);
     v.Money("stBUYIN_MONEY", stBUYIN_MONEY);
     v.Money("stRAISE_MONEY", stRAISE_MONEY);
     v.Int32("nGAGE_CELL_COUNT", nGAGE_CELL_COUNT);
@@ -417,7 +418,7 @@ struct R_38_BETBUTTON : wire::Reply<R_38_BETBUTTON, HOLDEM_PK::R_38_BETBUTTON> {
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -467,7 +468,7 @@ struct R_38_CURRENTTURN : wire::Reply<R_38_CURRENTTURN, HOLDEM_PK::R_38_CURRENTT
     v.Byte("nSTEP", nSTEP);
     v.Record("stUSER", stUSER);
     v.Int32("nTIME", nTIME);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
     v.Record("stRAISE", stRAISE);
     v.Money("stCALL_MONEY", stCALL_MONEY);
   }
@@ -605,7 +606,7 @@ struct R_38_AUTOINFO : wire::Reply<R_38_AUTOINFO, HOLDEM_PK::R_38_AUTOINFO> {
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 

@@ -4,6 +4,7 @@
 // result show.
 
 #include "comm/socket/SubGameSocket.h"
+#include "core/MoneyMath.h"
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
@@ -393,9 +394,9 @@ void SceneMain::_rec_ResultAllKill() {
   };
   if (own) {
     int64_t sum = 0;
-    for (const st36_ALLKILL& k : own->lKILL) sum += k.stKILLMONEY.ToInt64();
-    for (const st36_ALLKILL& k : own->lKILLED) sum += k.stKILLMONEY.ToInt64();
-    if (view) view->SetAniWinLoseScore(0, true, -sum);
+    for (const st36_ALLKILL& k : own->lKILL) money::AddTo(sum, k.stKILLMONEY.ToInt64());
+    for (const st36_ALLKILL& k : own->lKILLED) money::AddTo(sum, k.stKILLMONEY.ToInt64());
+    if (view) view->SetAniWinLoseScore(0, true, money::Neg(sum));
     showKills(*own);
     if (sum == 0) {
       Ground(SOUNDIDX::NS_RESULT);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MoneyMath.h"
 #include "core/NumberUtil.h"
 #include "core/cGlobalInfos.h"
 #include "dispatch/cSocketProcess.h"
@@ -119,7 +120,7 @@ void SnailMainPad::OnGameInfo(const R_00_SR_GAMEINFO& rec) {
   const std::string last = platform::Prefs::GetString("SnailLastBetGame");
   if (!last.empty() && last != std::to_string(gameNumber) && history) history->SetNew(true);
   totalBetGold = 0;
-  for (const st00_SR_TOTALBETINFO& b : rec.lBETINFO) totalBetGold += b.stTOTAL.ToInt64();
+  for (const st00_SR_TOTALBETINFO& b : rec.lBETINFO) money::AddTo(totalBetGold, b.stTOTAL.ToInt64());
   for (auto& lane : trackLineList)
     if (lane && lane->snail) lane->snail->Init();
   const int s = rec.nSTEP;
@@ -198,7 +199,7 @@ void SnailMainPad::OnOtherBet(const R_00_SR_OTHERBET& rec) {
   const std::string own = info ? info->szNICK : nick;
   for (const st00_SR_BET& bet : rec.lBET) {
     if (bet.szNICK == own) continue;
-    totalBetGold += bet.stBETMONEY.ToInt64();
+    money::AddTo(totalBetGold, bet.stBETMONEY.ToInt64());
     if (betPad) betPad->EnqueueOtherBet({bet, totalBetGold});
   }
 }

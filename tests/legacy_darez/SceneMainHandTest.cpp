@@ -4,6 +4,7 @@
 // and label tables.
 
 #include "legacy_darez/view/TableEffects.h"
+#include "platform/engine/Log.h"
 #include "tests/legacy_darez/LegacyTableFixture.h"
 
 namespace {
@@ -376,6 +377,34 @@ TEST_F(LegacyHandTest, AllKillAndTotalsShowMoneyAndSoundsAndHoldFourSeconds) {
   EXPECT_EQ(scene->_stgame_State.nStep, static_cast<int>(GSTEP::IS_RESULT_TOTAL));
   Frames(17, 0.25);
   EXPECT_EQ(scene->_stgame_State.nStep, static_cast<int>(GSTEP::IS_CHANGE_WAIT));
+}
+
+// The own all-kill sum of the largest amounts a body can carry: as many kills
+// each way as the table has seats is shown whole; a list longer than that is
+// refused as malformed and shows nothing.
+TEST_F(LegacyHandTest, AnAllKillOfTheLargestAmountsShowsTheirSumOrIsRefused) {
+  Seat({{0, "me"}, {1, "ann"}});
+  for (int kills : {kDarezSeats, kDarezSeats + 1, 50}) {
+    SCOPED_TRACE(kills);
+    view.Clear();
+    platform::Log::Clear();
+    R_36_RESULTALLKILL m;
+    st36_RESULT_ALLKILL own;
+    own.stUSER.nSERIAL = 0;
+    st36_ALLKILL k;
+    k.stUSER.nSERIAL = 1;
+    k.stKILLMONEY = stINT64::FromInt64(wire::kMoneyMax);
+    own.lKILL.assign(static_cast<std::size_t>(kills), k);
+    own.lKILLED = own.lKILL;
+    m.lUSER = {own};
+    Handle(m, &SceneMain::_rec_ResultAllKill);
+    if (kills <= kDarezSeats) {
+      EXPECT_TRUE(view.Has("SetAniWinLoseScore 0 1 " + std::to_string(-2 * kills * wire::kMoneyMax)));
+    } else {
+      EXPECT_TRUE(view.With("SetAniWinLoseScore").empty());
+      EXPECT_TRUE(platform::Log::Contains("abandoned as malformed"));
+    }
+  }
 }
 
 // An all-kill with money plays its first sound on the ground channel, the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Config.h"
+#include "core/MoneyMath.h"
 #include "core/CoreHooks.h"
 #include "core/TimeContainer.h"
 #include "dispatch/handlers/LoginHandlers.h"
@@ -240,6 +241,22 @@ TEST_F(SnailRoundTest, TheGameInfoSetsThePopupUpInEachKindOfStep) {
     ASSERT_FALSE(popups->IsOpen("Snail"));
   }
   EXPECT_EQ(Sent(S_00_REQ_CLOSEMINIGAME::kId).size(), cases.size()) << "every close tells the server";
+}
+
+// The round's bet total adds what the main link sends: other players' bets
+// and the colours' totals of a game info stop at the end of the range.
+TEST_F(SnailRoundTest, TheRoundsBetTotalStopsAtTheEndOfTheRange) {
+  constexpr std::int64_t kMost = wire::kMoneyMax;
+  Open(Info(4));
+  R_00_SR_OTHERBET others;
+  for (int i = 0; i < 50; ++i) others.lBET.push_back(BetOf("Al", 3 + i % 3, kMost));
+  Peer(others);
+  EXPECT_EQ(pad->totalBetGold, money::kMax);
+  R_00_SR_GAMEINFO info = Info(4);
+  for (int i = 0; i < 50; ++i) info.lBETINFO.push_back(info.lBETINFO[static_cast<std::size_t>(i % 3)]);
+  for (st00_SR_TOTALBETINFO& t : info.lBETINFO) t.stTOTAL = Gold(kMost);
+  Peer(info);
+  EXPECT_EQ(pad->totalBetGold, money::kMax);
 }
 
 TEST_F(SnailRoundTest, AWholeRace) {

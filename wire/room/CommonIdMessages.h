@@ -14,6 +14,7 @@
 #include "wire/room/CommonIdPk.h"
 #include "wire/room/PlayerText.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // ---------------------------------------------------------------------------
 // Room entry.
@@ -292,7 +293,7 @@ struct R_ID_CHAIRSTATE : wire::Reply<R_ID_CHAIRSTATE, COMMON_ID_PK::R_ID_CHAIRST
   std::vector<stCHAIR> lCHAIRS;
   template <class V>
   void fields(V& v) {
-    v.List("lCHAIRS", lCHAIRS);
+    wire::ListAtMost(v, "lCHAIRS", lCHAIRS, kRoomChairs);
   }
 };
 
@@ -364,7 +365,7 @@ struct R_ID_BUTTONSET : wire::Reply<R_ID_BUTTONSET, COMMON_ID_PK::R_ID_BUTTONSET
   std::vector<stBUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -417,7 +418,7 @@ struct R_ID_AUTOSET : wire::Reply<R_ID_AUTOSET, COMMON_ID_PK::R_ID_AUTOSET> {
   template <class V>
   void fields(V& v) {
     v.Byte("nISAUTO", nISAUTO);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -530,7 +531,7 @@ struct R_GAMESTART : wire::RecordBase<R_GAMESTART> {
     v.Int32("nGAMECNT", nGAMECNT);
     v.Byte("nSTATE", nSTATE);
     v.String("szSUNID", szSUNID);
-    v.List("lDIVIDUSERCARD", lDIVIDUSERCARD);
+    wire::ListAtMost(v, "lDIVIDUSERCARD", lDIVIDUSERCARD, kRoomPlayers);
   }
 };
 
@@ -539,6 +540,6 @@ struct R_GAMEUSERLIST : wire::RecordBase<R_GAMEUSERLIST> {
   std::vector<stSESSIONUSERINFO> lUSERS;
   template <class V>
   void fields(V& v) {
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kRoomPlayers);
   }
 };

@@ -11,6 +11,7 @@
 #include "wire/room/CommonIdPk.h"
 #include "wire/room/PlayerText.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // ---------------------------------------------------------------------------
 // Room.
@@ -143,7 +144,7 @@ struct R_ID_USERINFO : wire::Reply<R_ID_USERINFO, COMMON_ID_PK::R_ID_USERINFO> {
     v.Byte("nADDFRIEND", nADDFRIEND);
     v.Int32("nLIKECNT", nLIKECNT);
     v.Byte("nCONFIRM", nCONFIRM);
-    v.List("lBTN", lBTN);
+    wire::ListAtMost(v, "lBTN", lBTN, kRoomButtons);
     v.Record("stGDINFO", stGDINFO);
   }
   wire::PlayerText StatusText() const { return {szSTATUSMSG}; }
@@ -165,7 +166,7 @@ struct R_ID_LEVELUP : wire::Reply<R_ID_LEVELUP, COMMON_ID_PK::R_ID_LEVELUP> {
   std::vector<stLEVELUP> lUSERS;
   template <class V>
   void fields(V& v) {
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kRoomPlayers);
   }
 };
 
@@ -239,7 +240,7 @@ struct R_ID_RECLIST_GIFT : wire::Reply<R_ID_RECLIST_GIFT, COMMON_ID_PK::R_ID_REC
   template <class V>
   void fields(V& v) {
     v.Money("stSUBMONEY", stSUBMONEY);
-    v.List("lTAB", lTAB);
+    wire::ListAtMost(v, "lTAB", lTAB, kRoomButtons);
     v.List("lGITFLIST", lGITFLIST);
     v.Int32("nREC_COUNT", nREC_COUNT);
   }
@@ -254,7 +255,7 @@ struct R_ID_RECLIST_QUEST : wire::Reply<R_ID_RECLIST_QUEST, COMMON_ID_PK::R_ID_R
   template <class V>
   void fields(V& v) {
     v.Money("stSUBMONEY", stSUBMONEY);
-    v.List("lTAB", lTAB);
+    wire::ListAtMost(v, "lTAB", lTAB, kRoomButtons);
     v.List("lQUESTLIST", lQUESTLIST);
     v.Int32("nREC_COUNT", nREC_COUNT);
   }
@@ -297,7 +298,7 @@ struct R_ID_JACKPOTPREVIEW : wire::Reply<R_ID_JACKPOTPREVIEW, COMMON_ID_PK::R_ID
   std::int32_t nPER = 0;
   template <class V>
   void fields(V& v) {
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.String("szMSG", szMSG);
     v.Byte("nPER", nPER);
   }
@@ -311,7 +312,7 @@ struct R_ID_JACKPOTPOS : wire::Reply<R_ID_JACKPOTPOS, COMMON_ID_PK::R_ID_JACKPOT
   stINT64 stMONEY;
   template <class V>
   void fields(V& v) {
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nFROM_POS", nFROM_POS);
     v.Byte("nTO_POS", nTO_POS);
     v.Money("stMONEY", stMONEY);
@@ -329,7 +330,7 @@ struct R_ID_JACKPOTOPEN : wire::Reply<R_ID_JACKPOTOPEN, COMMON_ID_PK::R_ID_JACKP
     v.Money("stMONEY", stMONEY);
     v.String("szMSG", szMSG);
     v.Byte("nTO_POS", nTO_POS);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 
@@ -349,7 +350,7 @@ struct R_ID_RESULTJACKPOT : wire::Reply<R_ID_RESULTJACKPOT, COMMON_ID_PK::R_ID_R
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nISJACKPOT", nISJACKPOT);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nTO_POS", nTO_POS);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
     v.Money("stRESULTTOTAL", stRESULTTOTAL);

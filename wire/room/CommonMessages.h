@@ -14,6 +14,7 @@
 #include "wire/room/CommonPk.h"
 #include "wire/room/PlayerText.h"
 #include "wire/room/RoomRecords.h"
+#include "wire/room/TableBounds.h"
 
 // ---------------------------------------------------------------------------
 // Requests.
@@ -352,7 +353,7 @@ struct R_97_USERINFO : wire::Reply<R_97_USERINFO, COMMON_PK::R_97_USERINFO> {
     v.Byte("nLIKE", nLIKE);
     v.Byte("nADDFRIEND", nADDFRIEND);
     v.Int32("nLIKECNT", nLIKECNT);
-    v.List("lBTN", lBTN);
+    wire::ListAtMost(v, "lBTN", lBTN, kRoomButtons);
   }
   wire::PlayerText StatusText() const { return {szSTATUSMSG}; }
 };
@@ -435,7 +436,7 @@ struct R_97_LEVELUP : wire::Reply<R_97_LEVELUP, COMMON_PK::R_97_LEVELUP> {
   template <class V>
   void fields(V& v) {
     v.String("szGAMECODE", szGAMECODE);
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kRoomPlayers);
   }
 };
 
@@ -554,7 +555,7 @@ struct R_97_CHAIRSTATE : wire::Reply<R_97_CHAIRSTATE, COMMON_PK::R_97_CHAIRSTATE
   template <class V>
   void fields(V& v) {
     v.String("szGAMECODE", szGAMECODE);
-    v.List("lCHAIRS", lCHAIRS);
+    wire::ListAtMost(v, "lCHAIRS", lCHAIRS, kRoomChairs);
   }
 };
 
@@ -641,7 +642,7 @@ struct R_97_AUTOSET : wire::Reply<R_97_AUTOSET, COMMON_PK::R_97_AUTOSET> {
   void fields(V& v) {
     v.String("szGAMECODE", szGAMECODE);
     v.Byte("nISAUTO", nISAUTO);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -732,7 +733,7 @@ struct R_97_BUTTONSET : wire::Reply<R_97_BUTTONSET, COMMON_PK::R_97_BUTTONSET> {
   template <class V>
   void fields(V& v) {
     v.String("szGAMECODE", szGAMECODE);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 

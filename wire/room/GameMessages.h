@@ -13,6 +13,7 @@
 #include "wire/room/GamePk.h"
 #include "wire/room/GameRecords.h"
 #include "wire/room/PlayerText.h"
+#include "wire/room/TableBounds.h"
 
 // The server's greeting on a new room connection; answered with S_37_CONNECT_INFO.
 struct R_37_CONNECTED : wire::Reply<R_37_CONNECTED, GAME_PK::R_37_CONNECTED> {
@@ -146,7 +147,7 @@ struct R_37_USERINFO : wire::Reply<R_37_USERINFO, GAME_PK::R_37_USERINFO> {
     v.Byte("nLIKE", nLIKE);
     v.Byte("nADDFRIEND", nADDFRIEND);
     v.Int32("nLIKECNT", nLIKECNT);
-    v.List("lBTN", lBTN);
+    wire::ListAtMost(v, "lBTN", lBTN, kRoomButtons);
   }
   wire::PlayerText StatusText() const { return {szSTATUSMSG}; }
 };
@@ -264,7 +265,7 @@ struct R_37_LEVELUP : wire::Reply<R_37_LEVELUP, GAME_PK::R_37_LEVELUP> {
   std::vector<st37_LEVELUP> lUSERS;
   template <class V>
   void fields(V& v) {
-    v.List("lUSERS", lUSERS);
+    wire::ListAtMost(v, "lUSERS", lUSERS, kRoomPlayers);
   }
 };
 
@@ -459,7 +460,7 @@ struct R_37_BUTTONSET : wire::Reply<R_37_BUTTONSET, GAME_PK::R_37_BUTTONSET> {
   std::vector<st37_BUTTONSET> lBTNS;
   template <class V>
   void fields(V& v) {
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -487,7 +488,7 @@ struct R_37_RESULTJACKPOT : wire::Reply<R_37_RESULTJACKPOT, GAME_PK::R_37_RESULT
     v.Byte("nSTEP", nSTEP);
     v.Int32("nSTEPTIME", nSTEPTIME);
     v.Byte("nISJACKPOT", nISJACKPOT);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nTO_POS", nTO_POS);
     v.Money("stJACKPOTMONEY", stJACKPOTMONEY);
     v.Money("stRESULTTOTAL", stRESULTTOTAL);
@@ -521,7 +522,7 @@ struct R_37_AUTOSET : wire::Reply<R_37_AUTOSET, GAME_PK::R_37_AUTOSET> {
   template <class V>
   void fields(V& v) {
     v.Byte("nISAUTO", nISAUTO);
-    v.List("lBTNS", lBTNS);
+    wire::ListAtMost(v, "lBTNS", lBTNS, kRoomButtons);
   }
 };
 
@@ -532,7 +533,7 @@ struct R_37_CHAIRSTATE : wire::Reply<R_37_CHAIRSTATE, GAME_PK::R_37_CHAIRSTATE> 
   std::vector<st37_CHAIR> lCHAIRS;
   template <class V>
   void fields(V& v) {
-    v.List("lCHAIRS", lCHAIRS);
+    wire::ListAtMost(v, "lCHAIRS", lCHAIRS, kRoomChairs);
   }
 };
 
@@ -561,7 +562,7 @@ struct R_37_JACKPOTPREVIEW : wire::Reply<R_37_JACKPOTPREVIEW, GAME_PK::R_37_JACK
   std::int32_t nPER = 0;
   template <class V>
   void fields(V& v) {
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.String("szMSG", szMSG);
     v.Byte("nPER", nPER);
   }
@@ -575,7 +576,7 @@ struct R_37_JACKPOTPOS : wire::Reply<R_37_JACKPOTPOS, GAME_PK::R_37_JACKPOTPOS> 
   st37_INT64 stMONEY;
   template <class V>
   void fields(V& v) {
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     v.Byte("nFROM_POS", nFROM_POS);
     v.Byte("nTO_POS", nTO_POS);
     v.Money("stMONEY", stMONEY);
@@ -593,7 +594,7 @@ struct R_37_JACKPOTOPEN : wire::Reply<R_37_JACKPOTOPEN, GAME_PK::R_37_JACKPOTOPE
     v.Money("stMONEY", stMONEY);
     v.String("szMSG", szMSG);
     v.Byte("nTO_POS", nTO_POS);
-    v.List("lANITIME", lANITIME);
+    wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
   }
 };
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "games/animaldice/AnimalDiceMessages.h"
+#include "games/animaldice/chips/ADChipEntities.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
@@ -166,6 +168,17 @@ TEST(AnimalDiceWire, CountsAreBoundedByTheBytesLeft) {
   Append32(hugeBets, 0x7FFFFFFF);
   auto h2 = Body(hugeBets);
   EXPECT_FALSE(wire::TryRead<R_42_BET>(h2).has_value());
+}
+
+// Places, bets, outcomes and buttons bounded by what the table shows.
+TEST(AnimalDiceWire, ListsPastWhatTheTableShowsAreRefused) {
+  static_assert(kAnimalDiceChipsOnPlace == ADChipSpawner::kMaxChipsOnPlace);
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_42_HISTORY>("lPER", kAnimalDicePlaces, [](auto& m, int n) { m.lPER.resize(n); });
+  ExpectListCap<R_42_BETLIST>("lLIST", kAnimalDiceBets, [](auto& m, int n) { m.lLIST.resize(n); });
+  ExpectListCap<R_42_BET>("lBET", kAnimalDiceBets, [](auto& m, int n) { m.lBET.resize(n); });
+  ExpectListCap<R_42_RESULT>("lWINLOSE", kAnimalDicePlaces * kAnimalDiceSeats, [](auto& m, int n) { m.lWINLOSE.resize(n); });
+  ExpectListCap<R_42_BETBTN>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
 }
 
 }  // namespace

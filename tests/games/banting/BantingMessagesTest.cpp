@@ -11,6 +11,7 @@
 #include "games/banting/BantingMessages.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
 
@@ -246,6 +247,14 @@ TEST(BantingWire, ASecondRecordReadAppendsItsCards) {
   auto h2 = Body(one);
   reg.set(h2);
   EXPECT_EQ(reg.lCARDS.size(), 2u);
+}
+
+// Times and buttons bounded by the time keys and the button numbers.
+TEST(BantingWire, TimeAndButtonListsPastWhatTheTableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_41_CARDREG>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
+  ExpectListCap<R_41_CARDOPEN>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lUSER.resize(2); m.lUSER[1].lANITIME.resize(n); });
+  ExpectListCap<R_41_AUTOPASSSET>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "games/darez/DarezMessages.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
 
@@ -187,6 +188,20 @@ TEST(DarezWire, ASecondRecordReadAppendsAndAMalformedOneKeepsTheList) {
   auto f3 = Body(cut);
   EXPECT_THROW(p.set(f3), MalformedMessage);
   EXPECT_EQ(p.lCARDS.size(), 2u);
+}
+
+// Times, kills and levels bounded by the table's seats and the time keys.
+TEST(DarezWire, ListsPastWhatTheTableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_36_RESULTPART>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
+  ExpectListCap<R_36_DIVIDE>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lUSERS.resize(1); m.lUSERS[0].lANITIME.resize(n); });
+  ExpectListCap<R_36_RESULTALLKILL>("lKILLINFO", kDarezSeats, [](auto& m, int n) {
+    m.lKILLINFO.resize(n);
+    for (st36_ALLKILL& k : m.lKILLINFO) k.lTOUSER.resize(kDarezSeats);
+  });
+  ExpectListCap<R_36_RESULTALLKILL>("lKILL", kDarezSeats, [](auto& m, int n) { m.lUSER.resize(1); m.lUSER[0].lKILL.resize(n); });
+  ExpectListCap<R_36_RESULTALLKILL>("lKILLED", kDarezSeats, [](auto& m, int n) { m.lUSER.resize(1); m.lUSER[0].lKILLED.resize(n); });
+  ExpectListCap<R_36_USERLEVEL>("lLIST", kDarezSeats, [](auto& m, int n) { m.lLIST.resize(n); });
 }
 
 }  // namespace

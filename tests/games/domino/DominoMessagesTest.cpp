@@ -9,6 +9,7 @@
 
 #include "games/domino/DominoMessages.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
@@ -232,6 +233,18 @@ TEST(DominoWire, CountsAreBoundedByTheBytesLeft) {
   EXPECT_TRUE(draw->lANITIME.empty());
   EXPECT_EQ(draw->stUSER.szID, "a");
   EXPECT_EQ(draw->nDECKCOUNT, 12);
+}
+
+// Times bounded by the time keys; the tournament group's lists by the seats.
+TEST(DominoWire, ListsPastWhatTheTableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_37_BONEREG>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
+  ExpectListCap<R_37_CURRENTTURN>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
+  ExpectListCap<R_37_DMGIVEUPBUYIN>("lBUYINS", kDominoSeats, [](auto& m, int n) { m.lBUYINS.resize(n); });
+  ExpectListCap<R_37_DMWINNER>("lWINNERS", kDominoSeats, [](auto& m, int n) { m.lWINNERS.resize(n); });
+  ExpectListCap<R_37_DMRESULTINFO>("lRESULT", kDominoSeats, [](auto& m, int n) { m.lRESULT.resize(n); });
+  ExpectListCap<R_37_DMRESULTINFO>("lGETS", kDominoSeats, [](auto& m, int n) { m.lRESULT.resize(1); m.lRESULT[0].lGETS.resize(n); });
+  ExpectListCap<R_37_DMREBUYINTURN>("lUSERS", kDominoSeats, [](auto& m, int n) { m.lUSERS.resize(n); });
 }
 
 }  // namespace

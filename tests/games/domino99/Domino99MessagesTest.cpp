@@ -10,6 +10,7 @@
 #include "games/domino99/Domino99Messages.h"
 #include "games/domino99/Domino99Sender.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
@@ -168,6 +169,11 @@ TEST(Domino99Wire, CountsAreBoundedByTheBytesLeft) {
   }
   auto h = Body({0xFF, 0x7F});  // 32,767 history lines in two bytes
   EXPECT_FALSE(wire::TryRead<R_39_HISTORYMSG>(h).has_value());
+}
+
+// The proposed order names at most the set's bones.
+TEST(Domino99Wire, ABoneOrderPastTheSetIsRefused) {
+  testsupport::ExpectListCap<S_39_REQ_BONEMOD>("lBONES", kDomino99HandBones, [](auto& m, int n) { m.lBONES.resize(n); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "games/gin/GinMessages.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
@@ -277,6 +278,14 @@ TEST(GinWire, CountsAreBoundedByTheBytesLeft) {
   auto list = wire::TryRead<R_43_CARD_DROPLIST>(n);
   ASSERT_TRUE(list.has_value());
   EXPECT_TRUE(list->lCARDS.empty());
+}
+
+// Groups bounded by the hand, buttons by the button numbers.
+TEST(GinWire, GroupAndButtonListsPastWhatTheTableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<S_43_ACTION_MOD_END>("lGROUPS", kGinHandCards, [](auto& m, int n) { m.lGROUPS.resize(n); });
+  ExpectListCap<R_43_TURN_REC>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
+  ExpectListCap<R_43_GROUP>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
 }
 
 }  // namespace

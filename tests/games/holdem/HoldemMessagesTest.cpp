@@ -9,6 +9,7 @@
 
 #include "games/holdem/HoldemMessages.h"
 #include "tests/support/WireBytes.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireLayout.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
@@ -153,6 +154,14 @@ TEST(HoldemWire, CountsAreBoundedByTheBytesLeft) {
     auto h = Body(body);
     EXPECT_FALSE(wire::TryRead<R_38_DIVIDE>(h).has_value()) << what;
   }
+}
+
+// Bet and raise buttons bounded by the button numbers.
+TEST(HoldemWire, ButtonListsPastWhatTheTableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_38_BETBUTTON>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
+  ExpectListCap<R_38_CURRENTTURN>("lBTN", kRoomButtons, [](auto& m, int n) { m.stRAISE.lBTN.resize(n); });
+  ExpectListCap<R_38_AUTOINFO>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
 }
 
 }  // namespace

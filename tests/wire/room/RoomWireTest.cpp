@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/TypeName.h"
+#include "tests/support/WireListCap.h"
 #include "tests/support/WireRoundTrip.h"
 #include "tests/wire/RecordingSender.h"
 #include "wire/channel/ChannelMessages.h"
@@ -463,6 +464,24 @@ TEST(RoomRecords, Family37RecordsAreTheShorterCopies) {
   EXPECT_EQ(wire::MinWireSize<st37_BUTTONSET>() + 1, wire::MinWireSize<stBUTTONSET>());
   EXPECT_EQ(wire::MinWireSize<st37_ROOM_MAKE>() + 2, wire::MinWireSize<stROOM_MAKE>());
   EXPECT_EQ(wire::MinWireSize<st37_CHAIR>() + 5, wire::MinWireSize<stCHAIR>());
+}
+
+// Chairs, players, buttons and times bounded by the framework's seats, the
+// button numbers and the time keys, in the family ID and its twins 97 and 37.
+TEST(RoomWire, ListsPastWhatATableHoldsAreRefused) {
+  using testsupport::ExpectListCap;
+  ExpectListCap<R_ID_CHAIRSTATE>("lCHAIRS", kRoomChairs, [](auto& m, int n) { m.lCHAIRS.resize(n); });
+  ExpectListCap<R_97_CHAIRSTATE>("lCHAIRS", kRoomChairs, [](auto& m, int n) { m.lCHAIRS.resize(n); });
+  ExpectListCap<R_37_CHAIRSTATE>("lCHAIRS", kRoomChairs, [](auto& m, int n) { m.lCHAIRS.resize(n); });
+  ExpectListCap<R_ID_LEVELUP>("lUSERS", kRoomPlayers, [](auto& m, int n) { m.lUSERS.resize(n); });
+  ExpectListCap<R_37_LEVELUP>("lUSERS", kRoomPlayers, [](auto& m, int n) { m.lUSERS.resize(n); });
+  ExpectListCap<R_ID_BUTTONSET>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
+  ExpectListCap<R_ID_AUTOSET>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
+  ExpectListCap<R_ID_USERINFO>("lBTN", kRoomButtons, [](auto& m, int n) { m.lBTN.resize(n); });
+  ExpectListCap<R_97_USERINFO>("lBTN", kRoomButtons, [](auto& m, int n) { m.lBTN.resize(n); });
+  ExpectListCap<R_ID_RECLIST_GIFT>("lTAB", kRoomButtons, [](auto& m, int n) { m.lTAB.resize(n); });
+  ExpectListCap<R_ID_RESULTJACKPOT>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
+  ExpectListCap<R_37_JACKPOTPOS>("lANITIME", kTimeKeys, [](auto& m, int n) { m.lANITIME.resize(n); });
 }
 
 }  // namespace
