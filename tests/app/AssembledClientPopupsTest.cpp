@@ -126,6 +126,7 @@ TEST_F(AssembledClient, EachSubsystemsInstallLeavesItsPopupsLinksAndScenes) {
       {"core", {}, {"CoreHooks::RequestRefreshMoney", "CoreHooks::UploadProfilePhoto"}, {}},
       {"comm", {}, {"SocketLinks::GetConnectInfo", "WebHooks::SocialAccessToken"}, {}},
       {"dispatch", {}, {"MainProcessLinks::ActiveSceneName", "WebHooks::RequestUserPhotoInfo"}, {}},
+      {"packet log secrets", {}, {"PacketStacker::BlankSecrets"}, {}},
       {"shell", {"MessagePopup", "Confirm", "NetworkConnectError"}, {"ShellLinks::SetMainProcessBlock"}, {}},
       {"account", {"AgreedConditionPopup", "UserAccountBlock"}, {"ShellLinks::RestartLogin"}, {"Login"}},
       {"account panels", {"PWSetSafe", "PWEnterSafe", "WhatsappVerification"}, {}, {}},

@@ -179,6 +179,10 @@ const std::vector<LayoutRow>& Rows() {
        Seat(1, &GamePlayer::lbHave)},
       {"demo", "final-result", "own total / screen", DarezResult(0, &DarezResultObj::thisGameGoldText), nullptr},
       {"demo", "final-result", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      // The auto guide clear of the own hand and of its special-hand display.
+      {"demo", "auto-arranging", "auto guide / own cards", At("Canvas/GameAutoGuide/Guide"), DarezHand(0)},
+      {"demo", "special-hand", "auto guide / special-hand display", At("Canvas/GameAutoGuide/Guide"),
+       At("World/DarezResult0/ResultCanvas/MultiJokboLayout/MultiText")},
       // The own done mark beside the own cards, not over them.
       {"demo", "line-results", "own done mark / own cards", DarezDoneMark(0), DarezHand(0)},
       {"demo", "final-result", "own done mark / own cards", DarezDoneMark(0), DarezHand(0)},
