@@ -39,6 +39,8 @@ using platform::GameObject;
 using platform::Vector3;
 
 const platform::Color kGrey(0.4f, 0.4f, 0.4f, 1);
+// World units a point of a result's gold text.
+constexpr float kGoldTextScale = 0.1f;
 
 template <class T>
 T* Registered(const std::string& id) {
@@ -180,8 +182,16 @@ platform::Template ADResultGoldText::MakeTemplate() {
     GameObject* root = GameObject::Create("ADResultGoldText", table::ParentObject(parent));
     root->AddComponent<platform::RectTransform>()->SetSizeDelta({210, 40});
     auto* text = root->AddComponent<ADResultGoldText>();
-    text->render = root->AddComponent<platform::RichTextLabel>();
-    text->render->fontSize = 29;
+    // A label in the world, over the seats and the chips; its pool scales it
+    // to a tenth of a world unit a point.
+    auto* label = root->AddComponent<platform::WorldRichTextLabel>();
+    label->fontSize = 29;
+    label->horizontalAlignment = platform::HorizontalAlign::Center;
+    label->verticalAlignment = platform::VerticalAlign::Middle;
+    label->enableWordWrapping = false;
+    label->sortingLayerName = "WorldForward";
+    label->sortingOrder = 20;
+    text->render = label;
     return root;
   });
 }
@@ -643,6 +653,8 @@ void animaldice::BuildResult(TableScene& scene) {
       info.initialParent = scene.world->transform();
       pool->prefabList.push_back(info);
     }
+    // The gold texts are laid out in points, a tenth of a world unit each.
+    pool->prefabList.back().initialScale = {kGoldTextScale, kGoldTextScale, kGoldTextScale};
   }
   GameObject* holder = GameObject::Create("ADResultParts", scene.world);
   const auto tag = [holder](const std::string& id, platform::Object* what) {

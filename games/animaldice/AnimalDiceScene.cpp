@@ -48,14 +48,14 @@ std::vector<Vector3> SeatRing(float rx, float ry) {
 }
 
 // Where the seats are shown, clear of the betting rows, the chip bar, the
-// dish, the gift handle and the history tab: the own seat at the bottom right
-// of the chip bar, then round the table the other way from it, two up the
-// right-hand side, six across the top on either side of the dish and two
-// down the left-hand side.
+// dish, the gift handle, the history tab and the screen's edges: the own seat
+// right of the chip bar with the own info box beside it, then round the table
+// the other way from it, two up the right-hand side, six across the top on
+// either side of the dish and two down the left-hand side.
 std::vector<Vector3> ShownSeats() {
   static_assert(AnimalDiceWiring::kSeats == 11);
-  return {{44, -31, 0},    {63, -20, 0},  {57, 12, 0},   {51.7f, 30, 0}, {37.8f, 30, 0}, {23.9f, 30, 0},
-          {-23.9f, 30, 0}, {-37.8f, 30, 0}, {-51.7f, 30, 0}, {-57, 12, 0}, {-63, -20, 0}};
+  return {{40, -28.5f, 0},  {62, -17.5f, 0},  {57, 12, 0},      {51.7f, 30, 0}, {37.8f, 30, 0}, {23.9f, 30, 0},
+          {-23.9f, 30, 0}, {-37.8f, 30, 0}, {-51.7f, 30, 0}, {-57, 12, 0},   {-62, -17.5f, 0}};
 }
 
 // Seats are drawn at three quarters of the framework's size: eleven of them
@@ -64,17 +64,19 @@ constexpr float kSeatScale = 0.75f;
 
 void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
 
+// The own nick over the own money, beside the own seat's photo (right of it,
+// in the bottom right corner).
 void BuildMyInfo(TableScene& scene) {
-  GameObject* info = ui::Node("MyInfo", scene.canvas, ui::At(0.5f, 0, -300, 60, 260, 80));
+  GameObject* info = ui::Node("MyInfo", scene.canvas, ui::At(1, 0, -126, 80, 170, 70));
   auto* tag = info->AddComponent<ADMyInfoTag>();
   tag->id = "MyInfo";
   tag->childs = {tag};
-  platform::Text* have = ui::TextNode("MyMoney", info, ui::At(0.5f, 0.5f, 0, -14, 240, 32), 26);
+  platform::Text* have = ui::TextNode("MyMoney", info, ui::At(0.5f, 0.5f, 0, -14, 170, 32), 26);
   Register(have->gameObject(), "MyMoney");
   tag->lbHave = have;
-  tag->lbGap = ui::TextNode("MyGap", info, ui::At(0.5f, 0.5f, 0, -40, 240, 24), 20);
+  tag->lbGap = ui::TextNode("MyGap", info, ui::At(0.5f, 0.5f, 0, -40, 170, 24), 20);
   tag->lbGap->gameObject()->SetActive(false);
-  platform::Text* nick = ui::TextNode("MyID", info, ui::At(0.5f, 0.5f, 0, 16, 240, 28), 22);
+  platform::Text* nick = ui::TextNode("MyID", info, ui::At(0.5f, 0.5f, 0, 16, 170, 28), 22);
   auto* nickTag = nick->gameObject()->AddComponent<ResourceTag>();
   nickTag->id = "MyID";
   nickTag->childs = {nick};

@@ -95,6 +95,13 @@ const std::vector<LayoutRow>& Rows() {
        Seat(1, &GamePlayer::lbHave)},
       {"demo", "final-result", "own total / screen", DarezResult(0, &DarezResultObj::thisGameGoldText), nullptr},
       {"demo", "final-result", "own money / screen", Seat(0, &GamePlayer::lbHave), nullptr},
+      // Animal dice: the own nick over the own money in the own info box,
+      // beside the own seat, inside the screen while betting and after the result.
+      {"animaldice", "betting", "own nick / money", At("Canvas/MyInfo/MyID"), At("Canvas/MyInfo/MyMoney")},
+      {"animaldice", "betting", "own nick / screen", At("Canvas/MyInfo/MyID"), nullptr},
+      {"animaldice", "betting", "own money / screen", At("Canvas/MyInfo/MyMoney"), nullptr},
+      {"animaldice", "result", "own nick / money", At("Canvas/MyInfo/MyID"), At("Canvas/MyInfo/MyMoney")},
+      {"animaldice", "result", "own money / screen", At("Canvas/MyInfo/MyMoney"), nullptr},
       // The profile: the win and loss counts of a per-game row.
       {"tour", "profile", "game row win / loss", ProfileGameRow(&ItemUserGameInfo::win),
        ProfileGameRow(&ItemUserGameInfo::lose)},
