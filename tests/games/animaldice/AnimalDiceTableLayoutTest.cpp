@@ -12,6 +12,7 @@
 #include <string>
 
 #include "games/animaldice/ADBettingTimeCounter.h"
+#include "games/animaldice/ADChat.h"
 #include "games/animaldice/ADChipBettingScene.h"
 #include "games/animaldice/ADResult.h"
 #include "games/animaldice/ADWorldView.h"
@@ -215,4 +216,48 @@ TEST_F(DiceTableLayoutTest, TheTablesTextsAndBannerAreDrawn) {
   EXPECT_TRUE(shown->Overlaps(seat)) << "at the player's seat";
 }
 
+}  // namespace
+
+namespace {
+class DiceBubbleLayoutTest : public dicetest::AnimalDiceTest {};
+
+// Every seat's chat bubble of a full table lies inside the screen and under
+// no button of the table's top.
+TEST_F(DiceBubbleLayoutTest, EverySeatsBubbleLiesInsideTheScreen) {
+  BuildDice(0);
+  Seat(Chairs(11, 0));
+  Frames(30);
+  for (int serial = 0; serial < 11; ++serial) {
+    R_ID_CHAT pk;
+    pk.szMSGID = serial == 0 ? "me" : "p" + std::to_string(serial);
+    pk.szMSG = "line of " + std::to_string(serial);
+    Send(COMMON_ID_PK::R_ID_CHAT, pk);
+  }
+  Frames(45);
+  const Box screen{0, 0, static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+  int shown = 0;
+  for (ADGameChatItem* item : platform::FindObjectsOfType<ADGameChatItem>()) {
+    if (!item->gameObject()->activeInHierarchy()) continue;
+    ++shown;
+    platform::Vector3 c[4];
+    item->back->rectTransform()->GetWorldCorners(c);
+    const platform::Camera* camera = platform::Camera::main();
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const platform::Vector3& corner : c) {
+      const platform::Vector3 at = camera->WorldToScreenPoint(corner);
+      box.left = std::min(box.left, at.x);
+      box.right = std::max(box.right, at.x);
+      box.bottom = std::min(box.bottom, at.y);
+      box.top = std::max(box.top, at.y);
+    }
+    SCOPED_TRACE(item->lbText->text);
+    EXPECT_TRUE(box.Inside(screen)) << Describe(box);
+    for (const char* top : {"Canvas/MenuManager(Clone)/Menu", "Canvas/TipButton"}) {
+      if (platform::GameObject* widget = platform::GameObject::Find(top)) {
+        EXPECT_FALSE(box.Overlaps(OfWidget(widget))) << Describe(box) << " under " << top;
+      }
+    }
+  }
+  EXPECT_EQ(shown, 11);
+}
 }  // namespace
