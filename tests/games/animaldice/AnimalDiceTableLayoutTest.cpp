@@ -181,15 +181,17 @@ TEST_F(DiceTableLayoutTest, TheTablesTextsAndBannerAreDrawn) {
   ADBettingBoardTag* board = manager->GetBetBoard(P::_BET_ANIMAL_GE_MUL);
   ASSERT_EQ(board->myBettingTotalText->text, "200");
   const auto total = AddedBy(board->myBetTotalTextObject.get());
-  ASSERT_TRUE(total) << "the own total on the place";
-  EXPECT_GE(total->height(), 12.0f) << Describe(*total);
-  const Box row = OnScreen(board->transform()->position(), board->GetComponent<platform::BoxCollider2D>()->size);
-  EXPECT_TRUE(total->Inside(row)) << Describe(*total) << " on its place " << Describe(row);
+  EXPECT_TRUE(total) << "the own total on the place";
+  if (total) {
+    EXPECT_GE(total->height(), 12.0f) << Describe(*total);
+    const Box row = OnScreen(board->transform()->position(), board->GetComponent<platform::BoxCollider2D>()->size);
+    EXPECT_TRUE(total->Inside(row)) << Describe(*total) << " on its place " << Describe(row);
+  }
 
   manager->PlayBettingOpening();
   Frames(20);
   platform::GameObject* banner = manager->bettingOpenEndSpine->gameObject();
-  ASSERT_TRUE(banner->activeInHierarchy());
+  EXPECT_TRUE(banner->activeInHierarchy());
   EXPECT_TRUE(AddedBy(banner)) << "the banner while it plays";
   Frames(120);
   EXPECT_FALSE(banner->activeInHierarchy()) << "the banner has played";
@@ -210,10 +212,12 @@ TEST_F(DiceTableLayoutTest, TheTablesTextsAndBannerAreDrawn) {
     if (t->gameObject()->activeInHierarchy()) gold = t;
   ASSERT_NE(gold, nullptr);
   const auto shown = AddedBy(gold->gameObject());
-  ASSERT_TRUE(shown) << "the gold text";
-  EXPECT_GE(shown->height(), 18.0f) << Describe(*shown);
-  const Box seat = OnScreen(GameUserPosition::At(animaldice::PositionOf(2, "test"))->userPos->position(), {16, 16});
-  EXPECT_TRUE(shown->Overlaps(seat)) << "at the player's seat";
+  EXPECT_TRUE(shown) << "the gold text";
+  if (shown) {
+    EXPECT_GE(shown->height(), 18.0f) << Describe(*shown);
+    const Box seat = OnScreen(GameUserPosition::At(animaldice::PositionOf(2, "test"))->userPos->position(), {16, 16});
+    EXPECT_TRUE(shown->Overlaps(seat)) << "at the player's seat";
+  }
 }
 
 }  // namespace
