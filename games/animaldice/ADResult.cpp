@@ -1,6 +1,7 @@
 #include "games/animaldice/ADResult.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
@@ -487,6 +488,9 @@ platform::Routine ADResultAction::ActionRoutine() {
 
   ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   std::vector<platform::Ref<ADResultGoldText>> texts;
+  // A player's later entries (one per place) stand one under the other below
+  // the first, so that each reads.
+  std::map<int, int> shownAtSeat;
   for (const st42_WINLOSE& entry : _resultUsers) {
     const int seat = SeatIndexOf(entry.stUSER.nSERIAL, "a result entry");
     GameUserPosition* anchor = seat >= 0 ? GameUserPosition::At(seat) : nullptr;
@@ -513,6 +517,10 @@ platform::Routine ADResultAction::ActionRoutine() {
       if (text->render) text->render->fontSize = 29;
       if (GamePlayer* view = animaldice::SeatViewAt(seat))
         if (platform::RawImage* photo = view->userPhoto.get()) CC::ColorTween(photo, kGrey, _viewTimeStack.Pop());
+    }
+    if (const int before = shownAtSeat[seat]++; before > 0 && rect) {
+      const float step = rect->sizeDelta().y * text->transform()->localScale().y;
+      text->transform()->SetPosition(text->transform()->position() - Vector3{0, step * static_cast<float>(before), 0});
     }
   }
   co_await platform::WaitForSeconds{0.375f * _time};
