@@ -32,8 +32,12 @@ namespace {
 using platform::GameObject;
 using platform::Vector3;
 
-// Bubbles are laid out in canvas pixels and scaled into the world like the seat views.
-constexpr float kPixelScale = 0.1f;
+// Bubbles are laid out in canvas pixels and scaled into the world, a little
+// larger than the seat views so that their text reads.
+constexpr float kPixelScale = 0.12f;
+constexpr int kBubbleFontSize = 11;
+// Wide enough for a line of thirteen characters.
+constexpr float kBubbleWidth = 140;
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -88,7 +92,11 @@ platform::Routine ADGameChatItem::BackRoutine(std::string text, int playerIndex)
   TimeContainer::Stack fades(3, alphaTweenTime, "COMMON_CHAT_ALPHA_" + p);
   TimeContainer wait("COMMON_CHAT_WAIT_" + p, waitTime, false);
   TimeContainer shortWait("COMMON_CHAT_WAIT_" + p, alphaTweenTime / 5, false);
-  if (platform::Image* b = back.get()) UGUIUtil::SetAlpha(b, 0, true);
+  if (platform::Image* b = back.get()) {
+    UGUIUtil::SetAlpha(b, 0, true);
+    if (!backBase_) backBase_ = b->transform()->localPosition();
+    b->transform()->SetLocalPosition(*backBase_);
+  }
 
   std::string shown = SpliceText(text, 13);
   if (table::CodePointCount(text) > static_cast<std::size_t>(maxTextCount))
@@ -118,13 +126,14 @@ platform::Template ADGameChatItem::MakeTemplate() {
   return platform::Template("ADGameChatItem", [](platform::Transform* parent) {
     GameObject* root = GameObject::Create("ADGameChatItem", table::ParentObject(parent));
     auto* item = root->AddComponent<ADGameChatItem>();
-    GameObject* view = ui::Node("View", root, ui::At(0.5f, 0, 0, 0, 240, 60));
+    GameObject* view = ui::Node("View", root, ui::At(0.5f, 0, 0, 0, kBubbleWidth, 60));
     view->transform()->SetLocalScale({kPixelScale, kPixelScale, 1});
-    item->back = ui::ImageNode("Back", view, ui::At(0.5f, 0, 0, 0, 240, 60), "chat_balloon", platform::Color(1, 1, 1, 0));
+    item->back = ui::ImageNode("Back", view, ui::At(0.5f, 0, 0, 0, kBubbleWidth, 60), "chat_balloon",
+                               platform::Color(1, 1, 1, 0));
     item->back->rectTransform()->SetPivot({0.5f, 0});
     ui::Rect inset = ui::Fill();
     inset.size = {-24, -20};
-    item->lbText = ui::TextNode("Text", item->back->gameObject(), inset, 11, platform::Color::black());
+    item->lbText = ui::TextNode("Text", item->back->gameObject(), inset, kBubbleFontSize, platform::Color::black());
     return root;
   });
 }

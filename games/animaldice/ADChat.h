@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,10 @@ class ADGameChatItem : public PoolItemBase {
   int maxTextCount = 50;
   float offset = 55;
   bool bHasToDeletePrevious = true;
-  platform::Vector3 posOffset{0, 5, 0};
+  // From the seat's middle: a bubble rises over the lower half of its seat
+  // (where this table shows no labels), and a top seat's bubble, turned
+  // over and raised, hangs over its upper half, inside the screen.
+  platform::Vector3 posOffset{0, -9.5f, 0};
 
   void Awake() override;
   void OnPop(const ADChatPoolItemInfo& info);
@@ -58,6 +62,9 @@ class ADGameChatItem : public PoolItemBase {
 
  private:
   platform::Routine BackRoutine(std::string text, int playerIndex);
+  // Where the back stands as built: each showing raises a one-line bubble
+  // from there, however often the bubble has been shown.
+  std::optional<platform::Vector3> backBase_;
 };
 
 // The bubble placement values.

@@ -530,8 +530,14 @@ void ADChipBettingManager::PlayBanner(const char* korean, const char* english) {
   if (Sound* sound = Sound::Instance()) sound->EffPlay("AD_TurnAlarm", 1);
   platform::SkeletonGraphic* banner = bettingOpenEndSpine.get();
   if (!banner || !banner->skeletonDataAsset) return;
+  // The banner is seen while it plays: its animation ends out of sight.
+  banner->gameObject()->SetActive(true);
   banner->AnimationState().ClearTrack(0);
-  banner->AnimationState().SetAnimation(0, Config::getInt(CONFIGIDX::LANGUAGE) == 1 ? korean : english, false);
+  auto entry = banner->AnimationState().SetAnimation(0, Config::getInt(CONFIGIDX::LANGUAGE) == 1 ? korean : english, false);
+  if (entry)
+    entry->Complete.Add([ref = platform::Ref<platform::SkeletonGraphic>(banner)](platform::TrackEntry*) {
+      if (ref) ref->gameObject()->SetActive(false);
+    });
 }
 
 void ADChipBettingManager::PlayBettingOpening() { PlayBanner("start_in", "start_eng"); }

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
+#include "shell/ui/UiBuild.h"
 #include "table/TableScene.h"
 
 namespace {
@@ -34,7 +35,8 @@ using S = eAD_BettingPlaceSize;
 using P = eADBetPlace;
 
 // The six single animals on two rows in the middle, the pairs round them:
-// wide strips above and below, short ones at the bottom, tall ones at the sides.
+// wide strips above and below, short ones at the bottom, tall ones at the
+// sides (clear of the side seats) and one under the dealer's dish.
 const BoardPlace kBoards[21] = {
     {P::_BET_ANIMAL_GE, S::BIG_BOARD, {-24, 10, 0}},
     {P::_BET_ANIMAL_MUL, S::BIG_BOARD, {0, 10, 0}},
@@ -52,10 +54,10 @@ const BoardPlace kBoards[21] = {
     {P::_BET_ANIMAL_MUL_DAK, S::SMALL_UPLOW_BOARD, {0, -9, 0}},
     {P::_BET_ANIMAL_SAE_MUL, S::SMALL_UPLOW_BOARD, {22, -9, 0}},
     {P::_BET_ANIMAL_HO_BAK, S::SMALL_UPLOW_BOARD, {44, -9, 0}},
-    {P::_BET_ANIMAL_BAK_DAK, S::GAP_VERTICAL_BOARD, {-48, 6, 0}},
-    {P::_BET_ANIMAL_BAK_SAE, S::GAP_VERTICAL_BOARD, {-40, 6, 0}},
-    {P::_BET_ANIMAL_HO_DAK, S::GAP_VERTICAL_BOARD, {40, 6, 0}},
-    {P::_BET_ANIMAL_HO_SAE, S::GAP_VERTICAL_BOARD, {48, 6, 0}},
+    {P::_BET_ANIMAL_BAK_DAK, S::GAP_VERTICAL_BOARD, {-46.5f, 6, 0}},
+    {P::_BET_ANIMAL_BAK_SAE, S::GAP_VERTICAL_BOARD, {-39, 6, 0}},
+    {P::_BET_ANIMAL_HO_DAK, S::GAP_VERTICAL_BOARD, {39, 6, 0}},
+    {P::_BET_ANIMAL_HO_SAE, S::GAP_VERTICAL_BOARD, {46.5f, 6, 0}},
     {P::_BET_ANIMAL_DAK_SAE, S::GAP_VERTICAL_BOARD, {0, 17, 0}},
 };
 
@@ -98,11 +100,22 @@ void BuildBoard(GameObject* table, const BoardPlace& b, ADChipBettingManager* ma
   tag->bettingPlace = b.place;
   tag->bettingBoard = face;
   tag->highlightBettingBoard = WorldImage("Highlight", go, {0, 0, 0}, "ad_board_highlight");
-  tag->myBettingLabel = WorldImage("MyBetLabel", go, {0, -hy + 1, 0}, "ad_mybet_label");
-  GameObject* textObject = GameObject::Create("MyBetTotal", go);
-  textObject->transform()->SetLocalPosition({0, -hy + 1, 0});
+  // The own total sits on its label, in a corner of the place clear of the
+  // place's name: at the right end of a row, at the bottom of a tall place.
+  const Vector3 labelAt = b.size == S::GAP_VERTICAL_BOARD ? Vector3{0, -hy + 1, 0} : Vector3{hx - 3.25f, -hy + 1, 0};
+  tag->myBettingLabel = WorldImage("MyBetLabel", go, labelAt, "ad_mybet_label");
+  // The text is the label's child: fading the label fades its total with it.
+  GameObject* textObject = GameObject::Create("MyBetTotal", tag->myBettingLabel->gameObject());
   tag->myBetTotalTextObject = textObject;
-  tag->myBettingTotalText = textObject->AddComponent<platform::Text>();
+  auto* total = textObject->AddComponent<platform::Text>();
+  total->fontSize = animaldice::kOwnBetFontSize;
+  total->fontStyle = platform::FontStyle::Bold;
+  total->alignment = platform::TextAnchor::MiddleCenter;
+  // Over the chips that land on the place.
+  auto* order = textObject->AddComponent<platform::SortingGroup>();
+  order->sortingLayerName = "WorldForward";
+  order->sortingOrder = 10;
+  tag->myBettingTotalText = total;
   go->SetActive(true);
   manager->betPlaceSizeList.push_back({b.place, b.size});
 }
@@ -158,13 +171,21 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   npc->transform()->SetPosition({0, 26, 0});
   Register(npc, "NPC");
 
-  // The betting-time balloon over the dealer, hidden until the first seconds arrive.
+  // The betting-time balloon over the dealer, beside the dish and under the
+  // tip button, hidden until the first seconds arrive.
   auto* counter = GameObject::Create("ADBettingTimeCounter", scene.world)->AddComponent<ADBettingTimeCounter>();
   counter->id = "ADBettingTimeCounter";
-  counter->transform()->SetPosition({12, 30, 0});
+  counter->transform()->SetPosition(kBalloonAt);
   counter->timerSprite = WorldImage("Balloon", counter->gameObject(), {0, 0, 0}, "ad_timer_balloon", platform::Color(1, 1, 1, 0));
-  counter->timerText = GameObject::Create("Seconds", counter->gameObject())->AddComponent<platform::Text>();
+  GameObject* seconds = GameObject::Create("Seconds", counter->gameObject());
+  counter->timerText = seconds->AddComponent<platform::Text>();
   counter->timerText->color = platform::Color(1, 1, 1, 0);
+  counter->timerText->fontSize = kSecondsFontSize;
+  counter->timerText->fontStyle = platform::FontStyle::Bold;
+  counter->timerText->alignment = platform::TextAnchor::MiddleCenter;
+  auto* secondsOrder = seconds->AddComponent<platform::SortingGroup>();
+  secondsOrder->sortingLayerName = "WorldForward";
+  secondsOrder->sortingOrder = 10;
 
   auto* ante = GameObject::Create("ADAnteDependSetting", scene.world)->AddComponent<ADAnteDependSetting>();
   ante->id = "ADAnteDependSetting";
@@ -197,11 +218,13 @@ void animaldice::BuildChipBetting(TableScene& scene) {
                                      platform::Color(1, 1, 1, 0));
   manager->bettingForbiddenEffect = sign;
 
-  GameObject* banner = GameObject::Create("BettingOpenEnd", scene.world);
-  banner->transform()->SetPosition({0, 4, -3});
+  // The banner that opens and closes the betting, across the places; it is
+  // seen while it plays.
+  GameObject* banner = ui::Node("BettingOpenEnd", scene.canvas, ui::At(0.5f, 0.5f, 0, 36, 480, 110));
   auto* bannerSpine = banner->AddComponent<platform::SkeletonGraphic>();
   bannerSpine->skeletonDataAsset = platform::SkeletonDataAsset::Load("ADBettingOpenEnd");
   manager->bettingOpenEndSpine = bannerSpine;
+  banner->SetActive(false);
   managerObject->SetActive(true);
 
   auto* spawner = GameObject::Create("ADChipSpawner", scene.world)->AddComponent<ADChipSpawner>();

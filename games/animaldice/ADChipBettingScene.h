@@ -5,6 +5,7 @@
 // the blocking overlay, the betting banner and the all-in effect pool.
 
 #include "core/ResourcePool.h"
+#include "platform/engine/Math.h"
 
 class TableScene;
 
@@ -12,6 +13,14 @@ namespace animaldice {
 
 // The name of a chip button's selection ring.
 inline constexpr const char* kSelectedRing = "SelectedRing";
+// The betting-time balloon: where it stands (right of the dealer's dish,
+// under the tip button) and its width in world units, and the size of its
+// seconds (a text mesh: a tenth of a world unit a point).
+inline constexpr platform::Vector3 kBalloonAt{14, 25, 0};
+inline constexpr float kBalloonSize = 6.5f;
+inline constexpr int kSecondsFontSize = 40;
+// The own total on a place, in points.
+inline constexpr int kOwnBetFontSize = 20;
 
 // Adds the betting parts to the table scene being built.
 void BuildChipBetting(TableScene& scene);

@@ -427,7 +427,9 @@ void ADDishShuffle::TestShuffleDish(float receivedAniTime, float rangeX) {
 // ---- Scene parts ---------------------------------------------------------------------------
 
 void animaldice::BuildDish(TableScene& scene) {
-  GameObject* parent = ui::Node("DishParent", scene.canvas, ui::At(0.5f, 1, 0, -170, 260, 200));
+  // The dealer's dish at the top of the table, under the board's title and
+  // between the dealer's seats, clear of the places and the tip button.
+  GameObject* parent = ui::Node("DishParent", scene.canvas, ui::At(0.5f, 1, 0, -122, 166, 100));
   parent->AddComponent<ResourceItemBase>()->id = "DishParent";
   auto* dish = parent->AddComponent<ADDishDiceManager>();
   dish->id = "ADDishDiceManager";
@@ -439,6 +441,7 @@ void animaldice::BuildDish(TableScene& scene) {
     graphic->skeletonDataAsset = dish->dishSpineList[0];
     (cover ? dish->dishDiceSpineCover : dish->dishDiceSpine) = graphic;
   }
+  // The pack slides up into the dish from the table's middle.
   GameObject* from = ui::Node("DicePackStart", parent, ui::At(0.5f, 0.5f, 0, -160, 10, 10));
   GameObject* to = ui::Node("DicePackArrive", parent, ui::At(0.5f, 0.5f, 0, 0, 10, 10));
   dish->startPos = from->transform();

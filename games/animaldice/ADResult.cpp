@@ -1,6 +1,7 @@
 #include "games/animaldice/ADResult.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "comm/socket/SubGameSocket.h"
@@ -39,6 +40,8 @@ using platform::GameObject;
 using platform::Vector3;
 
 const platform::Color kGrey(0.4f, 0.4f, 0.4f, 1);
+// World units a point of a result's gold text.
+constexpr float kGoldTextScale = 0.1f;
 
 template <class T>
 T* Registered(const std::string& id) {
@@ -180,8 +183,16 @@ platform::Template ADResultGoldText::MakeTemplate() {
     GameObject* root = GameObject::Create("ADResultGoldText", table::ParentObject(parent));
     root->AddComponent<platform::RectTransform>()->SetSizeDelta({210, 40});
     auto* text = root->AddComponent<ADResultGoldText>();
-    text->render = root->AddComponent<platform::RichTextLabel>();
-    text->render->fontSize = 29;
+    // A label in the world, over the seats and the chips; its pool scales it
+    // to a tenth of a world unit a point.
+    auto* label = root->AddComponent<platform::WorldRichTextLabel>();
+    label->fontSize = 29;
+    label->horizontalAlignment = platform::HorizontalAlign::Center;
+    label->verticalAlignment = platform::VerticalAlign::Middle;
+    label->enableWordWrapping = false;
+    label->sortingLayerName = "WorldForward";
+    label->sortingOrder = 20;
+    text->render = label;
     return root;
   });
 }
@@ -477,6 +488,9 @@ platform::Routine ADResultAction::ActionRoutine() {
 
   ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   std::vector<platform::Ref<ADResultGoldText>> texts;
+  // A player's later entries (one per place) stand one under the other below
+  // the first, so that each reads.
+  std::map<int, int> shownAtSeat;
   for (const st42_WINLOSE& entry : _resultUsers) {
     const int seat = SeatIndexOf(entry.stUSER.nSERIAL, "a result entry");
     GameUserPosition* anchor = seat >= 0 ? GameUserPosition::At(seat) : nullptr;
@@ -503,6 +517,10 @@ platform::Routine ADResultAction::ActionRoutine() {
       if (text->render) text->render->fontSize = 29;
       if (GamePlayer* view = animaldice::SeatViewAt(seat))
         if (platform::RawImage* photo = view->userPhoto.get()) CC::ColorTween(photo, kGrey, _viewTimeStack.Pop());
+    }
+    if (const int before = shownAtSeat[seat]++; before > 0 && rect) {
+      const float step = rect->sizeDelta().y * text->transform()->localScale().y;
+      text->transform()->SetPosition(text->transform()->position() - Vector3{0, step * static_cast<float>(before), 0});
     }
   }
   co_await platform::WaitForSeconds{0.375f * _time};
@@ -643,6 +661,8 @@ void animaldice::BuildResult(TableScene& scene) {
       info.initialParent = scene.world->transform();
       pool->prefabList.push_back(info);
     }
+    // The gold texts are laid out in points, a tenth of a world unit each.
+    pool->prefabList.back().initialScale = {kGoldTextScale, kGoldTextScale, kGoldTextScale};
   }
   GameObject* holder = GameObject::Create("ADResultParts", scene.world);
   const auto tag = [holder](const std::string& id, platform::Object* what) {

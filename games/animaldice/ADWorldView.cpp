@@ -27,17 +27,21 @@ platform::Vector2 ColliderSize(platform::GameObject* o) {
 }  // namespace
 
 void ADWorldView::Start() {
-  platform::GameObject* table = platform::GameObject::Find("World/ADBettingTable");
-  if (!table) return;
-  for (platform::Image* image : table->GetComponentsInChildren<platform::Image>(true)) {
+  std::vector<platform::Image*> images;
+  for (const char* root : {"World/ADBettingTable", "World/ADBettingTimeCounter"})
+    if (platform::GameObject* o = platform::GameObject::Find(root))
+      for (platform::Image* image : o->GetComponentsInChildren<platform::Image>(true)) images.push_back(image);
+  for (platform::Image* image : images) {
     platform::GameObject* o = image->gameObject();
     if (o->GetComponentInParent<platform::Canvas>(true)) continue;
     platform::GameObject* view = platform::GameObject::Create("WorldSprite", o);
     auto* sprite = view->AddComponent<platform::SpriteRenderer>();
     sprite->drawMode = platform::SpriteDrawMode::Sliced;
     platform::Vector2 size = ColliderSize(o);
-    // The own-bet label is a strip at the bottom of its place.
-    if (o->name() == "MyBetLabel") size = {size.x * 0.5f, 2.5f};
+    // The own-bet label is a strip across the bottom of a tall place and a
+    // short one in a corner of a row.
+    if (o->name() == "MyBetLabel") size = size.y > size.x ? platform::Vector2{size.x - 0.6f, 1.9f} : platform::Vector2{6, 1.9f};
+    if (o->name() == "Balloon") size = {animaldice::kBalloonSize, animaldice::kBalloonSize};
     sprite->sortingLayerName = ADChipSpawner::kChipLayer;
     sprite->sortingOrder = o->GetComponent<platform::BoxCollider2D>() ? kFaceOrder : kMarkOrder;
     // A chip button's selection ring lies behind its face, a little larger.

@@ -32,7 +32,9 @@ using platform::Vector3;
 
 constexpr float kHistoryRowHeight = 48;
 constexpr float kHistoryPanelWidth = 320;
-constexpr float kHistoryTabWidth = 48;
+constexpr float kHistoryTabWidth = 90;
+// The panel hangs a little low, clear of the menu button above it.
+constexpr float kHistoryPanelDrop = 20;
 
 // The seats sit on an ellipse round the dealer, the own seat at the bottom.
 std::vector<Vector3> SeatRing(float rx, float ry) {
@@ -48,14 +50,16 @@ std::vector<Vector3> SeatRing(float rx, float ry) {
 }
 
 // Where the seats are shown, clear of the betting rows, the chip bar, the
-// dish, the gift handle and the history tab: the own seat at the bottom right
-// of the chip bar, then round the table the other way from it, two up the
-// right-hand side, six across the top on either side of the dish and two
-// down the left-hand side.
+// dish, the gift handle, the history tab and the screen's edges: the own seat
+// right of the chip bar with the own info box beside it, then clockwise round
+// the table: two up the left-hand side (seat indexes 1 to 3 are the left
+// ones, whose chat bubbles move right), the top row on either side of the
+// dish (4 to 7 in the middle, their bubbles turned over) and two down the
+// right-hand side (8 to 10, bubbles moved left).
 std::vector<Vector3> ShownSeats() {
   static_assert(AnimalDiceWiring::kSeats == 11);
-  return {{44, -31, 0},    {63, -20, 0},  {57, 12, 0},   {51.7f, 30, 0}, {37.8f, 30, 0}, {23.9f, 30, 0},
-          {-23.9f, 30, 0}, {-37.8f, 30, 0}, {-51.7f, 30, 0}, {-57, 12, 0}, {-63, -20, 0}};
+  return {{40, -28.5f, 0},  {-62, -17.5f, 0}, {-57, 12, 0},    {-52.2f, 30, 0}, {-39.1f, 30, 0}, {-26, 30, 0},
+          {26, 30, 0},      {39.1f, 30, 0},   {52.2f, 30, 0},  {57, 12, 0},     {62, -17.5f, 0}};
 }
 
 // Seats are drawn at three quarters of the framework's size: eleven of them
@@ -64,17 +68,19 @@ constexpr float kSeatScale = 0.75f;
 
 void Register(GameObject* go, const std::string& id) { go->AddComponent<ResourceItemBase>()->id = id; }
 
+// The own nick over the own money, beside the own seat's photo (right of it,
+// in the bottom right corner).
 void BuildMyInfo(TableScene& scene) {
-  GameObject* info = ui::Node("MyInfo", scene.canvas, ui::At(0.5f, 0, -300, 60, 260, 80));
+  GameObject* info = ui::Node("MyInfo", scene.canvas, ui::At(1, 0, -126, 80, 170, 70));
   auto* tag = info->AddComponent<ADMyInfoTag>();
   tag->id = "MyInfo";
   tag->childs = {tag};
-  platform::Text* have = ui::TextNode("MyMoney", info, ui::At(0.5f, 0.5f, 0, -14, 240, 32), 26);
+  platform::Text* have = ui::TextNode("MyMoney", info, ui::At(0.5f, 0.5f, 0, -14, 170, 32), 26);
   Register(have->gameObject(), "MyMoney");
   tag->lbHave = have;
-  tag->lbGap = ui::TextNode("MyGap", info, ui::At(0.5f, 0.5f, 0, -40, 240, 24), 20);
+  tag->lbGap = ui::TextNode("MyGap", info, ui::At(0.5f, 0.5f, 0, -40, 170, 24), 20);
   tag->lbGap->gameObject()->SetActive(false);
-  platform::Text* nick = ui::TextNode("MyID", info, ui::At(0.5f, 0.5f, 0, 16, 240, 28), 22);
+  platform::Text* nick = ui::TextNode("MyID", info, ui::At(0.5f, 0.5f, 0, 16, 170, 28), 22);
   auto* nickTag = nick->gameObject()->AddComponent<ResourceTag>();
   nickTag->id = "MyID";
   nickTag->childs = {nick};
@@ -83,9 +89,11 @@ void BuildMyInfo(TableScene& scene) {
 }  // namespace
 
 ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObject* world) {
-  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -kHistoryPanelWidth / 2, 0, kHistoryPanelWidth, 620));
+  GameObject* panel = ui::Node("ADHistoryPopup", canvas, ui::At(1, 0.5f, -kHistoryPanelWidth / 2, -kHistoryPanelDrop, kHistoryPanelWidth, 540));
   auto* popup = panel->AddComponent<ADHistoryPopup>();
   popup->id = "ADHistoryPopup";
+  // The panel's own back: open, it lies over the table's right-hand side.
+  ui::ImageNode("Back", panel, ui::Fill(), "ad_history_bg");
   popup->dicePercentBarSprites = {"ad_history_bar", "ad_history_bar_top"};
   for (int a = 0; a < 6; ++a) {
     const auto i = static_cast<std::size_t>(a);
@@ -99,17 +107,17 @@ ADHistoryPopup* AnimalDiceWiring::BuildHistoryPanel(GameObject* canvas, GameObje
         ui::ImageNode("CurrentDice" + std::to_string(d), panel, ui::At(0.5f, 1, -60 + 60.0f * d, -90, 50, 50),
                       popup->currentDiceSprites[4], platform::Color(1, 1, 1, 0));
   auto* list = ReuseScroller::BuildVerticalList<ADHistoryListController>(
-      "HistoryList", panel, ui::At(0.5f, 0, 0, 250, 300, 480), kHistoryRowHeight, 4);
+      "HistoryList", panel, ui::At(0.5f, 0, 0, 210, 300, 400), kHistoryRowHeight, 4);
   list->cellObject = AnimalDiceWiring::HistoryCell();
   popup->historyScroll = list;
   GameObject::Create("ADHistoryManager", world)->AddComponent<ADHistoryManager>()->id = "ADHistoryManager";
   // The panel's tab opens and closes it: closed, the panel waits past the
   // right edge with only its tab in sight.
-  auto* tab = ui::ButtonNode("HistoryTab", panel, ui::At(0, 1, -kHistoryTabWidth / 2, -125, kHistoryTabWidth, 50),
+  auto* tab = ui::ButtonNode("HistoryTab", panel, ui::At(0, 1, -kHistoryTabWidth / 2, -100, kHistoryTabWidth, 50),
                              "ad_history_tab");
   auto* rect = panel->GetComponent<platform::RectTransform>();
   const auto place = [rect, popup] {
-    rect->SetAnchoredPosition({popup->bIsOpened ? -kHistoryPanelWidth / 2 : kHistoryPanelWidth / 2, 0});
+    rect->SetAnchoredPosition({popup->bIsOpened ? -kHistoryPanelWidth / 2 : kHistoryPanelWidth / 2, -kHistoryPanelDrop});
   };
   tab->onClick.Add([popup, place] {
     popup->OnPanelOpen();

@@ -29,8 +29,9 @@ void HighLowWiring::Uninstall() {
 }
 
 void HighLowWiring::PlaceSceneParts(platform::GameObject* front) {
-  // The countdown and the result label on the front canvas, driven by the pad.
-  platform::GameObject* counterNode = ui::Node("HighLowCounter", front, ui::At(0.5f, 1, 0, -140, 120, 80));
+  // The countdown and the result label on the front canvas, driven by the
+  // pad: the countdown between the pad's row of recent results and its bowl.
+  platform::GameObject* counterNode = ui::Node("HighLowCounter", front, ui::At(0.5f, 1, 0, -152, 100, 60));
   auto* counter = counterNode->AddComponent<HighLowMainCounter>();
   for (int d = 0; d < 10; ++d) {
     counter->normalNumber.push_back("hl_num_" + std::to_string(d));
@@ -40,8 +41,8 @@ void HighLowWiring::PlaceSceneParts(platform::GameObject* front) {
   counter->isRotate = true;
   counter->TimerBack = ui::ImageNode("TimerBack", counterNode, ui::Fill(), "hl_timer_back");
   counter->TimerBack->raycastTarget = false;
-  counter->unit = ui::ImageNode("Unit", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
-  counter->tens = ui::ImageNode("Tens", counterNode, ui::At(0.5f, 0.5f, 0, 0, 40, 64), "");
+  counter->unit = ui::ImageNode("Unit", counterNode, ui::At(0.5f, 0.5f, 0, 0, 34, 54), "");
+  counter->tens = ui::ImageNode("Tens", counterNode, ui::At(0.5f, 0.5f, 0, 0, 34, 54), "");
   counter->unit->raycastTarget = counter->tens->raycastTarget = false;  // they only show a number
   counter->Clear();
   platform::GameObject* resultNode = ui::Node("HighLowResult", front, ui::At(0.5f, 0.5f, 0, 200, 400, 80));

@@ -80,7 +80,7 @@ void BuildTrack(GameObject* body, SnailMainPad* pad) {
     runner->outXPos = 1000;
     runner->yPos = 0;
     lane->snail = runner;
-    lane->rankSpr = ui::ImageNode("Rank", laneNode, ui::At(0.5f, 0.5f, 840, 0, 70, 70), "snail_rank_1");
+    lane->rankSpr = ui::ImageNode("Rank", laneNode, ui::At(0.5f, 0.5f, 840, 0, 70, 70), lane->rankSprites[0]);
     lane->rankSpr->gameObject()->SetActive(false);
     pad->trackLineList.emplace_back(lane);
   }
@@ -121,8 +121,10 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     auto* button = ui::ButtonNode("ColorBtn", panel, ui::Fill(), std::string("snail_color_") + kColours[i]);
     button->gameObject()->GetComponent<platform::Image>()->color = Color::white();
     button->spriteState.disabledSprite = std::string("snail_confirm_") + kColours[i];
-    ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "snail_color_tint", Color{kLaneColours[i].r, kLaneColours[i].g,
-                                                                                      kLaneColours[i].b, 0.8f})
+    // The colour's own shade over the button, dark enough for the white
+    // amounts on it.
+    ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "white",
+                  Color{kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.8f})
         ->raycastTarget = false;
     colour->colorBtn = button;
     colour->colorBtnOver = ui::ImageNode("Over", panel, ui::Fill(), "snail_color_over", Color{1, 1, 1, 0});

@@ -100,7 +100,8 @@ class SnailTrackLine : public platform::Behaviour {
   platform::Ref<SnailBetColor> betColor;
   platform::Ref<Snail_> snail;
   platform::Ref<platform::Image> rankSpr;
-  std::array<std::string, 3> rankSprites{"snail_rank_1", "snail_rank_2", "snail_rank_3"};
+  // The place badges: their stand-in draws the place's number.
+  std::array<std::string, 3> rankSprites{"snail_rank_num_1", "snail_rank_num_2", "snail_rank_num_3"};
   platform::Vector3 winRankInitialScale{2, 2, 1};
   float winRankInitialScaleTime = 0.3f;
   TweenCurve winRankInitialScaleCurve;

@@ -23,14 +23,16 @@ constexpr std::size_t kMaxCached = 2048;
 // Drawn pictures kept before the cache starts over.
 constexpr std::size_t kMaxCachedBytes = 192u << 20;
 
-// A name's look, found once: its kind, for a digit its character, for a
-// button the text its stand-in shows, for a chip whether its number is left
-// off.
+// A name's look, found once: its kind; for a digit its character and ink;
+// for a button the text its stand-in shows; for a chip whether its number is
+// left off; for a title, its words.
 struct Resolved {
   ArtKind kind = ArtKind::None;
   std::string digit;
   std::string text;
   bool plainChip = false;
+  std::optional<Color> ink;
+  std::string title;
 };
 
 struct ArtState {
@@ -202,7 +204,24 @@ struct LookRule {
   std::string chars;  // a digit's characters by number; empty: the number itself
   std::string text;   // a button's text
   bool plainChip = false;
+  std::optional<Color> ink;  // a digit's colour; none: the usual cream
 };
+
+// A colour written "#RRGGBB".
+std::optional<Color> ParseInk(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  Color c{0, 0, 0, 1};
+  float* parts[3] = {&c.r, &c.g, &c.b};
+  for (int i = 0; i < 3; ++i) {
+    int v = 0;
+    for (char h : text.substr(1 + 2 * static_cast<std::size_t>(i), 2)) {
+      if (!std::isxdigit(static_cast<unsigned char>(h))) return std::nullopt;
+      v = v * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : std::tolower(h) - 'a' + 10);
+    }
+    *parts[i] = static_cast<float>(v) / 255.0f;
+  }
+  return c;
+}
 
 // Whether the name matches the pattern; a '#' takes a run of digits, which
 // must end the name, into `number`.
@@ -236,7 +255,7 @@ std::vector<LookRule> LoadLooks() {
   static const std::pair<const char*, ArtKind> kLooks[] = {
       {"builtin", ArtKind::None}, {"digit", ArtKind::Digit},   {"ring", ArtKind::Ring},     {"frame", ArtKind::Frame},
       {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},   {"bar", ArtKind::Bar},
-      {"button", ArtKind::Button}, {"chip", ArtKind::Chip},
+      {"button", ArtKind::Button}, {"chip", ArtKind::Chip},    {"title", ArtKind::Title},
   };
   for (const Json& entry : (*parsed.value)["looks"]) {
     if (!entry.is_object() || !entry.value("name", Json()).is_string() || !entry.value("look", Json()).is_string()) {
@@ -255,6 +274,10 @@ std::vector<LookRule> LoadLooks() {
     rule.plainChip = look == "chip";
     if (entry.value("chars", Json()).is_string()) rule.chars = entry["chars"].get<std::string>();
     if (entry.value("text", Json()).is_string()) rule.text = entry["text"].get<std::string>();
+    if (entry.value("color", Json()).is_string()) {
+      rule.ink = ParseInk(entry["color"].get<std::string>());
+      if (!rule.ink) Log::Error("the table of looks: a colour is written #RRGGBB: " + entry.dump());
+    }
     rules.push_back(std::move(rule));
   }
   return rules;
@@ -265,12 +288,25 @@ const std::vector<LookRule>& Looks() {
   return rules;
 }
 
-// The look the table gives a lower-case name, if any (kind None: built-in).
-std::optional<Resolved> LookOf(const std::string& lower) {
+// A title's words: the name less the letters its pattern starts with,
+// underscores read as spaces.
+std::string TitleOf(const std::string& pattern, std::string_view name) {
+  const std::size_t lead = std::min(pattern.find_first_of("*#"), name.size());
+  std::string words;
+  for (char c : name.substr(lead)) words.push_back(c == '_' ? ' ' : c);
+  const auto first = words.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string(name);
+  return words.substr(first, words.find_last_not_of(' ') - first + 1);
+}
+
+// The look the table gives a name (also given in lower case), if any (kind
+// None: built-in).
+std::optional<Resolved> LookOf(const std::string& lower, std::string_view name) {
   for (const LookRule& rule : Looks()) {
     std::string number;
     if (!MatchLook(rule.pattern, lower, number)) continue;
-    Resolved r{rule.kind, {}, rule.text, rule.plainChip};
+    Resolved r{rule.kind, {}, rule.text, rule.plainChip, rule.ink, {}};
+    if (rule.kind == ArtKind::Title) r.title = TitleOf(rule.pattern, name);
     if (rule.kind == ArtKind::Digit) {
       if (number.empty()) return Resolved{ArtKind::Other, {}};
       if (rule.chars.empty()) {
@@ -505,7 +541,7 @@ void DrawOther(Surface& s, std::string_view name) {
 
 // A digit picture: its character, as large as the picture, outlined so that
 // it reads on any colour, on nothing.
-void DrawDigit(Surface& s, std::string_view text) {
+void DrawDigit(Surface& s, std::string_view text, Color ink) {
   Fonts& fonts = Fonts::Instance();
   const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   if (!fonts.available() || w < 3 || h < 3) return;
@@ -517,7 +553,56 @@ void DrawDigit(Surface& s, std::string_view text) {
   const float o = std::max(1.0f, static_cast<float>(px) / 16.0f);
   for (Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o}})
     fonts.DrawLine(s, text, x + d.x, y + d.y, px, {0.05f, 0.05f, 0.08f, 0.85f}, FontFace::Bold);
-  fonts.DrawLine(s, text, x, y, px, {1, 0.96f, 0.82f, 1}, FontFace::Bold);
+  fonts.DrawLine(s, text, x, y, px, ink, FontFace::Bold);
+}
+
+// A title: a box in the name's colour with its words written across it as
+// large as they fit, on one line, or a word a line where that reads larger
+// (a tall, narrow box).
+void DrawTitleLook(Surface& s, std::string_view name, const std::string& words) {
+  const Color c = Art::NameColor(name);
+  s.Clear(Color32(c));
+  const int w = s.width(), h = s.height();
+  s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 24), Shade(c, 0.6f));
+  Fonts& fonts = Fonts::Instance();
+  if (!fonts.available() || words.empty()) return;
+  std::vector<std::string> lines{words};
+  std::vector<std::string> split;
+  for (std::size_t at = 0; at < words.size();) {
+    const std::size_t end = std::min(words.find(' ', at), words.size());
+    if (end > at) split.push_back(words.substr(at, end - at));
+    at = end + 1;
+  }
+  const float margin = std::max(2.0f, std::min(w, h) * 0.08f);
+  const float room = static_cast<float>(w) - 2 * margin, tall = static_cast<float>(h) - 2 * margin;
+  // The largest size at which the lines fit the box, at most 26 pixels.
+  const auto fit = [&](const std::vector<std::string>& ls) {
+    int px = std::min(26, static_cast<int>(tall / (static_cast<float>(ls.size()) * 1.15f)));
+    for (; px >= 6; --px) {
+      float widest = 0;
+      for (const std::string& l : ls) widest = std::max(widest, fonts.MeasureLine(l, px, FontFace::Bold));
+      if (widest <= room) break;
+    }
+    return px;
+  };
+  int px = fit(lines);
+  if (split.size() > 1)
+    if (const int stacked = fit(split); stacked > px) {
+      px = stacked;
+      lines = split;
+    }
+  if (px < 6) return;
+  const LineMetrics m = fonts.Metrics(px, FontFace::Bold);
+  const float lineH = static_cast<float>(m.height);
+  float y = (static_cast<float>(h) - lineH * static_cast<float>(lines.size())) * 0.5f;
+  const float o = std::max(1.0f, static_cast<float>(px) / 14.0f);
+  for (const std::string& l : lines) {
+    const float x = (static_cast<float>(w) - fonts.MeasureLine(l, px, FontFace::Bold)) * 0.5f;
+    for (Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o}})
+      fonts.DrawLine(s, l, x + d.x, y + d.y, px, {0.05f, 0.05f, 0.08f, 0.8f}, FontFace::Bold);
+    fonts.DrawLine(s, l, x, y, px, {1, 1, 1, 1}, FontFace::Bold);
+    y += lineH;
+  }
 }
 
 // Outlines and translucent shapes, over whatever lies beneath.
@@ -614,7 +699,7 @@ const Resolved& Resolve(std::string_view sprite) {
   std::string lower = Lower(sprite);
   Resolved r;
   if (!sprite.empty()) {
-    if (auto look = LookOf(lower)) r = std::move(*look);
+    if (auto look = LookOf(lower, sprite)) r = std::move(*look);
     if (r.kind == ArtKind::None) r.kind = BuiltInKind(lower);
   }
   return st.resolved.emplace(std::move(name), std::move(r)).first->second;
@@ -687,7 +772,8 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
     case ArtKind::Table: DrawTable(*s); break;
     case ArtKind::Mark: DrawMark(*s, sprite); break;
-    case ArtKind::Digit: DrawDigit(*s, look.digit); break;
+    case ArtKind::Digit: DrawDigit(*s, look.digit, look.ink.value_or(Color{1, 0.96f, 0.82f, 1})); break;
+    case ArtKind::Title: DrawTitleLook(*s, sprite, look.title); break;
     case ArtKind::Ring: DrawRingLook(*s, sprite); break;
     case ArtKind::Frame: DrawFrameLook(*s, sprite); break;
     case ArtKind::Glow: DrawGlowLook(*s, sprite); break;

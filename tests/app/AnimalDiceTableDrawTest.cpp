@@ -52,6 +52,8 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
     shuffle.nANITIME = 2000;
     Send(ANIMALDICE_PK::R_42_SHUFFLE, shuffle);
     FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("DishShuffle"); }, 600);
+    // The betting banner plays out.
+    FramesUntil([] { return !Manager()->bettingOpenEndSpine->gameObject()->activeSelf(); }, 600);
     R_42_BETSTART start;
     start.nSEC = 15;
     start.stGAME_IDX = stINT64::FromInt64(501);

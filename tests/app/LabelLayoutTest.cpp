@@ -240,6 +240,13 @@ const std::vector<LayoutRow>& Rows() {
       {"gin", "dealt", "opponent's money / photo", Seat(2, &GamePlayer::lbHave), Seat(2, &GamePlayer::photoUnder)},
       {"gin", "result", "own result money / nick", At("Canvas/GinPlayerPosUI0/ResultTexts/Money"),
        Seat(0, &GamePlayer::lbNickname)},
+      // Animal dice: the own nick over the own money in the own info box,
+      // beside the own seat, inside the screen while betting and after the result.
+      {"animaldice", "betting", "own nick / money", At("Canvas/MyInfo/MyID"), At("Canvas/MyInfo/MyMoney")},
+      {"animaldice", "betting", "own nick / screen", At("Canvas/MyInfo/MyID"), nullptr},
+      {"animaldice", "betting", "own money / screen", At("Canvas/MyInfo/MyMoney"), nullptr},
+      {"animaldice", "result", "own nick / money", At("Canvas/MyInfo/MyID"), At("Canvas/MyInfo/MyMoney")},
+      {"animaldice", "result", "own money / screen", At("Canvas/MyInfo/MyMoney"), nullptr},
       // The profile: the win and loss counts of a per-game row.
       {"tour", "profile", "game row win / loss", ProfileGameRow(&ItemUserGameInfo::win),
        ProfileGameRow(&ItemUserGameInfo::lose)},

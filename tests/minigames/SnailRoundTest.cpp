@@ -343,7 +343,7 @@ TEST_F(SnailRoundTest, AWholeRace) {
   EXPECT_TRUE(zoomed) << "the track zooms in on the finish once all three are near the end";
   Frames(2);
   EXPECT_TRUE(pad->trackLineList[1]->rankSpr->gameObject()->activeSelf());
-  EXPECT_EQ(pad->trackLineList[2]->rankSpr->sprite, "snail_rank_3");
+  EXPECT_EQ(pad->trackLineList[2]->rankSpr->sprite, pad->trackLineList[2]->rankSprites[2]) << "third";
   EXPECT_EQ(pad->prevResultData.gameNumber, 101) << "the third arrival ends the race";
   ASSERT_FALSE(pad->history->history.empty());
   EXPECT_EQ(pad->history->history.back().stGAME_IDX.ToInt64(), 101);

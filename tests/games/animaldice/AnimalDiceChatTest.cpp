@@ -34,16 +34,18 @@ class DiceChatTest : public AnimalDiceTest {
     Send(COMMON_ID_PK::R_ID_CHAT, pk);
   }
   // The shown bubble of a seat index, if any.
-  // The nearest one above the seat, seats being stacked on the table's sides.
+  // The nearest one above the seat's bubble point, seats being stacked on the
+  // table's sides.
   static ADGameChatItem* Bubble(int index) {
     ADGameChatItem* nearest = nullptr;
     float best = 22;
     const platform::Vector3 seat = Seat(index)->transform()->position();
     for (ADGameChatItem* item : platform::FindObjectsOfType<ADGameChatItem>()) {
       const platform::Vector3 at = item->transform()->position();
+      const float from = seat.y + item->posOffset.y;
       if (item->lbText && item->gameObject()->activeInHierarchy() && item->lbText->text.size() &&
-          at.x - seat.x < 3 && seat.x - at.x < 3 && at.y >= seat.y && at.y - seat.y < best) {
-        best = at.y - seat.y;
+          at.x - seat.x < 3 && seat.x - at.x < 3 && at.y >= from && at.y - from < best) {
+        best = at.y - from;
         nearest = item;
       }
     }
@@ -144,6 +146,20 @@ TEST_F(DiceChatTest, AOneLineBubbleSitsTwentyFiveHigherThanATwoLineOne) {
   EXPECT_LE(one->back->rectTransform()->sizeDelta().y, ADGameChatItem::ONELINE_LIMIT);
   EXPECT_GT(two->back->rectTransform()->sizeDelta().y, ADGameChatItem::ONELINE_LIMIT);
   EXPECT_FLOAT_EQ(one->back->transform()->localPosition().y - two->back->transform()->localPosition().y, 25);
+}
+
+// A bubble taken from the pool again sits where a new one does: its one-line
+// raise counts from the bubble's own place, not from where it last stood.
+TEST_F(DiceChatTest, AReusedBubbleSitsWhereAFreshOneDoes) {
+  std::vector<float> heights;
+  for (const char* line : {"one", "two", "three", "four"}) {
+    Chat(2, line);
+    Frames(15);
+    ADGameChatItem* bubble = Bubble(2);
+    ASSERT_NE(bubble, nullptr) << line;
+    heights.push_back(bubble->back->transform()->localPosition().y);
+  }
+  for (float y : heights) EXPECT_FLOAT_EQ(y, heights.front());
 }
 
 TEST_F(DiceChatTest, AChatFromANickWithoutASeatIsLoggedAndKeptInTheChatLog) {

@@ -13,6 +13,7 @@
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "table/GamePlayer.h"
 #include "tests/games/animaldice/AnimalDiceFixture.h"
@@ -311,10 +312,21 @@ TEST_F(DiceResultTest, AResultOfEveryPlayerOnSeveralPlacesShowsEveryEntryAndTheT
     }
   Send(ANIMALDICE_PK::R_42_RESULT, result);
   Frames(2);
-  int texts = 0;
+  std::vector<ADResultGoldText*> shown;
   for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>())
-    if (t->gameObject()->activeInHierarchy()) ++texts;
-  EXPECT_EQ(texts, 12);
+    if (t->gameObject()->activeInHierarchy()) shown.push_back(t);
+  EXPECT_EQ(shown.size(), 12u);
+  // A seat's texts stand one under the other, each readable: no two lie on
+  // each other (their boxes, a tenth of a world unit a point).
+  const auto box = [](ADResultGoldText* t) {
+    const platform::Vector2 size = dynamic_cast<platform::RectTransform*>(t->transform())->sizeDelta() *
+                                   t->transform()->localScale().y;
+    const platform::Vector3 at = t->transform()->position();
+    return platform::Rect::MinMaxRect(at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2);
+  };
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(box(shown[i]).Overlaps(box(shown[j]))) << shown[i]->render->text << " on " << shown[j]->render->text;
   FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 300);
   Frames(30);
   EXPECT_EQ(ADMyInfoTag::Find()->haveMoney(), 9000);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/NumberUtil.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
@@ -162,10 +165,14 @@ TEST_F(AnimalDiceTest, MyInfoCountsOverItsTimeAndASecondChangeCompletesTheFirst)
   EXPECT_EQ(info->haveMoney(), 900);
 }
 
-// Every seat of a full table lies on the screen (80 by 142 world units),
-// clear of the places, the chip bar and the other seats; the own seat keeps
-// its nick and money to the own info box.
+// Every seat of a full table lies on the screen (80 by 142 world units) with
+// room to spare, a clear gap from the places, the chip bar and the other
+// seats; the own seat keeps its nick and money to the own info box, which
+// stands beside it.
 TEST_F(AnimalDiceTest, AFullTableSeatsEveryPlayerClearOfThePlacesAndOfEachOther) {
+  // World units kept free round a seat: towards the screen's edges and
+  // towards the places and buttons.
+  constexpr float kEdge = 2, kGap = 1;
   BuildDice(0);
   Seat(Chairs(11, 0));
   Frames(60);
@@ -192,16 +199,36 @@ TEST_F(AnimalDiceTest, AFullTableSeatsEveryPlayerClearOfThePlacesAndOfEachOther)
   for (std::size_t i = 0; i < seats.size(); ++i) {
     SCOPED_TRACE("position " + std::to_string(i));
     const platform::Rect& r = seats[i];
-    EXPECT_GE(r.xMin(), -71.0f);
-    EXPECT_LE(r.xMax(), 71.0f);
-    EXPECT_GE(r.yMin(), -40.0f) << "cut by the bottom edge";
-    EXPECT_LE(r.yMax(), 40.0f);
-    for (const auto& [name, part] : parts) EXPECT_FALSE(r.Overlaps(part)) << "over " << name;
+    EXPECT_GE(r.xMin(), -71.0f + kEdge);
+    EXPECT_LE(r.xMax(), 71.0f - kEdge);
+    EXPECT_GE(r.yMin(), -40.0f + kEdge) << "cut by the bottom edge";
+    EXPECT_LE(r.yMax(), 40.0f - kEdge);
+    const platform::Rect around = platform::Rect::MinMaxRect(r.xMin() - kGap, r.yMin() - kGap, r.xMax() + kGap, r.yMax() + kGap);
+    for (const auto& [name, part] : parts) EXPECT_FALSE(around.Overlaps(part)) << "at " << name;
     for (std::size_t j = i + 1; j < seats.size(); ++j) EXPECT_FALSE(r.Overlaps(seats[j])) << "over seat " << j;
   }
   GamePlayer* own = Seat(0);
   EXPECT_EQ(own->lbHave->color.a, 0) << "the own money shows once, in the own info box";
   EXPECT_EQ(own->lbNickname->color.a, 0);
+
+  // The own info box, in world units through the table's camera: beside the
+  // own seat, on no seat.
+  platform::GameObject* info = table::RegisteredObject("MyInfo");
+  ASSERT_NE(info, nullptr);
+  platform::Vector3 c[4];
+  info->GetComponent<platform::RectTransform>()->GetWorldCorners(c);
+  const platform::Camera* camera = platform::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto world = [camera](platform::Vector3 screen) { return camera->ScreenToWorldPoint(screen); };
+  const platform::Vector3 lo = world(c[0]), hi = world(c[2]);
+  const platform::Rect box = platform::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+  EXPECT_GE(box.xMin(), -71.0f);
+  EXPECT_LE(box.xMax(), 71.0f);
+  EXPECT_GE(box.yMin(), -40.0f);
+  for (std::size_t i = 0; i < seats.size(); ++i) EXPECT_FALSE(box.Overlaps(seats[i])) << "over seat " << i;
+  const float gap = std::max({seats[0].xMin() - box.xMax(), box.xMin() - seats[0].xMax(), seats[0].yMin() - box.yMax(),
+                              box.yMin() - seats[0].yMax()});
+  EXPECT_LT(gap, 3.0f) << "the own nick and money stand by the own photo";
 }
 
 // Holding a seat's frame shows that player's nick; letting go hides it again.
