@@ -37,49 +37,6 @@ class GinCardOpenDrawTest : public gintest::GinTableTest {
     EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
     return picture;
   }
-  template <class M>
-  void Send(const M& m) {
-    Deliver(static_cast<std::int32_t>(M::kId), m);
-    Drain();
-  }
-  void Settle() {
-    Frames(5);
-    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 900);
-    Frames(30);
-  }
-  static st43_DIVIDEDATA Dealt(int serial, const std::string& cards) {
-    st43_DIVIDEDATA d;
-    d.stUSER.nSERIAL = serial;
-    d.nMOVE_TIME = 100;
-    d.nDELAY_TIME = 20;
-    d.nOPEN_TIME = 100;
-    int idx = 1;
-    for (const std::string& t : Split(cards)) d.lCARDS.push_back(t == "0" ? stCARD{} : Card(t, idx++));
-    return d;
-  }
-
-  // The deck, the deal of ten cards each and the first discard.
-  void PlayTheDeal() {
-    BuildGin();
-    Seat(Chairs(0));
-    R_43_DECK deck;
-    deck.nTIME = 300;
-    deck.nCOUNT = 52;
-    Send(deck);
-    R_43_DIVIDE divide;
-    divide.nDIVIDETIME = 600;
-    divide.nDECKMOVETIME = 100;
-    divide.lUSERS.push_back(Dealt(0, kOwnTen));
-    divide.lUSERS.push_back(Dealt(1, "0 0 0 0 0 0 0 0 0 0"));
-    divide.nDECKCOUNT = 32;
-    Send(divide);
-    R_43_FIRST_DROPCARD first;
-    first.nTIME = 300;
-    first.stDROPCARD = Card("QH", 41);
-    first.nDECKCOUNT = 31;
-    Send(first);
-    Settle();
-  }
 
   // Both hands opened: the own three melds and a king, the opponent's meld
   // and seven deadwood cards.
@@ -136,7 +93,7 @@ class GinCardOpenDrawTest : public gintest::GinTableTest {
 
 TEST_F(GinCardOpenDrawTest, WorldTextDrawsWhereItStandsAndTheDimmingDarkensTheFelt) {
   if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
-  PlayTheDeal();
+  PlayTheDeal(kOwnTen);
   GinBoard* board = ResourceContainer::Get<GinBoard>();
   ASSERT_NE(board, nullptr);
   // The deck badge counts the deck after the first discard.

@@ -43,30 +43,10 @@ class GinTableDrawTest : public gintest::GinTableTest {
     EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
     return renderer.stats();
   }
-  template <class M>
-  void Send(const M& m) {
-    Deliver(static_cast<std::int32_t>(M::kId), m);
-    Drain();
-  }
-  void Settle() {
-    Frames(5);
-    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 900);
-    Frames(30);
-  }
   static stUSER_BASE User(int serial) {
     stUSER_BASE u;
     u.nSERIAL = serial;
     return u;
-  }
-  static st43_DIVIDEDATA Dealt(int serial, const std::string& cards) {
-    st43_DIVIDEDATA d;
-    d.stUSER = User(serial);
-    d.nMOVE_TIME = 100;
-    d.nDELAY_TIME = 20;
-    d.nOPEN_TIME = 100;
-    int idx = 1;
-    for (const std::string& t : Split(cards)) d.lCARDS.push_back(t == "0" ? stCARD{} : Card(t, idx++));
-    return d;
   }
   static stBUTTONSET Btn(Gin::E_BTN b) {
     stBUTTONSET s;
@@ -78,25 +58,7 @@ class GinTableDrawTest : public gintest::GinTableTest {
   // Two chairs (the own player "me" at serial 0, "p1" at 1), the deal, the first discard, the own take from the deck
   // and the own drop turn offering the knock.
   void PlayToTheOwnDropTurn() {
-    BuildGin();
-    Seat(Chairs(0));
-    R_43_DECK deck;
-    deck.nTIME = 300;
-    deck.nCOUNT = 52;
-    Send(deck);
-    R_43_DIVIDE divide;
-    divide.nDIVIDETIME = 600;
-    divide.nDECKMOVETIME = 100;
-    divide.lUSERS.push_back(Dealt(0, kOwnTen));
-    divide.lUSERS.push_back(Dealt(1, "0 0 0 0 0 0 0 0 0 0"));
-    divide.nDECKCOUNT = 32;
-    Send(divide);
-    R_43_FIRST_DROPCARD first;
-    first.nTIME = 300;
-    first.stDROPCARD = Card("QH", 41);
-    first.nDECKCOUNT = 31;
-    Send(first);
-    Settle();
+    PlayTheDeal(kOwnTen);
     R_43_TURN_REC take;
     take.nSTEPTIME = take.nCURTIME = 30000;
     take.stUSER = User(0);

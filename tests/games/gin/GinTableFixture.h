@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionPlayer.h"
 #include "core/cGlobalInfos.h"
 #include "games/gin/GinCard.h"
 #include "games/gin/GinCardGroup.h"
+#include "games/gin/GinMessages.h"
 #include "games/gin/GinScene.h"
 #include "games/gin/GinTable.h"
 #include "platform/engine/Log.h"
 #include "table/TableWiring.h"
+#include "tests/games/gin/GinHand.h"
 #include "tests/table/TableFixture.h"
 #include "wire/room/CommonIdReplies.h"
 
@@ -52,6 +55,51 @@ class GinTableTest : public tabletest::RoomPeerTest {
   void SendStep(int step, int ms = 1000) {
     Deliver(kGameStep, Step(step, ms));
     Drain();
+  }
+
+  template <class M>
+  void Send(const M& m) {
+    Deliver(static_cast<std::int32_t>(M::kId), m);
+    Drain();
+  }
+  // The cards' moves have played out.
+  void Settle() {
+    Frames(5);
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 900);
+    Frames(30);
+  }
+  static st43_DIVIDEDATA Dealt(int serial, const std::string& cards) {
+    st43_DIVIDEDATA d;
+    d.stUSER.nSERIAL = serial;
+    d.nMOVE_TIME = 100;
+    d.nDELAY_TIME = 20;
+    d.nOPEN_TIME = 100;
+    int idx = 1;
+    for (const std::string& t : Split(cards)) d.lCARDS.push_back(t == "0" ? stCARD{} : Card(t, idx++));
+    return d;
+  }
+  // Two chairs (the own player "me" at serial 0), the deck, the deal of ten
+  // cards each (the own as given, the other's face down) and the first discard.
+  void PlayTheDeal(const std::string& ownTen) {
+    BuildGin();
+    Seat(Chairs(0));
+    R_43_DECK deck;
+    deck.nTIME = 300;
+    deck.nCOUNT = 52;
+    Send(deck);
+    R_43_DIVIDE divide;
+    divide.nDIVIDETIME = 600;
+    divide.nDECKMOVETIME = 100;
+    divide.lUSERS.push_back(Dealt(0, ownTen));
+    divide.lUSERS.push_back(Dealt(1, "0 0 0 0 0 0 0 0 0 0"));
+    divide.nDECKCOUNT = 32;
+    Send(divide);
+    R_43_FIRST_DROPCARD first;
+    first.nTIME = 300;
+    first.stDROPCARD = Card("QH", 41);
+    first.nDECKCOUNT = 31;
+    Send(first);
+    Settle();
   }
 
   static platform::Vector3 ShownAt(int position) { return GameUserPosition::At(position)->userPos->position(); }
