@@ -32,18 +32,7 @@ class AnimalDiceTableDrawTest : public dicetest::ChipTest {
   }
   // Seats four chairs (chair 1 empty), sends the chip values and opens betting.
   void MidRound() {
-    auto ok = std::make_shared<R_ID_INTOROOMOK>();
-    ok->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
-    cGlobalInfos::SetIntoRoomInfo(ok);
-    {
-      // The scene as the client builds it, with its world view.
-      platform::BuildScope scope;
-      TableSceneParts parts = AnimalDiceWiring::Parts();
-      BindAnimalDiceWorldView(parts);
-      TableScene::Build(std::move(parts));
-    }
-    MakeSound();
-    Frames(2);
+    BuildWithWorldView();
     Seat(Chairs(4, 0, {1}));
     Send(ANIMALDICE_PK::R_42_BETBTN, Buttons(dicetest::kValues));
     R_42_SHUFFLE shuffle;

@@ -84,17 +84,7 @@ class DiceTableLayoutTest : public dicetest::ChipTest {
   // The table as the client builds it, with its world view, four players
   // seated and the chip values sent.
   void Build() {
-    auto ok = std::make_shared<R_ID_INTOROOMOK>();
-    ok->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
-    cGlobalInfos::SetIntoRoomInfo(ok);
-    {
-      platform::BuildScope scope;
-      TableSceneParts parts = AnimalDiceWiring::Parts();
-      BindAnimalDiceWorldView(parts);
-      TableScene::Build(std::move(parts));
-    }
-    MakeSound();
-    Frames(2);
+    BuildWithWorldView();
     Seat(Chairs(4, 0));
     Send(ANIMALDICE_PK::R_42_BETBTN, Buttons(dicetest::kValues));
     Frames(2);

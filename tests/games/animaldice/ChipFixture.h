@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "games/animaldice/ADChipBetting.h"
+#include "games/animaldice/ADWorldView.h"
+#include "games/animaldice/AnimalDiceScene.h"
 #include "games/animaldice/chips/ADChipEntities.h"
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Audio.h"
@@ -19,6 +21,21 @@ inline const std::vector<std::int64_t> kValues = {100, 200, 1000, 2000, 5000};
 
 class ChipTest : public AnimalDiceTest {
  protected:
+  // The table as the client builds it, with its world view, and the room's
+  // betting cap set.
+  void BuildWithWorldView() {
+    auto ok = std::make_shared<R_ID_INTOROOMOK>();
+    ok->stMAX_BETMONEY = stINT64::FromInt64(kMaxBet);
+    cGlobalInfos::SetIntoRoomInfo(ok);
+    {
+      platform::BuildScope scope;
+      TableSceneParts parts = AnimalDiceWiring::Parts();
+      BindAnimalDiceWorldView(parts);
+      TableScene::Build(std::move(parts));
+    }
+    MakeSound();
+    Frames(2);
+  }
   static R_42_BETBTN Buttons(const std::vector<std::int64_t>& values, std::vector<int> states = {}) {
     R_42_BETBTN pk;
     for (std::size_t i = 0; i < values.size(); ++i) {
