@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "core/Utf.h"
 #include "legacy_darez/LegacyData.h"
 #include "platform/services/Files.h"
 #include "tests/support/EngineFixture.h"
@@ -123,6 +124,45 @@ TEST_F(CSlangFilterTest, LatinCapitalsFoldInListAndText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(filter->filterSlang(c.text), c.masked);
+  }
+}
+
+// Latin Extended-B's capitals pair irregularly with their small letters (some
+// outside the block): a listed word of small letters matches its capitals.
+TEST_F(CSlangFilterTest, LatinExtendedBCapitalsFoldToTheirSmallLetters) {
+  struct Case {
+    char32_t capital, small;
+  };
+  const Case cases[] = {
+      {0x18F, 0x259},   // Ə ə
+      {0x190, 0x25B},   // Ɛ ɛ
+      {0x181, 0x253},   // Ɓ ɓ
+      {0x182, 0x183},   // Ƃ ƃ
+      {0x18E, 0x1DD},   // Ǝ ǝ
+      {0x1A7, 0x1A8},   // Ƨ ƨ
+      {0x1B7, 0x292},   // Ʒ ʒ
+      {0x1BC, 0x1BD},   // Ƽ ƽ
+      {0x1CD, 0x1CE},   // Ǎ ǎ
+      {0x1F6, 0x195},   // Ƕ ƕ
+      {0x1F7, 0x1BF},   // Ƿ ƿ
+      {0x218, 0x219},   // Ș ș
+      {0x220, 0x19E},   // Ƞ ƞ
+      {0x23A, 0x2C65},  // Ⱥ ⱥ
+      {0x23D, 0x19A},   // Ƚ ƚ
+      {0x241, 0x242},   // Ɂ ɂ
+      {0x243, 0x180},   // Ƀ ƀ
+      {0x245, 0x28C},   // Ʌ ʌ
+      {0x24E, 0x24F},   // Ɏ ɏ
+  };
+  std::string list;
+  for (const Case& c : cases) list += utf::FromUtf32(std::u32string{c.small, U'q'}) + "\n";
+  UseList("Slang", list);
+  auto* filter = platform::GameObject::Create("Filter")->AddComponent<CSlangFilter>();
+  filter->Awake();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(c.capital));
+    EXPECT_EQ(filter->filterSlang(utf::FromUtf32(std::u32string{c.capital, U'Q', U' '})), "OO ");
+    EXPECT_EQ(filter->filterSlang(utf::FromUtf32(std::u32string{c.small, U'q'})), "OO");
   }
 }
 
