@@ -228,6 +228,9 @@ void VaruGameMain::SetPlayerAvata(int player, int index) {
   if (index > 23 || index < 0) return;
   PlayerInfo* seat = Seat(player);
   if (!seat) return;
+  // A character picture takes the photo's place: a photo still on its way
+  // for this seat is no longer shown.
+  if (index >= 20) ++photoTicket_[player];
   seat->SetAvata(index);
   if (index == 23) SetPlayerExitReserveMark(player, false);
 }
@@ -270,7 +273,12 @@ void VaruGameMain::ShowWaiting(int player, bool onOff) {
 }
 
 void VaruGameMain::ShowDisconnect(int player, bool onOff) {
-  if (PlayerInfo* seat = Seat(player)) seat->EnableDisconnect(onOff);
+  PlayerInfo* seat = Seat(player);
+  if (!seat) return;
+  // The lost player's seat shows the empty-seat picture: their photo, if it
+  // comes later, is not put back over it.
+  if (onOff) ++photoTicket_[player];
+  seat->EnableDisconnect(onOff);
 }
 
 void VaruGameMain::EnableAuto(int player, bool bOnOff) {

@@ -100,8 +100,9 @@ class VaruGameMain : public platform::Behaviour, public ILegacyTableView {
  private:
   static PlayerInfo* Seat(int player);
   void LoadPhoto(int player, const std::string& fname, bool withDefault, int sexFlag);
-  // Bumped by every picture request of a seat: a late answer for an older
-  // request is dropped.
+  // Bumped by every picture request of a seat, and when the seat is emptied
+  // or its player's connection lost: a late answer for an older request is
+  // dropped.
   std::array<uint64_t, 4> photoTicket_{};
   // The running fade of each seat's submit mark.
   std::array<platform::Coroutine, 4> setOkFades_{};

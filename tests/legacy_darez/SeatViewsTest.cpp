@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comm/web/ImageCaches.h"
+#include "comm/web/cWWWManager.h"
 #include "core/Config.h"
 #include "core/DBManager.h"
 #include "core/TimeContainer.h"
@@ -386,6 +388,71 @@ TEST_F(SeatViewsTest, SeatedPlayersHideTheEmptySeatPicture) {
     EXPECT_FALSE(seat->mAvataTex->enabled());
     EXPECT_FALSE(seat->mAvataDefault->enabled());
   }
+}
+
+// A photo answered after its seat was emptied or its player's connection
+// lost leaves the empty-seat picture alone; a seated player's photo shows.
+TEST_F(SeatViewsTest, ALatePhotoAnswerLeavesAnEmptiedSeatEmpty) {
+  cWWWManager::ResetForTests();
+  auto list = cWWWManager::LoadUrlList(std::string(CASINO_SOURCE_DIR) + "/data/weburl.json");
+  ASSERT_TRUE(list);
+  TavriImageCache* photos = nullptr;
+  {
+    platform::BuildScope scope;
+    auto* web = platform::GameObject::Create("web")->AddComponent<cWWWManager>();
+    web->_urlListDomain = *list;
+    web->InitializeURL("http://127.0.0.1:9/", "http://127.0.0.1:9/p");
+    photos = platform::GameObject::Create("photos")->AddComponent<TavriImageCache>();
+    auto* db = platform::GameObject::Create("DB")->AddComponent<DBManager>();
+    db->maleSprites = {"M_01"};
+    db->femaleSprites = {"W_01"};
+  }
+  photos->maxProccessingCount = 0;  // orders wait in the queue until completed here
+  enum class Then { Stays, Leaves, ConnectionLost };
+  struct Case {
+    const char* what;
+    Then then;
+    bool arrives;
+  };
+  const Case cases[] = {
+      {"seated, the photo arrives", Then::Stays, true},
+      {"left, then the photo arrives", Then::Leaves, true},
+      {"left, then the photo fails", Then::Leaves, false},
+      {"connection lost, then the photo arrives", Then::ConnectionLost, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerInfo* seat = Seat(1);
+    main->SetPlayerID(1, "ann", 0);
+    main->SetPhotoAvatar(1, "ann.png", true, 1);
+    ASSERT_FALSE(photos->m_orderQueue.empty());
+    auto order = photos->m_orderQueue.back();
+    photos->m_orderQueue.clear();
+    if (c.then == Then::Leaves) {
+      // As the scene loop empties a seat.
+      main->SetPlayerAvata(1, 23);
+      main->SetPlayerID(1, "", 0);
+      main->SetPlayerLevel(1, "", 0);
+      main->SetPlayerMoney(1, "", 0);
+    } else if (c.then == Then::ConnectionLost) {
+      main->ShowDisconnect(1, true);
+    }
+    auto photo = std::make_shared<platform::Texture>(2, 2);
+    if (c.arrives) order->Complete(photo);
+    else order->Fail();
+    if (c.then == Then::Stays) {
+      EXPECT_FALSE(seat->mAvata->enabled());
+      EXPECT_TRUE(seat->mAvataTex->enabled());
+      EXPECT_EQ(seat->mAvataTex->mainTexture, photo);
+    } else {
+      EXPECT_TRUE(seat->mAvata->enabled());
+      EXPECT_EQ(seat->mAvata->spriteName, "CT4");
+      EXPECT_FALSE(seat->mAvataTex->enabled());
+      EXPECT_FALSE(seat->mAvataDefault->enabled());
+    }
+    main->ShowDisconnect(1, false);
+  }
+  cWWWManager::ResetForTests();
 }
 
 TEST_F(SeatViewsTest, SubmitMarksShowAtOnceOrFadeOut) {
