@@ -207,15 +207,15 @@ void PANEL_ScrollMessage::OnDestroy() {
 void PANEL_ScrollMessage::ShowMessage(const std::string& msg, bool bHeight) {
   if (running_.running()) StopCoroutine(running_);
   if (ulMessage) ulMessage->text = msg;
-  float y = kStartY;
+  float y = kScrollY;
   if (!bHeight) {
     clip_ = "ScrollMessageMain";
   } else if (gPTBuffer::isPlatformIOS() && platform::Screen::width() == 1136) {
     clip_ = "ScrollMessageHeight1136";
-    y = kStartY - 60;
+    y = kScrollY - 60;
   } else {
     clip_ = "ScrollMessageHeight";
-    y = kStartY - 40;
+    y = kScrollY - 40;
   }
   isVisiable = true;
   running_ = StartCoroutine(Scroll(y));

@@ -64,7 +64,10 @@ class PANMsgBox : public platform::Behaviour {
 
 class PANEL_ScrollMessage : public platform::Behaviour {
  public:
+  // At rest above the table's top edge (y 320), out of sight; a notice
+  // scrolls across the top of the screen, just under the room bar.
   static constexpr float kStartY = 370;
+  static constexpr float kScrollY = 252;
   static inline platform::Ref<PANEL_ScrollMessage> Instance;
 
   platform::Ref<platform::WidgetLabel> ulMessage;

@@ -292,12 +292,16 @@ void PanCEmo::Update() {
 Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeats>& seats) {
   GameObject* root = GameObject::Create("Panel_Chat", parent);
   Transform* t = root->transform();
+  // The chat bar on the screen's bottom edge, left of the own cards and right
+  // of the lowest seat's labels: the window button, the input on its ground,
+  // and the emoticon button above the window button.
   GameObject* mode = Sprite("BTNWinMode", t, "B_chatM0", 60, 50, 5)->gameObject();
-  mode->transform()->SetLocalPosition(Vector3(-250, -320, 0));
+  mode->transform()->SetLocalPosition(Vector3(-335, -293, 0));
   mode->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* input = GameObject::Create("Input", t);
-  input->transform()->SetLocalPosition(Vector3(0, -320, 0));
-  input->AddComponent<platform::BoxCollider>()->size = Vector3(400, 50, 1);
+  input->transform()->SetLocalPosition(Vector3(-196, -293, 0));
+  input->AddComponent<platform::BoxCollider>()->size = Vector3(170, 44, 1);
+  Sprite("Ground", input->transform(), "chat_input_back", 170, 40, 4);
   auto* chatInput = input->AddComponent<LegacyChatInput>();
   chatInput->label = PeerLabel("Label", input->transform(), 6);
   chatInput->label->supportEncoding = true;
@@ -313,7 +317,7 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   emoWin->AddComponent<platform::WidgetPanel>()->depth = 70;
   emoWin->transform()->SetLocalPosition(Vector3(200, -100, 0));
   GameObject* emoOpen = Sprite("BTNEmo", t, "B_emo", 60, 50, 5)->gameObject();
-  emoOpen->transform()->SetLocalPosition(Vector3(250, -320, 0));
+  emoOpen->transform()->SetLocalPosition(Vector3(-335, -238, 0));
   emoOpen->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* balloons = GameObject::Create("Balloons", t);
 

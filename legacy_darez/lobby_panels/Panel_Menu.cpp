@@ -304,7 +304,8 @@ void Panel_Menu::OnNull() { SetMode(2); }
 
 Panel_SoundOption* Panel_SoundOption::Build(Transform* parent) {
   GameObject* root = GameObject::Create("Panel_SoundOption", parent);
-  root->AddComponent<platform::WidgetPanel>()->depth = 300;
+  // Drawn over the help (310), as it lies in front of it for touches.
+  root->AddComponent<platform::WidgetPanel>()->depth = 315;
   auto* w = root->AddComponent<Panel_SoundOption>();
   GameObject* window = GameObject::Create("Window", root->transform());
   w->window = window;
@@ -452,7 +453,7 @@ Panel_Help* Panel_Help::Build(Transform* parent) {
   Transform* t = main->transform();
   Sprite("Back", t, Vector3(0, 0, 0), "help_back", 760, 460, 0);
   help->ulHowToMove = Label("HowToMove", t, Vector3(0, 190, -1), 2);
-  help->ulBobai = Label("Bobai", t, Vector3(-200, 150, -1), 2);
+  help->ulBobai = Label("Bobai", t, Vector3(0, 150, -1), 2);
   help->ulCheckInfo = Label("CheckInfo", t, Vector3(180, -200, -1), 2);
   for (int i = 0; i < kTitled; ++i) {
     const float y = 110 - 30.0f * static_cast<float>(i);

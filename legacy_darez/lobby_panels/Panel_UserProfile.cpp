@@ -150,6 +150,13 @@ void PANEL_UserProfile::Start() {
   if (usLevel) usLevel->SetEnabled(false);
   if (ulLevel) ulLevel->SetEnabled(true);
   if (ulClose) ulClose->text = Ui(LTEXTUIIDX::COMMON_B_CLOSE);
+  // Each button says what it does.
+  const std::pair<const ProfileButton*, LTEXTUIIDX> names[] = {
+      {&ubLike, LTEXTUIIDX::USERINFO_B_LIKE},   {&ubAddFriend, LTEXTUIIDX::USERINFO_B_ADDFRIEND},
+      {&ubMessage, LTEXTUIIDX::FRIENDS_T_MESSAGE}, {&ubGift, LTEXTUIIDX::USERINFO_B_GIFT},
+      {&ubReqGift, LTEXTUIIDX::USERINFO_B_REQGIFT}};
+  for (const auto& [button, text] : names)
+    if (button->label) button->label->text = Ui(text);
   ubGift.Enable(false);
   ubAddFriend.Enable(false);
   ubReqGift.Enable(false);

@@ -5,6 +5,7 @@
 #include "legacy_darez/lobby_panels/Panel_Invite.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
+#include "legacy_darez/media/AvtDownloader.h"
 #include "legacy_darez/media/CSlangFilter.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/RoomInfo.h"
@@ -33,9 +34,9 @@ constexpr std::array<Vector3, 4> kSeatAnchors = {Vector3(0, -200, 0), Vector3(-3
                                                  Vector3(-380, -100, 0)};
 
 // Chat balloons and emoticons by screen seat: the own seat at the bottom,
-// seats 1 to 3 down the left side from the top.
+// seats 1 to 3 down the left side from the top, each beside its picture.
 constexpr std::array<Vector3, Panel_Chat::kSeats> kChatSeats = {
-    Vector3(-120, -150, 0), Vector3(-300, 200, 0), Vector3(-300, 60, 0), Vector3(-300, -80, 0)};
+    Vector3(-120, -150, 0), Vector3(-300, 200, 0), Vector3(-300, 60, 0), Vector3(-300, -150, 0)};
 
 void BuildTimer(GameObject* root) {
   GameObject* go = GameObject::Create("TimerMgr0", root->transform());
@@ -126,6 +127,9 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   auto* filters = GameObject::Create("Slang", root->transform());
   filters->AddComponent<CSlangFilter>();
   filters->AddComponent<CSlangFilterName>();
+  // The reply window's pictures: the default at once, the photo through the
+  // client's photo cache.
+  GameObject::Create("AvtDownloader", root->transform())->AddComponent<AvtDownloader>();
   RoomInfo::Build(root->transform());
   BuildEffects(root);
   Panel_Chat::Build(root->transform(), kChatSeats);

@@ -58,9 +58,12 @@ RoomInfo* RoomInfo::Build(Transform* parent) {
   info->privateMark = Sprite("privateMark", t, Vector3(-50, 0, 0), "i_lock");
   info->privateMark->gameObject()->SetActive(false);
   info->usSignalLevel = Sprite("usSignalLevel", t, Vector3(560, 0, 0), "i_signal3");
+  // A button with its name on it, filled in from the text tables at start.
   auto button = [t](const char* name, const std::array<float, 3>& at, const char* sprite, std::function<void()> onClick) {
-    platform::WidgetSprite* s = legacy_panels::Sprite(name, t, Vector3(at[0], at[1], at[2]), sprite, 40, 24, 12);
-    return legacy_panels::Tappable(s, std::move(onClick));
+    platform::WidgetSprite* s = legacy_panels::Sprite(name, t, Vector3(at[0], at[1], at[2]), sprite, 50, 24, 12);
+    GameObject* go = legacy_panels::Tappable(s, std::move(onClick));
+    Label("Label", go->transform(), Vector3(0, 0, -1), 14)->depth = 13;
+    return go;
   };
   platform::Ref<RoomInfo> self(info);
   info->btnSound = button("BtnSound", info->posBtnSound, "btn_sound", [self] {
@@ -80,6 +83,12 @@ void RoomInfo::OnDestroy() {
 
 void RoomInfo::Start() {
   if (auto* label = ulBtnSetOK.get()) label->text = GTEXT::get(GTEXTIDX::T_SET_OK).value_or("");
+  const std::pair<GameObject*, std::string> names[] = {
+      {btnSound.get(), GTEXT::get(GTEXTIDX::T_SOUND).value_or("")},
+      {btnHelp.get(), LTEXTUI::get(LTEXTUIIDX::ROOM_B_HELP).value_or("")}};
+  for (const auto& [button, text] : names)
+    if (button)
+      if (auto* label = button->GetComponentInChildren<platform::WidgetLabel>(true)) label->text = text;
   const auto& channel = cGlobalInfos::_g_pacGameChannel;
   SetPrivateRoom(channel && !channel->szPWD.empty());
 }

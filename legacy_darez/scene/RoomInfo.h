@@ -30,8 +30,8 @@ class RoomInfo : public platform::Behaviour {
   float cutTimeStartTick = 0;
   bool bOpenInfoMenu = false;
   // The bar's sound and help buttons, at these local places.
-  std::array<float, 3> posBtnSound{540, -22, -1};
-  std::array<float, 3> posBtnHelp{590, -22, -1};
+  std::array<float, 3> posBtnSound{535, -24, -1};
+  std::array<float, 3> posBtnHelp{590, -24, -1};
   platform::Ref<platform::GameObject> btnSound, btnHelp;
 
   static RoomInfo* Build(platform::Transform* parent);

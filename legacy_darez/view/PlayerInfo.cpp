@@ -568,7 +568,8 @@ PlayerInfo0* PlayerInfo0::Build(Transform* parent) {
   v->mTie = MakeSprite("Tie", t, Vector3(300, -30, -5), "TIE", 120, 60, 21);
   v->mWin = MakeSprite("Win", t, Vector3(300, -30, -5), "WIN_en", 120, 60, 21);
   v->mLose = MakeSprite("Lose", t, Vector3(300, -30, -5), "LOSE_en", 120, 60, 21);
-  v->mJokbo = MakeSprite("Jokbo", t, Vector3(140, 110, -5), "JB0", 220, 34, 21);
+  // Above the own top card row, clear of its cards' corners.
+  v->mJokbo = MakeSprite("Jokbo", t, Vector3(140, 150, -5), "JB0", 220, 34, 21);
   v->uSPJokbo = MakeSprite("SPJokbo", t, Vector3(140, -80, -34), "F_JSP0", 260, 40, 24);
   v->mStepBox = MakeSprite("StepBox", t, Vector3(140, -159, -1), "CA0", 392, 100, 9);
   v->mWaiting = MakeSprite("Waiting", t, Vector3(140, -60, -5), "waiting_en", 200, 50, 21);

@@ -12,6 +12,7 @@
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "legacy_darez/scene/LegacyText.h"
+#include "legacy_darez/scene/RoomInfo.h"
 #include "legacy_darez/scene/gPTBuffer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
@@ -81,6 +82,12 @@ class LegacyTablePanelsDrawTest : public testsupport::EngineTest {
   Panel_Help* help = nullptr;
   PANEL_UserProfile* profile = nullptr;
   PANEL_MessageReply* reply = nullptr;
+  // The picture of the table as it is now, also kept under the test folder.
+  platform::render::Surface DrawnPicture(const std::string& name) {
+    auto picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/legacy-table-" + name + ".png"));
+    return picture;
+  }
   // The picture of the table as it is now, kept under the test folder.
   int DrawnAs(const std::string& name) {
     auto picture = renderer.Render();
@@ -183,6 +190,50 @@ TEST_F(LegacyTablePanelsDrawTest, MenuSoundHelpProfileAndReplyDrawWhileShown) {
   profile->OnClose();
   Frames(1);
   EXPECT_EQ(Drawn(), bare);
+}
+
+// Every button of the profile and the room bar says what it does.
+TEST_F(LegacyTablePanelsDrawTest, TheProfileAndRoomBarButtonsAreNamed) {
+  RoomInfo* bar = nullptr;
+  {
+    platform::BuildScope scope;
+    bar = RoomInfo::Build(GameObject::Find("Table")->transform());
+  }
+  Frames(1);
+  auto named = [](GameObject* button) {
+    auto* label = button->GetComponentInChildren<platform::WidgetLabel>(true);
+    return label && !label->text.empty();
+  };
+  const std::pair<const char*, GameObject*> buttons[] = {
+      {"like", profile->ubLike.object.get()},       {"add friend", profile->ubAddFriend.object.get()},
+      {"message", profile->ubMessage.object.get()}, {"gift", profile->ubGift.object.get()},
+      {"ask for gold", profile->ubReqGift.object.get()}, {"sound", bar->btnSound.get()},
+      {"help", bar->btnHelp.get()},
+  };
+  for (const auto& [what, button] : buttons) {
+    ASSERT_NE(button, nullptr) << what;
+    EXPECT_TRUE(named(button)) << what;
+  }
+}
+
+// The sound window opened over the open help, in front of it for touches, is
+// drawn over it too: its ground shows where the help lay before.
+TEST_F(LegacyTablePanelsDrawTest, TheSoundWindowOpenedOverTheHelpIsDrawnOverIt) {
+  Frames(11);  // the help opens by itself at a table start
+  ASSERT_TRUE(help->isEnable());
+  const auto helpAlone = renderer.Render();
+  option->EnableWindow(true);
+  Frames(25, 0.02);  // faded in
+  const auto both = DrawnPicture("sound-over-help");
+  // The sound window's ground, 360 x 200 about the screen's centre, less its
+  // labels and switches: all of it changed.
+  int same = 0, looked = 0;
+  for (int y = 270; y <= 290; ++y)
+    for (int x = 500; x <= 780; x += 4, ++looked) {
+      const auto a = helpAlone.GetPixel(x, y), b = both.GetPixel(x, y);
+      same += a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+  EXPECT_EQ(same, 0) << "of " << looked << " pixels of the sound window's ground";
 }
 
 }  // namespace

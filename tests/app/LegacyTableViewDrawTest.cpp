@@ -73,6 +73,11 @@ TEST_F(LegacyTableViewDrawTest, MidArrangementAndALineResult) {
   Tap(At(3));  // a raised card waiting for its partner
   Frames(60);
   const auto arranging = Draw("legacy-view-arranging.png");
+  // The timer bar draws as a bar: its ground a panel, its fill a bar.
+  using platform::render::Art;
+  using platform::render::ArtKind;
+  EXPECT_EQ(Art::KindOf(TimerMgr0::Instance->mGround->spriteName), ArtKind::Panel);
+  EXPECT_EQ(Art::KindOf(TimerMgr0::Instance->mCover->spriteName), ArtKind::Bar);
   EXPECT_GT(arranging.quads, bare.quads + 26 + 13 + 3) << "own and opponents' cards, marks";
   EXPECT_GT(arranging.glyphs, bare.glyphs) << "nicks, levels and money";
   const std::vector<std::string> emptySeat = {"Avata", "Invite"};

@@ -3,9 +3,11 @@
 // place and the balloons' depths, and the seat-view calls of the submit and
 // the results.
 
+#include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Chat.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
+#include "legacy_darez/media/AvtDownloader.h"
 #include "legacy_darez/media/ScreenSet.h"
 #include "legacy_darez/view/AniTickMgr.h"
 #include "legacy_darez/view/PlayerInfo.h"
@@ -141,6 +143,34 @@ TEST_F(LegacyWindowsTest, HandlersAnswerByName) {
   EXPECT_TRUE(go->SendMessage("CallAwakeResolution"));
 }
 
+// A room notice of a type other than 0 scrolls across the top of the screen,
+// wholly on it, from the right edge to the left.
+TEST_F(LegacyWindowsTest, ANoticeScrollsAcrossTheTopOfTheScreen) {
+  platform::Screen::SetNativeResolution(960, 640);
+  PANEL_ScrollMessage* ticker = PANEL_ScrollMessage::Instance.get();
+  ASSERT_NE(ticker, nullptr);
+  R_ID_MESSAGE notice;
+  notice.szMSG = "The room closes at midnight.";
+  notice.nTYPE = 1;
+  Deliver(8, notice);
+  Frames(2);
+  ASSERT_EQ(ticker->playingClip(), "ScrollMessageMain");
+  platform::WidgetLabel* label = ticker->ulMessage.get();
+  EXPECT_EQ(label->text, notice.szMSG);
+  auto screenOf = [label](float dx, float dy) {
+    const platform::Vector3 at = label->transform()->position();
+    return platform::Camera::main()->WorldToScreenPoint(at + platform::Vector3(dx, dy, 0));
+  };
+  const float h = label->naturalHeight() / 2, w = label->naturalWidth() / 2;
+  EXPECT_GT(screenOf(-w, 0).x, 960) << "it enters from beyond the right edge";
+  Frames(300);  // half the clip
+  const float top = screenOf(0, h).y, bottom = screenOf(0, -h).y;
+  EXPECT_LE(top, 640);
+  EXPECT_GE(bottom, 640 * 0.85f) << "in the top strip of the screen";
+  EXPECT_GT(screenOf(-w, 0).x, 0);
+  EXPECT_LT(screenOf(w, 0).x, 960);
+}
+
 // The reply window opened from the profile lies in front of it: its buttons
 // take the taps, not the profile's buttons beneath.
 TEST_F(LegacyWindowsTest, TheReplyWindowsButtonsTakeTapsOverTheProfile) {
@@ -153,12 +183,21 @@ TEST_F(LegacyWindowsTest, TheReplyWindowsButtonsTakeTapsOverTheProfile) {
   Frames(25);
   R_ID_USERINFO info;
   info.stUSER.szID = "ann";
+  info.stPHOTO.szPHOTO = "ann.png";
   Deliver(10, info);
   Frames(2);
   ASSERT_TRUE(profile->isEnable());
   Tap(profile->ubMessage.object.get());
   ASSERT_TRUE(reply->isEnable());
   EXPECT_EQ(reply->ulIDNick->text, "ann");
+  // The scene's avatar downloader takes the photo's request: the default
+  // picture at once, the photo asked for at 64 x 64.
+  AvtDownloader* avatars = AvtDownloader::Instance.get();
+  ASSERT_NE(avatars, nullptr);
+  EXPECT_TRUE(avatars->isProcessingUITexture(reply->utPhoto.get()));
+  ASSERT_TRUE(reply->utPhoto->mainTexture);
+  EXPECT_EQ(reply->utPhoto->mainTexture->name, AvtDownloader::kManPicture);
+  EXPECT_EQ(reply->utPhoto->width, 64);
   Tap(reply->ubCancel.object.get());
   EXPECT_FALSE(reply->isEnable());
   EXPECT_TRUE(profile->isEnable());
@@ -167,7 +206,7 @@ TEST_F(LegacyWindowsTest, TheReplyWindowsButtonsTakeTapsOverTheProfile) {
 // With the real table view, by taps through the platform's input: a seat's
 // picture asks for that player's profile (an empty seat asks nothing), the
 // room bar's sound button opens the sound window and its help button toggles
-// the help.
+// the help; the sound window lies in front of the help.
 TEST_F(LegacyWindowsTest, SeatPicturesAndTheRoomBarsButtonsTakeTaps) {
   platform::Screen::SetNativeResolution(960, 640);
   Game44Scene::Register(Game44Scene::AddTableView);
@@ -198,6 +237,12 @@ TEST_F(LegacyWindowsTest, SeatPicturesAndTheRoomBarsButtonsTakeTaps) {
   tap(bar->btnHelp.get());
   EXPECT_TRUE(help->isEnable());
   Frames(12);
+  // The sound window, drawn over the help, takes a tap on its ground: it
+  // fades out, and the help beneath stays.
+  Panel_SoundOption* sound = Panel_SoundOption::Instance.get();
+  tap(sound->ussGround->gameObject());
+  EXPECT_EQ(sound->activeMode, 2);
+  EXPECT_TRUE(help->isEnable());
   tap(bar->btnHelp.get());
   EXPECT_FALSE(help->isEnable());
   ILegacyTableView::current = nullptr;

@@ -351,6 +351,8 @@ void OperatorPeer::Start() {
           impl_->Fail("web " + r.path + ": \"" + name + "\" is " + (got ? "\"" + *got + "\"" : std::string("missing")) +
                       ", expected \"" + Fill(value) + "\"");
       }
+      if (chosen->binary)
+        return testsupport::HttpReply{chosen->status, {{"Content-Type", "application/octet-stream"}}, chosen->body};
       return testsupport::HttpReply{chosen->status, {{"Content-Type", "text/html; charset=utf-8"}}, Fill(chosen->body)};
     };
     for (const char* method : {"GET", "POST", "HEAD"}) m.web.Route(method, path, handler);

@@ -23,6 +23,23 @@ struct Bad {
   std::string text;
 };
 
+bool BytesOfHex(const std::string& text, std::string& out) {
+  if (text.size() % 2) return false;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int hi = nibble(text[i]), lo = nibble(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out.push_back(static_cast<char>(hi * 16 + lo));
+  }
+  return true;
+}
+
 std::vector<Field> ReadFields(const Json& j, const std::string& where) {
   std::vector<Field> out;
   if (j.is_null()) return out;
@@ -180,6 +197,12 @@ std::optional<Scenario> ParseScenario(const platform::Json& json, std::string& e
       const Json body = w.value("body", Json(""));
       // A body given as an object is sent as its compact JSON text.
       r.body = body.is_string() ? body.get<std::string>() : body.dump();
+      if (w.contains("bodyHex")) {
+        const Json& hex = w["bodyHex"];
+        if (!hex.is_string() || !BytesOfHex(hex.get<std::string>(), r.body))
+          throw Bad{at + ".bodyHex: an even count of hex digits"};
+        r.binary = true;
+      }
       r.method = w.value("method", "");
       r.expectForm = ReadPairs(w.value("expectForm", Json()), at + ".expectForm");
       r.when = ReadPairs(w.value("when", Json()), at + ".when");

@@ -66,6 +66,9 @@ struct WebRoute {
   std::vector<std::pair<std::string, std::string>> when;  // query or form values that choose this route
   int status = 200;
   std::string body;
+  // Bytes given as hex digits ("bodyHex", a picture): sent as they are, no
+  // placeholder filled.
+  bool binary = false;
   std::vector<std::pair<std::string, std::string>> expectForm;  // values the request must carry
 };
 
