@@ -160,13 +160,17 @@ Panel_Menu* Panel_Menu::Build(Transform* parent, Vector3 at) {
   GameObject* root = GameObject::Create("Panel_Menu", parent);
   root->AddComponent<platform::WidgetPanel>()->depth = 250;
   auto* menu = root->AddComponent<Panel_Menu>();
+  // The panel stands at the menu button's place (the scene loop moves it to
+  // its platform's corner); the button and the bar lie relative to it.
   Transform* t = root->transform();
+  t->SetLocalPosition(at);
 
-  // The blocker: a full-screen collider behind the open bar.
+  // The blocker: a collider behind the open bar, twice the screen's size so
+  // that it covers the whole screen from the panel's corner.
   GameObject* blocker = GameObject::Create("Blocker", t);
   blocker->transform()->SetLocalPosition(Vector3(0, 0, 5));
   auto* box = blocker->AddComponent<platform::BoxCollider>();
-  box->size = Vector3(1280, 720, 1);
+  box->size = Vector3(2560, 1440, 1);
   box->SetEnabled(false);
   blocker->AddComponent<platform::WidgetButton>()->onClick.Add([menu] { menu->OnNull(); });
   menu->_boxCollider = box;
@@ -174,7 +178,7 @@ Panel_Menu* Panel_Menu::Build(Transform* parent, Vector3 at) {
   // The bar slides in its holder at the screen's right edge: out of sight at
   // the closed x, in view at the open x.
   GameObject* holder = GameObject::Create("BarHolder", t);
-  holder->transform()->SetLocalPosition(Vector3(at.x - 20, at.y - 70, 0));
+  holder->transform()->SetLocalPosition(Vector3(-20, -70, 0));
   GameObject* bar = GameObject::Create("Bar", holder->transform());
   bar->transform()->SetLocalPosition(Vector3(kClosedX, 0, 0));
   menu->_objBar = bar;
@@ -203,7 +207,7 @@ Panel_Menu* Panel_Menu::Build(Transform* parent, Vector3 at) {
   menu->exitBtn->sprExitBtn = exit;
   Tappable(exit, [menu] { menu->OnExit(); });
 
-  auto* mainBtn = Sprite("MenuBtn", t, at, StateSprite(STATE::STATE_NORMAL), 64, 64, 4);
+  auto* mainBtn = Sprite("MenuBtn", t, Vector3(0, 0, 0), StateSprite(STATE::STATE_NORMAL), 64, 64, 4);
   menu->_sprMainBtn = mainBtn;
   Tappable(mainBtn, [menu] { menu->OnMainMenuClick(); });
   OnHover(mainBtn->gameObject()->AddComponent<HoverRelay>(),

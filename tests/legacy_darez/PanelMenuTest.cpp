@@ -351,3 +351,30 @@ TEST_F(PanelMenuTest, HelpEntriesShowTheirBoxAndASecondPressHidesIt) {
 }
 
 }  // namespace
+
+// The scene builds the menu at its corner and its loop moves the panel there
+// again: the place counts once, so the button and the open bar's buttons lie
+// inside the table's 960×640 space.
+TEST_F(PanelMenuTest, TheButtonAndTheOpenBarLieOnTheScreenAtTheCorner) {
+  const Vector3 corner(428, 268, -50);
+  {
+    platform::BuildScope scope;
+    GameObject* root = GameObject::Create("UI");
+    menu = Panel_Menu::Build(root->transform(), corner);
+  }
+  menu->transform()->SetLocalPosition(corner);
+  Frames(1);
+  const Vector3 button = menu->_sprMainBtn->transform()->position();
+  EXPECT_FLOAT_EQ(button.x, corner.x);
+  EXPECT_FLOAT_EQ(button.y, corner.y);
+  menu->OnMainMenuClick();
+  Frames(20, kStep);
+  ASSERT_EQ(BarX(), Panel_Menu::kOpenX);
+  for (const char* name : {"HelpBtn", "SoundBtn", "VibeBtn", "ExitBtn"}) {
+    GameObject* item = GameObject::Find(std::string("UI/Panel_Menu/BarHolder/Bar/") + name);
+    ASSERT_NE(item, nullptr) << name;
+    const Vector3 at = item->transform()->position();
+    EXPECT_LE(std::abs(at.x), 480.0f - 28) << name;
+    EXPECT_LE(std::abs(at.y), 320.0f - 28) << name;
+  }
+}
