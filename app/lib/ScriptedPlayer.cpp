@@ -184,6 +184,7 @@ void ScriptedPlayer::AfterFrame(double seconds) {
     ++index_;
     phase_ = 0;
     aimedAt_.reset();
+    pressedAt_.reset();
   }
 }
 
@@ -312,7 +313,7 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     }
     if (phase_ < 2 + kDragFrames) {
       const float share = static_cast<float>(phase_ - 1) / kDragFrames;
-      const platform::Vector2 from = *aimedAt_;
+      const platform::Vector2 from = *pressedAt_;
       platform::Input::QueueMousePosition({from.x + (dragTo_.x - from.x) * share, from.y + (dragTo_.y - from.y) * share});
       ++phase_;
       return false;
@@ -380,8 +381,8 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
 
 bool ScriptedPlayer::StillUnderPress(const std::string& path) const {
   GameObject* target = GameObject::Find(path);
-  if (!target || !target->activeInHierarchy() || !aimedAt_) return false;
-  return touch::WhyMissed(*target, *aimedAt_).empty();
+  if (!target || !target->activeInHierarchy() || !pressedAt_) return false;
+  return touch::WhyMissed(*target, *pressedAt_).empty();
 }
 
 bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
@@ -414,12 +415,18 @@ bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
     return false;
   }
   // Hit-tested as the press will be, in the object's own toolkit: a covered
-  // object does not get it.
-  if (std::string why = touch::WhyMissed(*target, *where); !why.empty()) {
-    error = "\"" + path + "\" is " + why;
+  // object does not get it; one partly covered is pressed where it shows.
+  auto at = touch::VisiblePoint(*target, *where);
+  if (!at) {
+    error = "\"" + path + "\" is " + touch::WhyMissed(*target, *where);
     return false;
   }
-  platform::Input::QueueMousePosition(*where);
+  if (!OnScreen(*at)) {
+    error = "\"" + path + "\" lies outside the screen at " + Point(*at);
+    return false;
+  }
+  pressedAt_ = *at;
+  platform::Input::QueueMousePosition(*at);
   platform::Input::QueueMouseDown(0);
   return true;
 }

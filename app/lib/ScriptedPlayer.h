@@ -39,7 +39,7 @@
 //                                           the screenshots folder; nothing
 //                                           without --screenshots
 // A tap, typing, hold or drag presses only where a finger could: on the
-// screen, at the object's centre, where the hit test of the object's toolkit
+// screen, at the object's centre (or, partly covered, where it shows), where the hit test of the object's toolkit
 // reaches it first, once the object has come to rest; the drag's release
 // point lies on the screen too.
 // A step that waits gives up after its "timeout" (default 20 seconds). A step
@@ -118,6 +118,7 @@ class ScriptedPlayer {
   double heldSince_ = 0;  // when a hold pressed  // where a drag lets go
   std::chrono::steady_clock::time_point awaySince_;  // when a background step left
   std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
+  std::optional<platform::Vector2> pressedAt_;  // where the press landed on it
   bool finished_ = false;
   std::string failure_;
   std::vector<std::string> popups_;

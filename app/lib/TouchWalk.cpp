@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <utility>
 #include <sstream>
 
 #include "platform/engine/Scene.h"
+#include "shell/popup/PopupManager.h"
+#include "table/GamePopupManager.h"
 #include "platform/services/Json.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -112,6 +115,52 @@ const GameObject* Holder(const GameObject& target) {
   return &target;
 }
 
+// The object's rectangle on the screen (UI toolkit), lower left and upper right.
+std::optional<std::pair<Vector2, Vector2>> ScreenRect(const GameObject& object) {
+  auto* rect = UiRect(object);
+  if (!rect) return std::nullopt;
+  platform::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const platform::Camera* camera = CanvasCamera(object);
+  const Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+bool CoversTheScreen(const GameObject& object) {
+  auto r = ScreenRect(object);
+  return r && r->first.x <= 1 && r->first.y <= 1 && r->second.x >= platform::Screen::width() - 1 &&
+         r->second.y >= platform::Screen::height() - 1;
+}
+
+// Whether a layer over the whole screen (a window's dim or close area, a
+// fade, a blocker) takes presses in front of the control at the point: a
+// window shown over the scene covers it on purpose.
+bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject* holder) {
+  auto* events = platform::EventSystem::current();
+  if (!events || SpriteToolkitCamera(control)) return false;
+  platform::PointerEventData probe;
+  probe.position = at;
+  std::vector<platform::RaycastResult> hits;
+  events->RaycastAll(probe, hits);
+  for (const auto& hit : hits) {
+    const GameObject* o = hit.gameObject.get();
+    if (!o || IsUnder(o, holder)) return false;
+    if (CoversTheScreen(*o)) return true;
+  }
+  return false;
+}
+
+// The top open popup: a table's popup above the lobby's stack.
+const GameObject* TopPopup() {
+  if (GamePopupManager::OpenCount() > 0)
+    if (GamePopupBase* top = GamePopupManager::Top()) return top->gameObject();
+  if (PopupManager::IsExist())
+    if (auto* manager = PopupManager::Instance(); manager && manager->ActiveCount() > 0)
+      return manager->FindPopup(manager->ActiveTopName());
+  return nullptr;
+}
+
 }  // namespace
 
 bool OnScreen(Vector2 at) {
@@ -173,16 +222,48 @@ std::string WhyMissed(const GameObject& target, Vector2 at) {
   return "";
 }
 
+std::optional<Vector2> VisiblePoint(const GameObject& target, Vector2 centre) {
+  if (WhyMissed(target, centre).empty()) return centre;
+  // The object's place on the screen: its rectangle, or its box collider's.
+  std::optional<std::pair<Vector2, Vector2>> place = ScreenRect(target);
+  if (platform::WidgetCamera* widgets = SpriteToolkitCamera(target); widgets && !place) {
+    const auto* box = target.GetComponent<platform::BoxCollider>();
+    const platform::Vector3 half{box->size.x / 2, box->size.y / 2, 0};
+    const platform::Vector3 a = widgets->camera()->WorldToScreenPoint(
+        target.transform()->TransformPoint({box->center.x - half.x, box->center.y - half.y, box->center.z}));
+    const platform::Vector3 b = widgets->camera()->WorldToScreenPoint(
+        target.transform()->TransformPoint({box->center.x + half.x, box->center.y + half.y, box->center.z}));
+    place = std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  if (!place) return std::nullopt;
+  for (float fy : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+    for (float fx : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+      const Vector2 at{place->first.x + (place->second.x - place->first.x) * fx,
+                       place->first.y + (place->second.y - place->first.y) * fy};
+      if (WhyMissed(target, at).empty()) return at;
+    }
+  return std::nullopt;
+}
+
 std::vector<Found> WalkControls() {
   std::vector<Found> out;
   std::set<const GameObject*> seen;
+  // An open popup covers what lies beneath it on purpose: only its own
+  // controls are walked then.
+  const GameObject* popup = TopPopup();
   auto consider = [&](const GameObject* o) {
+    if (popup && !IsUnder(o, popup)) return;
     if (!seen.insert(o).second) return;
     Found f{o, PathOf(o), ""};
-    if (auto at = PressPoint(*o)) {
-      f.why = WhyMissed(*o, *at);
-    } else {
-      f.why = "no place on the screen";
+    auto at = PressPoint(*o);
+    f.why = at ? WhyMissed(*o, *at) : "no place on the screen";
+    if (!f.why.empty() && at && BeneathAScreenLayer(*o, *at, Holder(*o))) return;
+    // A control over the whole screen (a dim that closes its window) takes
+    // the taps around the window: near its corners.
+    if (!f.why.empty() && CoversTheScreen(*o)) {
+      const float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
+      for (Vector2 corner : {Vector2{8, 8}, Vector2{w - 8, 8}, Vector2{8, h - 8}, Vector2{w - 8, h - 8}})
+        if (WhyMissed(*o, corner).empty()) f.why.clear();
     }
     out.push_back(std::move(f));
   };

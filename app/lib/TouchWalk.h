@@ -39,6 +39,12 @@ platform::GameObject* FrontMostAt(const platform::GameObject& target, platform::
 // "outside the screen (x, y)", "covered by \"PATH\"", "covered (nothing is hit there)".
 std::string WhyMissed(const platform::GameObject& target, platform::Vector2 at);
 
+// Where a finger reaches the object on its own place: its centre when a
+// press there reaches it, else the first point of a grid over its rectangle
+// (or its box collider, in the sprite toolkit) that does, as a player taps
+// the visible strip of a card the next one overlaps; none when no point does.
+std::optional<platform::Vector2> VisiblePoint(const platform::GameObject& target, platform::Vector2 centre);
+
 // A control the walk found.
 struct Found {
   const platform::GameObject* object = nullptr;
@@ -50,7 +56,12 @@ struct Found {
 // buttons, toggles, sliders and input fields with a graphic that takes
 // presses (a clear one counts: it still takes the touch), world objects
 // whose colliders lead to a press handler, and the sprite toolkit's buttons
-// and objects answering its press or click messages.
+// and objects answering its press or click messages. While a popup is open
+// (the lobby's stack or a table's), only the top popup's controls: what lies
+// beneath is covered by it on purpose; so are controls beneath a layer over
+// the whole screen (a window's dim, a fade, a blocker) that takes the press
+// first. A control over the whole screen (a dim closing its window) is
+// reached when a tap near one of its corners reaches it.
 std::vector<Found> WalkControls();
 
 // A control named as out of a finger's reach on purpose: in a scene ("*":
