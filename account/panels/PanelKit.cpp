@@ -143,6 +143,8 @@ namespace panelkit {
 platform::Toggle* MakeToggle(GameObject* parent, const std::string& name, Vector2 position, const std::string& labelKey,
                              std::function<void(bool)> onChange) {
   GameObject* o = loginlayout::Node(name, parent, Vector2(300, 60), position);
+  // A clear tap area over the whole toggle: the box and its word take the tap.
+  loginlayout::Picture(o, "", platform::Color(1, 1, 1, 0));
   GameObject* box = loginlayout::Node("Background", o, Vector2(50, 50), Vector2(-120, 0));
   auto* back = loginlayout::Picture(box, "toggle_bg");
   GameObject* mark = loginlayout::Node("Checkmark", box, Vector2(44, 44));

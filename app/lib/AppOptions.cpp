@@ -34,14 +34,17 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       options.headless = true;
     } else if (a == "--window") {
       options.headless = false;
-    } else if (a == "--screenshot" || a == "--screenshots" || a == "--play") {
+    } else if (a == "--screenshot" || a == "--screenshots" || a == "--play" || a == "--walk-touches") {
       const std::string* v = value(a.c_str());
       if (!v) return std::nullopt;
       if (v->empty()) {
         error = a + " needs a path";
         return std::nullopt;
       }
-      (a == "--screenshot" ? options.screenshot : a == "--play" ? options.playPath : options.screenshotsDir) = *v;
+      (a == "--screenshot"     ? options.screenshot
+       : a == "--play"         ? options.playPath
+       : a == "--walk-touches" ? options.walkTouches
+                               : options.screenshotsDir) = *v;
     } else if (a == "--watch") {
       options.watch = true;
     } else if (a == "--help" || a == "-h") {
@@ -56,7 +59,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
 
 std::string Usage() {
   return "usage: casino-client [--config FILE] [--frames N] [--headless | --window]\n"
-         "                     [--screenshot FILE] [--screenshots DIR] [--play FILE] [--watch]\n"
+         "                     [--screenshot FILE] [--screenshots DIR] [--play FILE] [--walk-touches FILE]\n"
+         "                     [--watch]\n"
          "  --config FILE       configuration file (default: " +
          DefaultConfigPath() +
          ")\n"
@@ -66,6 +70,9 @@ std::string Usage() {
          "  --screenshot FILE   write the last frame as a PNG when the client quits\n"
          "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n"
          "  --play FILE         play a scenario's player steps, print the session's timeline and quit at its end\n"
+         "  --walk-touches FILE with --play: at each picture step, fail the session for every shown control\n"
+         "                      no tap at its centre reaches, but those the file names (a JSON array of\n"
+         "                      {\"scene\", \"path\", \"why\"}; scene \"*\" is any, a path ending \"/*\" all under it)\n"
          "  --watch             print the frames run, the longest frame and the resident memory once a second\n";
 }
 

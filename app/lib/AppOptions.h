@@ -14,6 +14,7 @@ struct AppOptions {
   std::string screenshot;        // the last frame's picture, written when the client quits
   std::string screenshotsDir;    // a picture per finished scene load and popup opening
   std::string playPath;          // a scenario whose player steps are played; the run ends with them
+  std::string walkTouches;       // with playPath: the controls excused from the touch walk at picture steps
   bool watch = false;             // report frames, the longest frame and resident memory once a second
   bool help = false;
 };

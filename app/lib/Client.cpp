@@ -3,6 +3,7 @@
 #include "app/lib/FirstScene.h"
 #include "app/lib/ScreenOutput.h"
 #include "app/lib/ScriptedPlayer.h"
+#include "app/lib/TouchWalk.h"
 #include "app/lib/Wiring.h"
 
 #include <chrono>
@@ -138,6 +139,14 @@ bool Client::Loop() {
     if (!player->Load(options_.playPath, error)) {
       Log::Error("--play: " + error);
       return false;
+    }
+    if (!options_.walkTouches.empty()) {
+      std::vector<touch::OutOfReach> excused;
+      if (!touch::ReadOutOfReach(options_.walkTouches, excused, error)) {
+        Log::Error("--walk-touches: " + error);
+        return false;
+      }
+      player->SetTouchWalk(std::move(excused));
     }
     player->Begin();
     player->SetPictureWriter([&screen](const std::string& name) { screen.WritePicture(name); });

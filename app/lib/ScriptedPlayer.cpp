@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/lib/OpenPopups.h"
+#include "app/lib/TouchWalk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/services/Device.h"
 
@@ -34,40 +36,18 @@ constexpr double kFramesASecond = 60;
 
 std::string Describe(const Json& step) { return step.dump(); }
 
-bool IsUnder(const GameObject* object, const GameObject* ancestor) {
-  for (const platform::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-    if (t->gameObject() == ancestor) return true;
-  return false;
+std::string Point(platform::Vector2 at) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f)", at.x, at.y);
+  return text;
 }
 
-// The object's centre on the screen: a UI object's through its canvas's
-// camera, a world object's (one with a 2D or 3D collider) through the main camera.
-std::optional<platform::Vector2> ScreenPosition(const GameObject& object) {
-  // A rectangle outside any canvas lies in the world like a sprite.
-  auto* rect = object.GetComponentInParent<platform::Canvas>(true) ? object.GetComponent<platform::RectTransform>() : nullptr;
-  if (!rect) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (!camera || (!object.GetComponent<platform::Collider2D>() && !object.GetComponent<platform::Collider>()))
-      return std::nullopt;
-    const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
-    return platform::Vector2{at.x, at.y};
-  }
-  platform::Vector3 corners[4];
-  rect->GetWorldCorners(corners);
-  platform::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
-                           (corners[0].z + corners[2].z) / 2};
-  const platform::Camera* camera = nullptr;
-  if (auto* canvas = object.GetComponentInParent<platform::Canvas>(true)) {
-    const platform::Canvas* root = canvas->rootCanvas();
-    if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay) camera = root->worldCamera.get();
-  }
-  return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
-}
+using touch::OnScreen;
 
 // Any object's centre on the screen: a UI object's as above, a world
 // object's through the main camera, with or without a collider.
 std::optional<platform::Vector2> AnyScreenPosition(const GameObject& object) {
-  if (auto at = ScreenPosition(object)) return at;
+  if (auto at = touch::PressPoint(object)) return at;
   const platform::Camera* camera = platform::Camera::main();
   if (!camera) return std::nullopt;
   const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
@@ -204,6 +184,7 @@ void ScriptedPlayer::AfterFrame(double seconds) {
     ++index_;
     phase_ = 0;
     aimedAt_.reset();
+    pressedAt_.reset();
   }
 }
 
@@ -280,11 +261,34 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     return false;
   }
   if (step.contains("picture")) {
+    if (walk_) WalkTouches(step.value("picture", ""));
     if (picture_) picture_(step.value("picture", ""));
     return true;
   }
   if (step.contains("back")) {
     platform::Input::QueueKeyPress(platform::KeyCode::Escape);
+    return true;
+  }
+  // A hold presses as a tap does, keeps the finger down for "for" seconds
+  // and lets go where it pressed.
+  if (step.contains("hold")) {
+    const Json seconds = step.value("for", Json(1.0));
+    if (!seconds.is_number() || seconds.get<double>() < 0) {
+      error = "\"for\" takes a number of seconds";
+      return false;
+    }
+    if (phase_ == 1) {
+      std::string why;
+      if (!Tap(step.value("hold", ""), why)) {
+        if (late) error = why;
+        return false;
+      }
+      heldSince_ = clock_;
+      phase_ = 2;
+      return false;
+    }
+    if (clock_ - heldSince_ < seconds.get<double>()) return false;
+    platform::Input::QueueMouseUp(0);
     return true;
   }
   // A drag presses as a tap does, moves in even steps onto the target's
@@ -295,6 +299,10 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
       GameObject* onto = GameObject::Find(step.value("onto", ""));
       std::optional<platform::Vector2> to = onto && onto->activeInHierarchy() ? AnyScreenPosition(*onto) : std::nullopt;
       std::string why = to ? "" : "no active object at \"" + step.value("onto", "") + "\"";
+      if (to && !OnScreen(*to)) {
+        why = "\"" + step.value("onto", "") + "\" lies outside the screen at " + Point(*to);
+        to.reset();
+      }
       if (!to || !Tap(path, why)) {
         if (late) error = why;
         return false;
@@ -305,7 +313,7 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
     }
     if (phase_ < 2 + kDragFrames) {
       const float share = static_cast<float>(phase_ - 1) / kDragFrames;
-      const platform::Vector2 from = *aimedAt_;
+      const platform::Vector2 from = *pressedAt_;
       platform::Input::QueueMousePosition({from.x + (dragTo_.x - from.x) * share, from.y + (dragTo_.y - from.y) * share});
       ++phase_;
       return false;
@@ -373,14 +381,8 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
 
 bool ScriptedPlayer::StillUnderPress(const std::string& path) const {
   GameObject* target = GameObject::Find(path);
-  if (!target || !target->activeInHierarchy() || !aimedAt_) return false;
-  auto* events = platform::EventSystem::current();
-  if (!events) return true;
-  platform::PointerEventData probe;
-  probe.position = *aimedAt_;
-  std::vector<platform::RaycastResult> hits;
-  events->RaycastAll(probe, hits);
-  return !hits.empty() && IsUnder(hits.front().gameObject.get(), target);
+  if (!target || !target->activeInHierarchy() || !pressedAt_) return false;
+  return touch::WhyMissed(*target, *pressedAt_).empty();
 }
 
 bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
@@ -389,11 +391,13 @@ bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
     error = "no active object at \"" + path + "\"";
     return false;
   }
-  if (auto* selectable = target->GetComponent<platform::Selectable>(); selectable && !selectable->IsInteractable()) {
+  auto* selectable = target->GetComponent<platform::Selectable>();
+  auto* widgetButton = target->GetComponent<platform::WidgetButton>();
+  if ((selectable && !selectable->IsInteractable()) || (widgetButton && !widgetButton->isEnabled)) {
     error = "\"" + path + "\" is not interactable";
     return false;
   }
-  auto where = ScreenPosition(*target);
+  auto where = touch::PressPoint(*target);
   if (!where) {
     error = "\"" + path + "\" has no place on the screen";
     return false;
@@ -405,24 +409,46 @@ bool ScriptedPlayer::Tap(const std::string& path, std::string& error) {
     error = "\"" + path + "\" is still moving";
     return false;
   }
-  // Hit-tested as the press will be: a covered object does not get it.
-  if (auto* events = platform::EventSystem::current()) {
-    platform::PointerEventData probe;
-    probe.position = *where;
-    std::vector<platform::RaycastResult> hits;
-    events->RaycastAll(probe, hits);
-    if (hits.empty() || !IsUnder(hits.front().gameObject.get(), target)) {
-      error = "\"" + path + "\" is covered" +
-              (hits.empty() ? std::string(" (nothing is hit there)") : " by \"" + hits.front().gameObject->name() + "\"");
-      return false;
-    }
+  // No finger presses off the screen.
+  if (!OnScreen(*where)) {
+    error = "\"" + path + "\" lies outside the screen at " + Point(*where);
+    return false;
   }
-  platform::Input::QueueMousePosition(*where);
+  // Hit-tested as the press will be, in the object's own toolkit: a covered
+  // object does not get it; one partly covered is pressed where it shows.
+  auto at = touch::VisiblePoint(*target, *where);
+  if (!at) {
+    error = "\"" + path + "\" is " + touch::WhyMissed(*target, *where);
+    return false;
+  }
+  if (!OnScreen(*at)) {
+    error = "\"" + path + "\" lies outside the screen at " + Point(*at);
+    return false;
+  }
+  pressedAt_ = *at;
+  platform::Input::QueueMousePosition(*at);
   platform::Input::QueueMouseDown(0);
   return true;
 }
 
+void ScriptedPlayer::WalkTouches(const std::string& picture) {
+  platform::Scene* active = platform::SceneManager::GetActiveScene();
+  const std::string scene = active ? active->name() : "";
+  for (const touch::Found& found : touch::WalkControls()) {
+    if (found.why.empty() || touch::Excused(*walk_, scene, found.path)) continue;
+    const std::string control = scene + ": " + found.path + " (" + found.why + ")";
+    if (!unreached_.insert(control).second) continue;
+    Say("unreachable at picture \"" + picture + "\": " + control);
+  }
+}
+
 void ScriptedPlayer::Finish(std::string failure) {
+  // Controls the walk found out of reach fail a session that played its steps.
+  if (failure.empty() && !unreached_.empty()) {
+    failure = "shown controls no tap reaches:";
+    for (const auto& control : unreached_) failure += " " + control + ";";
+    failure.pop_back();
+  }
   finished_ = true;
   failure_ = std::move(failure);
   Say(failure_.empty() ? "session: " + name_ + " ok" : "session: " + name_ + " failed: " + failure_);

@@ -16,6 +16,9 @@
 //                                           finger onto the second one's screen
 //                                           position over several frames and
 //                                           lets go there
+//   {"hold": "World/Hand/Card", "for": 2}  presses the object as a tap does,
+//                                           keeps the finger down for the
+//                                           seconds (1 by default), lets go
 //   {"waitScene": "Login"}  {"waitPopup": "Terms"}  {"waitClosed": "Terms"}
 //                                           a table's popup goes by its class
 //                                           name ("GameMessagePopup")
@@ -35,6 +38,10 @@
 //   {"picture": "arranging"}                a picture of the frame as NAME.png in
 //                                           the screenshots folder; nothing
 //                                           without --screenshots
+// A tap, typing, hold or drag presses only where a finger could: on the
+// screen, at the object's centre (or, partly covered, where it shows), where the hit test of the object's toolkit
+// reaches it first, once the object has come to rest; the drag's release
+// point lies on the screen too.
 // A step that waits gives up after its "timeout" (default 20 seconds). A step
 // with "waiting": REASON needs a screen the client does not have yet: it is
 // named on the timeline and not played.
@@ -46,6 +53,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/TouchWalk.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/services/Json.h"
@@ -72,6 +80,11 @@ class ScriptedPlayer {
   using PictureWriter = std::function<void(const std::string& name)>;
   void SetPictureWriter(PictureWriter writer) { picture_ = std::move(writer); }
 
+  // Walks the shown controls at every picture step (with or without a
+  // picture writer): each that no tap at its centre reaches is named on the
+  // timeline and fails the session, unless the table excuses it.
+  void SetTouchWalk(std::vector<touch::OutOfReach> excused) { walk_ = std::move(excused); }
+
   bool finished() const { return finished_; }
   bool succeeded() const { return finished_ && failure_.empty(); }
   const std::string& failure() const { return failure_; }
@@ -87,6 +100,7 @@ class ScriptedPlayer {
   bool Tap(const std::string& path, std::string& error);
   // The object at the path is still the front-most one where the press landed.
   bool StillUnderPress(const std::string& path) const;
+  void WalkTouches(const std::string& picture);
   void Finish(std::string failure);
 
   std::string name_;
@@ -100,9 +114,11 @@ class ScriptedPlayer {
   long frames_ = 0;
   long stepStartedFrame_ = 0;
   int phase_ = 0;  // progress inside a step of several frames
-  platform::Vector2 dragTo_;  // where a drag lets go
+  platform::Vector2 dragTo_;
+  double heldSince_ = 0;  // when a hold pressed  // where a drag lets go
   std::chrono::steady_clock::time_point awaySince_;  // when a background step left
   std::optional<platform::Vector2> aimedAt_;  // where the tap's object was last frame
+  std::optional<platform::Vector2> pressedAt_;  // where the press landed on it
   bool finished_ = false;
   std::string failure_;
   std::vector<std::string> popups_;
@@ -111,6 +127,8 @@ class ScriptedPlayer {
   int sceneToken_ = 0;
   Sink sink_;
   PictureWriter picture_;
+  std::optional<std::vector<touch::OutOfReach>> walk_;
+  std::set<std::string> unreached_;  // "Scene: path (why)", each once
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Widgets.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(ScriptedPlayerTest, ACoveredDisabledOrMissingObjectIsNotPressedAndTheStep
   const std::vector<Case> cases = {
       {"covered", [](ScriptedPlayerTest& t) { MakeRect(t.canvas, "Cover", Vector2(0, 0), Vector2(400, 200))
                                                   ->gameObject()->AddComponent<platform::Image>(); },
-       "Canvas/Ok", "covered by \"Cover\""},
+       "Canvas/Ok", "covered by \"Canvas/Cover\""},
       {"disabled", [](ScriptedPlayerTest& t) { t.ok->SetInteractable(false); }, "Canvas/Ok", "not interactable"},
       {"inactive", [](ScriptedPlayerTest& t) { t.ok->gameObject()->SetActive(false); }, "Canvas/Ok",
        "no active object"},
@@ -331,6 +332,106 @@ TEST_F(ScriptedPlayerTest, AScenariosTodayPinsTheClocksDay) {
       EXPECT_EQ(platform::Time::Today(), platform::Time::LocalDay(platform::Time::Clock::now()));
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A legacy-style scene: the sprite toolkit's UI camera (one unit a pixel,
+// the screen's centre at the origin) and buttons with box colliders.
+class SpriteToolkitScene {
+ public:
+  SpriteToolkitScene() {
+    platform::GameObject* cameraObject = platform::GameObject::Create("UICamera");
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360;
+    cameraObject->transform()->SetPosition({0, 0, -200});
+    cameraObject->AddComponent<platform::WidgetCamera>();
+    root = platform::GameObject::Create("Table");
+  }
+  // A button of the toolkit at a world point, counting its clicks.
+  platform::GameObject* Button(const std::string& name, platform::Vector3 at, int* clicks) {
+    platform::GameObject* o = platform::GameObject::Create(name, root);
+    o->transform()->SetPosition(at);
+    o->AddComponent<platform::BoxCollider>()->size = {120, 60, 1};
+    auto* button = o->AddComponent<platform::WidgetButton>();
+    if (clicks) button->onClick.Add([clicks] { ++*clicks; });
+    return o;
+  }
+  platform::GameObject* root = nullptr;
+};
+
+// A tap, a drag and a hold press only on the screen, at the object's own
+// place, where the hit test of its toolkit reaches it: in the UI toolkit and
+// in the sprite toolkit (box colliders through its UI camera).
+TEST_F(ScriptedPlayerTest, AStepOnAnObjectOffTheScreenOrCoveredFailsInBothToolkits) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    const char* why;
+  };
+  // The UI button lies 1000 pixels right of the centre, at screen (1640, 360);
+  // the sprite toolkit's at world (1000, 0), the same screen point.
+  const std::vector<Case> cases = {
+      {"ui tap", R"([{"tap": "Canvas/Away", "timeout": 1}])", "\"Canvas/Away\" lies outside the screen at (1640, 360)"},
+      {"ui drag", R"([{"drag": "Canvas/Away", "onto": "Canvas/Ok", "timeout": 1}])",
+       "\"Canvas/Away\" lies outside the screen at (1640, 360)"},
+      {"ui drag onto", R"([{"drag": "Canvas/Ok", "onto": "Canvas/Away", "timeout": 1}])",
+       "\"Canvas/Away\" lies outside the screen at (1640, 360)"},
+      {"ui hold", R"([{"hold": "Canvas/Away", "for": 0.5, "timeout": 1}])",
+       "\"Canvas/Away\" lies outside the screen at (1640, 360)"},
+      {"sprite tap", R"([{"tap": "Table/Menu", "timeout": 1}])", "\"Table/Menu\" lies outside the screen at (1640, 360)"},
+      {"sprite drag", R"([{"drag": "Table/Menu", "onto": "Table/Exit", "timeout": 1}])",
+       "\"Table/Menu\" lies outside the screen at (1640, 360)"},
+      {"sprite hold", R"([{"hold": "Table/Menu", "timeout": 1}])", "\"Table/Menu\" lies outside the screen at (1640, 360)"},
+      {"sprite covered", R"([{"tap": "Table/Exit", "timeout": 1}])", "\"Table/Exit\" is covered by \"Table/Cover\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    int away = 0, menu = 0, exit = 0;
+    MakeButton(canvas, "Away", Vector2(1000, 0), Vector2(200, 80), &away);
+    SpriteToolkitScene table;
+    table.Button("Menu", {1000, 0, 0}, &menu);
+    table.Button("Exit", {-300, 0, 0}, &exit);
+    // Nearer the camera than the exit button: its collider takes the press.
+    table.Button("Cover", {-300, 0, -10}, nullptr);
+    Play(c.steps);
+    EXPECT_FALSE(player->succeeded());
+    EXPECT_NE(player->failure().find(c.why), std::string::npos) << player->failure();
+    EXPECT_EQ(away + menu + exit + clicks, 0);
+    player.emplace();
+    lines.clear();
+  }
+}
+
+// On the screen and uncovered, the sprite toolkit's button takes the tap, and
+// a hold keeps the finger down for its seconds before the click.
+TEST_F(ScriptedPlayerTest, TheSpriteToolkitsButtonTakesATapAndAHold) {
+  SpriteToolkitScene table;
+  int exit = 0;
+  table.Button("Exit", {-300, 100, 0}, &exit);
+  Play(R"([{"tap": "Table/Exit"}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(exit, 1);
+
+  player.emplace();
+  lines.clear();
+  std::vector<bool> presses;
+  platform::GameObject* held = table.Button("Held", {300, -100, 0}, nullptr);
+  held->GetComponent<platform::WidgetButton>()->RegisterMessage(
+      "OnPress", [&presses](const platform::Value& v) { presses.push_back(v.value_or(false)); });
+  Play(R"([{"hold": "Table/Held", "for": 1.0}, {"wait": 0.2}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+
+  // A hold of no number of seconds says so.
+  player.emplace();
+  Play(R"([{"hold": "Table/Held", "for": "long"}])");
+  EXPECT_NE(player->failure().find("takes a number of seconds"), std::string::npos) << player->failure();
 }
 
 }  // namespace

@@ -1,159 +1,125 @@
-// Every control a scene of the assembled client shows takes a tap at its
-// centre: for each scene the app builds, each active, interactable button,
-// toggle, slider and input field is hit-tested where a finger would press
-// it, and one that the tap does not reach (covered, zero-sized, or off the
-// screen) is listed with what covers it, unless the table below names it as
-// meant to be out of reach at that moment.
+// Every control the assembled client shows takes a tap at its centre: the
+// login scene and its panels (ID, sign-up, captcha, reconnect), the home view, the lobby view, every
+// registered popup opened over the home, and each scene the app registers
+// (the tables and the legacy table with its sprite toolkit) as it is built.
+// The walk (app/lib/TouchWalk) finds the shown controls of the UI toolkit,
+// the world objects hit through colliders and the sprite toolkit's buttons;
+// one that a tap at its centre does not reach (off the screen, covered) is
+// listed with what covers it, unless the tables name it as meant to be out
+// of reach at that moment. A screen that yields no control at all fails.
+// The tables at their picture steps are walked by the scenarios.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/lib/TouchWalk.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Selectable.h"
+#include "account/LoginPanels.h"
+#include "account/SignupPopup.h"
+#include "shell/popup/PopupManager.h"
 #include "tests/app/AssembledClientFixture.h"
+#include "tests/support/TouchWalkTables.h"
 
 namespace {
 
 using namespace assembled;
 using platform::GameObject;
 
-// Controls out of a finger's reach on purpose when the scene has just been
-// built: scene name, the control's path and why.
-struct MeantHidden {
-  const char* scene;
-  const char* path;
-  const char* why;
-};
-const std::vector<MeantHidden> kMeantHidden = {
-    // The table menu folds its entries under its own button until it opens.
-    {"*", "Canvas/MenuManager(Clone)/Exit", "folded under the menu button"},
-    {"*", "Canvas/MenuManager(Clone)/Sound", "folded under the menu button"},
-    {"*", "Canvas/MenuManager(Clone)/ScreenSet", "folded under the menu button"},
-    {"*", "Canvas/MenuManager(Clone)/Tutorial", "folded under the menu button"},
-    {"*", "Canvas/MenuManager(Clone)/Vibrate", "folded under the menu button"},
-    {"Game37", "Canvas/MenuManager(Clone)/BoneColor", "folded under the menu button"},
-    // Hold'em's menu panel waits off the screen until its button slides it in.
-    {"Game38", "Canvas/HoldemMenu/Panel/Exit", "the closed menu panel"},
-    {"Game38", "Canvas/HoldemMenu/Panel/StandUp", "the closed menu panel"},
-    {"Game38", "Canvas/HoldemMenu/Panel/Sound", "the closed menu panel"},
-    {"Game38", "Canvas/HoldemMenu/Panel/FullScreenOn", "the closed menu panel"},
-    {"Game38", "Canvas/HoldemMenu/Panel/Guide", "the closed menu panel"},
-    // The home game list shows its first buttons; a drag scrolls to the rest.
-    {"Main", "Canvas/Main/GameList/Content/GameBtn38", "scrolled out of the list's view"},
-    {"Main", "Canvas/Main/GameList/Content/GameBtn42", "scrolled out of the list's view"},
-    {"Main", "Canvas/Main/GameList/Content/GameBtn44", "scrolled out of the list's view"},
-};
-
-std::string PathOf(const GameObject* o) {
-  std::string path = o->name();
-  for (const GameObject* p = o->parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
-bool IsUnder(const GameObject* object, const GameObject* ancestor) {
-  for (const GameObject* o = object; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-
-// Whether a graphic at or under the control takes taps and shows: a control
-// with none (a dim layer's close area while no popup is open) is not shown.
-bool Shown(const GameObject& control) {
-  for (auto* g : control.GetComponentsInChildren<platform::Graphic>())
-    if (g->raycastTarget && g->isActiveAndEnabled() && g->inheritedAlpha() > 0) return true;
-  return false;
-}
-
-// What keeps a tap at the control's centre from reaching it, or "".
-std::string Unreachable(const GameObject& control) {
-  if (!Shown(control)) return "";
-  auto* rect = control.GetComponent<platform::RectTransform>();
-  auto* canvas = control.GetComponentInParent<platform::Canvas>(true);
-  if (!rect || !canvas) return "";  // world controls are tapped through their colliders
-  platform::Vector3 corners[4];
-  rect->GetWorldCorners(corners);
-  const platform::Canvas* root = canvas->rootCanvas();
-  const platform::Camera* camera =
-      root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
-  const platform::Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
-  const platform::Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
-  if (std::abs(b.x - a.x) < 1 || std::abs(b.y - a.y) < 1) return "zero-sized";
-  const platform::Vector2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
-  if (centre.x < 0 || centre.y < 0 || centre.x > platform::Screen::width() || centre.y > platform::Screen::height())
-    return "outside the screen";
-  auto* events = platform::EventSystem::current();
-  if (!events) return "no event system";
-  platform::PointerEventData probe;
-  probe.position = centre;
-  std::vector<platform::RaycastResult> hits;
-  events->RaycastAll(probe, hits);
-  if (hits.empty()) return "covered (nothing is hit there)";
-  if (!IsUnder(hits.front().gameObject.get(), &control)) return "covered by " + PathOf(hits.front().gameObject.get());
-  return "";
-}
-
 class TouchWalkTest : public AssembledClient {
  protected:
-  // The controls of the loaded scenes a tap does not reach, less those meant so.
-  std::vector<std::string> Walk() {
+  // Walks the loaded scenes at a moment named `where`: each unreachable
+  // control not excused goes to `unreachable`; a walk that finds no control
+  // goes there too. With a root (an open popup or panel) only the controls
+  // under it count: what lies beneath is covered by it on purpose.
+  void Walk(const std::string& where, const GameObject* root = nullptr, bool mayBeEmpty = false) {
     const std::string scene = platform::SceneManager::GetActiveScene()->name();
-    std::vector<std::string> out;
-    std::set<const GameObject*> seen;
-    for (platform::Scene* s : platform::SceneManager::loadedScenes())
-      for (GameObject* root : s->GetRootGameObjects()) {
-        std::vector<const GameObject*> controls;
-        for (auto* c : root->GetComponentsInChildren<platform::Selectable>())
-          if (c->IsInteractable() && c->isActiveAndEnabled()) controls.push_back(c->gameObject());
-        for (auto* f : root->GetComponentsInChildren<platform::InputField>())
-          if (f->isActiveAndEnabled()) controls.push_back(f->gameObject());
-        for (const GameObject* c : controls) {
-          if (!seen.insert(c).second) continue;
-          const std::string why = Unreachable(*c);
-          if (why.empty()) continue;
-          const std::string path = PathOf(c);
-          const bool meant = std::any_of(kMeantHidden.begin(), kMeantHidden.end(),
-                                         [&](const MeantHidden& m) {
-                                           return (scene == m.scene || std::string(m.scene) == "*") && path == m.path;
-                                         });
-          if (!meant) out.push_back(scene + ": " + path + " — " + why);
-        }
-      }
-    return out;
+    const std::vector<app::touch::OutOfReach> excused = touchwalk::Excused();
+    int found = 0;
+    for (const app::touch::Found& f : app::touch::WalkControls()) {
+      bool under = !root;
+      for (const GameObject* o = f.object; o && !under; o = o->parent()) under = o == root;
+      if (!under) continue;
+      ++found;
+      if (!f.why.empty() && !app::touch::Excused(excused, scene, f.path))
+        unreachable.push_back(where + ": " + f.path + " — " + f.why);
+    }
+    if (found == 0 && !mayBeEmpty) unreachable.push_back(where + ": no control found");
   }
-  static std::string Lines(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += "  " + l + "\n";
-    return all;
+  bool SceneIsUp(const std::string& name) {
+    platform::Scene* active = platform::SceneManager::GetActiveScene();
+    return active && active->name() == name && !platform::SceneManager::isLoading();
   }
+
+  std::vector<std::string> unreachable;
 };
 
-TEST_F(TouchWalkTest, EveryShownControlOfEverySceneTakesATapAtItsCentre) {
+TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre) {
   StartClient();
-  std::vector<std::string> unreachable = Walk();
-  EnterMain();
   Frames(60);
-  for (auto& l : Walk()) unreachable.push_back(l);
+  // Until the web server answers, the login shows no control of its own.
+  Walk("Login", nullptr, true);
+  // The login's panels, each opened over the login scene, then closed.
+  auto panel = [&](const char* name, auto* component, auto open) {
+    ASSERT_NE(component, nullptr) << name;
+    open(component);
+    Frames(30);
+    Walk(std::string("Login, ") + name, component->gameObject());
+    component->Close();
+    Frames(30);
+  };
+  GameObject* login = GameObject::Find("LoginCanvas");
+  ASSERT_NE(login, nullptr);
+  panel("ID panel", login->GetComponentInChildren<LoginPopup>(true), [](LoginPopup* p) { p->Open(); });
+  panel("sign-up", login->GetComponentInChildren<SignupPopup>(true), [](SignupPopup* p) { p->Open(); });
+  panel("captcha", login->GetComponentInChildren<CapchaPopup>(true), [](CapchaPopup* p) { p->Open(); });
+  panel("reconnect", login->GetComponentInChildren<ReconnectPopup>(true),
+        [](ReconnectPopup* p) { p->Open(0, "connection lost"); });
+  if (HasFatalFailure()) return;
+
+  EnterMain();
+  if (HasFatalFailure()) return;
+  Frames(60);
+  Walk("Main, home");
+
+  // Every registered popup, opened over the home as the stack opens it.
+  PopupManager* pm = PopupManager::Instance();
+  ASSERT_NE(pm, nullptr);
+  for (const std::string& id : PopupRegistry::Ids()) {
+    pm->AllClose();
+    FramesUntil([&] { return pm->ActiveCount() == 0 && !pm->busy(); }, 120);
+    pm->Open(id);
+    FramesUntil([&] { return pm->IsOpen(id) && !pm->busy(); }, 120);
+    if (!pm->IsOpen(id)) {
+      unreachable.push_back("Main, popup " + id + ": did not open");
+      continue;
+    }
+    Frames(20);  // the scale-in has ended
+    Walk("Main, popup " + id, pm->FindPopup(id));
+  }
+  pm->AllClose();
+  FramesUntil([&] { return pm->ActiveCount() == 0 && !pm->busy(); }, 120);
+
+  // The lobby view, which the server shows.
+  R_00_SHOW_SCENE01 lobby;
+  lobby.szNEXTSCENE = "Lobby";
+  Deliver(6, BodyOf(lobby));
+  FramesUntil([] { return GameObject::Find("Canvas/Lobby") && GameObject::Find("Canvas/Lobby")->activeInHierarchy(); }, 120);
+  Frames(60);
+  Walk("Main, lobby", GameObject::Find("Canvas/Lobby"));
+
   // Each table and the other scenes the app registers, as they are built.
   for (const std::string& name : platform::SceneRegistry::Names()) {
     if (name == app::kLoginScene || name == "Main" || name == "Start") continue;
     platform::SceneManager::LoadScene(name);
-    FramesUntil([&] {
-      platform::Scene* active = platform::SceneManager::GetActiveScene();
-      return active && active->name() == name && !platform::SceneManager::isLoading();
-    }, 600);
+    FramesUntil([&] { return SceneIsUp(name); }, 600);
     Frames(90);
-    for (auto& l : Walk()) unreachable.push_back(l);
+    Walk(name);
   }
-  EXPECT_TRUE(unreachable.empty()) << "controls a tap at their centre does not reach:\n" << Lines(unreachable);
+  std::string all;
+  for (const auto& l : unreachable) all += "  " + l + "\n";
+  EXPECT_TRUE(unreachable.empty()) << "controls a tap at their centre does not reach:\n" << all;
 }
 
 }  // namespace

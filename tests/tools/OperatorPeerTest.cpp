@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/operator-peer/lib/OperatorPeer.h"
+#include "tests/support/TouchWalkTables.h"
 #include "tools/operator-peer/lib/Scenario.h"
 
 namespace {
@@ -290,10 +291,14 @@ Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scena
   Json config = Json::parse(base);
   config["build"]["configUrl"] = peer.ConfigUrl();
   std::ofstream(dir / "config.json") << config.dump(2);
+  // The controls the touch walk at each picture step passes over.
+  Json excused = Json::array();
+  for (const auto& row : touchwalk::Excused()) excused.push_back({{"scene", row.scene}, {"path", row.path}, {"why", row.why}});
+  std::ofstream(dir / "touch-walk.json") << excused.dump(2);
   // The client keeps its data in the user's folders: a fresh one per run.
   std::string command = "HOME=" + dir.string() + " XDG_CONFIG_HOME=" + dir.string() + " XDG_DATA_HOME=" + dir.string() +
                         " " CASINO_CLIENT_EXE " --headless --frames 12000 --config " + (dir / "config.json").string() +
-                        " --play " + scenarioPath + " 2>&1";
+                        " --walk-touches " + (dir / "touch-walk.json").string() + " --play " + scenarioPath + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return out;
   char buffer[4096];

@@ -1,0 +1,324 @@
+#include "app/lib/TouchWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <utility>
+#include <sstream>
+
+#include "platform/engine/Scene.h"
+#include "shell/popup/PopupManager.h"
+#include "table/GamePopupManager.h"
+#include "platform/services/Json.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Physics.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Widgets.h"
+
+namespace app::touch {
+
+using platform::GameObject;
+using platform::Vector2;
+
+namespace {
+
+bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// A rectangle of the UI toolkit: one under a canvas.
+platform::RectTransform* UiRect(const GameObject& object) {
+  return object.GetComponentInParent<platform::Canvas>(true) ? object.GetComponent<platform::RectTransform>() : nullptr;
+}
+
+// The camera a canvas is seen through (null for an overlay canvas).
+const platform::Camera* CanvasCamera(const GameObject& object) {
+  auto* canvas = object.GetComponentInParent<platform::Canvas>(true);
+  const platform::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  return root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+}
+
+// The sprite toolkit's camera that takes presses on the object's box
+// collider, or null when the object is not one of that toolkit's.
+platform::WidgetCamera* SpriteToolkitCamera(const GameObject& object) {
+  auto* collider = object.GetComponent<platform::BoxCollider>();
+  platform::WidgetCamera* widgets = platform::WidgetCamera::main();
+  if (!collider || !widgets || !widgets->camera()) return nullptr;
+  return widgets->camera()->cullingMask & (1 << object.layer()) ? widgets : nullptr;
+}
+
+// Whether a graphic at or under the UI control takes presses where it lies,
+// covered or not: active, a tap target, and let through by its canvas groups
+// and masks. A clear graphic counts: it still takes the touch.
+bool TakesPresses(const GameObject& control) {
+  for (auto* g : control.GetComponentsInChildren<platform::Graphic>()) {
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    auto* canvas = g->canvas();
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    auto* rect = g->rectTransform();
+    if (!rect) continue;
+    platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Vector3 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
+                                (corners[0].z + corners[2].z) / 2};
+    const platform::Camera* camera = CanvasCamera(*g->gameObject());
+    if (g->Raycast(platform::RectTransformUtility::WorldToScreenPoint(camera, mid), camera)) return true;
+  }
+  return false;
+}
+
+// Whether a world object takes presses through the event system: a
+// component of its own answers a press, click or drag.
+bool HandlesPointer(const GameObject& object) {
+  for (auto& c : object.components()) {
+    auto* b = dynamic_cast<platform::Behaviour*>(c.get());
+    if (b && !b->enabled()) continue;
+    if (auto* s = dynamic_cast<platform::Selectable*>(c.get())) {
+      if (s->IsInteractable()) return true;
+      continue;
+    }
+    if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) || dynamic_cast<platform::IPointerDownHandler*>(c.get()) ||
+        dynamic_cast<platform::IBeginDragHandler*>(c.get()))
+      return true;
+  }
+  return false;
+}
+
+// Whether a sprite-toolkit object answers its camera's messages.
+bool HandlesWidgetMessages(const GameObject& object) {
+  if (auto* button = object.GetComponent<platform::WidgetButton>(); button && button->enabled() && !button->isEnabled)
+    return false;
+  for (auto& c : object.components()) {
+    auto* b = dynamic_cast<platform::Behaviour*>(c.get());
+    if (b && !b->enabled()) continue;
+    if (c->HasMessage("OnClick") || c->HasMessage("OnPress") || c->HasMessage("OnDrag")) return true;
+  }
+  return false;
+}
+
+// The control a press on the object goes to: the object itself, or the
+// nearest control holding it (a toggle holds its word).
+const GameObject* Holder(const GameObject& target) {
+  for (const GameObject* o = &target; o; o = o->parent())
+    if (o->GetComponent<platform::Selectable>() || o->GetComponent<platform::InputField>() ||
+        o->GetComponent<platform::WidgetButton>())
+      return o;
+  return &target;
+}
+
+// The object's rectangle on the screen (UI toolkit), lower left and upper right.
+std::optional<std::pair<Vector2, Vector2>> ScreenRect(const GameObject& object) {
+  auto* rect = UiRect(object);
+  if (!rect) return std::nullopt;
+  platform::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const platform::Camera* camera = CanvasCamera(object);
+  const Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+bool CoversTheScreen(const GameObject& object) {
+  auto r = ScreenRect(object);
+  return r && r->first.x <= 1 && r->first.y <= 1 && r->second.x >= platform::Screen::width() - 1 &&
+         r->second.y >= platform::Screen::height() - 1;
+}
+
+// Whether a layer over the whole screen (a window's dim or close area, a
+// fade, a blocker) takes presses in front of the control at the point: a
+// window shown over the scene covers it on purpose.
+bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject* holder) {
+  auto* events = platform::EventSystem::current();
+  if (!events || SpriteToolkitCamera(control)) return false;
+  platform::PointerEventData probe;
+  probe.position = at;
+  std::vector<platform::RaycastResult> hits;
+  events->RaycastAll(probe, hits);
+  for (const auto& hit : hits) {
+    const GameObject* o = hit.gameObject.get();
+    if (!o || IsUnder(o, holder)) return false;
+    if (CoversTheScreen(*o)) return true;
+  }
+  return false;
+}
+
+// The top open popup: a table's popup above the lobby's stack.
+const GameObject* TopPopup() {
+  if (GamePopupManager::OpenCount() > 0)
+    if (GamePopupBase* top = GamePopupManager::Top()) return top->gameObject();
+  if (PopupManager::IsExist())
+    if (auto* manager = PopupManager::Instance(); manager && manager->ActiveCount() > 0)
+      return manager->FindPopup(manager->ActiveTopName());
+  return nullptr;
+}
+
+}  // namespace
+
+bool OnScreen(Vector2 at) {
+  return at.x >= 0 && at.y >= 0 && at.x < platform::Screen::width() && at.y < platform::Screen::height();
+}
+
+std::string PathOf(const GameObject* object) {
+  if (!object) return "";
+  std::string path = object->name();
+  for (const GameObject* p = object->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+std::optional<Vector2> PressPoint(const GameObject& object) {
+  if (auto* rect = UiRect(object)) {
+    platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
+                                   (corners[0].z + corners[2].z) / 2};
+    return platform::RectTransformUtility::WorldToScreenPoint(CanvasCamera(object), centre);
+  }
+  if (platform::WidgetCamera* widgets = SpriteToolkitCamera(object)) {
+    const auto* box = object.GetComponent<platform::BoxCollider>();
+    const platform::Vector3 at = widgets->camera()->WorldToScreenPoint(object.transform()->TransformPoint(box->center));
+    return Vector2{at.x, at.y};
+  }
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera || (!object.GetComponent<platform::Collider2D>() && !object.GetComponent<platform::Collider>()))
+    return std::nullopt;
+  const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
+  return Vector2{at.x, at.y};
+}
+
+GameObject* FrontMostAt(const GameObject& target, Vector2 at) {
+  if (platform::WidgetCamera* widgets = SpriteToolkitCamera(target)) {
+    const platform::Camera* cam = widgets->camera();
+    platform::RaycastHit hit;
+    if (!widgets->Raycast(at, cam->farClipPlane - cam->nearClipPlane, hit) || !hit.collider) return nullptr;
+    return hit.collider->gameObject();
+  }
+  auto* events = platform::EventSystem::current();
+  if (!events) return nullptr;
+  platform::PointerEventData probe;
+  probe.position = at;
+  std::vector<platform::RaycastResult> hits;
+  events->RaycastAll(probe, hits);
+  return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+std::string WhyMissed(const GameObject& target, Vector2 at) {
+  if (!OnScreen(at)) {
+    char where[64];
+    std::snprintf(where, sizeof where, "outside the screen (%.0f, %.0f)", at.x, at.y);
+    return where;
+  }
+  const GameObject* front = FrontMostAt(target, at);
+  if (!front) return "covered (nothing is hit there)";
+  if (!IsUnder(front, Holder(target))) return "covered by \"" + PathOf(front) + "\"";
+  return "";
+}
+
+std::optional<Vector2> VisiblePoint(const GameObject& target, Vector2 centre) {
+  if (WhyMissed(target, centre).empty()) return centre;
+  // The object's place on the screen: its rectangle, or its box collider's.
+  std::optional<std::pair<Vector2, Vector2>> place = ScreenRect(target);
+  if (platform::WidgetCamera* widgets = SpriteToolkitCamera(target); widgets && !place) {
+    const auto* box = target.GetComponent<platform::BoxCollider>();
+    const platform::Vector3 half{box->size.x / 2, box->size.y / 2, 0};
+    const platform::Vector3 a = widgets->camera()->WorldToScreenPoint(
+        target.transform()->TransformPoint({box->center.x - half.x, box->center.y - half.y, box->center.z}));
+    const platform::Vector3 b = widgets->camera()->WorldToScreenPoint(
+        target.transform()->TransformPoint({box->center.x + half.x, box->center.y + half.y, box->center.z}));
+    place = std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  if (!place) return std::nullopt;
+  for (float fy : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+    for (float fx : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+      const Vector2 at{place->first.x + (place->second.x - place->first.x) * fx,
+                       place->first.y + (place->second.y - place->first.y) * fy};
+      if (WhyMissed(target, at).empty()) return at;
+    }
+  return std::nullopt;
+}
+
+std::vector<Found> WalkControls() {
+  std::vector<Found> out;
+  std::set<const GameObject*> seen;
+  // An open popup covers what lies beneath it on purpose: only its own
+  // controls are walked then.
+  const GameObject* popup = TopPopup();
+  auto consider = [&](const GameObject* o) {
+    if (popup && !IsUnder(o, popup)) return;
+    if (!seen.insert(o).second) return;
+    Found f{o, PathOf(o), ""};
+    auto at = PressPoint(*o);
+    f.why = at ? WhyMissed(*o, *at) : "no place on the screen";
+    if (!f.why.empty() && at && BeneathAScreenLayer(*o, *at, Holder(*o))) return;
+    // A control over the whole screen (a dim that closes its window) takes
+    // the taps around the window: near its corners.
+    if (!f.why.empty() && CoversTheScreen(*o)) {
+      const float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
+      for (Vector2 corner : {Vector2{8, 8}, Vector2{w - 8, 8}, Vector2{8, h - 8}, Vector2{w - 8, h - 8}})
+        if (WhyMissed(*o, corner).empty()) f.why.clear();
+    }
+    out.push_back(std::move(f));
+  };
+  for (platform::Scene* s : platform::SceneManager::loadedScenes())
+    for (GameObject* root : s->GetRootGameObjects()) {
+      if (!root->activeInHierarchy()) continue;
+      // The UI toolkit's controls, with a graphic that takes the press.
+      std::vector<const GameObject*> ui;
+      for (auto* c : root->GetComponentsInChildren<platform::Selectable>())
+        if (c->IsInteractable() && c->isActiveAndEnabled()) ui.push_back(c->gameObject());
+      for (auto* f : root->GetComponentsInChildren<platform::InputField>())
+        if (f->isActiveAndEnabled()) ui.push_back(f->gameObject());
+      for (const GameObject* c : ui)
+        if (UiRect(*c) && TakesPresses(*c)) consider(c);
+      // World objects and the sprite toolkit's: through their colliders.
+      std::vector<const GameObject*> world;
+      for (auto* c : root->GetComponentsInChildren<platform::Collider2D>())
+        if (c->enabled()) world.push_back(c->gameObject());
+      for (auto* c : root->GetComponentsInChildren<platform::Collider>())
+        if (c->enabled()) world.push_back(c->gameObject());
+      for (const GameObject* o : world) {
+        if (UiRect(*o)) continue;
+        if (SpriteToolkitCamera(*o) ? HandlesWidgetMessages(*o) : HandlesPointer(*o)) consider(o);
+      }
+    }
+  return out;
+}
+
+bool Excused(const std::vector<OutOfReach>& table, const std::string& scene, const std::string& path) {
+  return std::any_of(table.begin(), table.end(), [&](const OutOfReach& m) {
+    if (m.scene != "*" && m.scene != scene) return false;
+    if (m.path.size() >= 2 && m.path.compare(m.path.size() - 2, 2, "/*") == 0)
+      return path.compare(0, m.path.size() - 1, m.path, 0, m.path.size() - 1) == 0;
+    return path == m.path;
+  });
+}
+
+bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = platform::ParseJson(text.str());
+  if (!in || !parsed || !parsed.value->is_array()) {
+    error = "cannot read the table " + file + (parsed ? ": it is not an array" : in ? ": " + parsed.error : "");
+    return false;
+  }
+  out.clear();
+  for (const platform::Json& row : *parsed.value) {
+    if (!row.is_object() || !row.contains("path") || !row["path"].is_string()) {
+      error = file + ": each row names a \"path\"";
+      return false;
+    }
+    out.push_back({row.value("scene", std::string("*")), row["path"].get<std::string>(), row.value("why", std::string())});
+  }
+  return true;
+}
+
+}  // namespace app::touch

@@ -1,0 +1,85 @@
+#pragma once
+// The touch walk's tables, shared by the walk of the assembled client's
+// scenes and popups (tests/app/TouchWalkTest.cpp) and by the scenarios'
+// walks at their picture steps (tests/tools/OperatorPeerTest.cpp): the
+// controls meant to be out of a finger's reach at that moment, with why.
+
+#include <string>
+#include <vector>
+
+#include "app/lib/TouchWalk.h"
+
+namespace touchwalk {
+
+using app::touch::OutOfReach;
+
+// Out of reach by design: scene ("*": any), the control's path (a trailing
+// "/*": everything under it) and why.
+inline const std::vector<OutOfReach>& MeantOutOfReach() {
+  static const std::vector<OutOfReach> table = {
+      // The table menu folds its entries under its own button until it opens.
+      {"*", "Canvas/MenuManager(Clone)/Exit", "folded under the menu button"},
+      {"*", "Canvas/MenuManager(Clone)/Sound", "folded under the menu button"},
+      {"*", "Canvas/MenuManager(Clone)/ScreenSet", "folded under the menu button"},
+      {"*", "Canvas/MenuManager(Clone)/Tutorial", "folded under the menu button"},
+      {"*", "Canvas/MenuManager(Clone)/Vibrate", "folded under the menu button"},
+      {"Game37", "Canvas/MenuManager(Clone)/BoneColor", "folded under the menu button"},
+      // Hold'em's menu panel waits off the screen until its button slides it in.
+      {"Game38", "Canvas/HoldemMenu/Panel/Exit", "the closed menu panel"},
+      {"Game38", "Canvas/HoldemMenu/Panel/StandUp", "the closed menu panel"},
+      {"Game38", "Canvas/HoldemMenu/Panel/Sound", "the closed menu panel"},
+      {"Game38", "Canvas/HoldemMenu/Panel/FullScreenOn", "the closed menu panel"},
+      {"Game38", "Canvas/HoldemMenu/Panel/Guide", "the closed menu panel"},
+      // The legacy table's menu bar waits beside the screen until its button slides it in.
+      {"Game44", "Game44/Panel_Menu/BarHolder/Bar/*", "the closed menu bar"},
+      // The home game list shows its first buttons; a drag scrolls to the rest.
+      {"Main", "Canvas/Main/GameList/Content/GameBtn38", "scrolled out of the list's view"},
+      {"Main", "Canvas/Main/GameList/Content/GameBtn42", "scrolled out of the list's view"},
+      {"Main", "Canvas/Main/GameList/Content/GameBtn44", "scrolled out of the list's view"},
+      // Popups opened by id alone, with none of the data they are opened
+      // with: controls that the data shows one at a time share one place.
+      {"Main", "Canvas/PopupManager/GuildPointShopDetail(Clone)/BuyButton/Button",
+       "opened with no item: the item's kind shows Buy or Apply in that place"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/Guild/Apply",
+       "opened with no player: the guild row shows Apply or Invite in that place"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/MyInfo/*",
+       "opened with no player: the own profile's controls share places with another player's"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/MyButtons/*",
+       "opened with no player: the own profile's buttons share places with another player's"},
+  };
+  return table;
+}
+
+// Faults the walk found in other areas, being mended there at the same
+// time. TO BE EMPTIED WHEN THOSE MENDS ARE MERGED: each row is a fault a
+// player meets, not a control meant to be out of reach.
+inline const std::vector<OutOfReach>& BeingMended() {
+  static const std::vector<OutOfReach> table = {
+      // Table seats: photo taps of seat views that lie off the screen.
+      {"Game36", "World/Seats/Views/GamePlayer(4)/View/Photo", "seat view off the screen (-260, 390), arranging"},
+      {"Game36", "World/Seats/Views/GamePlayer(5)/View/Photo", "seat view off the screen (640, 930), arranging"},
+      {"Game41", "World/Seats/Views/GamePlayer(6)/View/Photo", "seat view off the screen (1540, 390), after-leave"},
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "own pad's view off the screen (336, -100)"},
+      // Table seats: photo taps covered by the table's own parts.
+      {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by the own cards, line-results"},
+      {"Game37", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by World/DominoBoard/BoardTap"},
+      {"Game37", "World/DominoBoneCountSet/DominoCard_0", "covered by Canvas/BoneCountBg/Count, dealt"},
+      {"Game42", "World/Seats/Views/GamePlayer(20)/View/Photo", "covered by World/ADBettingTable/ForbiddenButton"},
+      {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "covered by Canvas/ADHistoryPopup/Back, history"},
+      {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "covered by Canvas/ADHistoryPopup/Back, history"},
+      // The snail race's chip pad: its colour buttons lie under the betting pad.
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_blue/ColorBtn", "covered by the betting pad"},
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_red/ColorBtn", "covered by the betting pad"},
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_yellow/ColorBtn", "covered by the betting pad"},
+  };
+  return table;
+}
+
+// Both tables, as the walk takes them.
+inline std::vector<OutOfReach> Excused() {
+  std::vector<OutOfReach> all = MeantOutOfReach();
+  all.insert(all.end(), BeingMended().begin(), BeingMended().end());
+  return all;
+}
+
+}  // namespace touchwalk
