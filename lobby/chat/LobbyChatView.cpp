@@ -107,7 +107,7 @@ void LobbyChatView::Build(GameObject* lobby) {
   GameObject* popupRoot = ui::ImageNode("LobbyChattingPopup", lobby, At(0, 0, 330, 300, 640, 440), "bg_chat_popup", kPanel)->gameObject();
   auto* popup = popupRoot->AddComponent<LobbyChattingPopup>();
   popup->backPad = backPad;
-  Tap("Back", backPad, Fill(), "", [popup] { popup->Close(); });
+  Tap("Back", backPad, Fill(), "", [popup] { popup->Close(); })->targetGraphic->color = platform::Color::clear();
   popup->sideChatting = Tap("SideChatting", popupRoot, At(1, 1, 40, -60, 70, 100), "btn_side_chat", [popup] { popup->OnSideChat(); });
   popup->sideEmoticon = Tap("SideEmoticon", popupRoot, At(1, 1, 40, -170, 70, 100), "btn_side_emoticon", [popup] { popup->OnSideEmoticon(); });
   Tap("Close", popupRoot, At(1, 1, -30, -30, 50, 50), "btn_close", [popup] { popup->Close(); });

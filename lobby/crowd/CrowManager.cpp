@@ -360,7 +360,10 @@ ItemCrowd* BuildFigure(GameObject* parent, int index, Vector2 at) {
   auto* figure = root->AddComponent<ItemCrowd>();
   figure->loadingTex = LobbyPhotos::LoadingSprite();
   figure->picture = ProfilePicture::Build("Picture", root, {0.5f, 0.5f}, {0, 6}, {64, 64});
-  ui::ButtonNode("Face", figure->picture->gameObject(), Fill(), "")->onClick.Add([figure] { figure->OnFace(); });
+  // A clear tap area over the picture.
+  Button* face = ui::ButtonNode("Face", figure->picture->gameObject(), Fill(), "");
+  face->targetGraphic->color = Color::clear();
+  face->onClick.Add([figure] { figure->OnFace(); });
   figure->middleText = ui::TextNode("MiddleText", figure->picture->gameObject(), Fill(), 16);
   figure->middleText->gameObject()->SetActive(false);
   figure->vipFrame = VipInfo::BuildFrame(figure->picture->gameObject(), 80);

@@ -39,6 +39,8 @@ void ItemQuest::UpdateContent(const st00_QUEST01& info) {
       return !k.code.empty() && info.szICONCODE.find(k.code) != std::string::npos;
     });
     sprQuestMark->sprite = kind != questKindList.end() ? kind->sprite : std::string();
+    // Without an icon the place stays empty rather than a plain box.
+    sprQuestMark->SetEnabled(!sprQuestMark->sprite.empty());
   }
   if (lbTitle) lbTitle->text = info.szTITLE;
   if (lbContents) lbContents->text = info.szMESSAGE;
@@ -192,6 +194,7 @@ GameObject* BuildQuestRow(platform::Transform* parent, PanelQuest* panel) {
   item->sprQuestBGList = {"quest_row_progress", "quest_row_done"};
   item->sprSuccessList = {"quest_done_en", "quest_done_id"};
   item->sprQuestMark = ui::ImageNode("Icon", row, At(0, 0.5f, 60, 0, 84, 84), "");
+  item->sprQuestMark->SetEnabled(false);
   item->sprLabel = ui::ImageNode("Label", row, At(0, 1, 60, -14, 90, 28), "");
   item->sprSpecialEvent = ui::ImageNode("Event", row, At(0, 1, 20, -16, 36, 36), "quest_event");
   item->lbTitle = ui::TextNode("Title", row, At(0, 0.5f, 340, 26, 440, 34), 24, platform::Color::white(),

@@ -66,15 +66,17 @@ GameObject* PanelUserInfo::Build(Transform* parent) {
   p->btGuildApply = Tap("Apply", guild, At(1, 0.5f, -40, 0, 70, 40), "btn_guild_apply", [p] { p->OnGuildApply(); });
   p->btGuildInvite = Tap("Invite", guild, At(1, 0.5f, -40, 0, 70, 40), "btn_guild_invite", [p] { p->OnGuildInvite(); });
 
-  // Own profile: status message, voice, language, tabs, safe box, gift history, phone.
-  GameObject* mine = ui::Node("MyInfo", left, At(0.5f, 0, 0, 60, 380, 110));
-  p->myInfoObjs.emplace_back(mine);
-  GameObject* status = ui::Node("StatusMsg", mine, At(0.5f, 1, 0, -24, 360, 44));
+  // The status message shows on both profiles; only the own one edits it.
+  GameObject* status = ui::Node("StatusMsg", left, At(0.5f, 0, 0, 91, 360, 44));
   ui::ImageNode("Back", status, Fill(), "input_back");
   p->lbStatusMsg = ui::TextNode("Text", status, Fill(), 20, Color::white(), TextAnchor::MiddleLeft);
   p->ifStatusMsg = status->AddComponent<InputField>();
   p->ifStatusMsg->textComponent = p->lbStatusMsg.get();
   p->ifStatusMsg->onEndEdit.Add([p](const std::string&) { p->OnEndEdit(); });
+
+  // Own profile: voice, language, tabs, safe box, gift history, phone.
+  GameObject* mine = ui::Node("MyInfo", left, At(0.5f, 0, 0, 60, 380, 110));
+  p->myInfoObjs.emplace_back(mine);
   Tap("Male", mine, At(0, 0, 40, 30, 60, 44), "btn_voice_male", [p] { p->OnVoice(0); });
   Tap("Female", mine, At(0, 0, 110, 30, 60, 44), "btn_voice_female", [p] { p->OnVoice(1); });
   auto* language = Tap("Language", mine, At(1, 0, -90, 30, 170, 44), "btn_language", [p] { p->OnLanguage(); });

@@ -13,10 +13,13 @@ namespace socialui {
 inline const platform::Color kPanel{0.09f, 0.11f, 0.2f, 0.92f};
 inline const platform::Color kGold{1.0f, 0.835f, 0.22f, 1};
 
+// A button with its click. Without a picture it is a tap area: clear, so it
+// takes the touch without covering the photo or label under it.
 template <class F>
 platform::Button* Tap(const std::string& name, platform::GameObject* parent, const ui::Rect& r,
                       const std::string& sprite, F onClick) {
   platform::Button* b = ui::ButtonNode(name, parent, r, sprite);
+  if (sprite.empty()) b->targetGraphic->color = platform::Color::clear();
   b->onClick.Add(std::move(onClick));
   return b;
 }

@@ -54,6 +54,7 @@ class PanelQuestTest : public ChatSceneTest {
     frame.lTABLIST = {Tab(1, 3, 7, 0, false), Tab(2, 1, 4, 2, true), Tab(3, 0, 2, 0, false), Tab(4, 0, 1, 0, false)};
     frame.lQUESTLIST = {Quest("QT_PLAYTIME_DAY", 5400, 7200, 1500000, 0), Quest("Q_WIN", 4, 4, 950, 1),
                         Quest("Q_DONE", 2, 2, 100000000, 2)};
+    frame.lQUESTLIST[2].szICONCODE = "ICON_OF_NO_KIND";
     Push(frame);
     Frames(30);
     PanelQuest* panel = Find<PanelQuest>();
@@ -88,6 +89,8 @@ TEST_F(PanelQuestTest, FrameShowsTabsAndRows) {
   EXPECT_EQ(ready->lbGold->text, "950");
   EXPECT_EQ(ready->lbProgress->text, "4 / 4");
   EXPECT_EQ(time->sprQuestMark->sprite, "quest_icon_win");
+  EXPECT_TRUE(time->sprQuestMark->enabled());
+  EXPECT_FALSE(done->sprQuestMark->enabled()) << "an icon code of no kind leaves the place empty, not a plain box";
 
   EXPECT_TRUE(time->button->gameObject()->activeSelf());
   EXPECT_FALSE(time->button->interactable());

@@ -451,6 +451,7 @@ TEST_F(SocialPanelTest, AnotherPlayersStatusMessageShowsFiltered) {
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->lbStatusMsg->text, "a OOO day");
   EXPECT_EQ(other->ifStatusMsg->text(), "a OOO day");
+  EXPECT_TRUE(other->lbStatusMsg->gameObject()->activeInHierarchy()) << "the status shows on another's profile";
   pm->Close();
   Frames(30);
 
@@ -459,6 +460,7 @@ TEST_F(SocialPanelTest, AnotherPlayersStatusMessageShowsFiltered) {
   PanelUserInfo* own = Open(m);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->lbStatusMsg->text, "a bad day");
+  EXPECT_TRUE(own->lbStatusMsg->gameObject()->activeInHierarchy());
   Slang::ResetForTests();
 }
 
