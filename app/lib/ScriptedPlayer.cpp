@@ -382,6 +382,9 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
 bool ScriptedPlayer::StillUnderPress(const std::string& path) const {
   GameObject* target = GameObject::Find(path);
   if (!target || !target->activeInHierarchy() || !pressedAt_) return false;
+  // An object that takes the press as it lands has had its tap, wherever
+  // the release falls.
+  if (!touch::ClicksOnRelease(*target)) return true;
   return touch::WhyMissed(*target, *pressedAt_).empty();
 }
 

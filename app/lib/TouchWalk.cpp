@@ -222,6 +222,12 @@ std::string WhyMissed(const GameObject& target, Vector2 at) {
   return "";
 }
 
+bool ClicksOnRelease(const GameObject& target) {
+  const GameObject* holder = Holder(target);
+  if (!SpriteToolkitCamera(*holder)) return true;
+  return holder->GetComponent<platform::WidgetButton>() || HandlesWidgetMessages(*holder);
+}
+
 std::optional<Vector2> VisiblePoint(const GameObject& target, Vector2 centre) {
   if (WhyMissed(target, centre).empty()) return centre;
   // The object's place on the screen: its rectangle, or its box collider's.

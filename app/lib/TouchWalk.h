@@ -45,6 +45,11 @@ std::string WhyMissed(const platform::GameObject& target, platform::Vector2 at);
 // the visible strip of a card the next one overlaps; none when no point does.
 std::optional<platform::Vector2> VisiblePoint(const platform::GameObject& target, platform::Vector2 centre);
 
+// Whether a tap's click reaches the object only when the release lands on it
+// too (a UI control, a sprite-toolkit button), rather than at the press (an
+// object whose own code reads the pointer, as the legacy table's cards do).
+bool ClicksOnRelease(const platform::GameObject& target);
+
 // A control the walk found.
 struct Found {
   const platform::GameObject* object = nullptr;
