@@ -12,9 +12,15 @@
 namespace {
 
 // Where the pattern buttons sit on the canvas: the first offered takes the
-// list's last place and each further one goes one spacing to its left.
-constexpr float kJokboRowY = -120.0f;
-constexpr float kJokboRowRight = 560.0f;
+// list's last place and each further one goes one spacing to its left. The
+// row lies below the hand's left half, between the hand and the sort button,
+// left of the own seat: six buttons fit there without covering a card, a seat
+// or another button (the card-count button, which shares the line, shows only
+// with three cards or fewer, when no five-card pattern is offered).
+constexpr float kJokboRowY = -193.0f;
+constexpr float kJokboRowRight = -135.0f;
+constexpr float kJokboBtnWidth = 86.0f;
+constexpr float kJokboBtnHeight = 44.0f;
 
 const Banting::E_PATTERN kJokboPatterns[] = {
     Banting::E_PATTERN::PT_ROYAL_SF, Banting::E_PATTERN::PT_NORMAL_SF, Banting::E_PATTERN::PT_STRAIGHT,
@@ -245,7 +251,7 @@ BantingGameButtons* BantingGameButtons::Build(platform::GameObject* canvas) {
   for (int i = 0; i < count; ++i) {
     const Banting::E_PATTERN pat = kJokboPatterns[i];
     const float x = kJokboRowRight - buttons->jokboBtnDistance * static_cast<float>(count - 1 - i);
-    platform::Button* b = ui::ButtonNode("JokboBtn" + std::to_string(i), row, ui::At(0.5f, 0.5f, x, 0, 100, 44),
+    platform::Button* b = ui::ButtonNode("JokboBtn" + std::to_string(i), row, ui::At(0.5f, 0.5f, x, 0, kJokboBtnWidth, kJokboBtnHeight),
                                          JokboSprite(pat));
     auto* jokbo = b->gameObject()->AddComponent<BantingJokboBtn>();
     jokbo->pat = pat;

@@ -56,7 +56,7 @@ class BantingGameButtons : public ResourceItemBase, public IAutoSet {
   platform::Ref<platform::Button> passBtn;
   platform::Ref<platform::Transform> jokboBtnTrans;
   std::vector<platform::Ref<BantingJokboBtn>> jokboBtnList;
-  float jokboBtnDistance = 110.0f;
+  float jokboBtnDistance = 90.0f;
   // Where the list's last button stands as the scene sets it: the row is laid
   // from here, never from where an offer has since moved that button.
   platform::Vector3 jokboBtnAnchor;

@@ -27,6 +27,14 @@ class DominoCardUtil {
  public:
   static bool CheckDouble(const st37_BONE& card) { return card.nFIRST == card.nSECOND; }
   static int GetSum(const st37_BONE& card) { return card.nFIRST + card.nSECOND; }
+  // A bone names one of the 28 faces, each half holding 0 to 6 pips; any
+  // other record from the room is an unknown bone.
+  static bool KnownFace(const st37_BONE& card) {
+    return card.nIDX >= 0 && card.nIDX < 28 && PipsInRange(card);
+  }
+  static bool PipsInRange(const st37_BONE& card) {
+    return card.nFIRST >= 0 && card.nFIRST <= 6 && card.nSECOND >= 0 && card.nSECOND <= 6;
+  }
   // A face-down record: both halves 0.
   static bool CheckBackCard(const st37_BONE& card) { return card.nFIRST == 0 && card.nSECOND == 0; }
   // The face of the bone in the colour set of the setting, or the back: for

@@ -57,7 +57,7 @@ std::vector<st37_DIVIDEDATA> Playable(const std::vector<st37_DIVIDEDATA>& users)
     for (const st37_BONE& bone : entry.lBONES) {
       // Other seats' bones are dealt face down (the room may send them as
       // backs): only the own faces must be known.
-      if (position == 0 && (bone.nIDX < 0 || bone.nIDX >= Domino_BoneBox::kBones)) {
+      if (position == 0 && !DominoCardUtil::KnownFace(bone)) {
         platform::Log::Warning("domino: the deal holds the unknown bone " + DominoCardUtil::ToCardString(bone) +
                                "; skipped");
         continue;

@@ -56,6 +56,25 @@ Grid GridFor(bool own, int n) {
   return {2, 0.215f, 0.38f, 3, 10, false};
 }
 
+// The plate under a result text: shown while the text shows digits, at its
+// place and scale, a little larger than the digits, as opaque as the text
+// allows.
+constexpr float kPlateAlpha = 0.6f;
+constexpr float kPlatePadX = 14.0f;
+
+void FollowText(platform::Image* plate, const platform::Text* text) {
+  if (!plate) return;
+  const bool shown = text && text->gameObject()->activeInHierarchy() && !text->text.empty();
+  if (plate->gameObject()->activeSelf() != shown) plate->gameObject()->SetActive(shown);
+  if (!shown) return;
+  const platform::Transform* t = text->transform();
+  plate->transform()->SetLocalPosition(t->localPosition());
+  plate->transform()->SetLocalScale(t->localScale());
+  if (auto* rect = plate->GetComponent<platform::RectTransform>())
+    rect->SetSizeDelta({text->preferredWidth() + 2 * kPlatePadX, static_cast<float>(text->fontSize) * 1.3f});
+  plate->color = platform::Color(0, 0, 0, kPlateAlpha * text->color.a);
+}
+
 void SetShown(platform::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }
@@ -78,6 +97,11 @@ void Domino_PlayerPos::Start() {
 void Domino_PlayerPos::Update() {
   if (platform::SpriteRenderer* warning = padWarning.get(); warning && warning->gameObject()->activeSelf())
     warning->color = platform::Color(1, 1, 1, padWarningAlpha);
+}
+
+void Domino_PlayerPos::LateUpdate() {
+  FollowText(scorePlate.get(), scoreText.get());
+  FollowText(multiPlate.get(), multiText.get());
 }
 
 // ---- Layout -------------------------------------------------------------------
@@ -487,7 +511,19 @@ Domino_PlayerPos* Domino_PlayerPos::Build(platform::GameObject* parent, platform
       go->SetActive(false);
       return t;
     };
+    // Each plate is built before its text, so that it draws beneath it.
+    auto plate = [&](const std::string& name) {
+      auto* go = platform::GameObject::Create(name + std::to_string(position), texts);
+      go->AddComponent<platform::RectTransform>()->SetSizeDelta({0, 0});
+      auto* image = go->AddComponent<platform::Image>();
+      image->color = platform::Color(0, 0, 0, 0);
+      image->raycastTarget = false;
+      go->SetActive(false);
+      return image;
+    };
+    seat->scorePlate = plate("ScorePlate");
     seat->scoreText = text("ScoreText", 28, 0);
+    seat->multiPlate = plate("MultiPlate");
     seat->multiText = text("MultiText", 30, 0);
     seat->moneyText = text("MoneyText", 30, kMoneyTextY);
     auto* win = platform::GameObject::Create("WinSpine" + std::to_string(position), uiParent);

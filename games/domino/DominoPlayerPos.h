@@ -20,6 +20,7 @@
 
 namespace platform {
 class GameObject;
+class Image;
 class SpriteRenderer;
 class SkeletonAnimation;
 class SkeletonGraphic;
@@ -52,6 +53,10 @@ class Domino_PlayerPos : public ResourceItemBase {
   float scoreTextUpHeight = 37.5f;
   float scoreTextUpScale = 1.4f;
   platform::Ref<platform::Text> scoreText, multiText, moneyText;
+  // Dark plates under the count and the multiplier, so that their white
+  // digits read over any photo (the letter of a player without one is white
+  // too); each follows its text's place, size, alpha and visibility.
+  platform::Ref<platform::Image> scorePlate, multiPlate;
   std::string winMoneyFont = "WinMoney";
   std::string loseMoneyFont = "LoseMoney";
   platform::Ref<GameUserPosition> userPos;
@@ -61,6 +66,7 @@ class Domino_PlayerPos : public ResourceItemBase {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   void AddCard(Domino_Card* card);
   // Slots for nBoneCount bones when Divide (the deal prepares the whole

@@ -25,9 +25,11 @@ namespace {
 
 constexpr int kBones = 28;
 
-bool KnownFace(const st37_BONE& bone) { return bone.nIDX >= 0 && bone.nIDX < kBones; }
-// A hand bone may also be a back (-1, -2).
-bool KnownHandBone(const st37_BONE& bone) { return bone.nIDX >= -2 && bone.nIDX < kBones; }
+bool KnownFace(const st37_BONE& bone) { return DominoCardUtil::KnownFace(bone); }
+// A hand bone may also be a back (-1, -2), whose halves are in range as well.
+bool KnownHandBone(const st37_BONE& bone) {
+  return KnownFace(bone) || ((bone.nIDX == -1 || bone.nIDX == -2) && DominoCardUtil::PipsInRange(bone));
+}
 
 Domino_Mission* Die() {
   try {

@@ -89,7 +89,7 @@ void Domino_BoneOpen::Handle(const R_37_BONEOPEN& pk) {
     st37_OPENDATA seat = entry;
     seat.lBONES.clear();
     for (const st37_BONE& bone : entry.lBONES) {
-      if (bone.nIDX < 0 || bone.nIDX >= kBones) {
+      if (!DominoCardUtil::KnownFace(bone)) {
         platform::Log::Warning("domino: the bone open holds the unknown bone " + DominoCardUtil::ToCardString(bone) +
                                "; skipped");
         continue;

@@ -66,7 +66,7 @@ void Domino_GetBoneFromDeck::Handle(const R_37_GETBONEFROMDECK& pk) {
   kept.lBONES.clear();
   for (const st37_BONE& bone : pk.lBONES) {
     // Other seats' bones stay face down: only the own faces must be known.
-    if (position == 0 && (bone.nIDX < 0 || bone.nIDX >= kBones)) {
+    if (position == 0 && !DominoCardUtil::KnownFace(bone)) {
       platform::Log::Warning("domino: the boneyard draw holds the unknown bone " + DominoCardUtil::ToCardString(bone) +
                              "; skipped");
       continue;

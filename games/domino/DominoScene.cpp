@@ -47,7 +47,8 @@ constexpr float kBoardScale = 7.0f;
 // the handle at the right edge.
 const Vector3 kSeatAt[DominoWiring::kSeats] = {{-36.5f, -28, 0}, {55, 4, 0}, {-22, 30, 0}, {-55, 4, 0}};
 const Vector3 kSeatHidden[DominoWiring::kSeats] = {{-36.5f, -62, 0}, {100, 4, 0}, {-22, 62, 0}, {-100, 4, 0}};
-const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {58, -10, 0}, {-4, 30, 0}, {-58, -10, 0}};
+// The right pad stands clear of the gift panel's handle at the screen's right edge.
+const Vector3 kHandAt[DominoWiring::kSeats] = {{0, -31, 0}, {53, -10, 0}, {-4, 30, 0}, {-58, -10, 0}};
 
 platform::Vector2 Pixels(Vector3 world) { return {world.x * kPixelsPerUnit, world.y * kPixelsPerUnit}; }
 

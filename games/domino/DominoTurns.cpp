@@ -23,7 +23,6 @@ using table::Shown;
 using domino::SeatPosition;
 
 constexpr int kSeats = 4;
-constexpr int kBones = 28;
 
 // The view of the registered bone: the own one by its id, another seat's
 // last face-down one. When the hand holds none (the hand and the server
@@ -131,7 +130,7 @@ void Domino_BoneReg::Handle(const R_37_BONEREG& pk) {
   const int position = SeatPosition(pk.stREG.stUSER.nSERIAL, "the bone registration");
   if (position < 0) return;
   const st37_BONE& bone = pk.stREG.stREG_BONE;
-  if (bone.nIDX < 0 || bone.nIDX >= kBones) {
+  if (!DominoCardUtil::KnownFace(bone)) {
     platform::Log::Warning("domino: the bone registration names the unknown bone " +
                            DominoCardUtil::ToCardString(bone) + "; skipped");
     return;

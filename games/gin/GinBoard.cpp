@@ -789,6 +789,7 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   board->deckCardCountBG->color = Color(1, 1, 1, 0);
   board->deckCardCountText = platform::GameObject::Create("Count", badge)->AddComponent<platform::Text>();
   board->deckCardCountText->color = Color(1, 1, 1, 0);
+  board->deckCardCountText->alignment = platform::TextAnchor::MiddleCenter;
   badge->SetActive(false);
 
   platform::GameObject* bg = platform::GameObject::Create("MyTurnRecBG", root);

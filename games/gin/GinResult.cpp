@@ -12,6 +12,7 @@
 #include "games/gin/GinTable.h"
 #include "platform/engine/Log.h"
 #include "platform/media/Skeleton.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "shell/tween/CC.h"
@@ -563,10 +564,21 @@ platform::SkeletonAnimation* Spine(platform::Transform* parent, const std::strin
   return s;
 }
 
+// The rows' points and sums: large bold digits centred on their place, drawn
+// on "World" above the rows and their panels (and so above the dimming).
+constexpr int kLabelFontSize = 30;
+constexpr int kLabelSortingOrder = 620;
+
 platform::Text* Label(platform::Transform* parent, const std::string& name) {
   platform::GameObject* go = platform::GameObject::Create(name, parent);
   auto* t = go->AddComponent<platform::Text>();
   t->color = Color::white();
+  t->fontSize = kLabelFontSize;
+  t->fontStyle = platform::FontStyle::Bold;
+  t->alignment = platform::TextAnchor::MiddleCenter;
+  auto* order = go->AddComponent<platform::SortingGroup>();
+  order->sortingLayerName = kLayer;
+  order->sortingOrder = kLabelSortingOrder;
   go->SetActive(false);
   return t;
 }

@@ -61,9 +61,10 @@ class GinResult : public ResourceItemBase {
   platform::Ref<platform::SkeletonAnimation> deadWoodPointSumBGSpine;
   platform::Ref<platform::SkeletonAnimation> deadWoodPointSumEffSpine;
   platform::Vector3 pointSumTextBigScale{1.6f, 1.6f, 1};
-  // In row units (Gin::kResultRowScale world units each): cards 2.7 world
-  // units apart within a meld, the melds 4 to 8 apart, a row of ten within
-  // 15 units either side of the rows' middle.
+  // In row units (Gin::kResultRowScale world units each): cards 3.6 world
+  // units apart within a meld, the melds 5.4 to 10.8 apart (clear of the
+  // 4.5 units a card is wide), a row of ten within 20 units either side of
+  // the rows' middle.
   float leftCardXPos = -5.0f;
   float disBtnCards = 0.9f;
   float groupYPos = 0;

@@ -17,6 +17,7 @@
 #include "games/gin/GinTurns.h"
 #include "games/gin/GinViews.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Physics.h"
@@ -90,11 +91,25 @@ void BuildAnte(TableScene& scene) {
   bg->gameObject()->AddComponent<GinAnteText>()->text = label;
 }
 
-// The full-screen dimming layer, behind the table's other screen parts.
+// The dimming over the table: a canvas in the world, wider than the view, on
+// "World" at order 149, so that it darkens the table and its seats while the
+// result rows (World 151 and up, their shadows at 150) and the screen's own
+// parts stay above it. While it shows it keeps touches off what it covers.
+constexpr int kFadeSortingOrder = 149;
+constexpr float kFadeWidth = 200.0f, kFadeHeight = 100.0f;
+
 void BuildFade(TableScene& scene) {
-  platform::Image* image = ui::ImageNode("GinFade", scene.canvas, ui::Fill(), "", platform::Color(0, 0, 0, 0));
+  GameObject* layer = GameObject::Create("GinFadeCanvas", scene.world);
+  auto* rect = layer->AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta({kFadeWidth, kFadeHeight});
+  auto* canvas = layer->AddComponent<platform::Canvas>();
+  canvas->renderMode = platform::RenderMode::WorldSpace;
+  canvas->worldCamera = scene.camera;
+  canvas->sortingLayerName = "World";
+  canvas->sortingOrder = kFadeSortingOrder;
+  layer->AddComponent<platform::GraphicRaycaster>();
+  platform::Image* image = ui::ImageNode("GinFade", layer, ui::Fill(), "", platform::Color(0, 0, 0, 0));
   image->raycastTarget = false;
-  image->transform()->SetAsFirstSibling();
   auto* fade = image->gameObject()->AddComponent<GinFade>();
   fade->id = "GinFade";
   fade->fade = image;

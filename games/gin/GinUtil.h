@@ -145,7 +145,7 @@ struct GroupInfo {
 // row spacings read as they were made to: a meld's cards closer together than
 // the gaps between melds. A card in a row takes a scale this many times
 // smaller for the same drawn size.
-inline constexpr float kResultRowScale = 3.0f;
+inline constexpr float kResultRowScale = 4.0f;
 
 class GinUtil {
  public:

@@ -5,19 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ResourcePool.h"
 #include "games/domino/DominoTurns.h"
+#include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
 #include "table/widgets/GameMenu.h"
+#include "table/widgets/GamePanelGiftQuest.h"
 #include "tests/games/domino/DominoTableFixture.h"
 
 namespace {
 
 using dominotest::BoneOf;
+using platform::render::Surface;
 using dominotest::DominoTableTest;
 using platform::Vector3;
 
@@ -159,6 +167,104 @@ TEST_F(DominoTableDrawTest, AnEmptySeatDrawsNothing) {
   Frames(30);
   EXPECT_TRUE(Seat(2)->pad->gameObject()->activeInHierarchy());
   EXPECT_GT(Draw("domino-four-seated.png").quads, three.quads);
+}
+
+// With every chair seated the gift panel's handle at the right edge leaves
+// the right seat's bone pad whole.
+TEST_F(DominoTableDrawTest, TheGiftHandleLeavesTheRightPadClear) {
+  BuildDomino(1, kOwn);
+  Seat(Chairs(4, kOwn));
+  Frames(30);
+  platform::SpriteRenderer* pad = Seat(1)->pad.get();
+  ASSERT_TRUE(pad && pad->gameObject()->activeInHierarchy());
+  GamePanelGiftQuest* gifts = platform::FindObjectOfType<GamePanelGiftQuest>(true);
+  ASSERT_NE(gifts, nullptr);
+  platform::Transform* handle = nullptr;
+  for (platform::Transform* t : gifts->gameObject()->GetComponentsInChildren<platform::Transform>(true))
+    if (t->gameObject()->name() == "Handle") handle = t;
+  ASSERT_NE(handle, nullptr);
+  ASSERT_TRUE(handle->gameObject()->activeInHierarchy());
+  platform::Vector3 corners[4];
+  handle->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+  const platform::Vector2 h0 = platform::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+  const platform::Vector2 h1 = platform::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+  // The pad's sliced picture, centred on its object, in screen pixels (rows from the bottom).
+  const platform::Vector3 c = pad->transform()->position();
+  const platform::Vector3 s = pad->transform()->lossyScale();
+  const platform::Camera* cam = platform::Camera::main();
+  const platform::Vector3 p0 = cam->WorldToScreenPoint({c.x - pad->size.x * s.x / 2, c.y - pad->size.y * s.y / 2, 0});
+  const platform::Vector3 p1 = cam->WorldToScreenPoint({c.x + pad->size.x * s.x / 2, c.y + pad->size.y * s.y / 2, 0});
+  const bool apart = p1.x <= h0.x || h1.x <= p0.x || p1.y <= h0.y || h1.y <= p0.y;
+  EXPECT_TRUE(apart) << "pad " << p0.x << "-" << p1.x << " x " << p0.y << "-" << p1.y << ", handle " << h0.x << "-"
+                     << h1.x << " x " << h0.y << "-" << h1.y;
+}
+
+// The pip count while the hands open is drawn over the seat's photo, where a
+// player without a photo shows a large white letter: its white digits must
+// stand out from whatever lies beneath them.
+TEST_F(DominoTableDrawTest, TheOpenedHandsCountsReadOverThePhotos) {
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  BuildDomino(1, kOwn);
+  Seat(Chairs(4, kOwn));
+  DealAndWait(Deal({kOwn, 2, 3, 0}, 3, FastDealTimes()));
+  R_37_BONEOPEN open;
+  open.nSTEP = static_cast<int>(Domino::GAME_STEP_37_NEW::IS_OPEN);
+  stTIME pace;
+  pace.nINDEX = static_cast<int>(Domino::EM_TIME_37::OPEN_BONE_TIME);
+  pace.nTIME = 100;
+  open.lANITIME = {pace};
+  int next = 12;
+  for (int serial : {kOwn, 2, 3, 0}) {
+    st37_OPENDATA d;
+    d.stUSER.nSERIAL = serial;
+    for (int i = 0; i < 3; ++i) d.lBONES.push_back(BoneOf(next++));
+    open.lBONEDATA.push_back(d);
+  }
+  Deliver(static_cast<std::int32_t>(DOMINO_PK::R_37_BONEOPEN), open);
+  Drain();
+  Frames(5);
+  FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("Card"); }, 600);
+  Frames(5);
+
+  // Relative luminance (sRGB) and the contrast of two colours.
+  auto luminance = [](platform::Color32 c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+  };
+  for (int p = 0; p < 4; ++p) {
+    platform::Text* count = Seat(p)->scoreText.get();
+    ASSERT_TRUE(count && count->gameObject()->activeInHierarchy()) << p;
+    ASSERT_EQ(count->text.front(), 'x') << p;
+    auto render = [] {
+      platform::render::SceneRenderer r;
+      return r.Render();
+    };
+    const Surface with = render();
+    // The digits' solid pixels, found by drawing them once in pure red.
+    const platform::Color white = count->color;
+    count->color = platform::Color(1, 0, 0, white.a);
+    const Surface red = render();
+    count->color = white;
+    count->SetEnabled(false);
+    const Surface without = render();
+    count->SetEnabled(true);
+    EXPECT_TRUE(platform::render::WritePng(with, ::testing::TempDir() + "/domino-open-count" + std::to_string(p) + ".png"));
+    // Those pixels as drawn in white, against what they cover.
+    int glyphs = 0, legible = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        const platform::Color32 m = red.GetPixel(x, y);
+        if (m == without.GetPixel(x, y) || m.r < 200 || m.g > 40 || m.b > 40) continue;
+        ++glyphs;
+        const double la = luminance(with.GetPixel(x, y)), lb = luminance(without.GetPixel(x, y));
+        legible += (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 3.0;
+      }
+    ASSERT_GT(glyphs, 20) << "seat " << p << ": \"" << count->text << "\" draws nothing";
+    EXPECT_GE(legible, glyphs * 9 / 10) << "seat " << p << ": \"" << count->text << "\" is lost in what lies beneath it";
+  }
 }
 
 }  // namespace

@@ -89,6 +89,43 @@ class GinCardOpenDrawTest : public gintest::GinTableTest {
   }
 
   static constexpr const char* kOwnTen = "AD 2D 3D 5C 6C 7C 8H 8S 8D KS";
+
+  // The table under the dimming darkens while the result rows above it keep
+  // their brightness: the middle of each row's first card and the felt, drawn
+  // with the dimming layer shown and hidden.
+  static void ExpectRowsAboveTheDimming(const std::string& file) {
+    GinFade* fade = ResourceContainer::Get<GinFade>();
+    GinResult* result = ResourceContainer::Get<GinResult>();
+    ASSERT_TRUE(fade && fade->fade && result);
+    ASSERT_NEAR(fade->fade->color.a, 0.6f, 1e-3f) << file;
+    const Surface dimmed = Draw(file + ".png");
+    fade->fade->gameObject()->SetActive(false);
+    const Surface bare = Draw(file + "-undimmed.png");
+    fade->fade->gameObject()->SetActive(true);
+    // The brightest pixel around the middle of each row's cards (a meld's
+    // face; deadwood is tinted grey): as bright with the dimming as without.
+    auto brightest = [](const Surface& picture, platform::Transform* row) {
+      int most = 0;
+      for (int i = 0; i < row->childCount(); ++i) {
+        const platform::Vector2 at = PixelOf(row->GetChild(i)->position());
+        for (int y = static_cast<int>(at.y) - 8; y <= static_cast<int>(at.y) + 8; ++y)
+          for (int x = static_cast<int>(at.x) - 8; x <= static_cast<int>(at.x) + 8; ++x) {
+            const platform::Color32 c = picture.GetPixel(x, y);
+            most = std::max(most, c.r + c.g + c.b);
+          }
+      }
+      return most;
+    };
+    for (platform::Transform* row : {result->myCardTrans.get(), result->otherCardTrans.get()}) {
+      ASSERT_GT(row->childCount(), 0) << file;
+      const int lit = brightest(bare, row);
+      EXPECT_GT(lit, 3 * 200) << file << ": no card face in the row";
+      EXPECT_EQ(brightest(dimmed, row), lit) << file << ": the result row is dimmed";
+    }
+    // The felt at the screen's left edge, beside the seats.
+    const platform::Color32 felt = bare.GetPixel(8, dimmed.height() / 2);
+    EXPECT_LE(dimmed.GetPixel(8, dimmed.height() / 2).g * 2, felt.g) << file << ": the table is not dimmed";
+  }
 };
 
 TEST_F(GinCardOpenDrawTest, WorldTextDrawsWhereItStandsAndTheDimmingDarkensTheFelt) {
@@ -139,6 +176,30 @@ TEST_F(GinCardOpenDrawTest, WorldTextDrawsWhereItStandsAndTheDimmingDarkensTheFe
     }
   ASSERT_GT(felt, bare.width() * bare.height() / 4) << "the felt shows on most of the screen";
   EXPECT_GE(darker, felt * 9 / 10) << "the dimming leaves the felt as bright as before";
+  ExpectRowsAboveTheDimming("gin-card-open-rows");
+}
+
+// Entering a room in its result window lays the rows at once under the same
+// dimming: they stay undimmed too.
+TEST_F(GinCardOpenDrawTest, TheRowsLaidAtReEntryStayAboveTheDimming) {
+  BuildGin();
+  Seat(Chairs(0));
+  R_43_GAMESTATE state;
+  state.nSTEP = static_cast<int>(Gin::E_GAMESTEP::IS_RESULT_CARDOPEN);
+  state.nDECK_COUNT = 21;
+  const R_43_CARDOPEN open = BothOpened();
+  int idx = 1;
+  for (int serial = 0; serial < 2; ++serial) {
+    st43_STATE_PLAYER p;
+    p.stUSER.nSERIAL = serial;
+    p.lGROUPS = open.lUSERS[static_cast<std::size_t>(serial)].lGROUPS;
+    for (st43_GROUP& g : p.lGROUPS)
+      for (stCARD& c : g.lCARDS) c.nIDX = idx++;
+    state.lUSERSTATE.push_back(p);
+  }
+  Send(state);
+  Frames(12);
+  ExpectRowsAboveTheDimming("gin-reentry-rows");
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, MutatedScenarioTest,
                                          Variant{"holdem", 1}, Variant{"holdem", 2}, Variant{"domino99", 1},
                                          Variant{"domino99", 2}, Variant{"animaldice", 1}, Variant{"animaldice", 2},
                                          Variant{"gin", 1}, Variant{"gin", 2}, Variant{"darez1-hand", 1},
-                                         Variant{"darez1-hand", 2}),
+                                         Variant{"darez1-hand", 2}, Variant{"banting-full", 1}),
                          [](const auto& info) {
                            std::string n = info.param.scenario;
                            for (char& c : n)

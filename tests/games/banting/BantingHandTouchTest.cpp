@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "table/TableSupport.h"
 #include "tests/games/banting/BantingHandFixture.h"
@@ -68,6 +70,39 @@ TEST_F(BantingHandTouchTest, GesturesRaiseLowerAndMoveCards) {
       EXPECT_EQ(static_cast<int>(platform::AudioRecorder::Played().size()), moves);
     }
     release->SetActive(false);
+  }
+}
+
+// At the own turn the pattern buttons the hand offers stand beside a full
+// hand, never over it: a tap on each card, the right-most included, raises it
+// and a second tap lowers it, whatever the number of pattern kinds.
+TEST_F(BantingHandTouchTest, EveryCardOfAFullHandTakesTapsBesideThePatternButtons) {
+  struct Case {
+    const char* hand;
+    int kinds;
+  };
+  const Case cases[] = {
+      {"5D 5C 5H 5S 6C 7H 8S 9C JD QD 2D 3D KS", 3},  // straight, flush, four of a kind
+      {"5D 5C 5H 5S 6D 7H 8S 9C JD JC QD 2D KH", 4},  // and a full house
+      {"3H 4H 5H 6H 7H 10S JS QS KS AS 10D 10C 10H", 5},  // royal and plain straight flushes too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hand);
+    hand->TestClear();
+    Deal(c.hand);
+    buttons->SetSideBtnEnable(true);
+    Settle();
+    ASSERT_EQ(buttons->enabledJokboBtnCount, c.kinds);
+    for (BantingCard* card : std::vector<BantingCard*>(hand->cardList)) {
+      const std::string name = CardText(card->info);
+      Tap(card->transform()->position());
+      Settle();
+      EXPECT_TRUE(card->selected) << name << " took no tap";
+      Tap(card->transform()->position());
+      Settle();
+      EXPECT_FALSE(card->selected) << name << " stayed raised";
+    }
+    buttons->SetSideBtnEnable(false);
   }
 }
 

@@ -257,4 +257,26 @@ TEST(BantingWire, TimeAndButtonListsPastWhatTheTableHoldsAreRefused) {
   ExpectListCap<R_41_AUTOPASSSET>("lBTNS", kRoomButtons, [](auto& m, int n) { m.lBTNS.resize(n); });
 }
 
+st41_PENALTY_INFO Entry(int type, int mult) {
+  st41_PENALTY_INFO e;
+  e.nTYPE = type;
+  e.nMULT = mult;
+  return e;
+}
+
+// A seat's settlement lists one entry per kind, all 16 of them at most: more
+// than a hand's 13 cards, which a real result may well hold.
+TEST(BantingWire, SettlementListsHoldEveryKindOfEntry) {
+  using testsupport::ExpectListCap;
+  ASSERT_EQ(kBantingPenaltyKinds, 16);
+  ExpectListCap<R_41_RESULT>("lPENALTY", kBantingPenaltyKinds, [](auto& m, int n) {
+    m.lUSER.resize(2);
+    for (int i = 0; i < n; ++i) m.lUSER[1].lPENALTY.push_back(Entry(i % 16 + 1, 1));
+  });
+  ExpectListCap<R_41_CARDOPEN>("lPENALTY", kBantingPenaltyKinds, [](auto& m, int n) {
+    m.lUSER.resize(1);
+    for (int i = 0; i < n; ++i) m.lUSER[0].lPENALTY.push_back(Entry(i % 16 + 1, 2));
+  });
+}
+
 }  // namespace

@@ -169,13 +169,15 @@ TEST_F(DominoTableTest, ADealNamingAnUnseatedSerialOrAnUnknownBoneSkipsItWithAWa
   Seat(Chairs(2, 1));
   R_37_DIVIDE deal = Deal({1, 0, 7}, 7, FastDealTimes());
   deal.lUSERS[0].lBONES[3] = Bone(6, 6, 40);
+  deal.lUSERS[0].lBONES[5].nSECOND = 2147483647;  // a known index with a half outside the set
   platform::Log::Clear();
   DealAndWait(deal);
   EXPECT_TRUE(platform::Log::Contains("serial 7, which has no seat"));
-  EXPECT_TRUE(platform::Log::Contains("unknown bone"));
-  EXPECT_EQ(Seat(0)->cardList.size(), 6u);
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [6|6 #40]"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [0|2147483647 #5]"));
+  EXPECT_EQ(Seat(0)->cardList.size(), 5u);
   EXPECT_EQ(Seat(2)->cardList.size(), 7u);
-  EXPECT_EQ(Domino_BoneCountSet::Get()->cardList.size(), 15u);
+  EXPECT_EQ(Domino_BoneCountSet::Get()->cardList.size(), 16u);
   for (const auto& bone : Seat(0)->cardList) EXPECT_NE(bone->info.nIDX, 40);
 }
 

@@ -227,11 +227,13 @@ TEST_F(DominoRoundTest, DrawsNamingNoSeatOrUnknownBonesOrMoreThanTheBoneyardAreB
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_EQ(Pile()->cardList.size(), 22u);
 
-  R_37_GETBONEFROMDECK unknown = Draw(kOwn, {11, 12});
+  R_37_GETBONEFROMDECK unknown = Draw(kOwn, {11, 12, 13});
   unknown.lBONES[0].nIDX = 40;
+  unknown.lBONES[2].nFIRST = -2147483647 - 1;  // a known index with a half outside the set
   Send(kDraw, unknown);
   Settle();
-  EXPECT_TRUE(platform::Log::Contains("unknown bone"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [1|5 #40]"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [-2147483648|"));
   ASSERT_EQ(Seat(0)->cardList.size(), 6u);
   EXPECT_EQ(Seat(0)->cardList.back()->info.nIDX, 12);
   EXPECT_EQ(Pile()->cardList.size(), 21u);

@@ -413,10 +413,15 @@ TEST_F(DominoReentryTest, ASnapshotBeyondTheSetIsCutToItWithWarnings) {
   // than the chain and the own hand leave.
   R_37_GAMESTATE pk = Snapshot(kRegStep, {{1, {0, 1, 2}}, {0, Backs(27)}}, chain, 500, 9);
   pk.lUSERSTATE[0].lBONES.push_back(Bone(3, 3, 40));
+  // Halves outside 0 to 6 make a face or a back unknown all the same.
+  pk.lUSERSTATE[0].lBONES.push_back(Bone(2147483647, 2147483647, 9));
+  pk.lUSERSTATE[1].lBONES.insert(pk.lUSERSTATE[1].lBONES.begin(), Bone(-5, 0, -1));
   Enter(pk);
 
   EXPECT_TRUE(platform::Log::Contains("unknown bone [3|3 #40]"));
   EXPECT_TRUE(platform::Log::Contains("unknown bone [9|9 #33]"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [2147483647|2147483647 #9]"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [-5|0 #-1]"));
   EXPECT_TRUE(platform::Log::Contains("twice"));
   EXPECT_TRUE(platform::Log::Contains("to no bone placed before it"));
   EXPECT_TRUE(platform::Log::Contains("no links"));

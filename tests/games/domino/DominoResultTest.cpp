@@ -442,4 +442,26 @@ TEST_F(DominoEndTest, EntriesNamingNoSeatOrUnknownBonesAreSkippedAndTheRestPlays
   EXPECT_FALSE(ShowOn());
 }
 
+// Halves outside 0 to 6 make a bone unknown, whatever its index: the open
+// skips it and counts the rest (a half of 2,147,483,647 once overflowed the
+// seat's sum).
+TEST_F(DominoEndTest, BonesWithHalvesOutsideTheSetAreUnknownAndNeverCounted) {
+  Two();
+  st37_OPENDATA other = Opened(0, {11, 2});
+  other.lBONES[0].nFIRST = 2147483647;
+  st37_OPENDATA own = Opened(1, {3, 4, 5});
+  own.lBONES[1].nSECOND = -1;
+  own.lBONES[2].nFIRST = 7;
+  Send(kOpen, Open({own, other}));
+  Settle();
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [2147483647|"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [0|-1 #4]"));
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [7|"));
+  EXPECT_EQ(Plays("E_ROLLINGMONEY_SHORT"), 2);
+  EXPECT_EQ(Seat(0)->score, 3);
+  EXPECT_EQ(Seat(0)->scoreText->text, "x3");
+  EXPECT_EQ(Seat(2)->score, 2);
+  EXPECT_EQ(Seat(2)->scoreText->text, "x2");
+}
+
 }  // namespace

@@ -424,6 +424,10 @@ TEST_F(DominoTurnTest, TurnsAndRegistrationsNamingNoSeatOrAnUnknownBoneAreSkippe
   unknown.stREG.stREG_BONE.nIDX = 40;
   Send(kReg, unknown);
   EXPECT_TRUE(platform::Log::Contains("unknown bone"));
+  R_37_BONEREG outside = FirstReg(kOther, 3);
+  outside.stREG.stREG_BONE.nSECOND = 7;
+  Send(kReg, outside);
+  EXPECT_TRUE(platform::Log::Contains("unknown bone [0|7 #3]"));
   Frames(10);
   EXPECT_FALSE(Kelvane::ActionPlayer::IsPlaying("Card"));
   EXPECT_TRUE(Board()->cardList.empty());

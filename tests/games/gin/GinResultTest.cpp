@@ -201,6 +201,9 @@ TEST_F(GinResultTest, TheMeldsOfARowStandApart) {
         }
       }
     EXPECT_LT(widest, narrowest) << "a meld's cards lie as far apart as the melds";
+    // A card is 5 units wide at its scale: the next meld starts clear of it.
+    ASSERT_FALSE(row.empty());
+    EXPECT_GE(narrowest, 5.0f * row[0]->transform()->lossyScale().x + 0.5f) << "two melds touch";
     for (GinCard* c : row) {
       const float half = 2.5f * c->transform()->lossyScale().x;
       EXPECT_LE(std::abs(c->transform()->position().x) + half, 71.0f) << c->gameObject()->name();
