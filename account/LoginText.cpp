@@ -7,7 +7,7 @@
 
 std::string LoginText::LineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
+    text[at] = '\n', text.erase(at + 1, 1);
   return text;
 }
 

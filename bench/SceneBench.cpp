@@ -7,10 +7,14 @@
 // 1280 × 720 after its step, as the client draws (drawing changes no state),
 // and every 30th frame again with a drawing that also draws every part a
 // later opaque picture covers ("all drawn"), which must give the same
-// picture; in the home view the frame is timed with a
-// block of empty behaviours added, for the cost of one empty Update in a
-// scene with its event system and canvases. A second run seats all four
-// chairs (two more players dealt 13 cards each), the busiest table.
+// picture; each frame is also drawn without leaving out the rows a later
+// opaque picture covers ("uncovered", the drawing before it did so), which
+// must give the same picture, the two drawn first in turn. In the home view
+// the frame is timed with a block of empty behaviours added, for the cost of
+// one empty Update in a scene with its event system and canvases. A second run seats all four
+// chairs (two more players dealt 13 cards each), the busiest table. Three
+// more play the high-low and the snail popups open over the home view and a
+// hand of Capsa Banting to its system jackpot, whose show covers the table.
 //
 // Limits printed beside them: an empty scene's step (for the frame step) and
 // a bare clear of the 1280 × 720 surface (for drawing).
@@ -43,6 +47,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 #include "platform/services/Json.h"
+#include "table/widgets/JackpotResult.h"
 #include "tools/operator-peer/lib/OperatorPeer.h"
 
 namespace {
@@ -98,13 +103,18 @@ class Views {
     // Lines come stamped with the session clock: "[   1.23s] scene loaded: Main".
     if (auto stamp = line.find("] "); !line.empty() && line[0] == '[' && stamp != std::string::npos)
       line.erase(0, stamp + 2);
-    if (line == "scene loaded: Main") main_ = true, lobby_ = false;
-    if (line.find("GameBtn36") != std::string::npos) lobby_ = true;
+    if (line == "scene loaded: Main") main_ = true, lobby_.clear(), banting_ = false;
+    if (auto at = line.find("GameBtn"); at != std::string::npos) lobby_ = "lobby " + line.substr(at + 7, 2);
     if (line == "scene loaded: Game36") table_ = true, main_ = false, arranged_ = false;
-    if (line.find("MenuManager(Clone)/Menu") != std::string::npos) table_ = false;
+    if (line == "scene loaded: Game41") banting_ = true, main_ = false;
+    if (line.find("MenuManager(Clone)/Menu") != std::string::npos) table_ = false, banting_ = false;
+    if (line == "popup opened: HighLow") highLow_ = true;
+    if (line == "popup closed: HighLow") highLow_ = false;
+    if (line == "popup opened: Snail") snail_ = true;
+    if (line == "popup closed: Snail") snail_ = false;
   }
   // A scene that goes takes its objects with it.
-  void SceneGone() { arranging_ = nullptr; }
+  void SceneGone() { arranging_ = nullptr, jackpot_ = nullptr; }
   std::string Now() {
     if (table_) {
       // The arranging screen is found once per table, not by a walk of the
@@ -116,18 +126,31 @@ class Views {
       }
       return arranged_ ? "table results" : "table deal";
     }
-    if (main_) return lobby_ ? "lobby 36" : "home";
+    if (banting_) {
+      // Capsa Banting's jackpot show, over the whole table while it runs.
+      if (!jackpot_) jackpot_ = JackpotResult::Find();
+      return jackpot_ && jackpot_->gameObject()->activeInHierarchy() ? "banting jackpot" : "";
+    }
+    if (main_ && lobby_.empty()) {
+      if (highLow_) return "home highlow";
+      if (snail_) return "home snail";
+    }
+    if (main_) return lobby_.empty() ? "home" : lobby_;
     return "";
   }
 
  private:
-  bool main_ = false, lobby_ = false, table_ = false, arranged_ = false;
+  bool main_ = false, table_ = false, arranged_ = false, banting_ = false;
+  std::string lobby_;  // the game list's lobby open over the home view, by its game's code
+  bool highLow_ = false, snail_ = false;
   DarezMyCardMod* arranging_ = nullptr;
+  JackpotResult* jackpot_ = nullptr;
 };
 
 struct ViewTimes {
   std::vector<double> steps;
   std::vector<double> draws;
+  std::vector<double> plainDraws;  // drawing without leaving out covered rows
   std::vector<double> wholeDraws;  // drawing every covered part too
   int frames = 0;
 };
@@ -243,6 +266,9 @@ SessionTimes PlaySession(const platform::Json& json) {
   const auto unloaded = platform::SceneManager::sceneUnloaded().Add([&](platform::Scene*) { now.SceneGone(); });
   platform::render::SceneRenderer renderer;
   platform::render::Surface target;
+  platform::render::SceneRenderer plain;
+  plain.leaveOutCovered = false;
+  platform::render::Surface plainPicture;
   platform::render::SceneRenderer whole;
   whole.skipCovered = false;
   platform::render::Surface wholePicture;
@@ -265,9 +291,23 @@ SessionTimes PlaySession(const platform::Json& json) {
     // it came), as the client draws every frame; every 30th frame drawn again
     // with every covered part drawn too, which must give the same picture.
     if (v.frames >= kSettled) {
-      auto d0 = Clock::now();
-      renderer.Render(target);
-      v.draws.push_back(Micros(d0, Clock::now()));
+      // Drawn as the client draws, and without leaving out the rows a later
+      // opaque picture covers (as the renderer drew before it did), in turn
+      // first: the same picture, every frame.
+      auto drawn = [&](platform::render::SceneRenderer& r, platform::render::Surface& s, std::vector<double>& times) {
+        auto d0 = Clock::now();
+        r.Render(s);
+        times.push_back(Micros(d0, Clock::now()));
+      };
+      if (v.frames % 2 == 0) {
+        drawn(renderer, target, v.draws);
+        drawn(plain, plainPicture, v.plainDraws);
+      } else {
+        drawn(plain, plainPicture, v.plainDraws);
+        drawn(renderer, target, v.draws);
+      }
+      if (plainPicture.pixels() != target.pixels() && mismatch.empty())
+        mismatch = "the view \"" + view + "\" drew another picture without leaving out covered rows";
       if ((v.frames - kSettled) % 30 == 0) {
         auto d1 = Clock::now();
         whole.Render(wholePicture);
@@ -313,20 +353,22 @@ SessionTimes PlaySession(const platform::Json& json) {
 
 // The table of one session, and its figures as "name value" lines.
 std::string Report(const SessionTimes& times, double emptyStep, double clear) {
-  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s\n", "view", "frames", "step med", "step p90", "step max",
-              "/empty", "draw med", "/clear", "all drawn");
+  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s %11s\n", "view", "frames", "step med", "step p90",
+              "step max", "/empty", "draw med", "/clear", "uncovered", "all drawn");
   std::string figures;
   auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
   for (auto& [name, v] : times.views) {
     const double med = Quantile(v.steps, 0.5), p90 = Quantile(v.steps, 0.9), max = Quantile(v.steps, 1.0);
     const double draw = Quantile(v.draws, 0.5), whole = Quantile(v.wholeDraws, 0.5);
-    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms\n", name.c_str(), v.frames, med, p90,
-                max, med / emptyStep, draw / 1000.0, draw / clear, whole / 1000.0);
+    const double uncovered = Quantile(v.plainDraws, 0.5);
+    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms %9.2fms\n", name.c_str(), v.frames,
+                med, p90, max, med / emptyStep, draw / 1000.0, draw / clear, uncovered / 1000.0, whole / 1000.0);
     std::string key = name;
     std::replace(key.begin(), key.end(), ' ', '_');
     figure(key + "_step_med_us", med);
     figure(key + "_step_p90_us", p90);
     figure(key + "_draw_ms", draw / 1000.0);
+    figure(key + "_draw_uncovered_ms", uncovered / 1000.0);
     figure(key + "_draw_all_ms", whole / 1000.0);
   }
   const double update = Quantile(times.perBehaviour, 0.5);
@@ -339,10 +381,10 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
 
 // Each session runs in a process of its own: the client's static state
 // (connections, settings, caches) is that of a fresh start, as on a device.
-void RunSession(benchmark::State& state, bool fourSeats) {
+void RunSession(benchmark::State& state, const std::string& scenario, bool fourSeats) {
   const double emptyStep = EmptySceneStepMicros();
   const double clear = ClearMicros();
-  std::ifstream file(kSource + "/data/scenarios/demo.json");
+  std::ifstream file(kSource + "/data/scenarios/" + scenario + ".json");
   platform::Json demo = platform::Json::parse(file);
   for (auto _ : state) {
     int pipeEnds[2];
@@ -384,9 +426,17 @@ void RunSession(benchmark::State& state, bool fourSeats) {
   state.counters["clear_ms"] = clear / 1000.0;
 }
 
-void BM_DemoSession(benchmark::State& state) { RunSession(state, false); }
-void BM_DemoSessionFourSeats(benchmark::State& state) { RunSession(state, true); }
+void BM_DemoSession(benchmark::State& state) { RunSession(state, "demo", false); }
+void BM_DemoSessionFourSeats(benchmark::State& state) { RunSession(state, "demo", true); }
+// The mini-game popups over the home view, and Capsa Banting's hand to its
+// system jackpot, as their scenarios play them.
+void BM_HighLowSession(benchmark::State& state) { RunSession(state, "highlow", false); }
+void BM_SnailSession(benchmark::State& state) { RunSession(state, "snail", false); }
+void BM_BantingSession(benchmark::State& state) { RunSession(state, "banting", false); }
 BENCHMARK(BM_DemoSession)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_DemoSessionFourSeats)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HighLowSession)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SnailSession)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BantingSession)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -9,7 +9,9 @@
 // thread do. As in the socket, a read is kept for the next one, which lands
 // right after it, while its buffer of two largest reads has room for a
 // largest read after it (22 reads in 23 at 1,448 bytes). Raw: decryption of
-// each frame's cipher text as one message.
+// each frame's cipher text as one message. The queue's pool grows as it is
+// used, as the connections' do; beside it, in the same run, a queue whose
+// pool of 100 buffers of 32 KiB is filled up front (as the pools were).
 // (The send path, through the real connection, is in SocketBench.)
 
 #include <algorithm>
@@ -30,6 +32,7 @@ enum Reads : std::int64_t { kSegment = 0, kRandom = 1 };
 void BM_ReceivePath(benchmark::State& state) {
   const auto bodySize = static_cast<std::size_t>(state.range(0));
   const auto reads = static_cast<Reads>(state.range(1));
+  const bool upFront = state.range(2) != 0;
   const platform::Aes256Cbc cipher(kKey, kIv);
   FrameBuilder builder(cipher, 1);
 
@@ -62,6 +65,11 @@ void BM_ReceivePath(benchmark::State& state) {
 
   FrameCutter cutter(cipher);
   ReceiveQueue queue;
+  if (upFront) {
+    std::vector<std::vector<std::uint8_t>> made;
+    for (std::size_t i = 0; i < ReceiveQueue::kPoolSize; ++i) made.push_back(queue.Acquire());
+    for (auto& v : made) queue.Release(std::move(v));
+  }
   ByteBuffer body;
   std::int32_t id = 0;
   RawCbc raw(false);
@@ -86,8 +94,8 @@ void BM_ReceivePath(benchmark::State& state) {
   state.counters["reads_per_msg"] = static_cast<double>(chunks.size()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ReceivePath)
-    ->ArgNames({"body", "random_reads"})
-    ->ArgsProduct({{64, 1024, 16384}, {kSegment, kRandom}})
+    ->ArgNames({"body", "random_reads", "pool_up_front"})
+    ->ArgsProduct({{64, 1024, 16384}, {kSegment, kRandom}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

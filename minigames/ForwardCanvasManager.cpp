@@ -43,7 +43,7 @@ platform::Routine ForwardCanvasManager::ShowResultRoutine(std::int64_t gold, Vec
   label->gameObject()->SetActive(true);
   label->color = platform::Color::white();
   label->font = gold < 0 ? minus : plus;
-  label->text = (gold > 0 ? "+" : "") + NumberUtil::ToNumberString(gold);
+  label->text = std::string(gold > 0 ? "+" : "").append(NumberUtil::ToNumberString(gold));
   t->SetPosition(start);
   t->SetLocalScale(Vector3::one());
 

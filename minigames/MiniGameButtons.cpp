@@ -79,7 +79,7 @@ std::optional<std::int64_t> SnailResultGold(std::int32_t winLose, std::int64_t r
 }
 
 std::string ResultGoldText(std::int64_t amount) {
-  return (amount > 0 ? "+" : "") + NumberUtil::ToNumberString(amount);
+  return std::string(amount > 0 ? "+" : "").append(NumberUtil::ToNumberString(amount));
 }
 
 SnailResultWaits SnailResultTiming(float resultTime, std::int32_t racePastSec, float waitResultTime) {

@@ -20,7 +20,7 @@ constexpr float kButtonX = 150;
 
 std::string WithLineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
+    text[at] = '\n', text.erase(at + 1, 1);
   return text;
 }
 

@@ -61,7 +61,7 @@ std::string ServerText(const std::vector<std::string>& values) {
 
 std::string Br(std::string text) {
   for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at + 1))
-    text.replace(at, 4, "\n");
+    text[at] = '\n', text.erase(at + 1, 3);
   return text;
 }
 

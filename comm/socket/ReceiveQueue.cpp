@@ -1,24 +1,40 @@
 #include "comm/socket/ReceiveQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 ReceiveQueue::ReceiveQueue(std::size_t poolSize, std::size_t bufferCapacity)
     : poolSize_(poolSize), bufferCapacity_(bufferCapacity) {
   pool_.reserve(poolSize_);
-  for (std::size_t i = 0; i < poolSize_; ++i) pool_.emplace_back(bufferCapacity_);
+}
+
+bool ReceiveQueue::TakeLocked(std::vector<std::uint8_t>& v) {
+  if (!pool_.empty()) {
+    v = std::move(pool_.back());
+    pool_.pop_back();
+    return false;
+  }
+  if (made_ >= poolSize_) return false;
+  ++made_;
+  return true;
+}
+
+void ReceiveQueue::Fit(std::vector<std::uint8_t>& v, std::size_t size, bool pooled) const {
+  // A new pool buffer gets the pool's size, so that it is kept when it comes
+  // back; growing fills only the new part; a buffer past the pool gets just
+  // the size.
+  if (pooled) size = std::max(size, bufferCapacity_);
+  if (v.size() < size) v.resize(size);
 }
 
 std::vector<std::uint8_t> ReceiveQueue::Acquire(std::size_t size) {
   std::vector<std::uint8_t> v;
+  bool made = false;
   {
     std::lock_guard lock(queueLock_);
-    if (!pool_.empty()) {
-      v = std::move(pool_.back());
-      pool_.pop_back();
-    }
+    made = TakeLocked(v);
   }
-  // Growing fills only the new part; a buffer past the pool gets just the size.
-  if (v.size() < size) v.resize(size);
+  Fit(v, size, made);
   return v;
 }
 
@@ -45,17 +61,15 @@ void ReceiveQueue::Push(ReceivedFrame&& frame) {
 
 std::vector<std::uint8_t> ReceiveQueue::PushAndAcquire(ReceivedFrame&& frame, std::size_t size) {
   std::vector<std::uint8_t> v;
+  bool made = false;
   {
     std::lock_guard lock(queueLock_);
     heldBytes_ += CostOf(frame);
     queue_.push_back(std::move(frame));
     queued_.store(queue_.size(), std::memory_order_release);
-    if (!pool_.empty()) {
-      v = std::move(pool_.back());
-      pool_.pop_back();
-    }
+    made = TakeLocked(v);
   }
-  if (v.size() < size) v.resize(size);
+  Fit(v, size, made);
   return v;
 }
 
@@ -98,6 +112,21 @@ void ReceiveQueue::Clear() {
   queue_.clear();
   heldBytes_ = 0;
   queued_.store(0, std::memory_order_release);
+}
+
+void ReceiveQueue::GiveBack() {
+  std::vector<std::vector<std::uint8_t>> pooled;
+  std::deque<ReceivedFrame> queued;
+  {
+    std::lock_guard lock(queueLock_);
+    pooled.swap(pool_);
+    queued.swap(queue_);
+    heldBytes_ = 0;
+    queued_.store(0, std::memory_order_release);
+    made_ = 0;
+    pool_.reserve(poolSize_);
+  }
+  // Freed outside the lock.
 }
 
 std::size_t ReceiveQueue::Count() const { return queued_.load(std::memory_order_acquire); }

@@ -1,8 +1,10 @@
 #pragma once
 // A connection's receive queue: whole decrypted frames appended by the read
 // thread and taken by the main thread; their storage comes from a pool of
-// preallocated buffers. One lock guards both, so that a hand-out (the frame
-// taken, its storage handed over, the old storage pooled) is one step.
+// buffers, made as they are first needed (at most the pool's size of them)
+// and given back when the connection no longer needs them. One lock guards
+// both, so that a hand-out (the frame taken, its storage handed over, the old
+// storage pooled) is one step.
 //
 // Storage keeps its size while it circulates (frame, body holder, pool), so a
 // buffer is zero-filled once when made and never again: decryption writes
@@ -71,7 +73,8 @@ class ReceiveQueue {
   explicit ReceiveQueue(std::size_t poolSize = kPoolSize, std::size_t bufferCapacity = kBufferCapacity);
 
   // Storage of at least `size` bytes (contents undefined): from the pool,
-  // grown when it is smaller; past the pool's buffers, just what is asked.
+  // grown when it is smaller; a new pool buffer while fewer than the pool's
+  // size have been made; past them, just what is asked.
   std::vector<std::uint8_t> Acquire(std::size_t size = 0);
   // Gives storage back; kept while the pool has room and it is at least the
   // pool's buffer size (smaller ones were made past the pool and go).
@@ -93,6 +96,9 @@ class ReceiveQueue {
 
   // Drops every queued frame (a new session must not see the old one's).
   void Clear();
+  // Drops every queued frame and frees the pooled buffers: a closed
+  // connection's memory goes back. The pool grows again as it is used.
+  void GiveBack();
   std::size_t Count() const;
   // The bytes queued and not yet taken, counted as above.
   std::size_t HeldBytes() const;
@@ -108,8 +114,13 @@ class ReceiveQueue {
   // look at an empty queue takes no lock.
   std::atomic<std::size_t> queued_{0};
   std::vector<std::vector<std::uint8_t>> pool_;
+  std::size_t made_ = 0;  // pool buffers made since the pool was last given back
 
   // Under queueLock_.
   void Keep(std::vector<std::uint8_t>&& storage);
+  // A pooled buffer into v; true when there is none and a new pool buffer
+  // is to be made.
+  bool TakeLocked(std::vector<std::uint8_t>& v);
+  void Fit(std::vector<std::uint8_t>& v, std::size_t size, bool pooled) const;
   static std::size_t CostOf(const ReceivedFrame& frame);
 };

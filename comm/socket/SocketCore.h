@@ -41,7 +41,7 @@
 
 struct NETWORK_DEFINE {
   static constexpr std::int32_t MAX_BUFFER_LENGTH = 32768;  // the most one read delivers
-  static constexpr std::int32_t MAX_QUEUE = 100;            // receive buffers made up front
+  static constexpr std::int32_t MAX_QUEUE = 100;            // receive buffers pooled at most
 };
 
 namespace socketcore {

@@ -47,12 +47,18 @@ bool SubGameSocket::Connect(const std::string& serverIP, std::int32_t iPort) {
   return ConnectCore(serverIP, iPort);
 }
 
+// The room connection is made for each table: once it ends, its receive
+// buffers go back (the next table's connection makes them as it needs them).
 void SubGameSocket::End() {
-  if (CloseActive(std::nullopt)) ClearRecorderLog();
+  if (!CloseActive(std::nullopt)) return;
+  ClearRecorderLog();
+  m_ReadByteBuffer().GiveBack();
 }
 
 void SubGameSocket::EndGeneration(std::uint64_t gen) {
-  if (CloseActive(gen)) ClearRecorderLog();
+  if (!CloseActive(gen)) return;
+  ClearRecorderLog();
+  m_ReadByteBuffer().GiveBack();
 }
 
 void SubGameSocket::WritePacket(std::int32_t iProtocol, std::span<const std::uint8_t> pPacket, std::int32_t) {

@@ -156,7 +156,7 @@ void PacketStacker::ClearPacketLogList() {
   mainInfoPackets.clear();
   currentGameCode = EGAMELIST::UNSELECTED;
   recordedIndex = 0;
-  recordedFileNumber = "1";
+  recordedFileNumber = std::string("1");
   logDateTime.clear();
   if (saveRoutine_.running()) StopCoroutine(saveRoutine_);
   if (writer_.IsOpen()) writer_.Finish();

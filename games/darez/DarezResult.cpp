@@ -671,7 +671,7 @@ platform::Text* Label(const std::string& name, GameObject* parent, Vector3 at, i
   text->horizontalOverflow = platform::HorizontalWrapMode::Overflow;
   text->raycastTarget = false;
   text->color = Color(1, 1, 1, 0);
-  text->text = "0";
+  text->text = std::string("0");
   return text;
 }
 

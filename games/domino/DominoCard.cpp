@@ -64,8 +64,8 @@ st37_BONE DominoCardUtil::GetRandomBoneInfo() {
 }
 
 std::string DominoCardUtil::ToCardString(const st37_BONE& card) {
-  return "[" + std::to_string(card.nFIRST) + "|" + std::to_string(card.nSECOND) + " #" + std::to_string(card.nIDX) +
-         "]";
+  return std::string("[").append(std::to_string(card.nFIRST)).append("|").append(std::to_string(card.nSECOND))
+      .append(" #").append(std::to_string(card.nIDX)).append("]");
 }
 
 std::string DominoCardUtil::ToChainString(const st37_BONECHAIN_NODE& node) {

@@ -28,7 +28,8 @@ int SeatOf(int serial, const std::string& what) {
 bool IsKnownCard(const stCARD& card) { return card.nNO >= 1 && card.nNO <= 13 && card.nTYPE >= 1 && card.nTYPE <= 4; }
 
 std::string CardText(const stCARD& c) {
-  return "[" + std::to_string(c.nTYPE) + "/" + std::to_string(c.nNO) + " idx " + std::to_string(c.nIDX) + "]";
+  return std::string("[").append(std::to_string(c.nTYPE)).append("/").append(std::to_string(c.nNO))
+      .append(" idx ").append(std::to_string(c.nIDX)).append("]");
 }
 
 }  // namespace Gin::Round

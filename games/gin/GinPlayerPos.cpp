@@ -314,7 +314,7 @@ void GinPlayerPos::StopAllinEff() {
 }
 
 std::string GinPlayerPos::MoneyText(std::int64_t money) {
-  return (money >= 1 ? "+" : "") + NumberUtil::ToStringWithKMB(money, false, 3, true, false);
+  return std::string(money >= 1 ? "+" : "").append(NumberUtil::ToStringWithKMB(money, false, 3, true, false));
 }
 
 void GinPlayerPos::SetResultMoney(std::int64_t money, TimeContainer tc) {

@@ -36,7 +36,8 @@ T* Part() {
 }
 
 std::string CardText(const stCARD& c) {
-  return "[" + std::to_string(c.nTYPE) + "/" + std::to_string(c.nNO) + " idx " + std::to_string(c.nIDX) + "]";
+  return std::string("[").append(std::to_string(c.nTYPE)).append("/").append(std::to_string(c.nNO))
+      .append(" idx ").append(std::to_string(c.nIDX)).append("]");
 }
 
 // The snapshot names the opponent's hidden cards as the face-down card.

@@ -249,7 +249,7 @@ void GinResult::ShowSumPanel(bool bMine, bool bGin) {
   platform::SkeletonAnimation* panel = bMine ? myDeadWoodPointSumBGSpine.get() : otherDeadWoodPointSumBGSpine.get();
   platform::SkeletonAnimation* ginMark = bMine ? myGinPointSpine.get() : otherGinPointSpine.get();
   if (sumText) {
-    sumText->text = bGin ? "" : "0";
+    sumText->text = std::string(bGin ? "" : "0");
     sumText->transform()->SetLocalScale(Vector3::one());
   }
   if (panel) {

@@ -51,7 +51,8 @@ int SeatPosition(int serial, const std::string& what) {
 }
 
 std::string CardText(const stCARD& c) {
-  return "[" + std::to_string(c.nTYPE) + "/" + std::to_string(c.nNO) + " idx " + std::to_string(c.nIDX) + "]";
+  return std::string("[").append(std::to_string(c.nTYPE)).append("/").append(std::to_string(c.nNO))
+      .append(" idx ").append(std::to_string(c.nIDX)).append("]");
 }
 
 // The groups with every card off the deck left out, each with a warning.

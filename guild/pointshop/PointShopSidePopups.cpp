@@ -186,8 +186,8 @@ bool PhoneNumber::IsValid(const std::string& input, int min, int max) {
 
 std::string PhoneNumber::View(const std::string& input) {
   std::string text = WithoutDashes(input);
-  if (text.size() > 4) text.insert(4, "-");
-  if (text.size() > 9) text.insert(9, "-");
+  if (text.size() > 4) text = text.substr(0, 4).append("-").append(text, 4);
+  if (text.size() > 9) text = text.substr(0, 9).append("-").append(text, 9);
   return text;
 }
 

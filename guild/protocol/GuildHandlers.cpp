@@ -128,7 +128,7 @@ void MKResult::Func() {
   } else {
     platform::Log::Error("guild make result: end date \"" + m->szEND_DATE + "\" is not a date");
   }
-  text += "\n" + STM::Get("T_GUILD_MAKE_END_4");
+  text.append("\n").append(STM::Get("T_GUILD_MAKE_END_4"));
   MessagePopup::Show(STM::Get("T_GUILD_MAKE_END_1"), text,
                      [] {
                        for (const char* id : {popup::kMakeDetail, popup::kMake, popup::kNOR}) CloseExact(id);

@@ -25,7 +25,8 @@ std::string Note(const std::string& note) { return note.empty() ? STM::Get("T_GU
 
 std::string ButtonsLine(const std::vector<st00_BUTTON>& buttons) {
   std::string line;
-  for (const st00_BUTTON& b : buttons) line += " " + std::to_string(b.nTYPE) + ":" + std::to_string(b.nSTATE);
+  for (const st00_BUTTON& b : buttons)
+    line.append(" ").append(std::to_string(b.nTYPE)).append(":").append(std::to_string(b.nSTATE));
   return line;
 }
 

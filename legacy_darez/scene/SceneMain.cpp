@@ -197,7 +197,8 @@ void SceneMain::SetRoomInfo() {
   RoomInfo* bar = RoomInfo::Instance.get();
   if (!bar) return;
   // The own record has no channel name, so the title starts with a blank.
-  bar->SetRoomTitile(" " + GTEXT::get(GTEXTIDX::T_W_ROOMNO).value_or("") + std::to_string(_stRoomInfo.nNo));
+  bar->SetRoomTitile(
+      std::string(" ").append(GTEXT::get(GTEXTIDX::T_W_ROOMNO).value_or("")).append(std::to_string(_stRoomInfo.nNo)));
   bar->SetRoomAnte(_stRoomInfo.nPanMoney);
   for (int i = 0; i < 4; ++i) bar->EnableOption(i, false);
   bar->SetMissionTitle(

@@ -95,7 +95,7 @@ int gPTBuffer::GET_DEVICETYPE_CODE() {
 }
 
 std::string gPTBuffer::GetGameCode() {
-  return (GAMECODE >= 0 && GAMECODE < 10 ? "0" : "") + std::to_string(GAMECODE);
+  return std::string(GAMECODE >= 0 && GAMECODE < 10 ? "0" : "").append(std::to_string(GAMECODE));
 }
 
 const char* gPTBuffer::LanguageName(LANGUAGE language) {

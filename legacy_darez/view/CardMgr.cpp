@@ -99,7 +99,7 @@ void CardMgr::Awake() {
     cCard* card = go->GetComponent<cCard>();
     cCards[slot] = card;
     if (mine) {
-      const std::string tag = "C" + std::to_string(slot + 1);
+      const std::string tag = std::string("C").append(std::to_string(slot + 1));
       go->SetTag(tag);
       // Named as tagged, so that each own card can be found by its path.
       go->SetName(tag);

@@ -23,7 +23,7 @@ platform::Button* Tap(const std::string& name, GameObject* parent, const ui::Rec
   return button;
 }
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string Two(int n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
 platform::RichTextLabel* LogLabel(const std::string& name, GameObject* parent, const ui::Rect& r, float size) {
   platform::RichTextLabel* label = ui::RichNode(name, parent, r, size);

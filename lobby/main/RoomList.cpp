@@ -338,7 +338,7 @@ void PanelMakeRoom::Initialize(R_00_SHOW_MAKEROOMFORM01 info) {
       const st00_GPSOPTION01& o = _info.lOPTIONLIST[i + 1];
       std::string name = RichUtil::ConvertBBCodeToHTML(o.szFILTERNAME);
       for (std::size_t at = name.find("<br>"); at != std::string::npos; at = name.find("<br>", at + 1))
-        name.replace(at, 4, "\n");
+        name[at] = '\n', name.erase(at + 1, 3);
       if (Text* t = optionText[i].get()) t->text = name;
       if (o.nCURRENTSET == 1) {
         if (Toggle* tg = option[i].get()) tg->SetIsOn(true);

@@ -358,7 +358,7 @@ void IAPManager::ShowDeferredPurchaseProcessPopup() {
 
 void IAPManager::ResetForTests() {
   test_product.reset();
-  GuildConsumeType = "N";
+  GuildConsumeType = std::string("N");
   s_initialized = false;
   s_productIds.clear();
   MonoSingleton<IAPManager>::ResetForTests();

@@ -94,7 +94,7 @@ void PanelGoldSend::OnReset() {
   for (Text* label : {l_SendGold.get(), l_Fee.get()}) {
     if (!label) continue;
     label->StopAllCoroutines();
-    label->text = "0";
+    label->text = std::string("0");
   }
   if (btnSend) btnSend->SetInteractable(false);
 }

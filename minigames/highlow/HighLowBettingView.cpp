@@ -30,7 +30,7 @@ void HighLowBettingView::Clear() {
   for (platform::Text* label : {lbBet.get(), lbBook.get()}) {
     if (!label) continue;
     label->StopAllCoroutines();
-    label->text = "0";
+    label->text = std::string("0");
   }
   if (lbBet) lbBet->color = platform::Color::white();
 }

@@ -111,7 +111,7 @@ void HighLowMyBet::Clear() {
   }
   currentGold = 0;
   if (currentGoldLabel) {
-    currentGoldLabel->text = "0";
+    currentGoldLabel->text = std::string("0");
     currentGoldLabel->color = platform::Color::white();
   }
 }

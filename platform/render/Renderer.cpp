@@ -253,9 +253,20 @@ const T* First(const GameObject* o, KindBit bit) {
 // went over all of it. A draw changes only pixels inside its clip,
 // each row as it would alone, so every pixel sees the same draws in the same
 // order: the same picture. Without a band height each draw runs at once.
+//
+// With covers on, a picture that is sure to overwrite a block of pixels with
+// opaque texels (Surface::OpaqueInside) is that block's cover: in each band,
+// the rows of an earlier draw that lie, across all the columns the draw can
+// reach, inside a later cover are left out. Whatever they would have drawn
+// there the cover overwrites, and no draw between them shows anything of it
+// afterwards, since the cover overwrites those pixels too: the same picture.
+// Where a later cover spans only part of a draw's columns, the largest such
+// is the draw's hole (Surface::SetHole): the pixels of each row outside it
+// come out as the whole row gives them.
 class Draws {
  public:
-  Draws(Surface& s, int bandRows) : s_(s), bandRows_(bandRows), outer_(active_), lists_(std::move(Spare())) {
+  Draws(Surface& s, int bandRows, bool covers)
+      : s_(s), bandRows_(bandRows), covers_(covers), outer_(active_), lists_(std::move(Spare())) {
     active_ = this;
   }
   ~Draws() {
@@ -272,6 +283,11 @@ class Draws {
     n.source = source;
     n.uv = uv;
     n.color = tint;
+    if (covers_ && bandRows_ > 0 && source && cuts.empty()) {
+      n.cover = s_.OpaqueInside(q, *source, uv, tint);
+      // Small ones (glyphs, pips) would cost more to check than they save.
+      if (static_cast<long>(n.cover.width) * n.cover.height < kLeastCover) n.cover = {};
+    }
     NoteQuad(n, cuts);
   }
   void DrawTexels(const Quad& q, const std::uint8_t* rgba, int width, int height, Rect uv, Color tint) {
@@ -288,14 +304,15 @@ class Draws {
     Noted n{Kind::Rect};
     n.rect = r;
     n.color = c;
-    Note(n, r.y, r.bottom());
+    Note(n, r.y, r.bottom(), r.x, r.right());
   }
   void FillDisc(Vector2 centre, float radius, Color c) {
     Noted n{Kind::Disc};
     n.centre = centre;
     n.radius = radius;
     n.color = c;
-    Note(n, FloorPixel(centre.y - radius - 1) - 1, CeilPixel(centre.y + radius + 1) + 1);
+    Note(n, FloorPixel(centre.y - radius - 1) - 1, CeilPixel(centre.y + radius + 1) + 1,
+         FloorPixel(centre.x - radius - 1) - 1, CeilPixel(centre.x + radius + 1) + 1);
   }
 
   // Runs the draws noted so far, band by band, and forgets them.
@@ -304,14 +321,47 @@ class Draws {
     if (noted.empty()) return;
     const PixelRect clip = s_.clip();
     const int width = s_.width(), height = s_.height();
+    std::vector<Pass>& passes = lists_.passes;
+    std::vector<PixelRect>& covers = lists_.covers;
     for (int top = 0; top < height; top += bandRows_) {
       const PixelRect band{0, top, width, std::min(bandRows_, height - top)};
-      for (std::size_t i = 0; i < noted.size(); ++i) {
-        if (lists_.rows[i].second <= band.y || lists_.rows[i].first >= band.bottom()) continue;
-        const Noted& n = noted[i];
-        s_.SetClip(n.clip.Intersect(band));
-        Apply(n, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
+      passes.clear();
+      covers.clear();
+      // From the last draw back: each draw's rows in the band, less those
+      // the covers after it overwrite.
+      for (std::size_t i = noted.size(); i-- > 0;) {
+        const Reach& reach = lists_.reach[i];
+        if (reach.bottom <= band.y || reach.top >= band.bottom()) continue;
+        Pass pass{i, 1, {{std::max(reach.top, band.y), std::min(reach.bottom, band.bottom())}}, {}};
+        long holeArea = 0;
+        for (const PixelRect& c : covers) {
+          if (c.x <= reach.left && c.right() >= reach.right) {
+            pass.LeaveOut(c.y, c.bottom());
+          } else {
+            // Across part of the draw's columns: the largest such is a hole.
+            const PixelRect in = c.Intersect({reach.left, band.y, reach.right - reach.left, band.height});
+            if (const long area = static_cast<long>(in.width) * in.height; !in.empty() && area > holeArea) {
+              holeArea = area;
+              pass.hole = c;
+            }
+          }
+        }
+        if (pass.count > 0) passes.push_back(pass);
+        const PixelRect& cover = noted[i].cover;
+        if (!cover.empty() && cover.y < band.bottom() && cover.bottom() > band.y) covers.push_back(cover);
       }
+      for (std::size_t k = passes.size(); k-- > 0;) {
+        const Pass& pass = passes[k];
+        const Noted& n = noted[pass.draw];
+        const PixelRect within = n.clip.Intersect(band);
+        s_.SetHole(pass.hole);
+        for (int j = 0; j < pass.count; ++j) {
+          const auto [from, to] = pass.rows[j];
+          s_.SetClip(within.Intersect({within.x, from, within.width, to - from}));
+          Apply(n, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
+        }
+      }
+      s_.SetHole({});
     }
     lists_.Clear();
     s_.SetClip(clip);
@@ -335,17 +385,52 @@ class Draws {
     PixelRect rect;
     Vector2 centre;
     float radius = 0;
+    PixelRect cover;  // the pixels it overwrites with opaque texels, if a cover
   };
+  // Rows [top, bottom) and columns [left, right) outside which a draw
+  // changes nothing, within its clip.
+  struct Reach {
+    int top = 0, bottom = 0, left = 0, right = 0;
+  };
+  // The rows of a band one draw runs on: up to four runs of rows (a cover
+  // left out of the middle of a run splits it; past four, nothing more is
+  // left out, which only draws more than needed).
+  struct Pass {
+    std::size_t draw = 0;
+    int count = 0;
+    std::pair<int, int> rows[4];
+    PixelRect hole;  // pixels a later cover overwrites, across part of the draw's columns
+    void LeaveOut(int from, int to) {
+      for (int j = 0; j < count; ++j) {
+        auto& [a, b] = rows[j];
+        if (to <= a || from >= b) continue;
+        if (from <= a && to >= b) {
+          rows[j] = rows[--count];
+          --j;
+        } else if (from <= a) {
+          a = to;
+        } else if (to >= b) {
+          b = from;
+        } else if (count < 4) {
+          rows[count++] = {to, b};
+          b = from;
+        }
+      }
+    }
+  };
+  static constexpr long kLeastCover = 32 * 32;
 
   // The noted draws. They keep their room from frame to frame (drawing runs
   // on the main thread only).
   struct Lists {
     std::vector<Noted> noted;
-    std::vector<std::pair<int, int>> rows;  // each noted draw's rows, scanned per band
+    std::vector<Reach> reach;  // each noted draw's, scanned per band
     std::vector<HalfPlane> cuts;
+    std::vector<Pass> passes;       // a band's, from the last draw back
+    std::vector<PixelRect> covers;  // a band's, from the last draw back
     void Clear() {
       noted.clear();
-      rows.clear();
+      reach.clear();
       cuts.clear();
     }
   };
@@ -367,28 +452,35 @@ class Draws {
   // The rows a quad's corners span, found as the drawing finds them, and one
   // more each way.
   void NoteQuad(Noted& n, std::span<const HalfPlane> cuts = {}) {
+    const double ox = n.quad.origin.x, ux = n.quad.u.x, vx = n.quad.v.x;
     const double oy = n.quad.origin.y, uy = n.quad.u.y, vy = n.quad.v.y;
     const double top = std::min({oy, oy + uy, oy + vy, oy + uy + vy});
     const double bottom = std::max({oy, oy + uy, oy + vy, oy + uy + vy});
-    Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1, cuts);
+    const double left = std::min({ox, ox + ux, ox + vx, ox + ux + vx});
+    const double right = std::max({ox, ox + ux, ox + vx, ox + ux + vx});
+    Note(n, FloorPixel(top) - 1, CeilPixel(bottom) + 1, FloorPixel(left) - 1, CeilPixel(right) + 1, cuts);
   }
-  // Notes a draw that changes nothing outside rows [top, bottom) and the
-  // clip, unless that leaves nothing to draw; without a band height, runs it.
-  void Note(Noted& n, int top, int bottom, std::span<const HalfPlane> cuts = {}) {
+  // Notes a draw that changes nothing outside rows [top, bottom), columns
+  // [left, right) and the clip, unless that leaves nothing to draw; without
+  // a band height, runs it.
+  void Note(Noted& n, int top, int bottom, int left, int right, std::span<const HalfPlane> cuts = {}) {
     if (bandRows_ <= 0) return Apply(n, cuts);
     n.clip = s_.clip();
     top = std::max(top, n.clip.y);
     bottom = std::min(bottom, n.clip.bottom());
-    if (top >= bottom || n.clip.empty()) return;
+    left = std::max(left, n.clip.x);
+    right = std::min(right, n.clip.right());
+    if (top >= bottom || left >= right || n.clip.empty()) return;
     n.cutsAt = lists_.cuts.size();
     n.cutsCount = cuts.size();
     lists_.cuts.insert(lists_.cuts.end(), cuts.begin(), cuts.end());
     lists_.noted.push_back(n);
-    lists_.rows.emplace_back(top, bottom);
+    lists_.reach.push_back({top, bottom, left, right});
   }
 
   Surface& s_;
   int bandRows_;
+  bool covers_;
   Draws* outer_;
   Lists lists_;
   static inline Draws* active_ = nullptr;
@@ -1355,7 +1447,7 @@ void SceneRenderer::Render(Surface& target) {
     break;
   }
   if (!clearedByCamera) target.Clear({0, 0, 0, 255});
-  Draws draws(target, bandRows);
+  Draws draws(target, bandRows, skipCovered && leaveOutCovered);
   Painter p(target, draws, stats_, skipCovered);
 
   Collected all;

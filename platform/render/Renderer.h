@@ -35,9 +35,12 @@ class SceneRenderer {
   // False leaves the immediate-mode overlay (the scene move's fade) out.
   bool drawOverlay = true;
   // A camera's clear skips the pixels the picture drawn right after it
-  // overwrites with opaque pixels; off, it fills its whole view (the same
-  // picture either way; tests compare the two).
+  // overwrites with opaque pixels; off, it fills its whole view, and every
+  // draw all it reaches (the same picture either way; tests compare the two).
   bool skipCovered = true;
+  // With skipCovered and bands, a draw also leaves out the rows of a band
+  // that a later opaque picture overwrites (the same picture either way).
+  bool leaveOutCovered = true;
   // Rows per band: the frame's draws are noted, then run band by band, each
   // band of the picture going through every draw that reaches it while it
   // stays in the processor's cache. The picture is the same as with each draw

@@ -580,6 +580,21 @@ const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
     runs_[static_cast<std::size_t>(y)] = best;
   }
   opaqueAll_ = std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) { return r.begin == 0 && r.end == width_; });
+  opaqueBlock_ = {};
+  if (height_ > 0) {
+    const int mid = height_ / 2;
+    const Run& m = runs_[static_cast<std::size_t>(mid)];
+    if (m.end > m.begin) {
+      auto holds = [&](int y) {
+        const Run& r = runs_[static_cast<std::size_t>(y)];
+        return r.begin <= m.begin && r.end >= m.end;
+      };
+      int top = mid, bottom = mid + 1;
+      while (top > 0 && holds(top - 1)) --top;
+      while (bottom < height_ && holds(bottom)) ++bottom;
+      opaqueBlock_ = {m.begin, top, m.end - m.begin, bottom - top};
+    }
+  }
   runsValid_ = true;
   return runs_;
 }
@@ -587,6 +602,56 @@ const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
 bool Surface::OpaqueAll() const {
   OpaqueRuns();
   return opaqueAll_;
+}
+
+const PixelRect& Surface::OpaqueBlock() const {
+  OpaqueRuns();
+  return opaqueBlock_;
+}
+
+namespace {
+
+// The pixel centres p (as doubles) in [lo, hi] where a + b·p lies inside
+// [c0, c1], b != 0 or a constant a.
+bool CentresReading(double a, double b, double c0, double c1, double& lo, double& hi) {
+  if (b == 0) return a >= c0 && a <= c1;
+  double p0 = (c0 - a) / b, p1 = (c1 - a) / b;
+  if (p0 > p1) std::swap(p0, p1);
+  lo = std::max(lo, p0);
+  hi = std::min(hi, p1);
+  return lo <= hi;
+}
+
+}  // namespace
+
+PixelRect Surface::OpaqueInside(const Quad& q, const Surface& source, Rect uv, Color tint) const {
+  if (empty() || source.empty() || clip_.empty() || Channel(tint.a) != 255) return {};
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.width) || !std::isfinite(uv.height)) return {};
+  if (q.u.y != 0 || q.v.x != 0) return {};
+  const double ox = q.origin.x, oy = q.origin.y, ux = q.u.x, vy = q.v.y;
+  if (!std::isfinite(ox) || !std::isfinite(oy) || !std::isfinite(ux) || !std::isfinite(vy)) return {};
+  if (std::abs(ux) < 1 || std::abs(vy) < 1) return {};
+  const PixelRect& block = source.OpaqueBlock();
+  if (block.empty()) return {};
+  // Centres a thousandth of a pixel inside the quad, as in OpaqueCover.
+  constexpr double kMargin = 1e-3;
+  double xLo = std::min(ox, ox + ux) + kMargin, xHi = std::max(ox, ox + ux) - kMargin;
+  double yLo = std::min(oy, oy + vy) + kMargin, yHi = std::max(oy, oy + vy) - kMargin;
+  // The texel a centre reads, as the drawing finds it: column
+  // (uv.x + u·uv.width)·width with u = (px − ox) / ux, row
+  // (1 − uv.y − v·uv.height)·height with v = (py − oy) / vy, each taken whole.
+  // A sixteenth of a texel inside the block's edges, and the most the
+  // drawing's fixed-point steps can drift along a row, outweigh its rounding.
+  const double kTexel = 1.0 / 16 + (width_ + 2) / 65536.0;
+  const double sw = source.width_, sh = source.height_;
+  const double colA = (uv.x - ox / ux * uv.width) * sw, colB = uv.width / ux * sw;
+  const double rowA = (1.0 - uv.y + oy / vy * uv.height) * sh, rowB = -uv.height / vy * sh;
+  if (!CentresReading(colA, colB, block.x + kTexel, block.right() - kTexel, xLo, xHi)) return {};
+  if (!CentresReading(rowA, rowB, block.y + kTexel, block.bottom() - kTexel, yLo, yHi)) return {};
+  const int left = CeilPixel(xLo - 0.5), right = FloorPixel(xHi - 0.5) + 1;
+  const int top = CeilPixel(yLo - 0.5), bottom = FloorPixel(yHi - 0.5) + 1;
+  if (right <= left || bottom <= top) return {};
+  return PixelRect{left, top, right - left, bottom - top}.Intersect(clip_);
 }
 
 PixelRect Surface::OpaqueCover(const Quad& q, const Surface& source, Rect uv, Color tint) const {
@@ -700,40 +765,54 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       }
     }
     if (x0 >= x1) continue;
-    std::uint8_t* d = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
-    pixelsDrawn_ += static_cast<std::uint64_t>(x1 - x0);
-    if (!src) {
-      if (rowPaths_) {
-        BlendRun(d, x1 - x0, tr, tg, tb, ta);
-      } else {
-        for (int x = x0; x < x1; ++x, d += 4) Blend(d, tr, tg, tb, ta);
-      }
-      continue;
-    }
+    std::uint8_t* const row = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
+    const int n = x1 - x0;
     // The first pixel centre's source row (16.16 fixed point).
     const double pv = v0 + dv * (x0 + 0.5);
-    std::int64_t fyi = Fixed((1.0 - (uv.y + pv * uv.height)) * sh);
-    if (rowPaths_ && dfyi >= -8192 && dfyi <= 8192) {
-      // Upright or nearly: the row goes as pieces that each read one row of
-      // the source, the rows the per-pixel path steps through.
-      const int n = x1 - x0;
-      for (int i = 0; i < n;) {
-        const std::int64_t at = fyi + dfyi * i, rowStart = (at >> 16) << 16;
-        int end = n;
-        if (dfyi > 0) end = static_cast<int>(std::min<std::int64_t>(n, (rowStart + 65536 - fyi + dfyi - 1) / dfyi));
-        else if (dfyi < 0) end = static_cast<int>(std::min<std::int64_t>(n, (fyi - rowStart) / -dfyi + 1));
-        const int sy = static_cast<int>(std::clamp<std::int64_t>(at >> 16, 0, maxSy));
-        UprightPiece(d + i * 4, end - i, src + static_cast<std::size_t>(sy) * sw * 4, sw,
-                     runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr, fxi + dfxi * i, dfxi, k, plainTint, lut);
-        i = end;
+    const std::int64_t fyi = src ? Fixed((1.0 - (uv.y + pv * uv.height)) * sh) : 0;
+    // Pixels [a, b) of the row, each showing what it shows in the whole row:
+    // the texel steps go on from the row's first pixel.
+    auto span = [&](int a, int b) {
+      if (a >= b) return;
+      pixelsDrawn_ += static_cast<std::uint64_t>(b - a);
+      std::uint8_t* d = row + a * 4;
+      if (!src) {
+        if (rowPaths_) {
+          BlendRun(d, b - a, tr, tg, tb, ta);
+        } else {
+          for (int x = a; x < b; ++x, d += 4) Blend(d, tr, tg, tb, ta);
+        }
+        return;
       }
-      continue;
-    }
-    for (int x = x0; x < x1; ++x, d += 4, fxi += dfxi, fyi += dfyi) {
-      std::int64_t sx = std::clamp<std::int64_t>(fxi >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fyi >> 16, 0, maxSy);
-      const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
-      if (plainTint) Put<false>(d, t, k, lut);
-      else Put<true>(d, t, k, lut);
+      if (rowPaths_ && dfyi >= -8192 && dfyi <= 8192) {
+        // Upright or nearly: the row goes as pieces that each read one row of
+        // the source, the rows the per-pixel path steps through.
+        for (int i = a; i < b;) {
+          const std::int64_t at = fyi + dfyi * i, rowStart = (at >> 16) << 16;
+          int end = b;
+          if (dfyi > 0) end = static_cast<int>(std::min<std::int64_t>(b, (rowStart + 65536 - fyi + dfyi - 1) / dfyi));
+          else if (dfyi < 0) end = static_cast<int>(std::min<std::int64_t>(b, (fyi - rowStart) / -dfyi + 1));
+          const int sy = static_cast<int>(std::clamp<std::int64_t>(at >> 16, 0, maxSy));
+          UprightPiece(row + i * 4, end - i, src + static_cast<std::size_t>(sy) * sw * 4, sw,
+                       runs ? &(*runs)[static_cast<std::size_t>(sy)] : nullptr, fxi + dfxi * i, dfxi, k, plainTint, lut);
+          i = end;
+        }
+        return;
+      }
+      std::int64_t fx = fxi + dfxi * a, fy = fyi + dfyi * a;
+      for (int x = a; x < b; ++x, d += 4, fx += dfxi, fy += dfyi) {
+        std::int64_t sx = std::clamp<std::int64_t>(fx >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fy >> 16, 0, maxSy);
+        const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
+        if (plainTint) Put<false>(d, t, k, lut);
+        else Put<true>(d, t, k, lut);
+      }
+    };
+    // The hole, where it crosses the row, is left as it is.
+    if (y >= hole_.y && y < hole_.bottom() && hole_.x < x1 && hole_.right() > x0) {
+      span(0, hole_.x - x0);
+      span(hole_.right() - x0, n);
+    } else {
+      span(0, n);
     }
   }
 }

@@ -90,6 +90,11 @@ class Surface {
   const PixelRect& clip() const { return clip_; }
   void SetClip(const PixelRect& r);
   void ResetClip() { clip_ = {0, 0, width_, height_}; }
+  // Pixels quads and rectangles leave as they are (none by default): each
+  // other pixel comes out as without the hole. Discs and rounded shapes draw
+  // in it all the same.
+  void SetHole(const PixelRect& r) { hole_ = r; }
+  const PixelRect& hole() const { return hole_; }
 
   // Draws `source` (or, without one, a solid colour) over the quad; `uv` is
   // the part of the source shown, in [0, 1] from its bottom-left; `tint`
@@ -110,6 +115,12 @@ class Surface {
   // all over, drawn untinted. Empty when that is not so. What is drawn before
   // it there cannot show, so it need not be drawn.
   PixelRect OpaqueCover(const Quad& quad, const Surface& source, Rect uv, Color tint) const;
+  // The same for a source opaque only in part (a panel with soft corners) and
+  // any tint at full alpha: the pixels whose centres read a texel of the
+  // source's opaque block (the rows round its middle that are opaque across
+  // one span, see OpaqueBlock), drawn axis-aligned. Such a pixel comes out
+  // the same whatever lies below. Empty when there are none.
+  PixelRect OpaqueInside(const Quad& quad, const Surface& source, Rect uv, Color tint) const;
   void StrokeRect(const PixelRect& r, int thickness, Color color);
 
   // Placeholder-art shapes, with soft edges. Rectangles in pixels from the
@@ -142,6 +153,10 @@ class Surface {
   const std::vector<Run>& OpaqueRuns() const;
   // Every pixel has alpha 255 (read with the runs).
   bool OpaqueAll() const;
+  // A block of texels all of alpha 255 (read with the runs): the middle
+  // row's opaque run, over every row round it whose run holds it. Empty when
+  // the middle row has none.
+  const PixelRect& OpaqueBlock() const;
   void DrawPixels(const Quad& quad, const std::uint8_t* rgba, int sourceWidth, int sourceHeight,
                   const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
   void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
@@ -150,10 +165,12 @@ class Surface {
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
   PixelRect clip_;
+  PixelRect hole_;
   std::uint64_t pixelsDrawn_ = 0;
   mutable std::vector<Run> runs_;
   mutable bool runsValid_ = false;
   mutable bool opaqueAll_ = false;  // valid with the runs
+  mutable PixelRect opaqueBlock_;   // valid with the runs
   bool rowPaths_ = true;
 };
 

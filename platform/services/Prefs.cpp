@@ -1,10 +1,15 @@
 #include "platform/services/Prefs.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/services/Files.h"
@@ -35,6 +40,118 @@ struct Store {
 std::recursive_mutex gMutex;
 Store gStore;
 
+// Folds the journal into the main file on a thread of its own, through a
+// connection of its own, a short quiet while after the last write: the fold
+// is what waits for the disk (it flushes the journal, then the file), and no
+// frame waits for it. A fold never blocks a write: writers append to the
+// journal while it copies what came before.
+class Folder {
+ public:
+  // How long writes must pause before a fold, and the longest a write waits
+  // for one while writes keep coming.
+  static constexpr std::chrono::milliseconds kQuiet{500}, kLongest{2000};
+
+  // The one folder (made on first use, never destroyed: Close ends its thread).
+  static Folder& TheFolder();
+
+  Folder() {
+    // A child process has no folding thread: the lock is free in it, and the
+    // thread its parent had is not waited for.
+    pthread_atfork([] { TheFolder().m_.lock(); }, [] { TheFolder().m_.unlock(); },
+                   [] {
+                     Folder& f = TheFolder();
+                     f.m_.unlock();
+                     (void)f.thread_.release();
+                   });
+  }
+
+  void Start(const std::string& path) {
+    Stop();
+    std::lock_guard lock(m_);
+    stop_ = asked_ = false;
+    written_ = folded_ = 0;
+    thread_ = std::make_unique<std::thread>([this, path] { Run(path); });
+  }
+  // After a write made it into the journal.
+  void Noted() {
+    {
+      std::lock_guard lock(m_);
+      ++written_;
+      last_ = std::chrono::steady_clock::now();
+    }
+    cv_.notify_one();
+  }
+  // Folds now, without waiting.
+  void Ask() {
+    {
+      std::lock_guard lock(m_);
+      asked_ = true;
+    }
+    cv_.notify_one();
+  }
+  // Folds what is left, then ends the thread.
+  void Stop() {
+    {
+      std::lock_guard lock(m_);
+      if (!thread_) return;
+      stop_ = true;
+    }
+    cv_.notify_one();
+    thread_->join();
+    thread_.reset();
+  }
+
+ private:
+  void Run(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      Log::Warning("Settings store: no journal folding for " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+      sqlite3_close_v2(db);
+      db = nullptr;
+    }
+    if (db) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_exec(db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    }
+    std::unique_lock lock(m_);
+    for (;;) {
+      cv_.wait(lock, [&] { return stop_ || asked_ || written_ != folded_; });
+      if (!stop_ && !asked_) {
+        // Writes come in bursts (a screen's settings together): one fold after them.
+        const auto first = std::chrono::steady_clock::now();
+        while (!stop_ && !asked_) {
+          const auto due = std::min(last_ + kQuiet, first + kLongest);
+          if (std::chrono::steady_clock::now() >= due) break;
+          cv_.wait_until(lock, due);
+        }
+      }
+      const std::uint64_t seen = written_;
+      const bool ending = stop_;
+      asked_ = false;
+      lock.unlock();
+      if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+      folded_ = seen;
+      if (ending) break;
+    }
+    sqlite3_close_v2(db);
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::unique_ptr<std::thread> thread_;
+  bool stop_ = false, asked_ = false;
+  std::uint64_t written_ = 0, folded_ = 0;
+  std::chrono::steady_clock::time_point last_;
+};
+
+Folder& Folder::TheFolder() {
+  static Folder* folder = new Folder();
+  return *folder;
+}
+
+Folder& TheFolder() { return Folder::TheFolder(); }
+
 bool Exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -45,8 +162,13 @@ bool Exec(sqlite3* db, const char* sql) {
   return true;
 }
 
-bool OpenLocked(const std::string& path) {
+void CloseLocked() {
+  TheFolder().Stop();
   gStore.Close();
+}
+
+bool OpenLocked(const std::string& path) {
+  CloseLocked();
   gStore.path = path;  // later calls retry this file, never silently another
   std::filesystem::path p(path);
   if (p.has_parent_path()) Files::CreateDirectory(p.parent_path().string());
@@ -59,8 +181,13 @@ bool OpenLocked(const std::string& path) {
   }
   sqlite3_busy_timeout(db, 2000);
   gStore.db = db;
-  // WAL with full sync: each commit is flushed to the journal before it returns.
-  bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=FULL;") &&
+  // WAL with normal sync: a commit is written to the journal before it
+  // returns, so it outlives a crash of the process, and waits for no flush;
+  // the journal is flushed and folded into the file by the folder's thread
+  // (never by a commit), so a loss of power can cost the writes since the
+  // last fold, never the store.
+  bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=NORMAL;") &&
+            Exec(db, "PRAGMA wal_autocheckpoint=0;") &&
             Exec(db,
                  "CREATE TABLE IF NOT EXISTS prefs ("
                  "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;");
@@ -75,8 +202,10 @@ bool OpenLocked(const std::string& path) {
   if (!ok) {
     Log::Error("Settings store: cannot prepare " + path);
     gStore.Close();
+    return false;
   }
-  return ok;
+  TheFolder().Start(path);
+  return true;
 }
 
 // The open store, opening the default one on first use.
@@ -98,6 +227,7 @@ bool Step(sqlite3_stmt* s) {
     Log::Error(std::string("Settings store: write failed: ") + sqlite3_errmsg(sqlite3_db_handle(s)));
     return false;
   }
+  if (sqlite3_get_autocommit(sqlite3_db_handle(s))) TheFolder().Noted();
   return true;
 }
 
@@ -156,6 +286,7 @@ bool Prefs::SetMany(const std::vector<Entry>& entries) {
     Exec(gStore.db, "ROLLBACK;");
     return false;
   }
+  TheFolder().Noted();
   return true;
 }
 
@@ -236,17 +367,18 @@ bool Prefs::DeleteAll() {
 bool Prefs::Save() {
   std::lock_guard lock(gMutex);
   if (!Db()) return false;
-  return sqlite3_wal_checkpoint_v2(gStore.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+  TheFolder().Ask();
+  return true;
 }
 
 void Prefs::Close() {
   std::lock_guard lock(gMutex);
-  gStore.Close();
+  CloseLocked();
 }
 
 void Prefs::ResetForTests() {
   std::lock_guard lock(gMutex);
-  gStore.Close();
+  CloseLocked();
   gStore.path.clear();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The persisted key-value settings store: one SQLite file with a WAL journal.
-// Every write is its own transaction and is on disk when the call returns;
-// an interrupted write leaves the previous value. Keys and values travel as
-// bound parameters only.
+// Every write is its own transaction, in the journal when the call returns
+// (a crash of the process loses none) without waiting for the disk: a thread
+// of the store's own flushes the journal and folds it into the file shortly
+// after writes pause, so a loss of power can cost the writes of the last
+// moment, never the store. An interrupted write leaves the previous value.
+// Keys and values travel as bound parameters only.
 //
 // A value keeps the kind it was written with (integer, float or text); a read
 // of another kind, or of a missing key, answers the caller's default.
@@ -39,9 +42,10 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static bool DeleteKey(std::string_view key);
   static bool DeleteAll();
-  // Writes are durable when they return; this folds the journal into the
-  // main file.
+  // Asks for the journal to be flushed and folded into the main file now, on
+  // the store's thread, without waiting for it.
   static bool Save();
+  // Folds what is left of the journal (waiting for it) and closes the store.
   static void Close();
 
   // Closes the store and forgets the path, so that the next call opens the

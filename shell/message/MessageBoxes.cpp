@@ -244,7 +244,7 @@ LoginMessage::PopupWaitPtr LoginMessage::Show(const std::string& /*title*/, std:
   m_result = std::make_shared<PopupWait>();
   gameObject()->SetActive(true);
   for (std::size_t at = content.find("\\n"); at != std::string::npos; at = content.find("\\n", at + 1))
-    content.replace(at, 2, "\n");
+    content[at] = '\n', content.erase(at + 1, 1);
   if (labelContents) labelContents->text = RichUtil::ConvertBBCodeToHTML(content);
   if (l_contents) l_contents->SetText(content);
   if (l_ok) l_ok->SetText(okLabel ? *okLabel : STM::Get("T_OK"));

@@ -72,7 +72,7 @@ std::string GameTimeBonusBox::CountdownText(int seconds) {
   const int minutes = seconds / 60;
   const int rest = seconds % 60;
   std::string s = std::to_string(rest < 0 ? -rest : rest);
-  if (s.size() < 2) s.insert(0, "0");
+  if (s.size() < 2) s = "0" + s;
   return std::to_string(minutes) + " : " + (rest < 0 ? "-" : "") + s;
 }
 

@@ -602,8 +602,11 @@ TEST_F(ConnectionTest, RecorderAndReplayerSeeTheMessagesTheySpecify) {
   EXPECT_EQ(Take<SubGameSocket>().size(), 2u);
   EXPECT_EQ(room, (std::vector<std::int32_t>{3, 970043}));
   EXPECT_EQ(sessionFills, 2);
+  EXPECT_GT(SubGameSocket::m_ReadByteBuffer().PooledCount(), 0u);
   SubGameSocket::End();
   EXPECT_EQ(logClears, 1);
+  EXPECT_EQ(SubGameSocket::m_ReadByteBuffer().PooledCount(), 0u) << "the room connection's buffers went back";
+  EXPECT_GT(GameSocket::m_ReadByteBuffer().PooledCount(), 0u) << "the main connection keeps its own";
 }
 
 }  // namespace

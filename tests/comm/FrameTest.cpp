@@ -268,12 +268,46 @@ TEST_F(FrameTest, PlainTextShorterThanAnIdReadsAsIdZero) {
 
 TEST_F(FrameTest, ClearDropsQueuedFramesAndKeepsTheirStorage) {
   ReceiveQueue q(4);
+  EXPECT_EQ(q.PooledCount(), 0u) << "no buffer is made before one is needed";
   FrameCutter cutter(cipher_);
   for (int i = 0; i < 3; ++i) cutter.Feed(Frame(i, {}), q);
-  EXPECT_EQ(q.PooledCount(), 1u);
+  EXPECT_EQ(q.PooledCount(), 0u);
   q.Clear();
   EXPECT_EQ(q.Count(), 0u);
-  EXPECT_EQ(q.PooledCount(), 4u);
+  EXPECT_EQ(q.PooledCount(), 3u);
+}
+
+TEST_F(FrameTest, ThePoolGrowsToItsBoundAndGivesItsBuffersBack) {
+  ReceiveQueue q(3, 1024);
+  FrameCutter cutter(cipher_);
+  for (int i = 0; i < 8; ++i) cutter.Feed(Frame(i, Body(100, i)), q);
+  EXPECT_EQ(q.Count(), 8u);
+  q.Clear();
+  EXPECT_EQ(q.PooledCount(), 3u) << "buffers past the bound are not kept";
+  // The kept ones are taken again; past them, storage is just what is asked.
+  std::vector<std::vector<std::uint8_t>> taken;
+  for (int i = 0; i < 3; ++i) taken.push_back(q.Acquire(10));
+  for (const auto& v : taken) EXPECT_GE(v.size(), 1024u);
+  EXPECT_EQ(q.PooledCount(), 0u);
+  EXPECT_EQ(q.Acquire(10).size(), 10u);
+
+  ReceiveQueue r(3, 1024);
+  for (int i = 0; i < 5; ++i) cutter.Feed(Frame(i, Body(100, i)), r);
+  r.GiveBack();
+  EXPECT_EQ(r.Count(), 0u);
+  EXPECT_EQ(r.HeldBytes(), 0u);
+  EXPECT_EQ(r.PooledCount(), 0u);
+  // Used again after, it grows again, a pool buffer at a time.
+  std::vector<std::uint8_t> again = r.Acquire(10);
+  EXPECT_EQ(again.size(), 1024u);
+  cutter.Feed(Frame(42, Body(100, 7)), r);
+  std::int32_t id = 0;
+  ByteBuffer body;
+  ASSERT_TRUE(r.GetPacket(id, body));
+  EXPECT_EQ(id, 42);
+  EXPECT_EQ(body.array(), Body(100, 7));
+  r.Release(std::move(again));
+  EXPECT_EQ(r.PooledCount(), 2u) << "the body's old storage and the buffer given back";
 }
 
 TEST_F(FrameTest, GetPacketGrowsTheBodyForLargeMessages) {
@@ -292,18 +326,23 @@ TEST_F(FrameTest, HandOutGivesTheFrameStorageToTheBodyAndTheOldStorageToThePool)
   FrameCutter cutter(cipher_);
   ByteBuffer body;
   std::int32_t id = 0;
-  for (int i = 0; i < 3; ++i) {
+  std::vector<const std::uint8_t*> bodies;
+  for (int i = 0; i < 4; ++i) {
     cutter.Feed(Frame(10 + i, Body(300, i)), q);
-    EXPECT_EQ(q.PooledCount(), 1u);
+    EXPECT_EQ(q.PooledCount(), 0u);
     const std::uint8_t* old = body._ArrayByte.data();
     ASSERT_TRUE(q.GetPacket(id, body));
     EXPECT_EQ(id, 10 + i);
     EXPECT_NE(body._ArrayByte.data(), old) << "the body took the frame's storage";
-    EXPECT_EQ(q.PooledCount(), 2u) << "and its own went to the pool";
+    bodies.push_back(body._ArrayByte.data());
+    EXPECT_EQ(q.PooledCount(), 1u) << "and its own went to the pool";
     EXPECT_EQ(body.array(), Body(300, i));
     EXPECT_EQ(body.GetCurrentPos(), 0);
     EXPECT_EQ(body.MAX_BUFFER_SIZE, static_cast<std::int32_t>(body._ArrayByte.size()));
   }
+  // Two buffers made, then taken in turn.
+  EXPECT_EQ(bodies[2], bodies[0]);
+  EXPECT_EQ(bodies[3], bodies[1]);
 }
 
 TEST_F(FrameTest, AFrameBrokenAfterPiecesKeepsNothingOfItAndTheCutterGoesOnAfterReset) {

@@ -4,7 +4,7 @@ namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+    text = text.substr(0, at).append(to).append(text, at + from.size());
 }
 
 }  // namespace

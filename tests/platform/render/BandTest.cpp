@@ -63,8 +63,8 @@ TEST_F(BandTest, AFrameWithMorePicturesThanTheArtCacheHoldsDrawsTheSame) {
   int n = 0;
   for (int w = 2; w <= 47; ++w)
     for (int h = 2; h <= 48; ++h, ++n)
-      Box(root, "P" + std::to_string(n), (w * 7 + h * 3) % (kWidth - w), (w * 5 + h * 11) % (kHeight - h), w, h,
-          Color::white(), "panel_" + std::to_string(n % 5));
+      Box(root, std::string("P").append(std::to_string(n)), (w * 7 + h * 3) % (kWidth - w),
+          (w * 5 + h * 11) % (kHeight - h), w, h, Color::white(), "panel_" + std::to_string(n % 5));
   ASSERT_GT(n, 2100);
   ExpectTheSamePictureInBands();
 }

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/services/SecurePrefs.h"
 
 namespace platform {
@@ -100,6 +105,90 @@ TEST_F(PrefsTest, UnopenableFileFailsWithoutFallingBackElsewhere) {
   EXPECT_EQ(Prefs::Path(), dir.path());
 }
 
+// The default file layer of SQLite with every flush (xSync) counted, by
+// whether the main thread or another one made it. Installed as the default
+// for the stores opened while it lives.
+class FlushCounter {
+ public:
+  FlushCounter() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "flush-counter";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = Open;
+    main_ = std::this_thread::get_id();
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FlushCounter() {
+    sqlite3_vfs_register(base_, 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  int onMain() const { return onMain_.load(); }
+  int elsewhere() const { return elsewhere_.load(); }
+
+ private:
+  struct File {
+    sqlite3_file file;
+    FlushCounter* owner;
+    sqlite3_file* real;  // the base layer's file, right after this one
+  };
+  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* self = static_cast<FlushCounter*>(vfs->pAppData);
+    File* file = reinterpret_cast<File*>(f);
+    file->owner = self;
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    file->file.pMethods = nullptr;
+    const int rc = self->base_->xOpen(self->base_, name, file->real, flags, outFlags);
+    if (file->real->pMethods) {
+      self->methods_ = *file->real->pMethods;
+      Forward(self->methods_);
+      file->file.pMethods = &self->methods_;
+    }
+    return rc;
+  }
+  static void Forward(sqlite3_io_methods& m) {
+    m.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
+    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); };
+    m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+    };
+    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return Real(f)->pMethods->xTruncate(Real(f), n); };
+    m.xSync = [](sqlite3_file* f, int flags) {
+      FlushCounter* self = reinterpret_cast<File*>(f)->owner;
+      (std::this_thread::get_id() == self->main_ ? self->onMain_ : self->elsewhere_)++;
+      return Real(f)->pMethods->xSync(Real(f), flags);
+    };
+    m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Real(f)->pMethods->xFileSize(Real(f), n); };
+    m.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+    m.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+    m.xCheckReservedLock = [](sqlite3_file* f, int* r) { return Real(f)->pMethods->xCheckReservedLock(Real(f), r); };
+    m.xFileControl = [](sqlite3_file* f, int op, void* a) { return Real(f)->pMethods->xFileControl(Real(f), op, a); };
+    m.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+    m.xDeviceCharacteristics = [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
+    if (m.iVersion >= 2) {
+      m.xShmMap = [](sqlite3_file* f, int i, int n, int e, void volatile** p) {
+        return Real(f)->pMethods->xShmMap(Real(f), i, n, e, p);
+      };
+      m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return Real(f)->pMethods->xShmLock(Real(f), o, n, fl); };
+      m.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+      m.xShmUnmap = [](sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); };
+    }
+    if (m.iVersion >= 3) {
+      m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Real(f)->pMethods->xFetch(Real(f), o, n, p); };
+      m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); };
+    }
+  }
+
+  sqlite3_vfs* base_ = nullptr;
+  sqlite3_vfs vfs_{};
+  sqlite3_io_methods methods_{};  // the base layer's, each forwarding to it
+  std::thread::id main_;
+  std::atomic<int> onMain_{0}, elsewhere_{0};
+};
+
 class SecurePrefsTest : public PrefsTest {
  protected:
   void SetUp() override {
@@ -177,6 +266,60 @@ TEST_F(SecurePrefsTest, SurvivesSigkillAndRejectsBadConfiguration) {
   SecurePrefs::ResetForTests();
   EXPECT_FALSE(SecurePrefs::SetInt("X", 1));  // never stored unsigned
   EXPECT_FALSE(Prefs::HasKey("X"));
+}
+
+// Settings written inside frames, as screens write them: no frame waits for
+// a flush, the journal is flushed off the main thread soon after, and every
+// value is there after a restart.
+TEST(PrefsFlushTest, NoFrameWaitsForAFlushAndWritesSurviveARestart) {
+  testing::TempDir dir;
+  const std::string path = dir / "prefs.sqlite";
+  int frameFlushes = 0;
+  {
+    FlushCounter flushes;
+    ASSERT_TRUE(Prefs::Open(path));
+    ASSERT_TRUE(SecurePrefs::Configure({"k1aaaaaa", "k2bbbbbb"}));
+
+    struct Writer final : Behaviour {
+      int frame = 0;
+      bool ok = true;
+      void Update() override {
+        ++frame;
+        ok = Prefs::SetInt("VOLUME", frame) && ok;
+        ok = Prefs::SetString("LOGIN_ID", "player" + std::to_string(frame)) && ok;
+        ok = SecurePrefs::SetInt("CHAT_TAB", frame % 3) && ok;
+        ok = Prefs::SetMany({{"A", frame}, {"B", 0.5f}}) && ok;
+        if (frame == 5) ok = Prefs::Save() && ok;
+      }
+    };
+    Engine::Reset();
+    auto* writer = GameObject::Create("Writer")->AddComponent<Writer>();
+    for (int i = 0; i < 8; ++i) {
+      const int before = flushes.onMain();
+      Engine::Step(1.0 / 60);
+      frameFlushes += flushes.onMain() - before;
+    }
+    EXPECT_TRUE(writer->ok);
+    EXPECT_EQ(writer->frame, 8);
+    // The journal is flushed by the store's own thread.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (flushes.elsewhere() == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(flushes.elsewhere(), 0) << "the journal was never flushed";
+    Engine::Reset();
+    Prefs::Close();
+  }
+  EXPECT_EQ(frameFlushes, 0) << "a settings write in a frame waited for the disk";
+
+  Prefs::ResetForTests();
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("VOLUME"), 8);
+  EXPECT_EQ(Prefs::GetString("LOGIN_ID"), "player8");
+  EXPECT_EQ(SecurePrefs::GetInt("CHAT_TAB", -1), 2);
+  EXPECT_EQ(Prefs::GetInt("A"), 8);
+  EXPECT_EQ(Prefs::GetFloat("B"), 0.5f);
+  Prefs::ResetForTests();
+  SecurePrefs::ResetForTests();
 }
 
 }  // namespace
