@@ -403,7 +403,8 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
-                                         "holdem", "animaldice", "darez1-silent", "darez1-hand", "domino-away"),
+                                         "holdem", "animaldice", "darez1-silent", "darez1-hand", "domino-away",
+                                         "holdem-full", "domino99-full", "animaldice-full", "animaldice-full-places"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -416,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
                                          "domino99", "holdem", "animaldice", "guild", "minigames", "highlow",
                                          "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand",
-                                         "domino-away", "must-update"),
+                                         "domino-away", "must-update", "holdem-full", "domino99-full",
+                                         "animaldice-full", "animaldice-full-places"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
