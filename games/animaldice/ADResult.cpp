@@ -476,7 +476,10 @@ ADResultAction::ADResultAction(std::vector<st42_WINLOSE> resultUsers, float time
       _time(time),
       _viewTime(viewTime),
       _totalTime(1, 0.75f * time, "AD_RESULT_TOTAL_TIME"),
-      _viewTimeStack(57, viewTime, "AD_RESULT_VIEW_TIME"),
+      // A tint and a fade per entry, and a tint back per seat: a full table on
+      // several places needs more than the 57 steps that hold a smaller one.
+      _viewTimeStack(std::max(57, 2 * static_cast<int>(_resultUsers.size()) + kAnimalDiceSeats), viewTime,
+                     "AD_RESULT_VIEW_TIME"),
       _all({TimeSequence(_totalTime), TimeSequence(_viewTimeStack)}) {}
 
 platform::Routine ADResultAction::ActionRoutine() {
@@ -519,7 +522,8 @@ platform::Routine ADResultAction::ActionRoutine() {
         if (platform::RawImage* photo = view->userPhoto.get()) CC::ColorTween(photo, kGrey, _viewTimeStack.Pop());
     }
     if (const int before = shownAtSeat[seat]++; before > 0 && rect) {
-      const float step = rect->sizeDelta().y * text->transform()->localScale().y;
+      // A line's height and a thin gap, so that stacked lines never touch.
+      const float step = rect->sizeDelta().y * text->transform()->localScale().y + 0.2f;
       text->transform()->SetPosition(text->transform()->position() - Vector3{0, step * static_cast<float>(before), 0});
     }
   }
@@ -678,7 +682,8 @@ void animaldice::BuildResult(TableScene& scene) {
   if (auto* store = platform::FindObjectOfType<ADResultPartInfoStoring>(true))
     store->multiplierSpine = platform::SkeletonDataAsset::Load("ADMultiplier");
   GameObject* myText = GameObject::Create("ADMyWinLoseMoneyText", scene.world);
-  myText->transform()->SetPosition({0, -16, 0});
+  // Under the chip buttons, on the table's rim: the own result reads clear of them.
+  myText->transform()->SetPosition({0, -27.5f, 0});
   tag("ADMyWinLoseMoneyText", myText);
 
   // The history panel's current dice are the icons the result drops in.

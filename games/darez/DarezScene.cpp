@@ -16,6 +16,7 @@
 #include "games/darez/DarezSeats.h"
 #include "games/darez/DarezTable.h"
 #include "games/darez/DarezTimer.h"
+#include "table/widgets/TableWidgetParts.h"
 #include "platform/media/KeyframeAnimation.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -251,7 +252,8 @@ void BuildExtra(TableScene& scene) {
   mainObject->AddComponent<DarezMain>()->id = "DarezMain";
 
   BuildSeats(scene);
-  DarezTimer* arranging = BuildTimer(scene.canvas, "Player", {0, -300});
+  // The arranging time runs along the bottom edge, under the own seat's money.
+  DarezTimer* arranging = BuildTimer(scene.canvas, "Player", {0, -334});
   BuildTimer(scene.canvas, "Timer", {0, 300});
   BuildArrangingScreen(scene, arranging);
 
@@ -302,6 +304,8 @@ void BuildExtra(TableScene& scene) {
       rect->SetAnchors({0, 1}, {0, 1});
       rect->SetAnchoredPosition({160, -110});
     }
+  // The tip button left of the top chair, clear of the special-hand banner on the right.
+  PlaceTipButton({-200, -60});
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ using platform::Vector3;
 namespace {
 
 const platform::Color kGrey(0.5f, 0.5f, 0.5f, 1);
+// The balloon's amount stands under its label, in world units from the balloon's centre.
+constexpr float kBalloonAmountY = -3.2f;
 
 float ControlTime(float Domino99_ControlVariable::*field, float fallback) {
   Domino99_ControlVariable* v = Domino99_ControlVariable::Find();
@@ -114,8 +116,10 @@ void Domino99_PlayerPad::SetPad(Domino99_Player* player) {
     }
     for (auto* r : {player->photoMask.get(), player->photo.get()})
       if (r && r->anchorMin() == r->anchorMax()) r->SetSizeDelta({104, 104});
-    if (auto* r = player->nickName.get()) r->SetLocalPosition({0, -86, 0});
-    if (auto* r = player->haveMoney.get()) r->SetLocalPosition({0, -112, 0});
+    // Nick and money under the photo, left of the raise pad's column and
+    // inside the pad's bottom edge.
+    if (auto* r = player->nickName.get()) r->SetLocalPosition({-177.9f, -50, 0});
+    if (auto* r = player->haveMoney.get()) r->SetLocalPosition({-177.9f, -76, 0});
     // The turn ring around the photo in its new place, a little larger.
     if (auto* ring = player->ring.get(); ring && player->photoZoneCircle) {
       ring->SetAnchoredPosition(player->photoZoneCircle->anchoredPosition());
@@ -496,7 +500,8 @@ void Domino99_Player::OnBetType(int btnIdx, std::int64_t money) {
 void Domino99_Player::OffBetType() {
   for (auto& label : chatText)
     if (platform::GameObject* go = label.get(); go && go->activeSelf()) go->SetActive(false);
-  if (platform::Text* gold = chatGoldText.get(); gold && !gold->gameObject()->activeSelf()) gold->gameObject()->SetActive(true);
+  if (platform::RichTextLabel* gold = chatGoldText.get(); gold && !gold->gameObject()->activeSelf())
+    gold->gameObject()->SetActive(true);
   Show(betType.get(), false);
 }
 
@@ -668,7 +673,20 @@ platform::Template Domino99_Player::MakeSeatView() {
       label->SetActive(false);
       player->chatText.emplace_back(label);
     }
-    player->chatGoldText = ui::TextNode("ChatGold", ui, ui::At(0.5f, 1, 0, 40, 150, 26), 20);
+    {
+      platform::GameObject* gold = platform::GameObject::Create("ChatGold", player->betType->gameObject());
+      gold->transform()->SetLocalPosition({0, kBalloonAmountY, 0});
+      gold->AddComponent<platform::RectTransform>()->SetSizeDelta({16, 3});
+      auto* text = gold->AddComponent<platform::WorldRichTextLabel>();
+      text->fontSize = 2.4f;
+      text->color = platform::Color(1, 0.9f, 0.3f, 1);
+      text->horizontalAlignment = platform::HorizontalAlign::Center;
+      text->verticalAlignment = platform::VerticalAlign::Middle;
+      text->enableWordWrapping = false;
+      text->sortingLayerName = "WorldForward";
+      text->sortingOrder = 51;
+      player->chatGoldText = text;
+    }
 
     player->s_winAni = WorldSkeleton(seat, "WinAni", "Domino99Win", {0, -10, 0}, 60);
     player->s_winAniCircle = WorldSkeleton(seat, "WinAniCircle", "Domino99WinCircle", {0, 0, 0}, 59);

@@ -27,6 +27,7 @@ namespace platform {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class RichTextLabel;
 class SkeletonAnimation;
 class SkeletonRendererBase;
 class Text;
@@ -116,7 +117,8 @@ class Domino99_Player : public platform::Behaviour {
   // The balloon's labels: 0 raise and pot raise, 1 x3, 2 x5, 3 check, 4 call, 5 fold.
   std::vector<platform::Ref<platform::GameObject>> chatText;
   platform::Ref<platform::Text> winGold;
-  platform::Ref<platform::Text> chatGoldText;
+  // The amount inside the balloon, under its label: it shows and hides with the balloon.
+  platform::Ref<platform::RichTextLabel> chatGoldText;
   platform::Ref<platform::RectTransform> photoZoneCircle, photoMask, photo, nickName, haveMoney;
   // The seat view's frame, which the own pad hides (the pad frames the own
   // seat), and its turn ring, which follows the photo into the pad's photo

@@ -350,7 +350,7 @@ platform::Routine Betting::ActionRoutine() {
   }
   view->SetHave(_money);
   view->SetGap(_gapMoney);
-  if (platform::Text* gold = player->chatGoldText.get()) gold->text = "0";
+  if (platform::RichTextLabel* gold = player->chatGoldText.get()) gold->text = "0";
   player->OnBetType(_btnIdx, _betMoney);
   player->OffTimer();
 
@@ -397,7 +397,7 @@ platform::Routine Betting::ActionRoutine() {
       button->gameObject()->SendMessage("OnChangeEffect", platform::SendMessageOptions::DontRequireReceiver);
 
   player->thisBetMoney = _totalBetMoney;
-  if (platform::Text* gold = player->chatGoldText.get(); gold && gold->gameObject()->activeInHierarchy())
+  if (platform::RichTextLabel* gold = player->chatGoldText.get(); gold && gold->gameObject()->activeInHierarchy())
     gold->text = Short(_totalBetMoney);
   if (side) side->betData[_serial] = money::Add(player->firstBetMoney, player->thisBetMoney);
 

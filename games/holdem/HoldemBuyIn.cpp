@@ -356,7 +356,8 @@ void BuildHoldemBuyIn(TableScene& scene) {
     popups->AddTemplate<HoldemOption>(OptionTemplate());
   }
   // The auto-play switch: its start control while auto play is off, its stop control while it is on.
-  GameObject* root = ui::Node("HoldemAuto", scene.canvas, ui::At(0, 0, 170, 40, 130, 64));
+  // Between the chat button and the bottom-left chair of the full table.
+  GameObject* root = ui::Node("HoldemAuto", scene.canvas, ui::At(0, 0, 163, 40, 120, 64));
   auto* switcher = root->AddComponent<HoldemAuto>();
   switcher->id = "HoldemAuto";
   auto* start = Bound("Start", root, ui::Fill(), "btn_auto_set", switcher, [](HoldemAuto* a) {

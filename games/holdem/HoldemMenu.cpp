@@ -96,6 +96,30 @@ void HoldemMenu::Start() {
     Show(vibrationOff, false);
   }
   SetSoundIcon();
+  StackRows();
+}
+
+void HoldemMenu::StackRows() {
+  std::vector<const std::vector<platform::Ref<platform::GameObject>>*> shown;
+  for (const auto& group : rowGroups)
+    for (const auto& row : group)
+      if (row && row->activeSelf()) {
+        shown.push_back(&group);
+        break;
+      }
+  if (shown.empty()) return;
+  const float height = kRowPitch * static_cast<float>(shown.size());
+  platform::GameObject* panel = nullptr;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const float y = height / 2 - kRowPitch / 2 - kRowPitch * static_cast<float>(i);
+    for (const auto& row : *shown[i])
+      if (platform::GameObject* go = row.get()) {
+        panel = go->parent();
+        if (auto* rect = go->GetComponent<platform::RectTransform>()) rect->SetAnchoredPosition({0, y});
+      }
+  }
+  if (auto* rect = panel ? panel->GetComponent<platform::RectTransform>() : nullptr)
+    rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
 void HoldemMenu::SetSoundIcon() {
@@ -355,7 +379,7 @@ void BuildHoldemMenu(TableScene& scene) {
     y -= 52;
     return b;
   };
-  row("Exit", "holdem_menu_exit", [](HoldemMenu* m) { m->OnExit(); });
+  platform::Button* exitRow = row("Exit", "holdem_menu_exit", [](HoldemMenu* m) { m->OnExit(); });
   menu->standUp = row("StandUp", "holdem_menu_standup", [](HoldemMenu* m) { m->OnChairUp(); });
   platform::Button* sound = row("Sound", "holdem_menu_sound", [](HoldemMenu* m) { m->OnSound(); });
   platform::Image* icon = ui::ImageNode("Icon", sound->gameObject(), ui::At(0, 0.5f, 28, 0, 40, 40), menu->onSoundSpr);
@@ -370,6 +394,11 @@ void BuildHoldemMenu(TableScene& scene) {
   y = screen;
   menu->fullScreenOff = row("FullScreenOff", "holdem_menu_window", [](HoldemMenu* m) { m->OnFullScreen(false); })->gameObject();
   menu->guideRow = row("Guide", "holdem_menu_guide", [](HoldemMenu* m) { m->SetGuide(true); })->gameObject();
+  menu->rowGroups = {{platform::Ref<GameObject>(exitRow->gameObject())},
+                     {platform::Ref<GameObject>(menu->standUp->gameObject())},
+                     {platform::Ref<GameObject>(sound->gameObject())},
+                     {menu->vibrationOn, menu->vibrationOff}, {menu->fullScreenOn, menu->fullScreenOff},
+                     {menu->guideRow}};
 
   // The dealer tip button, shown by the table for a few seconds.
   GameObject* tipRoot = ui::Node("HoldemTip", scene.canvas, ui::At(0.5f, 1, 0, -160, 120, 60));

@@ -47,8 +47,16 @@ class HoldemMenu : public ResourceItemBase, public IHoldemSpectator {
   platform::Ref<platform::GameObject> closeRect;
   platform::Ref<platform::Button> standUp;
   platform::Ref<platform::GameObject> guideRow;
+  // The panel's rows from the top; the members of a group (a setting's on
+  // and off rows) share one place.
+  std::vector<std::vector<platform::Ref<platform::GameObject>>> rowGroups;
+  static constexpr float kRowPitch = 52;
 
   void Start() override;
+  // The shown rows stand one under the other and the panel fits them: a
+  // hidden row (the guide of a game without pages, the setting the device
+  // has not) leaves no gap.
+  void StackRows();
   void OnOpen();
   // Leaving during a hand the player plays asks first; otherwise it leaves.
   void OnExit();

@@ -33,6 +33,7 @@
 #include "shell/ui/UiBuild.h"
 #include "table/GamePlayer.h"
 #include "table/TableScene.h"
+#include "table/widgets/TableWidgetParts.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ using namespace Holdem_UGUI;
 using platform::GameObject;
 using platform::Vector3;
 
-const Vector3 kSeat9[9] = {{0, -30, 0},  {-38, -29, 0}, {-60, -10, 0}, {-52, 18, 0}, {-20, 30, 0},
-                           {20, 30, 0},  {52, 18, 0},   {60, -10, 0},  {38, -29, 0}};
-const Vector3 kSeat5[5] = {{0, -30, 0}, {-56, -14, 0}, {-36, 26, 0}, {36, 26, 0}, {56, -14, 0}};
+// The side chairs stand clear of the gift panel's handle on the right edge.
+const Vector3 kSeat9[9] = {{0, -30, 0},  {-38, -29, 0}, {-55, -10, 0}, {-52, 18, 0}, {-20, 30, 0},
+                           {20, 30, 0},  {52, 18, 0},   {55, -10, 0},  {38, -29, 0}};
+const Vector3 kSeat5[5] = {{0, -30, 0}, {-55, -14, 0}, {-36, 26, 0}, {36, 26, 0}, {55, -14, 0}};
 const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
@@ -50,6 +52,22 @@ const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
 // Opened at the showdown, a seat's cards lie this far above its seat point:
 // over the photo, clear of the nick and money below it.
 constexpr float kOpenLift = 4.2f;
+
+// The bet panel's places in screen pixels from the bottom-left corner (the
+// centres): the turn buttons in two columns between the own seat (up to
+// x 712) and the bottom-right chair (from x 910), the slider above them, and
+// the raises in two columns right of that chair (from x 1054), under the
+// right-hand chair (down to y 535 from the top) and the 5-chair table's
+// lower right seat (its money down to y 567).
+constexpr platform::Vector2 kButton{90, 44};
+constexpr float kRows[3] = {30, 78, 126};
+constexpr float kTurnX[2] = {763, 857};
+constexpr float kRaisesX[2] = {1113, 1223};
+constexpr platform::Vector2 kFoldAt{kTurnX[0], kRows[0]};
+constexpr platform::Vector2 kCheckAt{kTurnX[1], kRows[0]};
+constexpr platform::Vector2 kAnyCallAt{kTurnX[0], kRows[1]};
+constexpr platform::Vector2 kRaiseAt{kTurnX[1], kRows[1]};
+constexpr platform::Vector2 kSliderAt{(kTurnX[0] + kTurnX[1]) / 2, kRows[2]};
 
 // Hole cards, board cards and spares; markers of every seat, the pot and the payouts.
 constexpr int kCardPool = 24;
@@ -203,38 +221,39 @@ void BuildMyJokbo(TableScene& scene) {
 }
 
 void BuildButtons(TableScene& scene) {
-  GameObject* root = ui::Node("HoldemButtonUI", scene.canvas, ui::At(1, 0, -250, 70, 480, 130));
+  // The panel spans the screen; its parts stand in the two places the seats
+  // of a full table leave free at the bottom: between the own seat and the
+  // bottom-right chair (the turn buttons and the raise slider) and right of
+  // that chair, under the right-hand chair (the raises). Only buttons the
+  // server never offers together share a place: fold or check-fold, check
+  // or call. A button's name is in its upper half, its amount in its lower.
+  GameObject* root = ui::Node("HoldemButtonUI", scene.canvas, ui::Fill());
   auto* ui = root->AddComponent<HoldemButtonUI>();
   ui->id = "HoldemButtonUI";
   platform::Ref<HoldemButtonUI> held(ui);
-  // Two rows of five places: a button's name in its upper part, its amount in
-  // its lower part, so that no amount reaches past the button. Only buttons
-  // the server never offers together share a place: fold or check-fold,
-  // check or call.
-  constexpr float kColumn[5] = {-192, -96, 0, 96, 192};
-  constexpr float kLow = -30, kHigh = 30;
-  auto button = [&](const char* name, float x, float y, void (HoldemButtonUI::*press)()) {
-    auto* b = ui::ButtonNode(name, root, ui::At(0.5f, 0.5f, x, y, 90, 50), std::string("holdem_btn_") + name);
+  auto button = [&](const char* name, platform::Vector2 at, void (HoldemButtonUI::*press)()) {
+    auto* b = ui::ButtonNode(name, root, ui::At(0, 0, at.x, at.y, kButton.x, kButton.y),
+                             std::string("holdem_btn_") + name);
     b->onClick.Add([held, press] {
       if (HoldemButtonUI* u = held.get()) (u->*press)();
     });
-    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -15, 90, 24), 14)->text = name;
+    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -12, kButton.x, 22), 14)->text = name;
     b->gameObject()->SetActive(false);
     return platform::Ref<platform::Button>(b);
   };
-  ui->fold = button("fold", kColumn[0], kLow, &HoldemButtonUI::FoldButton);
-  ui->checkFold = button("checkFold", kColumn[0], kLow, &HoldemButtonUI::CheckFoldButton);
-  ui->check = button("check", kColumn[1], kLow, &HoldemButtonUI::CheckButton);
-  ui->call = button("call", kColumn[1], kLow, &HoldemButtonUI::CallButton);
-  ui->anyCall = button("anyCall", kColumn[2], kLow, &HoldemButtonUI::AnyCallButton);
-  ui->raise = button("raise", kColumn[3], kLow, &HoldemButtonUI::RaiseButton);
-  ui->raiseAllIn = button("raiseAllIn", kColumn[4], kLow, &HoldemButtonUI::RaiseAllInButton);
-  ui->raisePot = button("raisePot", kColumn[0], kHigh, &HoldemButtonUI::RaisePotButton);
-  ui->raisePotX5 = button("raisePotX5", kColumn[1], kHigh, &HoldemButtonUI::RaisePotX5Button);
-  ui->raisePotX10 = button("raisePotX10", kColumn[2], kHigh, &HoldemButtonUI::RaisePotX10Button);
-  ui->raisePotX20 = button("raisePotX20", kColumn[3], kHigh, &HoldemButtonUI::RaisePotX20Button);
+  ui->fold = button("fold", kFoldAt, &HoldemButtonUI::FoldButton);
+  ui->checkFold = button("checkFold", kFoldAt, &HoldemButtonUI::CheckFoldButton);
+  ui->check = button("check", kCheckAt, &HoldemButtonUI::CheckButton);
+  ui->call = button("call", kCheckAt, &HoldemButtonUI::CallButton);
+  ui->anyCall = button("anyCall", kAnyCallAt, &HoldemButtonUI::AnyCallButton);
+  ui->raise = button("raise", kRaiseAt, &HoldemButtonUI::RaiseButton);
+  ui->raiseAllIn = button("raiseAllIn", {kRaisesX[0], kRows[0]}, &HoldemButtonUI::RaiseAllInButton);
+  ui->raisePot = button("raisePot", {kRaisesX[0], kRows[2]}, &HoldemButtonUI::RaisePotButton);
+  ui->raisePotX5 = button("raisePotX5", {kRaisesX[1], kRows[2]}, &HoldemButtonUI::RaisePotX5Button);
+  ui->raisePotX10 = button("raisePotX10", {kRaisesX[0], kRows[1]}, &HoldemButtonUI::RaisePotX10Button);
+  ui->raisePotX20 = button("raisePotX20", {kRaisesX[1], kRows[1]}, &HoldemButtonUI::RaisePotX20Button);
   auto amount = [](const platform::Ref<platform::Button>& b) {
-    return ui::TextNode("Amount", b->gameObject(), ui::At(0.5f, 0, 0, 12, 90, 20), 16);
+    return ui::TextNode("Amount", b->gameObject(), ui::At(0.5f, 0, 0, 10, kButton.x, 20), 16);
   };
   ui->x1Label = amount(ui->raisePot);
   ui->x5Label = amount(ui->raisePotX5);
@@ -246,8 +265,9 @@ void BuildButtons(TableScene& scene) {
   // The booking marks, shown while it is another player's turn.
   GameObject* signs = ui::Node("Sign", root, ui::Fill());
   ui->signRoot = signs;
-  auto group = [&](const char* name, float x, platform::Ref<GameObject>& rootRef, platform::Ref<GameObject>& mark) {
-    GameObject* g = ui::Node(name, signs, ui::At(0.5f, 0.5f, x, kLow, 90, 50));
+  auto group = [&](const char* name, platform::Vector2 at, platform::Ref<GameObject>& rootRef,
+                   platform::Ref<GameObject>& mark) {
+    GameObject* g = ui::Node(name, signs, ui::At(0, 0, at.x, at.y, kButton.x, kButton.y));
     platform::Image* sign = ui::ImageNode("Sign", g, ui::At(0, 0.5f, 12, 0, 24, 24), "holdem_sign");
     sign->raycastTarget = false;
     sign->gameObject()->SetActive(false);
@@ -255,26 +275,25 @@ void BuildButtons(TableScene& scene) {
     mark = sign->gameObject();
     g->SetActive(false);
   };
-  group("Fold", kColumn[0], ui->foldSignRoot, ui->foldSign);
-  group("Check", kColumn[1], ui->checkSignRoot, ui->checkSign);
-  group("AnyCall", kColumn[2], ui->anycallSignRoot, ui->anycallSign);
+  group("Fold", kFoldAt, ui->foldSignRoot, ui->foldSign);
+  group("Check", kCheckAt, ui->checkSignRoot, ui->checkSign);
+  group("AnyCall", kAnyCallAt, ui->anycallSignRoot, ui->anycallSign);
   signs->SetActive(false);
 
-  // The raise slider, above the panel.
-  GameObject* panel = ui::Node("HoldemRaise", root, ui::At(0.5f, 1, 0, 60, 460, 70));
+  // The raise slider, over the turn buttons; the amount at its right.
+  GameObject* panel = ui::Node("HoldemRaise", root, ui::At(0, 0, kSliderAt.x, kSliderAt.y, 188, kButton.y));
   auto* raise = panel->AddComponent<HoldemRaise>();
   raise->id = "HoldemRaise";
   ui::ImageNode("Bg", panel, ui::Fill(), "holdem_raise_bg")->raycastTarget = false;
-  auto* slider = ui::Node("Slider", panel, ui::At(0.5f, 0.5f, -40, 0, 340, 30))->AddComponent<platform::Slider>();
-  slider->BuildParts({"holdem_raise_track", "holdem_raise_fill", "holdem_raise_handle", 30});
+  auto* slider = ui::Node("Slider", panel, ui::At(0.5f, 0.5f, -14, 0, 120, 24))->AddComponent<platform::Slider>();
+  slider->BuildParts({"holdem_raise_track", "holdem_raise_fill", "holdem_raise_handle", 24});
   raise->slider = slider;
-  raise->betGold = ui::TextNode("BetGold", panel, ui::At(1, 0.5f, -50, 0, 100, 30), 20);
+  raise->betGold = ui::TextNode("BetGold", panel, ui::At(1, 0.5f, -23, 0, 46, 30), 16);
   raise->disableAtStart = true;
   ui->raisePanel = raise;
 
-  // The spectator guide stands in the bar's place, low enough to clear the
-  // sit-down button of the bottom-right chair.
-  GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -250, 30, 480, 56));
+  // The spectator guide stands where the raises do, clear of every chair.
+  GameObject* guide = ui::Node("Guide", scene.canvas, ui::At(1, 0, -112, 40, 212, 56));
   ui::ImageNode("Bg", guide, ui::Fill(), "holdem_spectator_guide")->raycastTarget = false;
   guide->SetActive(false);
   ui->guide = guide;
@@ -326,6 +345,8 @@ void BuildExtra(TableScene& scene) {
   BuildHoldemMenu(scene);
   BuildHoldemSeating(scene);
   GameObject::Create("HoldemCoroutine")->AddComponent<HoldemCoroutine>();
+  // The tip button at the top centre, between the two top chairs of either table.
+  PlaceTipButton({0, -60});
 }
 
 }  // namespace

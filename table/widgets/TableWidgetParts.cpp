@@ -8,6 +8,8 @@
 #include "core/ResourceItemBase.h"
 #include "platform/media/Particles.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "shell/coins/CoinEffManager.h"
 #include "table/widgets/GameBonusBox.h"
 #include "table/widgets/GameMenu.h"
@@ -217,6 +219,12 @@ void AddUserInfoAndTips(TableScene& scene) {
     table::PlayEffect("E_CLICK", 1.0f);
     if (GameTip* t = self.get()) t->SendTip();
   });
+}
+
+void PlaceTipButton(platform::Vector2 fromTopCentre) {
+  if (auto* tip = platform::FindObjectOfType<GameTip>(true))
+    if (platform::Button* button = tip->tipButton.get())
+      if (auto* rect = button->GetComponent<platform::RectTransform>()) rect->SetAnchoredPosition(fromTopCentre);
 }
 
 namespace {

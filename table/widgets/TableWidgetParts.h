@@ -9,6 +9,7 @@
 
 namespace platform {
 class GameObject;
+struct Vector2;
 }
 
 struct TableSceneParts;
@@ -19,3 +20,7 @@ class TableScene;
 void AddWidgetHandlers(platform::GameObject* on);
 
 void AddTableWidgets(const TableSceneParts& parts, TableScene& scene);
+
+// Moves the tip button to an anchored position from the top centre of the
+// screen, where the table's own layout leaves it clear of seats and banners.
+void PlaceTipButton(platform::Vector2 fromTopCentre);

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "games/darez/DarezMyCardMod.h"
+#include "games/darez/DarezTimer.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "table/GamePlayer.h"
+#include "table/widgets/GameUserInfo.h"
 #include "platform/render/Renderer.h"
 #include "shell/text/StringTableFiles.h"
 #include "shell/text/StringTables.h"
@@ -90,6 +98,50 @@ TEST_F(DarezTableDrawTest, TheCompleteButtonShowsItsText) {
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->completeButton->text->gameObject()->activeInHierarchy());
   EXPECT_EQ(screen->completeButton->text->text, "Complete");
+}
+
+// The tip button keeps off the special-hand banner, and the arranging timer's
+// bar off the own seat's nick and money.
+TEST_F(DarezTableDrawTest, TheTipButtonAndTheArrangingTimerCoverNoBannerOrMoney) {
+  Enter();
+  DealOwnHand(ValidHand());
+  Frames(30);
+  // A UI element's rectangle on the screen, or a world sprite's of the given size.
+  const auto uiRect = [](platform::Component* c) {
+    auto* rect = c->GetComponent<platform::RectTransform>();
+    platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Canvas* root = c->GetComponentInParent<platform::Canvas>(true)->rootCanvas();
+    const platform::Camera* camera =
+        root->renderMode != platform::RenderMode::ScreenSpaceOverlay ? root->worldCamera.get() : nullptr;
+    const platform::Vector2 a = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    const platform::Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return platform::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  };
+  auto* screen = platform::FindObjectOfType<DarezMyCardMod>(true);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->ModJokboImage);
+  const platform::Vector3 at = screen->ModJokboImage->transform()->position();
+  const platform::Vector3 half{15, 4, 0};  // the banner draws 30 by 8 units
+  const platform::Vector3 lo = platform::Camera::main()->WorldToScreenPoint(at - half);
+  const platform::Vector3 hi = platform::Camera::main()->WorldToScreenPoint(at + half);
+  const platform::Rect banner = platform::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+  auto* tip = platform::FindObjectOfType<GameTip>(true);
+  ASSERT_TRUE(tip && tip->tipButton);
+  EXPECT_FALSE(uiRect(tip->tipButton.get()).Overlaps(banner)) << "the tip button lies on the special-hand banner";
+
+  platform::Transform* timer = nullptr;
+  for (DarezTimer* t : platform::FindObjectsOfType<DarezTimer>(true))
+    if (t->gameObject()->name() == "DarezTimerPlayer") timer = t->transform();
+  ASSERT_NE(timer, nullptr);
+  GamePlayer* own = GamePlayer::Shown(0);
+  ASSERT_NE(own, nullptr);
+  for (platform::Transform* part : {timer->Find("Back"), timer->Find("Bar")}) {
+    ASSERT_NE(part, nullptr);
+    const platform::Rect bar = uiRect(part->gameObject()->GetComponent<platform::Image>());
+    EXPECT_FALSE(bar.Overlaps(uiRect(own->lbHave.get()))) << "the timer runs through the own money";
+    EXPECT_FALSE(bar.Overlaps(uiRect(own->lbNickname.get()))) << "the timer runs through the own nick";
+  }
 }
 
 TEST_F(DarezTableDrawTest, TheInvitationListDrawsItsRows) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "core/ActionPlayer.h"
@@ -19,7 +20,10 @@
 #include "games/domino99/Domino99Pots.h"
 #include "games/domino99/Domino99Seating.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Art.h"
+#include "platform/render/Fonts.h"
 #include "platform/render/Renderer.h"
+#include "platform/media/Skeleton.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -164,6 +168,31 @@ class Domino99TableDrawTest : public d99test::Domino99TableTest {
     const platform::Vector2 b = platform::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
+  // A world label's rectangle in screen pixels, through the main camera.
+  static platform::Rect WorldScreenRect(platform::Component* c) {
+    auto* rect = c->GetComponent<platform::RectTransform>();
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const platform::Camera* cam = platform::Camera::main();
+    const Vector3 a = cam->WorldToScreenPoint(corners[0]);
+    const Vector3 b = cam->WorldToScreenPoint(corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  static platform::render::Surface Picture(const std::string& file) {
+    platform::render::SceneRenderer renderer;
+    platform::render::Surface picture = renderer.Render();
+    EXPECT_TRUE(platform::render::WritePng(picture, ::testing::TempDir() + "/" + file));
+    return picture;
+  }
+  static int Differing(const platform::render::Surface& a, const platform::render::Surface& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const platform::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+        n += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    return n;
+  }
 };
 
 TEST_F(Domino99TableDrawTest, TheTableMidHandShowsSeatsBonesChipsAndBetButtons) {
@@ -291,6 +320,71 @@ TEST_F(Domino99TableDrawTest, AnEmptySeatDrawsNothing) {
   }
 }
 
+// A bet's amount is written in its balloon and goes with it: while the
+// raise's balloon is open its amount draws, and once the balloons of a raise,
+// a call and a fold have closed (as each turn closes them) no amount and no
+// fold's "0" is left over the seats.
+TEST_F(Domino99TableDrawTest, ABetsAmountLeavesWithItsBalloon) {
+  PlayToTheOwnTurn();
+  R_39_BETTING fold;
+  fold.stUSER.nSERIAL = kOthers[1];
+  fold.stUSER.szID = "p" + std::to_string(kOthers[1]);
+  fold.nBTNIDX = BtnNo(BTN_IDX_DOMINO99::_BTN_FOLD);
+  fold.nISDIE = 1;
+  fold.stMONEY = M(34005);
+  fold.stTOTALBETMONEY = M(3000);
+  fold.stPOTMONEY = M(7000);
+  Send(DOMINO99_PK::R_39_BETTING, fold);
+  Settle(30);
+  Domino99_Player* raiser = nullptr;
+  for (GamePlayer* p : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return p->Nick() == "p2"; }))
+    raiser = p->gameObject()->GetComponent<Domino99_Player>();
+  ASSERT_NE(raiser, nullptr);
+  ASSERT_TRUE(raiser->betType->gameObject()->activeInHierarchy());
+  ASSERT_EQ(raiser->chatGoldText->text, "3.0K");
+  const auto open = Picture("domino99-balloon-open.png");
+  raiser->chatGoldText->gameObject()->SetActive(false);
+  EXPECT_GT(Differing(open, Picture("domino99-balloon-no-amount.png")), 20) << "the open balloon shows no amount";
+  raiser->chatGoldText->gameObject()->SetActive(true);
+
+  for (GamePlayer* p : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); }))
+    p->gameObject()->GetComponent<Domino99_Player>()->OffBetType();
+  Frames(2);
+  const auto closed = Picture("domino99-balloons-closed.png");
+  for (GamePlayer* p : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); }))
+    p->gameObject()->GetComponent<Domino99_Player>()->chatGoldText->gameObject()->SetActive(false);
+  EXPECT_EQ(Differing(closed, Picture("domino99-balloons-closed-no-amount.png")), 0)
+      << "an amount stays on the table after its balloon closed";
+}
+
+// The bet bar's buttons show the captions their pictures stand for, by the
+// table of looks, rather than their objects' names: fold, check and raise on
+// the own turn drawn the same whatever the buttons are called.
+TEST_F(Domino99TableDrawTest, TheBetBarsButtonsShowTheirCaptions) {
+  PlayToTheOwnTurn();
+  auto* bar = Domino99_GameUi::Find();
+  ASSERT_NE(bar, nullptr);
+  const std::map<int, std::string> captions = {
+      {22, "Fold"},  {23, "Check"},  {24, "Call"},         {25, "Raise"}, {26, "Pot"},  {27, "Pot x3"},
+      {28, "Pot x5"}, {29, "Fold"},  {30, "Check / Fold"}, {31, "Check"}, {32, "Call"}, {33, "Call Any"}};
+  ASSERT_EQ(bar->btnList.size(), captions.size());
+  for (const ButtonInfo& info : bar->btnList) {
+    SCOPED_TRACE(info.idx);
+    EXPECT_EQ(platform::render::Art::TextOf(info.button->image()->sprite), captions.at(info.idx));
+  }
+  if (!platform::render::Fonts::Instance().available()) return;
+  const auto shown = Picture("domino99-bar-captions.png");
+  for (const ButtonInfo& info : bar->btnList) {
+    if (info.idx != 22 && info.idx != 23 && info.idx != 25) continue;
+    SCOPED_TRACE(info.idx);
+    ASSERT_TRUE(info.button->gameObject()->activeInHierarchy());
+    const std::string name = info.button->gameObject()->name();
+    info.button->gameObject()->SetName("Renamed");
+    EXPECT_EQ(Differing(shown, Picture("domino99-bar-renamed.png")), 0) << "the object's name is written on it";
+    info.button->gameObject()->SetName(name);
+  }
+}
+
 // The pot and the side money keep their points through the blind, the bets
 // and the clean-up; the results log and the upper right seat's bet label
 // lie clear of the seats and of the top-right corner's blocks.
@@ -326,7 +420,7 @@ TEST_F(Domino99TableDrawTest, ThePotsKeepTheirPlaceAndTheLogAndBetLabelsCoverNot
     Domino99_Player* player = p->gameObject()->GetComponent<Domino99_Player>();
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->chatGoldText);
-    const platform::Rect bet = ScreenRect(player->chatGoldText.get());
+    const platform::Rect bet = WorldScreenRect(player->chatGoldText.get());
     const bool upperRight = p->transform()->position().x > 0 && p->transform()->position().y > 0;
     if (upperRight) {
       EXPECT_LT(bet.y + bet.height, top - 95) << "the bet label lies under the top-right blocks";

@@ -484,4 +484,50 @@ TEST_F(HoldemTableDrawTest, TheOwnCardsAndTheSpectatorGuideCoverNoSeatPart) {
   }
 }
 
+// Every chair seated, on either table size: no bet button, the open raise
+// slider, the spectator guide, the auto-play switch, the tip button or the
+// gift panel's handle lies over a seat, so every photo, nick and money reads
+// and takes its taps. The panel shows every button it has.
+TEST_F(HoldemTableDrawTest, AtAFullTableNoControlLiesOverASeat) {
+  BuildHoldem(0, 20);
+  for (int count : {9, 5}) {
+    SCOPED_TRACE(std::to_string(count) + " chairs");
+    std::vector<int> all;
+    for (int s = 0; s < count; ++s) all.push_back(s);
+    Send(Room(count, all, 0));
+    SettleSeats();
+    HoldemButtonUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<stBUTTONSET> buttons;
+    for (auto& [index, button] : panel->buttons) buttons.push_back(Btn(index, 1, 12'340'000));
+    panel->ButtonSet(buttons, false);
+    panel->raisePanel->SetActive(true);
+    panel->guide->SetActive(true);
+    Frames(30);
+    Draw("holdem-full-" + std::to_string(count) + ".png");
+
+    std::vector<std::pair<std::string, ScreenBox>> controls;
+    for (auto& [index, button] : panel->buttons)
+      if (Shown(button.get())) controls.emplace_back(button->gameObject()->name(), ScreenRect(button.get()));
+    ASSERT_GE(controls.size(), 9u);
+    controls.emplace_back("the raise slider", ScreenRect(panel->raisePanel.get()));
+    controls.emplace_back("the spectator guide",
+                          ScreenRect(panel->guide->transform()->GetChild(0)->gameObject()->GetComponent<platform::Image>()));
+    for (const char* sprite : {"btn_tip", "qg_handle", "btn_auto_set"}) {
+      const platform::Image* found = nullptr;
+      for (platform::Image* image : platform::FindObjectsOfType<platform::Image>())
+        if (image->sprite == sprite && image->gameObject()->activeInHierarchy()) found = image;
+      ASSERT_NE(found, nullptr) << sprite;
+      controls.emplace_back(sprite, ScreenRect(const_cast<platform::Image*>(found)));
+    }
+    for (int p = 0; p < count; ++p) {
+      ASSERT_NE(View(p), nullptr) << p;
+      // A seat view draws about 16 by 19 units round its chair's point.
+      const ScreenBox seat = WorldBox(HoldemWiring::SeatAt(count, p), Vector3{8, 9.5f, 0});
+      for (const auto& [name, box] : controls) EXPECT_FALSE(Overlap(seat, box)) << name << " lies over chair " << p;
+    }
+    panel->guide->SetActive(false);
+  }
+}
+
 }  // namespace

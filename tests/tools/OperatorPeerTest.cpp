@@ -409,7 +409,8 @@ TEST_P(TableScenarioTest, EntersThroughTheFamilyIdHandshakeWithARealAnte) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
                                          "holdem", "animaldice", "darez1-silent", "darez1-hand", "domino-away",
-                                         "banting-full"),
+                                         "banting-full", "holdem-full", "domino99-full", "animaldice-full",
+                                         "animaldice-full-places"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -422,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                                          "events", "tour", "lobby-social", "banting", "domino", "gin",
                                          "domino99", "holdem", "animaldice", "guild", "minigames", "highlow",
                                          "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand",
-                                         "domino-away", "must-update", "banting-full"),
+                                         "domino-away", "must-update", "banting-full", "holdem-full",
+                                         "domino99-full", "animaldice-full", "animaldice-full-places"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "core/ResourceContainer.h"
 #include "games/animaldice/ADChipBetting.h"
@@ -122,6 +123,13 @@ void ADChipSpawner::WarnDropped(const char* message, std::int64_t amount, eADBet
 
 int ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTargetPos, eAD_BUTTONLIST paramChipKind,
                                         eADBetPlace paramBettingPlace, int bettingCount, int winUserIndex) {
+  if (bettingCount == 0 || chipStoredTemplates.empty()) return 0;
+  return SpawnTravelling(chipStartPos, chipTargetPos, paramChipKind, paramBettingPlace, bettingCount, winUserIndex,
+                         ChipRoomOn(paramBettingPlace));
+}
+
+int ADChipSpawner::SpawnTravelling(Vector3 chipStartPos, Vector3 chipTargetPos, eAD_BUTTONLIST paramChipKind,
+                                   eADBetPlace paramBettingPlace, int bettingCount, int winUserIndex, int room) {
   if (bettingCount == 0) return 0;
   if (static_cast<int>(paramChipKind) < 0) paramChipKind = eAD_BUTTONLIST::_BTN_BETTING_1;
   if (chipStoredTemplates.empty()) return 0;
@@ -132,7 +140,7 @@ int ADChipSpawner::SpawnChipsToSpawnPos(Vector3 chipStartPos, Vector3 chipTarget
   BakeCurveOnce();
   if (bettingCount == -1) bettingCount = 1;
   if (bettingCount < 1) return 0;
-  const int made = std::min(bettingCount, ChipRoomOn(paramBettingPlace));
+  const int made = std::min(bettingCount, room);
   platform::EntityManager& entities = Entities();
   for (int i = 0; i < made; ++i) {
     platform::Entity e = entities.Instantiate(tmpl);
@@ -201,16 +209,48 @@ void ADChipSpawner::CreateChipFromResultStep() {
     auto seats = store->winningUsersChips.find(place);
     if (seats == store->winningUsersChips.end()) continue;
     const Vector3 centre = manager->GetTablePositionFromBetPlace(place);
+    // Each winner's chips, largest first, and the money they stand for.
+    struct Winner {
+      int seat;
+      std::int64_t money;
+      std::vector<eAD_BUTTONLIST> chips;
+      std::map<eAD_BUTTONLIST, int> given;
+    };
+    std::vector<Winner> winners;
     const int entries = static_cast<int>(seats->second.size());
     for (int k = 0; k < entries; ++k) {
       auto money = seats->second.find(k);
       if (money == seats->second.end()) continue;
-      std::int64_t dropped = 0;
-      if (money->second >= 1)
+      if (money->second >= 1) {
+        Winner w{k, money->second, {}, {}};
         for (const auto& [kind, count] : manager->GetChipsFromMoney(money->second))
-          dropped += SpawnChipsToSpawnPos(dealer, centre, kind, place, count, k);
-      WarnDropped("R_42_RESULT_WIN", money->second, place, dropped);
+          w.chips.insert(w.chips.end(), static_cast<std::size_t>(std::min(count, kMaxPayoutChipsOnPlace)), kind);
+        // Money below every chip's value still shows as one chip.
+        if (w.chips.empty()) w.chips.push_back(eAD_BUTTONLIST::_BTN_BETTING_1);
+        winners.push_back(std::move(w));
+      }
       money->second = 0;
+    }
+    // A chip at a time to each winner in turn, up to the place's payout bound.
+    int room = kMaxPayoutChipsOnPlace;
+    for (std::size_t round = 0; room > 0; ++round) {
+      bool any = false;
+      for (Winner& w : winners)
+        if (round < w.chips.size() && room > 0) {
+          ++w.given[w.chips[round]];
+          --room;
+          any = true;
+        }
+      if (!any) break;
+    }
+    for (const Winner& w : winners) {
+      std::int64_t shown = 0;
+      for (const auto& [kind, count] : w.given) shown += count;
+      std::int64_t all = 0;
+      for (const auto& [kind, count] : manager->GetChipsFromMoney(w.money)) all += count;
+      for (auto it = w.given.rbegin(); it != w.given.rend(); ++it)  // largest kind first
+        SpawnTravelling(dealer, centre, it->first, place, it->second, w.seat, it->second);
+      if (all > shown) WarnDropped("R_42_RESULT_WIN", w.money, place, all - shown);
     }
   }
 }

@@ -83,10 +83,14 @@ class ADChipSpawner : public ResourceItemBase {
   // turn, into the entity template of chip kind 22 + i.
   void BuildChipTemplates(const std::vector<std::string>& sprites);
 
-  // At most this many chips lie on a place; a bet's chips past them are not
-  // made (the split gives its largest chips first, and the place's label
+  // At most this many bet chips lie on a place; a bet's chips past them are
+  // not made (the split gives its largest chips first, and the place's label
   // shows the whole amount).
   static constexpr int kMaxChipsOnPlace = 50;
+  // The payout of a place is bounded on its own, whatever its bets left
+  // there: at most this many chips fly from the dealer to one place, shared
+  // out a chip at a time over its winners, so that each of them gets some.
+  static constexpr int kMaxPayoutChipsOnPlace = 50;
   // How many more chips the place can take.
   int ChipRoomOn(eADBetPlace place);
   // The warning, naming the message, for chips a place had no room for.
@@ -104,7 +108,15 @@ class ADChipSpawner : public ResourceItemBase {
   int SpawnChipsToRandomSpawnPos(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount);
   // The payout of the win money still left in the win store: chips from the
   // dealer to each winning place, assigned to their winners; the money is then 0.
+  // Every winner with money left gets at least one chip (the smallest kind
+  // when the money is below every chip's value).
   void CreateChipFromResultStep();
+ private:
+  // The travelling spawn with room for at most `room` chips; returns how
+  // many it had no room for.
+  int SpawnTravelling(platform::Vector3 start, platform::Vector3 target, eAD_BUTTONLIST kind, eADBetPlace place,
+                      int count, int winUserIndex, int room);
+ public:
   // Waits until the chip values are known, then spawns chips at rest.
   platform::Routine SpawnChipRoutine(eAD_BUTTONLIST chipKind, eADBetPlace betPlace, int bettingCount);
   // Asks the removal system to destroy every chip flagged for it.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "platform/engine/Time.h"
 #include "platform/media/XorshiftRandom.h"
@@ -242,6 +243,55 @@ TEST_F(ChipTest, MarkingAssignsChipsToTheLowestSeatWhoseMoneyCoversThem) {
   }
   EXPECT_EQ(Store()->currentWinChips, 4);
   EXPECT_EQ(Store()->winningUsersChips[P::_BET_ANIMAL_GE][1], 0);
+}
+
+// A full table of eleven, each betting five chips of 100 on one place that
+// then wins: the place holds its bound of bet chips, and the payout, bounded
+// on its own, still reaches every winner. A winner whose payout would be
+// hundreds of chips shares the bound; one owed less than any chip gets one.
+TEST_F(ChipTest, ACrowdedPlacePaysEveryWinnerWithinItsOwnBound) {
+  BuildDice(0);
+  cGlobalInfos::_g_pacIntoRoomOK_ID->stMAX_BETMONEY = stINT64::FromInt64(dicetest::kMaxBet);
+  constexpr int kPlayers = 11;
+  Seat(Chairs(kPlayers, 0));
+  Send(ANIMALDICE_PK::R_42_BETBTN, Buttons({100, 1000, 5000, 10000, 50000}));
+  for (int serial = 0; serial < kPlayers; ++serial)
+    Send(ANIMALDICE_PK::R_42_BET, Broadcast({BetOf(serial, P::_BET_ANIMAL_GE, 22, 500, 5000)}));
+  Frames(30);
+  ASSERT_EQ(Chips().size(), static_cast<std::size_t>(ADChipSpawner::kMaxChipsOnPlace));
+
+  struct Case {
+    P place;
+    std::vector<std::int64_t> money;  // bet + result per seat index
+  };
+  const Case cases[] = {
+      {P::_BET_ANIMAL_GE, std::vector<std::int64_t>(kPlayers, 2000)},
+      // Seat 0 is owed a hundred chips of 10,000; the others 2,000 and 50.
+      {P::_BET_ANIMAL_HO, {1000000, 2000, 50}},
+  };
+  Store()->SetWinBetPlace({10, 40});
+  for (const Case& c : cases)
+    for (std::size_t k = 0; k < c.money.size(); ++k) Store()->SetWinningDic(c.place, static_cast<int>(k), c.money[k]);
+  Manager()->bCanMarkChips = true;
+  Frames(18);
+  Manager()->bCanMarkChips = false;
+  std::map<P, int> bets;
+  for (auto e : Chips()) ++bets[Tag(e).bettingPlace];
+  Spawner()->CreateChipFromResultStep();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.place));
+    std::map<int, int> perSeat;
+    int all = 0;
+    for (auto e : Chips())
+      if (Tag(e).bettingPlace == c.place) {
+        ++all;
+        if (Tag(e).winUserIndex >= 0) ++perSeat[Tag(e).winUserIndex];
+      }
+    for (std::size_t k = 0; k < c.money.size(); ++k) EXPECT_GE(perSeat[static_cast<int>(k)], 1) << "seat " << k << " gets no chip";
+    EXPECT_LE(all - bets[c.place], ADChipSpawner::kMaxPayoutChipsOnPlace) << "the payout passes its bound";
+    for (const auto& [seat, money] : Store()->winningUsersChips[c.place]) EXPECT_EQ(money, 0) << seat;
+  }
 }
 
 TEST_F(ChipTest, LateWinnerGetsASeatMapOnTheSpot) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
 #include "tests/games/animaldice/AnimalDiceFixture.h"
 
@@ -343,6 +344,49 @@ TEST_F(DiceResultTest, AResultOfEveryPlayerOnSeveralPlacesShowsEveryEntryAndTheT
   const auto& after = History()->List();
   EXPECT_TRUE(std::any_of(after.begin(), after.end(),
                           [](const st42_HISTORY& h) { return h.nDICE1 == 3 && h.nDICE2 == 3 && h.nDICE3 == 5; }));
+}
+
+// A full table of eleven on three places: 33 entries. Every gold text fades
+// over the view time; none vanishes at once for want of a timing step.
+TEST_F(DiceResultTest, AFullTablesResultTextsAllFadeOverTheViewTime) {
+  Seat(Chairs(11, 0));
+  R_42_RESULT result;
+  result.nTIME = 4000;
+  result.nVIEWTIME = 1000;
+  for (int serial = 0; serial < 11; ++serial)
+    for (int place : {10, 20, 12}) result.lWINLOSE.push_back(Entry(serial, serial % 2 ? place : -place, 9000, place));
+  platform::Log::Clear();
+  Send(ANIMALDICE_PK::R_42_RESULT, result);
+  Frames(90 + 12);  // 0.375 T, then a fifth of the fade
+  int texts = 0;
+  for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>()) {
+    ++texts;
+    EXPECT_GT(t->render->color.a, 0.5f) << t->render->text << " vanished at once";
+    EXPECT_LT(t->render->color.a, 1.0f) << t->render->text << " does not fade";
+  }
+  EXPECT_EQ(texts, 33);
+  EXPECT_FALSE(platform::Log::Contains("exhausted"));
+
+  // The own texts (one a place, one under the other) lie clear of the chip
+  // buttons (a tenth of a world unit a point; a button takes 10 by 10 units).
+  const auto box = [](ADResultGoldText* t) {
+    const platform::Vector2 size = dynamic_cast<platform::RectTransform*>(t->transform())->sizeDelta() *
+                                   t->transform()->localScale().y;
+    const platform::Vector3 at = t->transform()->position();
+    return platform::Rect::MinMaxRect(at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2);
+  };
+  int own = 0;
+  for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>()) {
+    if (t->render->fontSize != 36) continue;
+    ++own;
+    for (const auto& button : Betting()->bettingChipButtons) {
+      ASSERT_TRUE(button);
+      const platform::Vector3 at = button->transform()->position();
+      EXPECT_FALSE(box(t).Overlaps(platform::Rect::MinMaxRect(at.x - 5, at.y - 5, at.x + 5, at.y + 5)))
+          << t->render->text << " lies over chip button " << button->gameObject()->name();
+    }
+  }
+  EXPECT_EQ(own, 3);
 }
 
 // Marks left by a result without a payout (a spectator gets none) go at the

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/Config.h"
 #include "platform/ui/RichText.h"
 #include "shell/text/StringTables.h"
 #include "table/TableSupport.h"
 #include "shell/ui/UiBuild.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Graphic.h"
 #include "table/widgets/GameChat.h"
 #include "table/widgets/Jackpot.h"
@@ -125,6 +130,27 @@ TEST_F(HoldemMenuTest, TheSoundIconIsOffOnlyWithEffectsAndVoicesOff) {
   Menu()->OnOpen();
   Frames(20);
   EXPECT_NEAR(Menu()->menu.target->position().x, Menu()->menu.inActivePos->position().x, 1e-3f);
+}
+
+// The open menu's shown rows stand one under the other, a row's pitch apart,
+// and the panel ends with them: the rows hidden on this device (the guide of
+// a game without pages, the setting the platform has not) leave no gap.
+TEST_F(HoldemMenuTest, TheMenuPanelLeavesNoGapForAHiddenRow) {
+  HoldemMenu* menu = Menu();
+  ASSERT_NE(menu, nullptr);
+  Frames(2);
+  platform::GameObject* panel = menu->menu.target->gameObject();
+  std::vector<float> ys;
+  for (const auto& child : panel->children())
+    if (child->activeSelf() && child->GetComponent<platform::Button>())
+      ys.push_back(child->GetComponent<platform::RectTransform>()->anchoredPosition().y);
+  std::sort(ys.begin(), ys.end(), std::greater<float>());
+  ASSERT_GE(ys.size(), 3u);
+  constexpr float kPitch = 52;  // a row and its gap
+  const float height = panel->GetComponent<platform::RectTransform>()->sizeDelta().y;
+  EXPECT_FLOAT_EQ(height, kPitch * static_cast<float>(ys.size())) << "the panel keeps room for a hidden row";
+  EXPECT_FLOAT_EQ(ys.front(), height / 2 - kPitch / 2);
+  for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], kPitch) << "a gap above row " << i;
 }
 
 TEST_F(HoldemMenuTest, ALeavingJackpotHolderHandsThePortraitBackBeforeSlidingOut) {
