@@ -279,6 +279,9 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);
+  // The floating gold rises towards the result label: it draws in front of
+  // the label's back and the countdown, so it reads all the way up.
+  gold->transform()->SetAsLastSibling();
   SnailWiring::PlaceSceneParts();
   BuildDiceRig();
 }

@@ -313,9 +313,10 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   }
   pad->ranking = ranking;
 
-  // The chat panel: the lobby chat, with its own line input, while its toggle is on.
-  GameObject* chatPanel = Panel("ChatPanel", body, ui::At(1, 1, -200, -210, 360, 230), pad->chatBtn.get());
-  pad->chat = LobbyChatView::BuildPanel(chatPanel, 6);
+  // The chat panel, while its toggle is on: the lobby chat with its own line
+  // input, in the top right corner between the toggles and the track.
+  GameObject* chatPanel = Panel("ChatPanel", body, ui::At(1, 1, -165, -147, 300, 110), pad->chatBtn.get());
+  pad->chat = LobbyChatView::BuildPanel(chatPanel, 3);
 }
 
 }  // namespace

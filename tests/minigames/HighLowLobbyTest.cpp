@@ -200,7 +200,8 @@ TEST_F(HighLowLobbyTest, MiniChatIsTypedInEachPopupsChatPanelAndComesBackThere) 
   }
 }
 
-// The floating gold over the lobby rises far enough to be seen.
+// The floating gold over the lobby rises far enough to be seen, in front of
+// the result label whose back it rises towards.
 TEST_F(HighLowLobbyTest, TheFloatingGoldRisesAVisibleDistance) {
   auto* front = ForwardCanvasManager::Instance();
   ASSERT_TRUE(front && front->lb_ResultGold);
@@ -214,6 +215,10 @@ TEST_F(HighLowLobbyTest, TheFloatingGoldRisesAVisibleDistance) {
   const float startY = front->plusPos->position().y;
   Frames(40);
   EXPECT_GE(t->position().y - startY, 40) << "pixels of rise";
+  auto* result = Find<HighLowMainResult>();
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->transform()->parent(), t->parent());
+  EXPECT_GT(t->GetSiblingIndex(), result->transform()->GetSiblingIndex()) << "drawn after the result label";
 }
 
 TEST_F(HighLowLobbyTest, TheGameInfoOpensThePopupAndItsPadFollowsTheRound) {
