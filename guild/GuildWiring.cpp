@@ -49,9 +49,11 @@ void BuildGuildView(GameObject* home, GameObject* canvas) {
   badge->lbText = ui::RichNode("Count", mark, ui::Fill(), 16);
   if (Transform* ranking = home->transform()->Find("GuildRanking"))
     holder->guildRank = ranking->gameObject()->GetComponent<Button>();
-  holder->pointshop = HomeButton("PointShop", home, ui::At(0, 0, 775, 220, 180, 60), "btn_pointshop",
+  // The point-shop buttons stack over the guild ranking's, between the host
+  // and the game list, under the event banner.
+  holder->pointshop = HomeButton("PointShop", home, ui::At(0, 0, 585, 290, 180, 60), "btn_pointshop",
                                  "T_GUILD_POINTSHOP_BUTTON", [] { Guild::GuildReq::GuildPointShop(false); });
-  holder->pointshop2 = HomeButton("PointShop2", home, ui::At(1, 1, -120, -150, 180, 60), "btn_pointshop",
+  holder->pointshop2 = HomeButton("PointShop2", home, ui::At(0, 0, 585, 360, 180, 60), "btn_pointshop",
                                   "T_GUILD_POINTSHOP_BUTTON", [] { Guild::GuildReq::GuildPointShop(false); });
   // Hidden until the lobby's button list names them.
   for (Button* b : {holder->guild.get(), holder->pointshop.get(), holder->pointshop2.get()}) b->gameObject()->SetActive(false);

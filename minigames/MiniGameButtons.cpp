@@ -109,6 +109,7 @@ void HighLowButton::Init(const st00_MINIGAME01& rec) {
 
 void HighLowButton::Clear() {
   StopAllCoroutines();
+  ClearClips();
   if (MinigameCounter* c = counter.get()) c->Clear();
   Show(resultObj.get(), false);
   Show(resultCover.get(), false);
@@ -174,6 +175,26 @@ void HighLowButton::SetCounter(std::int32_t number) {
   if (number == 0 && MiniGameHandler::spinDiceBowl) MiniGameHandler::spinDiceBowl(2.0f);
 }
 
+// A clip shows over the button while it plays once, and hides at its end.
+void HighLowButton::PlayClip(platform::SkeletonGraphic* clip, const char* name) {
+  if (!clip) return;
+  clip->gameObject()->SetActive(true);
+  StartCoroutine(HideAtEnd(clip, clip->AnimationState().SetAnimation(0, name, false)));
+}
+
+platform::Routine HighLowButton::HideAtEnd(platform::Ref<platform::SkeletonGraphic> clip, platform::TrackEntryRef entry) {
+  co_await platform::WaitForSpineAnimationComplete{entry};
+  if (clip) clip->gameObject()->SetActive(false);
+}
+
+void HighLowButton::ClearClips() {
+  for (platform::SkeletonGraphic* clip : {startAni.get(), effectAni.get()}) {
+    if (!clip) continue;
+    clip->AnimationState().ClearTracks();
+    clip->gameObject()->SetActive(false);
+  }
+}
+
 void HighLowButton::SetResult(const R_00_DS_RESULT_DICE& rec) {
   SetRest(false);
   if (isMaintenance || isLock) return;
@@ -186,11 +207,10 @@ void HighLowButton::SetResult(const R_00_DS_RESULT_DICE& rec) {
 platform::Routine HighLowButton::ResultRoutine(R_00_DS_RESULT_DICE rec) {
   co_await FadeColor(mainBtnImage.get(), kGrey, 0.2f);
   co_await platform::WaitWhile{[] { return diceRolling && diceRolling(); }};
-  for (platform::SkeletonGraphic* s : {startAni.get(), effectAni.get()})
-    if (s) s->AnimationState().ClearTracks();
-  if (auto* st = StateOf(startAni.get())) st->SetAnimation(0, "start", false);
+  ClearClips();
+  PlayClip(startAni.get(), "start");
   co_await platform::WaitForSeconds{kStartWait};
-  if (auto* st = StateOf(effectAni.get())) st->SetAnimation(0, "effect", false);
+  PlayClip(effectAni.get(), "effect");
   Show(resultObj.get(), true);
   Show(resultCover.get(), false);
   const std::int32_t faces[3] = {rec.nDICE1, rec.nDICE2, rec.nDICE3};

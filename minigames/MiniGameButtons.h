@@ -97,6 +97,9 @@ class HighLowButton : public MonoSingleton<HighLowButton> {
  private:
   platform::Routine ResultRoutine(R_00_DS_RESULT_DICE rec);
   platform::Routine StartRoutine();
+  void PlayClip(platform::SkeletonGraphic* clip, const char* name);
+  platform::Routine HideAtEnd(platform::Ref<platform::SkeletonGraphic> clip, platform::TrackEntryRef entry);
+  void ClearClips();
   void SetImage(platform::Color c);
   platform::Coroutine result_;
   platform::Coroutine fade_;

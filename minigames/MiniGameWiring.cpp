@@ -189,6 +189,14 @@ platform::Button* MiniGameWiring::BuildButton(const std::string& key, platform::
     platform::GameObject* cover = Overlay("Cover", slot, "mini_result_cover");
     hl->resultLabel = ui::TextNode("Score", cover, ui::Fill(), 28);
     hl->resultCover = cover;
+    // The result show's "start" and "effect" clips over the button, seen while they play.
+    for (auto [name, clip] : {std::pair{"StartAni", &hl->startAni}, std::pair{"EffectAni", &hl->effectAni}}) {
+      platform::GameObject* node = ui::Node(name, slot, ui::Fill());
+      auto* spine = node->AddComponent<platform::SkeletonGraphic>();
+      spine->skeletonDataAsset = platform::SkeletonDataAsset::Load("HighLowButton");
+      *clip = spine;
+      node->SetActive(false);
+    }
     hl->maintenance = Overlay("Maintenance", slot, "mini_maintenance");
     hl->rest = Overlay("Rest", slot, "mini_rest");
     hl->l_resultGold = GoldLabel(slot);
@@ -271,6 +279,9 @@ void MiniGameWiring::PlaceSceneParts(platform::GameObject* canvas) {
   manager->Show(false);
   manager->Clear();
   HighLowWiring::PlaceSceneParts(front);
+  // The floating gold rises towards the result label: it draws in front of
+  // the label's back and the countdown, so it reads all the way up.
+  gold->transform()->SetAsLastSibling();
   SnailWiring::PlaceSceneParts();
   BuildDiceRig();
 }

@@ -41,18 +41,20 @@ GameObject* GuildPointShopItem::Build(Transform* parent) {
   cell->lbButton = ui::RichNode("Price", ui::ImageNode("PriceBack", buy, At(0.5f, 0, 0, 28, 200, 40), "btn_small")->gameObject(),
                                 Fill(), 20);
 
+  // From the top: the title, the count of the player's entries on a line of
+  // its own, the picture, the gauge with its text, the price.
   GameObject* apply = ui::Node("Apply", root, Fill());
   cell->goApply = apply;
   cell->lbApplyMain = ui::TextNode("Title", apply, At(0.5f, 1, 0, -44, 270, 30), 20);
-  cell->imgApplyMain = ui::ImageNode("Picture", apply, At(0.5f, 0.5f, 0, 16, 120, 90), "");
-  cell->gauge = ui::FillNode("Gauge", ui::ImageNode("GaugeBack", apply, At(0.5f, 0, 0, 80, 240, 18), "gauge_bg")->gameObject(),
-                             Fill(), "gauge_fill", 0);
-  cell->lbGauge = ui::RichNode("GaugeText", apply, At(0.5f, 0, 0, 80, 240, 18), 14);
-  cell->lbApplyPrice = ui::RichNode("Price", ui::ImageNode("PriceBack", apply, At(0.5f, 0, 0, 28, 200, 40), "btn_small")->gameObject(),
-                                    Fill(), 20);
-  GameObject* applied = ui::Node("Applied", apply, At(1, 0.5f, -62, 50, 120, 40));
+  GameObject* applied = ui::Node("Applied", apply, At(0.5f, 1, 0, -70, 260, 20));
   cell->goApplyApply = applied;
   cell->lbApply = ui::RichNode("Text", applied, Fill(), 14);
+  cell->imgApplyMain = ui::ImageNode("Picture", apply, At(0.5f, 0.5f, 0, -2, 120, 90), "");
+  cell->gauge = ui::FillNode("Gauge", ui::ImageNode("GaugeBack", apply, At(0.5f, 0, 0, 64, 240, 18), "gauge_bg")->gameObject(),
+                             Fill(), "gauge_fill", 0);
+  cell->lbGauge = ui::RichNode("GaugeText", apply, At(0.5f, 0, 0, 64, 240, 18), 14);
+  cell->lbApplyPrice = ui::RichNode("Price", ui::ImageNode("PriceBack", apply, At(0.5f, 0, 0, 28, 200, 40), "btn_small")->gameObject(),
+                                    Fill(), 20);
 
   GameObject* exchange = ui::Node("Exchange", root, Fill());
   cell->goExchange = exchange;

@@ -93,8 +93,11 @@ void LobbyChat::Update() {
 }
 
 void LobbyChat::SendChatMessage() {
-  if (!input2) return;
-  const std::string& typed = input2->text();
+  if (input2) SendChatMessage(*input2);
+}
+
+void LobbyChat::SendChatMessage(platform::InputField& from) {
+  const std::string& typed = from.text();
   if (typed.find_first_not_of(' ') == std::string::npos) return;
   const std::string line = ChatBrackets(typed);
   if (ChatType == "Lobby") {
@@ -104,7 +107,7 @@ void LobbyChat::SendChatMessage() {
   } else if (ChatType == "Snail") {
     if (LobbyChatLinks::SendMiniChat) LobbyChatLinks::SendMiniChat("52", line);
   }
-  input2->SetText("");
+  from.SetText("");
 }
 
 void LobbyChat::AddChat(const R_00_REF_LOBBYCHAT01& m) { AddChat(m.nCHATTYPE, m.szNICK, m.szMESSAGE); }
@@ -120,15 +123,59 @@ void LobbyChat::AddChat(int nCHATTYPE, const std::string& szNICK, const std::str
   if (shortLog) shortLog->Push(line);
   lines_.push_back(line);
   while (lines_.size() > kMaxLines) lines_.pop_front();
-  if (!text) return;
-  std::string log;
-  for (const std::string& l : lines_) log += l + "\n";
-  text->SetText(std::move(log));
+  ShowLog();
 }
 
 void LobbyChat::Clear() {
   lines_.clear();
-  if (text) text->SetText("");
+  ShowLog();
+}
+
+void LobbyChat::ShowLog() {
+  if (text) {
+    std::string log;
+    for (const std::string& l : lines_) log += l + "\n";
+    text->SetText(std::move(log));
+  }
+  for (const auto& panel : panels_)
+    if (panel) panel->Show(lines_);
+}
+
+void LobbyChat::Attach(LobbyChatPanel* panel) {
+  Detach(panel);
+  panels_.emplace_back(panel);
+  panel->Show(lines_);
+}
+
+void LobbyChat::Detach(LobbyChatPanel* panel) {
+  std::erase_if(panels_, [panel](const platform::Ref<LobbyChatPanel>& p) { return !p || p.get() == panel; });
+}
+
+// ---- Chat panel of a mini-game popup ----------------------------------------------
+
+void LobbyChatPanel::Start() {
+  if (input) input->onSubmit.Add([this](const std::string&) { Send(); });
+}
+
+void LobbyChatPanel::OnEnable() {
+  if (LobbyChat* chat = LobbyChat::Instance()) chat->Attach(this);
+}
+
+void LobbyChatPanel::OnDisable() {
+  if (LobbyChat* chat = LobbyChat::Instance()) chat->Detach(this);
+}
+
+void LobbyChatPanel::Send() {
+  LobbyChat* chat = LobbyChat::Instance();
+  if (chat && input) chat->SendChatMessage(*input);
+}
+
+void LobbyChatPanel::Show(const std::deque<std::string>& lines) {
+  if (!text) return;
+  std::string shown;
+  for (std::size_t i = lines.size() > lineCount ? lines.size() - lineCount : 0; i < lines.size(); ++i)
+    shown += lines[i] + "\n";
+  text->SetText(std::move(shown));
 }
 
 // ---- Chat popup ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "platform/engine/Routine.h"
@@ -44,6 +45,24 @@ class ChatBalloon : public platform::Behaviour {
   platform::Coroutine running_;
 };
 
+// The lobby chat shown in a mini-game popup, which opens over the home view
+// while the lobby chat's own strip and popup are out of reach: the log's last
+// lines and a line input of its own that sends through the lobby chat, so the
+// popup's chat type picks the game. Attached to the chat while shown.
+class LobbyChatPanel : public platform::Behaviour {
+ public:
+  platform::Ref<platform::RichTextLabel> text;
+  platform::Ref<platform::InputField> input;
+  std::size_t lineCount = 5;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Send();
+  void Show(const std::deque<std::string>& lines);
+};
+
 class LobbyChat : public MonoSingleton<LobbyChat> {
  public:
   // Lines kept in the log; older ones drop off the top.
@@ -63,6 +82,8 @@ class LobbyChat : public MonoSingleton<LobbyChat> {
   void Update() override;
 
   void SendChatMessage();
+  // Sends the line typed in `from` by the chat type, then empties the field.
+  void SendChatMessage(platform::InputField& from);
   void AddChat(const R_00_REF_LOBBYCHAT01& m);
   void AddChat(const R_00_REF_LOBBYCHAT02& m);
   // The mini-game form (and the common path of the other two).
@@ -71,8 +92,15 @@ class LobbyChat : public MonoSingleton<LobbyChat> {
 
   const std::deque<std::string>& lines() const { return lines_; }
 
+  // The panels that show this log elsewhere (a mini-game popup's chat).
+  void Attach(LobbyChatPanel* panel);
+  void Detach(LobbyChatPanel* panel);
+
  private:
+  void ShowLog();
+
   std::deque<std::string> lines_;
+  std::vector<platform::Ref<LobbyChatPanel>> panels_;
 };
 
 class LobbyChattingPopup : public MonoSingleton<LobbyChattingPopup> {

@@ -137,3 +137,19 @@ void LobbyChatView::Build(GameObject* lobby) {
   backPad->SetActive(false);
   popupRoot->SetActive(false);
 }
+
+LobbyChatPanel* LobbyChatView::BuildPanel(GameObject* parent, std::size_t lines) {
+  GameObject* root = ui::Node("Chat", parent, Fill());
+  auto* panel = root->AddComponent<LobbyChatPanel>();
+  panel->lineCount = lines;
+  // The log above the input row; the row along the bottom, 40 high, with the
+  // field left of the send button.
+  panel->text = LogLabel("Log", root, ui::Rect{{0, 0}, {1, 1}, {0, 22}, {-16, -56}}, 16);
+  panel->text->raycastTarget = false;
+  GameObject* row = ui::Node("InputRow", root, ui::Rect{{0, 0}, {1, 0}, {0, 26}, {-12, 40}});
+  panel->input = ui::InputNode("Input", row, ui::Rect{{0, 0}, {1, 1}, {-37, 0}, {-74, 0}}, "input_chat", 16);
+  panel->input->SetCharacterLimit(100);
+  platform::Button* send = ui::ButtonNode("Send", row, At(1, 0.5f, -32, 0, 64, 40), "btn_send");
+  send->onClick.Add([panel] { panel->Send(); });
+  return panel;
+}

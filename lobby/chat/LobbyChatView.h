@@ -3,6 +3,10 @@
 // its short log and buttons, the player's own balloon and emoticon anchor, and
 // the chat popup with the chat side and the emoticon panel.
 
+#include <cstddef>
+
+class LobbyChatPanel;
+
 namespace platform {
 class GameObject;
 }
@@ -15,4 +19,8 @@ struct LobbyChatView {
   static constexpr const char* kSkeleton = "LobbyEmoticon";
 
   static void Build(platform::GameObject* lobby);
+  // The lobby chat's panel for a mini-game popup, as `parent`'s child "Chat"
+  // filling it: the log's last `lines` lines over the line input and its send
+  // button (the popup draws the panel's back).
+  static LobbyChatPanel* BuildPanel(platform::GameObject* parent, std::size_t lines);
 };

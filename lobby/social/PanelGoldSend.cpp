@@ -1,5 +1,6 @@
 #include "lobby/social/PanelGoldSend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,26 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
 }
 
+// amount + fee <= mygold, without overflow.
+bool Pays(std::int64_t amount, std::int64_t fee, std::int64_t mygold) {
+  std::int64_t total = 0;
+  if (__builtin_add_overflow(amount, fee, &total)) return fee < 0;
+  return total <= mygold;
+}
+
+// The smallest whole number (>= 1) whose single-precision value equals that of
+// `a` (>= 1): the integers that round to one float form a run, which starts
+// just above the midpoint between that float and the next one down (at the
+// midpoint itself when a tie rounds to it). Both floats and their midpoint
+// are exact in double precision.
+std::int64_t FloatRunStart(std::int64_t a) {
+  const float f = static_cast<float>(a);
+  const float below = std::nextafter(f, 0.0f);
+  const auto first = static_cast<std::int64_t>(std::ceil((static_cast<double>(below) + static_cast<double>(f)) / 2));
+  const std::int64_t start = static_cast<float>(first) == f ? first : first + 1;
+  return std::max<std::int64_t>(start, 1);
+}
+
 std::string Short(std::int64_t value) { return NumberUtil::ToStringWithKMB(value, false, 1, true, false); }
 
 }  // namespace
@@ -44,11 +65,24 @@ GoldSendStep AddGoldStep(std::int64_t mygold, std::int64_t maxMoney, std::int32_
   step.amount = amount;
   if (amount == current) return step;
   auto feeOf = [r](std::int64_t a) { return Truncate(r * static_cast<float>(a) / 100.0f); };
-  std::int64_t fee = feeOf(amount);
-  // Single precision can round the cap up past what the balance pays.
-  while (amount > 0 && amount + fee > mygold) fee = feeOf(--amount);
+  // Single precision can round the cap up past what the balance pays: the
+  // amount comes down to the largest one whose amount + fee the balance pays.
+  // The fee depends only on the amount's single-precision value, so a run of
+  // amounts sharing that value shares one fee and its best member is found at
+  // once; at large balances a run is millions of amounts long.
+  while (amount > 0) {
+    const std::int64_t fee = feeOf(amount);
+    if (Pays(amount, fee, mygold)) break;
+    const std::int64_t first = FloatRunStart(amount);
+    std::int64_t best = 0;
+    if (!__builtin_sub_overflow(mygold, fee, &best) && best >= first) {
+      amount = best;  // below `amount`, which does not pay
+      break;
+    }
+    amount = first - 1;
+  }
   step.amount = amount;
-  step.fee = fee;
+  step.fee = feeOf(amount);
   step.changed = true;
   return step;
 }

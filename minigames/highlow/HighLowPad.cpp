@@ -3,6 +3,7 @@
 #include "core/NumberUtil.h"
 #include "dispatch/cSocketProcess.h"
 #include "lobby/chat/LobbyChat.h"
+#include "lobby/chat/LobbyChatView.h"
 #include "minigames/ForwardCanvasManager.h"
 #include "minigames/MiniReq.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
@@ -29,7 +30,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr std::size_t kChatPanelLines = 5;
+constexpr std::size_t kChatPanelLines = 4;
 
 void Show(const platform::Ref<platform::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -91,18 +92,9 @@ void HighLowMainPad::Bind(HighLowMain& main) {
   main.onResultMoney.Add([this](const R_00_DS_RESULT_MONEY& r) {
     if (betHistory) betHistory->AddHistory(r);
   });
-  // Mini chat joins the lobby chat's log, as the snail race's does; the
-  // panel shows its last lines.
-  main.onMiniChat.Add([this](const R_00_MINI_CHAT& r) {
-    LobbyChat* chat = LobbyChat::Instance();
-    if (!chat) return;
-    chat->AddChat(r.nCHATTYPE, r.szNICK, r.szMESSAGE);
-    if (!chatText) return;
-    const auto& lines = chat->lines();
-    std::string shown;
-    for (std::size_t i = lines.size() > kChatPanelLines ? lines.size() - kChatPanelLines : 0; i < lines.size(); ++i)
-      shown += lines[i] + "\n";
-    chatText->SetText(std::move(shown));
+  // Mini chat joins the lobby chat's log, which the chat panel shows.
+  main.onMiniChat.Add([](const R_00_MINI_CHAT& r) {
+    if (LobbyChat* chat = LobbyChat::Instance()) chat->AddChat(r.nCHATTYPE, r.szNICK, r.szMESSAGE);
   });
 }
 
@@ -791,11 +783,11 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   betList->cellObject = BetListCell();
   pad->betList = betList;
 
-  // The mini chat's panel and its open button, remembered closed or open.
+  // The mini chat's panel, the lobby chat with its own line input, and its
+  // open button, remembered closed or open.
   GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -330, 150, 260, 120));
   ui::ImageNode("Back", chatPanel, ui::Fill(), "hl_chat_back", platform::Color(0, 0, 0, 0.35f))->raycastTarget = false;
-  pad->chatText = ui::RichNode("Lines", chatPanel, ui::At(0.5f, 0.5f, -10, 0, 230, 110), 16);
-  pad->chatText->raycastTarget = false;
+  pad->chat = LobbyChatView::BuildPanel(chatPanel, kChatPanelLines);
   auto* openChat = ui::ButtonNode("ChatOpen", body, ui::At(1, 0, -230, 110, 56, 40), "hl_btn_chat");
   openChat->gameObject()->SetActive(false);
   auto* chat = body->AddComponent<HighLowChatBtnSet>();

@@ -23,6 +23,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 
+class LobbyChatPanel;
+
 namespace HighLow {
 
 // What the pad drives on the front canvas and the dice, filled by their owners.
@@ -66,7 +68,7 @@ class HighLowMainPad : public platform::Behaviour {
 
   // The side views.
   platform::Ref<HighLowMiniHistory> miniHistory;
-  platform::Ref<platform::RichTextLabel> chatText;  // the mini chat panel's last lines
+  platform::Ref<LobbyChatPanel> chat;  // the mini chat panel: the lobby chat's last lines and input
   platform::Ref<HighLowHistory> history;
   platform::Ref<HighLowBetHistoryController> betHistory;
   platform::Ref<HighLowBetListController> betList;

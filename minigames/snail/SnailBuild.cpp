@@ -3,6 +3,8 @@
 // toggles, the payout text and the sound switch.
 #include <functional>
 
+#include "lobby/chat/LobbyChat.h"
+#include "lobby/chat/LobbyChatView.h"
 #include "minigames/snail/SnailBetPad.h"
 #include "minigames/snail/SnailMainPad.h"
 #include "minigames/snail/SnailPanels.h"
@@ -310,7 +312,11 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
     ranking->rankingItems.emplace_back(row);
   }
   pad->ranking = ranking;
-  // The chat panel is the lobby's own chat: the toggle only remembers its state.
+
+  // The chat panel, while its toggle is on: the lobby chat with its own line
+  // input, in the top right corner between the toggles and the track.
+  GameObject* chatPanel = Panel("ChatPanel", body, ui::At(1, 1, -165, -147, 300, 110), pad->chatBtn.get());
+  pad->chat = LobbyChatView::BuildPanel(chatPanel, 3);
 }
 
 }  // namespace

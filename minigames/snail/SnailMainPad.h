@@ -25,6 +25,7 @@ class SnailBetListController;
 class SnailBetHistoryController;
 class SnailSoundManager;
 class SnailToggleBtn;
+class LobbyChatPanel;
 
 namespace Snail {
 // The finishing order of one race.
@@ -69,6 +70,7 @@ class SnailMainPad : public MonoSingleton<SnailMainPad> {
   platform::Ref<SnailRanking> ranking;
   platform::Ref<SnailSoundManager> sound;
   platform::Ref<SnailToggleBtn> betListBtn, chatBtn, historyBtn, rankBtn;
+  platform::Ref<LobbyChatPanel> chat;  // the chat panel: the lobby chat's last lines and input
   platform::Ref<platform::Text> resultGoldText;
   std::string resultGoldWinFont = "WinFont", resultGoldLoseFont = "LoseFont";
   platform::Ref<platform::SkeletonGraphic> resultGoldWinSpine;

@@ -86,7 +86,11 @@ void InputField::Set(std::string value, bool sendCallback) {
   int n = 0;
   for (auto& c : SplitChars(value)) {
     if (characterLimit_ > 0 && n >= characterLimit_) break;
-    if (!Accepts(c, n)) continue;
+    // A field that keeps line breaks keeps a text's carriage returns and
+    // tabs as it is given them, so a text set and left untouched reads back
+    // as it came; typing enters neither.
+    const bool kept = lineType == LineType::MultiLineNewline && (c == "\t" || c == "\r");
+    if (!kept && !Accepts(c, n)) continue;
     text_ += c;
     ++n;
   }

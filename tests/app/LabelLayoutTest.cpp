@@ -172,6 +172,9 @@ struct LayoutRow {
   Lies lies = Lies::Apart;
 };
 
+// The point shop's apply goods of the pointshop scenario.
+constexpr const char* kApplyCell = "Canvas/GuildPointShop/Window/Goods/Contents/GoodsP1";
+
 const std::vector<LayoutRow>& Rows() {
   static const std::vector<LayoutRow> rows = {
       // Capsa Darez: a seat's round total under its money, the own total above the bottom edge.
@@ -259,6 +262,17 @@ const std::vector<LayoutRow>& Rows() {
        ListRow(&Guild::GuildRankingItem::guildName, RoyalFlushRow)},
       {"tour", "ranking", "guild row name / points", ListRow(&Guild::GuildRankingItem::guildName, RoyalFlushRow),
        ListRow(&Guild::GuildRankingItem::guildPoint, RoyalFlushRow)},
+      // The point shop: the home view's two buttons clear of the game list's
+      // rows; the apply cell's count of entries and its gauge text clear of
+      // the goods picture.
+      {"pointshop", "pointshop-home", "point-shop button / gin row", At("Canvas/Main/PointShop"),
+       At("Canvas/Main/GameList/Content/GameBtn43")},
+      {"pointshop", "pointshop-home", "second point-shop button / darez row", At("Canvas/Main/PointShop2"),
+       At("Canvas/Main/GameList/Content/GameBtn36")},
+      {"pointshop", "pointshop-open", "apply cell's entries / picture", At(std::string(kApplyCell) + "/Apply/Applied/Text"),
+       At(std::string(kApplyCell) + "/Apply/Picture")},
+      {"pointshop", "pointshop-open", "apply cell's gauge text / picture", At(std::string(kApplyCell) + "/Apply/GaugeText"),
+       At(std::string(kApplyCell) + "/Apply/Picture")},
   };
   return rows;
 }

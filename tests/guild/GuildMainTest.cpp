@@ -438,6 +438,20 @@ TEST_F(GuildMainTest, TheNoticeIsCutOnCodePoints) {
   platform::Input::QueueText("\n");
   Settle(2);
   EXPECT_EQ(edit->_inputField->text(), "Welcome!\n\n\nTrain daily.\n");
+  edit->PopupClose();
+  Settle(60);
+
+  // Carriage returns and tabs of an untouched notice go back too.
+  notice.lNOTICE = {"Rules:\r\n\t1. Be kind", "\r\n\t2. Train\t daily"};
+  Push(notice);
+  Settle();
+  Main()->OnEditNotice();
+  Settle();
+  ASSERT_TRUE(Popups()->IsOpen("GuildIntroduceEdit"));
+  edit = Popups()->FindPopup("GuildIntroduceEdit")->GetComponent<Guild::GuildEdit>();
+  edit->OnOk();
+  sent = lobbytest::ReadRequest<S_00_REQ_GD_M_NOTICE_EDIT>(WaitSent(441, 3));
+  EXPECT_EQ(sent.lNOTICE[0] + sent.lNOTICE[1] + sent.lNOTICE[2], "Rules:\r\n\t1. Be kind\r\n\t2. Train\t daily");
 }
 
 TEST_F(GuildMainTest, LeavingDisbandingAndTheDailyScore) {

@@ -15,6 +15,10 @@
 #include "minigames/highlow/HighLowGame.h"
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
+#include "minigames/MiniGameMessages.h"
+#include "minigames/snail/SnailMessages.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 #include "platform/engine/Engine.h"
 #include "shell/scene/cSceneManager.h"
 #include "tests/lobby/main/MainSceneFixture.h"
@@ -52,6 +56,19 @@ class HighLowLobbyTest : public lobbytest::MainSceneTest {
     return Find<HighLow::HighLowMainPad>();
   }
   static bool Closed() { return !PopupManager::Instance()->IsOpen("HighLow"); }
+  // A finger's tap on the object's centre, through the platform's input.
+  void TapOn(const std::string& path) {
+    platform::GameObject* object = Object(path);
+    ASSERT_NE(object, nullptr) << path;
+    ASSERT_TRUE(object->activeInHierarchy()) << path;
+    platform::Vector3 corners[4];
+    object->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+    platform::Input::QueueMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    platform::Input::QueueMouseUp(0);
+    Frames(1);
+  }
   static bool Seen(platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 };
 
@@ -131,32 +148,60 @@ TEST_F(HighLowLobbyTest, TheCountdownStopsWhileTheLobbyButtonIsInMaintenance) {
   EXPECT_EQ(counter->_number, 12);
 }
 
-// Mini chat goes out as 604 while the popup is open, and what comes back
-// shows in the popup's chat panel.
-TEST_F(HighLowLobbyTest, MiniChatIsSentAndShownWhileThePopupIsOpen) {
-  ASSERT_TRUE(Open());
-  LobbyChat* chat = LobbyChat::Instance();
-  ASSERT_TRUE(chat);
-  EXPECT_EQ(chat->ChatType, "HighLow");
-  ASSERT_TRUE(chat->input2);
-  chat->input2->SetText("hello");
-  chat->SendChatMessage();
-  testsupport::PeerMessage sent = WaitSent(604);
-  EXPECT_FALSE(sent.body.empty());
-  R_00_MINI_CHAT back;
-  back.szGAMECODE = "51";
-  back.szNICK = "Ann";
-  back.szMESSAGE = "hi there";
-  Push(back);
-  auto* pad = Find<HighLow::HighLowMainPad>();
-  ASSERT_TRUE(pad && pad->chatText);
-  EXPECT_NE(pad->chatText->text.find("hi there"), std::string::npos) << pad->chatText->text;
-  pad->OnClose();
-  EXPECT_TRUE(RunUntil(Closed));
-  EXPECT_EQ(chat->ChatType, "Lobby");
+// Mini chat is typed into the open popup's chat panel, the lobby chat, while
+// the lobby chat's own strip (in the lobby view) is out of reach: it goes out
+// as 604 with the popup's game code after the lobby chat's replacements, and
+// the line that comes back (605) shows in that panel.
+TEST_F(HighLowLobbyTest, MiniChatIsTypedInEachPopupsChatPanelAndComesBackThere) {
+  struct Case {
+    const char* popup;
+    const char* code;
+    const char* toggle;  // the panel's toggle, when it starts closed
+  };
+  const Case cases[] = {{"HighLow", "51", nullptr}, {"Snail", "52", "ChatBtn"}};
+  std::size_t sentSoFar = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    const std::string popup = c.popup;
+    if (popup == "HighLow") {
+      ASSERT_TRUE(Open());
+    } else {
+      PopupManager::Instance()->Open("Snail", platform::Value(R_00_SR_GAMEINFO{}));
+      ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->IsOpen("Snail"); }));
+    }
+    LobbyChat* chat = LobbyChat::Instance();
+    ASSERT_TRUE(chat);
+    EXPECT_FALSE(chat->gameObject()->activeInHierarchy()) << "the lobby view's chat strip is not on the screen";
+    EXPECT_EQ(chat->ChatType, popup);
+    const std::string pad = "Canvas/PopupManager/" + popup + "(Clone)/Pad/";
+    if (c.toggle) TapOn(pad + c.toggle);
+    const std::string panel = pad + "ChatPanel/Chat/";
+    TapOn(panel + "InputRow/Input");
+    platform::Input::QueueText("hi [a] <b>");
+    Frames(2);
+    TapOn(panel + "InputRow/Send");
+    const auto sent = maintest::ReadRequest<S_00_REQ_MINI_CHAT>(WaitSent(S_00_REQ_MINI_CHAT::kId, ++sentSoFar));
+    EXPECT_EQ(sent.szGAMECODE, c.code);
+    EXPECT_EQ(sent.szMESSAGE, "hi (a) (b)");
+    EXPECT_EQ(Object(panel + "InputRow/Input")->GetComponent<platform::InputField>()->text(), "");
+
+    R_00_MINI_CHAT back;
+    back.szGAMECODE = c.code;
+    back.szNICK = "Ann";
+    back.szMESSAGE = sent.szMESSAGE;
+    Push(back);
+    const std::string& log = Object(panel + "Log")->GetComponent<platform::RichTextLabel>()->text;
+    EXPECT_NE(log.find("Ann"), std::string::npos) << log;
+    EXPECT_NE(log.find("hi (a) (b)"), std::string::npos) << log;
+
+    PopupManager::Instance()->Close(popup);
+    EXPECT_TRUE(RunUntil([&] { return !PopupManager::Instance()->IsOpen(popup) && chat->ChatType == "Lobby"; }))
+        << "closed, the lobby chat sends lobby chat again";
+  }
 }
 
-// The floating gold over the lobby rises far enough to be seen.
+// The floating gold over the lobby rises far enough to be seen, in front of
+// the result label whose back it rises towards.
 TEST_F(HighLowLobbyTest, TheFloatingGoldRisesAVisibleDistance) {
   auto* front = ForwardCanvasManager::Instance();
   ASSERT_TRUE(front && front->lb_ResultGold);
@@ -170,6 +215,10 @@ TEST_F(HighLowLobbyTest, TheFloatingGoldRisesAVisibleDistance) {
   const float startY = front->plusPos->position().y;
   Frames(40);
   EXPECT_GE(t->position().y - startY, 40) << "pixels of rise";
+  auto* result = Find<HighLowMainResult>();
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->transform()->parent(), t->parent());
+  EXPECT_GT(t->GetSiblingIndex(), result->transform()->GetSiblingIndex()) << "drawn after the result label";
 }
 
 TEST_F(HighLowLobbyTest, TheGameInfoOpensThePopupAndItsPadFollowsTheRound) {

@@ -215,6 +215,30 @@ TEST_F(MiniGameButtonsTest, HighLowResultWaitsForTheDiceThenShowsFacesAndScore) 
   EXPECT_EQ(hl->resultLabel->color, hl->lowColor);
 }
 
+// The result show plays "start" over the button, then "effect" as the dice
+// show; each clip is seen while it plays.
+TEST_F(MiniGameButtonsTest, HighLowResultPlaysItsStartAndEffectClips) {
+  ASSERT_TRUE(hl->startAni && hl->effectAni) << "the button builds both clips";
+  HighLowButton::diceRolling = [] { return false; };
+  auto playing = [](platform::SkeletonGraphic* clip) {
+    auto e = clip->AnimationState().GetCurrent(0);
+    return clip->gameObject()->activeInHierarchy() && e && !e->IsComplete() ? e->animationName() : std::string();
+  };
+  EXPECT_FALSE(hl->startAni->gameObject()->activeSelf());
+  EXPECT_FALSE(hl->effectAni->gameObject()->activeSelf());
+  const double start = platform::Time::time();
+  hl->SetResult(R_00_DS_RESULT_DICE{});
+  FramesUntil([&] { return playing(hl->startAni.get()) == "start"; }, 300);
+  EXPECT_NEAR(platform::Time::time() - start, 0.2, 0.05) << "after the grey fade";
+  EXPECT_EQ(playing(hl->effectAni.get()), "");
+  FramesUntil([&] { return playing(hl->effectAni.get()) == "effect"; }, 300);
+  EXPECT_NEAR(platform::Time::time() - start, 0.2 + HighLowButton::kStartWait, 0.05);
+  EXPECT_TRUE(Shown(hl->resultObj)) << "with the dice";
+  FramesUntil([&] { return !hl->effectAni->gameObject()->activeSelf(); }, 300);
+  EXPECT_FALSE(hl->startAni->gameObject()->activeSelf());
+  EXPECT_FALSE(hl->effectAni->gameObject()->activeSelf()) << "hidden once played";
+}
+
 TEST_F(MiniGameButtonsTest, SnailResultWaitsByRacePastSeconds) {
   struct Case {
     float resultTime;

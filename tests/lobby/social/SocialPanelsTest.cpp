@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "core/ClientConfig.h"
 #include "core/Config.h"
 #include "core/Slang.h"
@@ -59,6 +64,63 @@ TEST(GoldSendMathTest, CapAndFeeInSinglePrecision) {
   EXPECT_EQ(FeeRateText(5500), "5.5");
   EXPECT_EQ(FeeRateText(2500), "2.5");
   EXPECT_EQ(FeeRateText(0), "0");
+}
+
+// The form's cap as the rule states it: the single-precision quotient, truncated.
+std::int64_t GoldSendCap(std::int64_t mygold, std::int64_t maxMoney, std::int32_t feeRate) {
+  const float r = static_cast<float>(feeRate) / 1000.0f;
+  const float quotient = static_cast<float>(mygold) / ((r + 100.0f) / 100.0f);
+  return std::min(quotient >= 9.2e18f ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(quotient),
+                  maxMoney);
+}
+
+std::int64_t GoldSendFee(std::int32_t feeRate, std::int64_t amount) {
+  return static_cast<std::int64_t>(static_cast<float>(feeRate) / 1000.0f * static_cast<float>(amount) / 100.0f);
+}
+
+// The form's correction as the rule states it, one unit at a time from
+// `amount`; none when it would take more than `budget` steps.
+std::optional<GoldSendStep> CorrectOneByOne(std::int64_t mygold, std::int32_t feeRate, std::int64_t amount,
+                                            std::int64_t budget) {
+  std::int64_t fee = GoldSendFee(feeRate, amount);
+  for (; amount > 0 && amount + fee > mygold; fee = GoldSendFee(feeRate, --amount))
+    if (budget-- == 0) return std::nullopt;
+  return GoldSendStep{amount, fee, true};
+}
+
+TEST(GoldSendMathTest, LargeBalancesCorrectInBoundedWork) {
+  // Balances with uneven digits from a thousand to the largest a money
+  // record carries, each at the record's largest cap and press.
+  std::vector<std::int64_t> balances;
+  for (double b = 1'000; b < 2.1e17; b *= 1.731) balances.push_back(static_cast<std::int64_t>(b));
+  for (std::int64_t b : {std::int64_t{16'777'217}, std::int64_t{1'000'000'000'007}, std::int64_t{10'000'000'000'000'000},
+                         std::int64_t{100'000'000'000'000'000}, std::int64_t{200'000'000'000'000'000}, wire::kMoneyMax})
+    balances.push_back(b);
+  int exact = 0, corrected = 0;
+  for (std::int32_t rate : {0, 1, 2500, 5000, 5500, 10000, 33333}) {
+    for (std::int64_t mygold : balances) {
+      SCOPED_TRACE(testing::Message() << mygold << " at rate " << rate);
+      const std::int64_t cap = GoldSendCap(mygold, wire::kMoneyMax, rate);
+      const GoldSendStep step = AddGoldStep(mygold, wire::kMoneyMax, rate, 0, wire::kMoneyMax);
+      ASSERT_GT(step.amount, 0);
+      ASSERT_LE(step.amount, cap);
+      EXPECT_EQ(step.fee, GoldSendFee(rate, step.amount));
+      EXPECT_LE(step.amount + step.fee, mygold) << "the balance pays amount and fee";
+      if (step.amount < cap) {
+        EXPECT_GT(step.amount + 1 + GoldSendFee(rate, step.amount + 1), mygold) << "one more would not be paid";
+      }
+      // Where the rule's single corrections end in reasonable time, the
+      // result is the same to the unit.
+      if (auto slow = CorrectOneByOne(mygold, rate, cap, 300'000)) {
+        EXPECT_EQ(step.amount, slow->amount);
+        EXPECT_EQ(step.fee, slow->fee);
+        ++exact;
+        if (!CorrectOneByOne(mygold, rate, cap, 1'000)) ++corrected;
+      }
+    }
+  }
+  EXPECT_GT(exact, 100) << "most balances are compared with the one-by-one rule";
+  EXPECT_GT(corrected, 10) << "many of them after more than a thousand single corrections";
 }
 
 TEST(SocialTextTest, GuildLineNickCutAndBrackets) {

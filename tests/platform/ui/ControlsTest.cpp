@@ -212,6 +212,21 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWithinItsLimitAndType) {
   Tap({10, 10});
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended.size(), 3u);
+
+  // A text set by code keeps its breaks, returns and tabs in a field that
+  // keeps line breaks; typing enters no return or tab.
+  const std::pair<LineType, const char*> kept[] = {
+      {LineType::SingleLine, "ab"}, {LineType::MultiLineSubmit, "ab"}, {LineType::MultiLineNewline, "a\r\n\tb"}};
+  for (const auto& [type, text] : kept) {
+    field->lineType = type;
+    field->SetText("a\r\n\tb");
+    EXPECT_EQ(field->text(), text) << static_cast<int>(type);
+  }
+  field->ActivateInputField();
+  Input::QueueText("\tc");
+  Frames(1);
+  EXPECT_EQ(field->text(), "a\r\n\tbc");
+  field->DeactivateInputField();
 }
 
 TEST_F(ControlsTest, AClickThatSwitchesTheEventSystemOffEndsTheFrameCleanly) {
