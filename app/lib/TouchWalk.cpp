@@ -115,10 +115,21 @@ const GameObject* Holder(const GameObject& target) {
   return &target;
 }
 
-// The object's rectangle on the screen (UI toolkit), lower left and upper right.
+// The object's place on the screen, lower left and upper right: its
+// rectangle (UI toolkit) or its box collider (sprite toolkit).
 std::optional<std::pair<Vector2, Vector2>> ScreenRect(const GameObject& object) {
   auto* rect = UiRect(object);
-  if (!rect) return std::nullopt;
+  if (!rect) {
+    platform::WidgetCamera* widgets = SpriteToolkitCamera(object);
+    if (!widgets) return std::nullopt;
+    const auto* box = object.GetComponent<platform::BoxCollider>();
+    const platform::Vector3 half{box->size.x / 2, box->size.y / 2, 0};
+    const platform::Vector3 a = widgets->camera()->WorldToScreenPoint(
+        object.transform()->TransformPoint({box->center.x - half.x, box->center.y - half.y, box->center.z}));
+    const platform::Vector3 b = widgets->camera()->WorldToScreenPoint(
+        object.transform()->TransformPoint({box->center.x + half.x, box->center.y + half.y, box->center.z}));
+    return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
   platform::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   const platform::Camera* camera = CanvasCamera(object);
@@ -137,8 +148,12 @@ bool CoversTheScreen(const GameObject& object) {
 // fade, a blocker) takes presses in front of the control at the point: a
 // window shown over the scene covers it on purpose.
 bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject* holder) {
+  if (SpriteToolkitCamera(control)) {
+    const GameObject* front = FrontMostAt(control, at);
+    return front && !IsUnder(front, holder) && CoversTheScreen(*front);
+  }
   auto* events = platform::EventSystem::current();
-  if (!events || SpriteToolkitCamera(control)) return false;
+  if (!events) return false;
   platform::PointerEventData probe;
   probe.position = at;
   std::vector<platform::RaycastResult> hits;
@@ -231,16 +246,7 @@ bool ClicksOnRelease(const GameObject& target) {
 std::optional<Vector2> VisiblePoint(const GameObject& target, Vector2 centre) {
   if (WhyMissed(target, centre).empty()) return centre;
   // The object's place on the screen: its rectangle, or its box collider's.
-  std::optional<std::pair<Vector2, Vector2>> place = ScreenRect(target);
-  if (platform::WidgetCamera* widgets = SpriteToolkitCamera(target); widgets && !place) {
-    const auto* box = target.GetComponent<platform::BoxCollider>();
-    const platform::Vector3 half{box->size.x / 2, box->size.y / 2, 0};
-    const platform::Vector3 a = widgets->camera()->WorldToScreenPoint(
-        target.transform()->TransformPoint({box->center.x - half.x, box->center.y - half.y, box->center.z}));
-    const platform::Vector3 b = widgets->camera()->WorldToScreenPoint(
-        target.transform()->TransformPoint({box->center.x + half.x, box->center.y + half.y, box->center.z}));
-    place = std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
+  const std::optional<std::pair<Vector2, Vector2>> place = ScreenRect(target);
   if (!place) return std::nullopt;
   for (float fy : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
     for (float fx : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {

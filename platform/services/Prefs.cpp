@@ -67,10 +67,23 @@ class Folder {
 
   void Start(const std::string& path) {
     Stop();
+    // The connection is opened here, so that a failure is logged by the
+    // caller: the thread itself never logs (it may still run while the
+    // process exits and its log is gone).
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      Log::Warning("Settings store: no journal folding for " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+      sqlite3_close_v2(db);
+      db = nullptr;
+    }
+    if (db) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_exec(db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    }
     std::lock_guard lock(m_);
     stop_ = asked_ = false;
     written_ = folded_ = 0;
-    thread_ = std::make_unique<std::thread>([this, path] { Run(path); });
+    thread_ = std::make_unique<std::thread>([this, db] { Run(db); });
   }
   // After a write made it into the journal.
   void Noted() {
@@ -102,17 +115,7 @@ class Folder {
   }
 
  private:
-  void Run(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-      Log::Warning("Settings store: no journal folding for " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-      sqlite3_close_v2(db);
-      db = nullptr;
-    }
-    if (db) {
-      sqlite3_busy_timeout(db, 2000);
-      sqlite3_exec(db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    }
+  void Run(sqlite3* db) {
     std::unique_lock lock(m_);
     for (;;) {
       cv_.wait(lock, [&] { return stop_ || asked_ || written_ != folded_; });

@@ -32,6 +32,9 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Game38", "Canvas/HoldemMenu/Panel/Guide", "the closed menu panel"},
       // The legacy table's menu bar waits beside the screen until its button slides it in.
       {"Game44", "Game44/Panel_Menu/BarHolder/Bar/*", "the closed menu bar"},
+      // The reply window opened from a player's profile lies over it.
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnAddFriend", "under the reply window opened from the profile"},
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnMessage", "under the reply window opened from the profile"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
       {"Main", "Canvas/Main/GameList/Content/GameBtn38", "scrolled out of the list's view"},
       {"Main", "Canvas/Main/GameList/Content/GameBtn42", "scrolled out of the list's view"},
