@@ -1,5 +1,7 @@
 #include "games/animaldice/ADChipBettingScene.h"
 
+
+#include <algorithm>
 #include <string>
 
 #include "core/ResourceItemBase.h"
@@ -203,9 +205,21 @@ void animaldice::BuildChipBetting(TableScene& scene) {
   for (const BoardPlace& b : kBoards) BuildBoard(table, b, manager);
   BuildChipBar(table, manager);
 
-  // The overlay that takes taps while the boards are off.
-  platform::Image* block = WorldImage("ForbiddenButton", table, {0, 4, -1}, "ad_board_block", platform::Color(0, 0, 0, 0));
-  block->gameObject()->AddComponent<platform::BoxCollider2D>()->size = {120, 34};
+  // The overlay that takes taps while the boards are off: over the boards'
+  // own rectangle and no wider, so the side seats beside the boards keep
+  // their taps.
+  float left = 0, right = 0, bottom = 0, top = 0;
+  for (const BoardPlace& b : kBoards) {
+    float hx = 0, hy = 0;
+    ADChipSpawner::HalfExtents(b.size, hx, hy);
+    left = std::min(left, b.at.x - hx);
+    right = std::max(right, b.at.x + hx);
+    bottom = std::min(bottom, b.at.y - hy);
+    top = std::max(top, b.at.y + hy);
+  }
+  platform::Image* block = WorldImage("ForbiddenButton", table, {(left + right) / 2, (bottom + top) / 2, -1},
+                                      "ad_board_block", platform::Color(0, 0, 0, 0));
+  block->gameObject()->AddComponent<platform::BoxCollider2D>()->size = {right - left, top - bottom};
   auto* blockButton = block->gameObject()->AddComponent<platform::Button>();
   blockButton->targetGraphic = block;
   blockButton->onClick.Add([m = platform::Ref<ADChipBettingManager>(manager)] {

@@ -48,9 +48,12 @@ constexpr float kSeatLineStep = 3.6f;
 // slots are spread by the same ratio, so the own hand overlaps as little.
 constexpr float kOwnSeatSpread = 0.9624374f / 0.5297738f;
 // The own seat sits high enough for its round money below its money label,
-// the top seat's invite button clear of the arranging screen's first row.
-const Vector3 kSeatAt[DarezWiring::kSeats] = {{0, -24, 0}, {56, 0, 0}, {0, 29, 0}, {-56, 0, 0}};
-const Vector3 kSeatHidden[DarezWiring::kSeats] = {{0, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
+// and right of the own hand (11.7 units either side of the centre; the seat
+// view is 7.8 to either side of its own), so that the hand laid out at the
+// line results leaves its photo, nick and money in sight and in reach. The
+// top seat's invite button stays clear of the arranging screen's first row.
+const Vector3 kSeatAt[DarezWiring::kSeats] = {{21, -24, 0}, {56, 0, 0}, {0, 29, 0}, {-56, 0, 0}};
+const Vector3 kSeatHidden[DarezWiring::kSeats] = {{21, -60, 0}, {100, 0, 0}, {0, 60, 0}, {-100, 0, 0}};
 // The seat's cards lie towards the table's centre from the seat view.
 const Vector3 kSeatCardsAt[DarezWiring::kSeats] = {{0, -16, 0}, {40, 0, 0}, {0, 14, 0}, {-40, 0, 0}};
 // The done marks (6 units wide) beside the seat's cards, on the side towards

@@ -190,8 +190,9 @@ platform::Routine DarezUserOut::ActionRoutine() {
   const std::string nick = view->Nick();
   platform::Ref<GamePlayer> held(view);
   co_await CC::Move(view, anchor->hideUserPos->position(), moveTime);
-  // A player who sat down here meanwhile keeps the view.
-  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Clear();
+  // A player who sat down here meanwhile keeps the view; else the view,
+  // off the table now, goes back to its pool rather than wait there shown.
+  if (GamePlayer* v = held.get(); v && v->Nick() == nick) v->Back();
 }
 
 void DarezChairState::Func() { Handle(R_ID_CHAIRSTATE(SubGameSocket::m_bytebuffer)); }
@@ -203,6 +204,10 @@ void DarezChairState::Handle(const R_ID_CHAIRSTATE& pk) {
     if (chair.nSTATE == 0) continue;
     const int position = GameUtils::ConvertToRoomIdx(chair.stUSER.nSERIAL);
     if (DarezPlayerPos* seat = DarezPlayerPos::At(position)) seat->SetUpInviteButtonArgumnets(chair.nSTATE == 5, position);
+    // An empty chair shows its invitation, not a seat view: the view parked
+    // off the table goes back to its pool until a player sits there.
+    if (chair.nSTATE == 5)
+      if (GamePlayer* view = GamePlayer::Shown(position)) view->Back();
   }
 }
 

@@ -30,6 +30,14 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Game38", "Canvas/HoldemMenu/Panel/Sound", "the closed menu panel"},
       {"Game38", "Canvas/HoldemMenu/Panel/FullScreenOn", "the closed menu panel"},
       {"Game38", "Canvas/HoldemMenu/Panel/Guide", "the closed menu panel"},
+      // Domino99's own pad slides up from below the screen for a second as the player sits down.
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "sliding in from below the screen"},
+      // The animal dice history panel, opened by its tab, lies over the
+      // table's right-hand side until the tab closes it again.
+      {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "under the open history panel"},
+      {"Game42", "World/Seats/Views/GamePlayer(11)/View/Photo", "under the open history panel, full table"},
+      {"Game42", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the open history panel, full table"},
+      {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "under the open history panel"},
       // The legacy table's menu bar waits beside the screen until its button slides it in.
       {"Game44", "Game44/Panel_Menu/BarHolder/Bar/*", "the closed menu bar"},
       // The reply window opened from a player's profile lies over it.
@@ -59,17 +67,10 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
 inline const std::vector<OutOfReach>& BeingMended() {
   static const std::vector<OutOfReach> table = {
       // Table seats: photo taps of seat views that lie off the screen.
-      {"Game36", "World/Seats/Views/GamePlayer(4)/View/Photo", "seat view off the screen (-260, 390), arranging"},
-      {"Game36", "World/Seats/Views/GamePlayer(5)/View/Photo", "seat view off the screen (640, 930), arranging"},
       {"Game41", "World/Seats/Views/GamePlayer(6)/View/Photo", "seat view off the screen (1540, 390), after-leave"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "own pad's view off the screen (336, -100)"},
       // Table seats: photo taps covered by the table's own parts.
-      {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by the own cards, line-results"},
       {"Game37", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by World/DominoBoard/BoardTap"},
       {"Game37", "World/DominoBoneCountSet/DominoCard_0", "covered by Canvas/BoneCountBg/Count, dealt"},
-      {"Game42", "World/Seats/Views/GamePlayer(20)/View/Photo", "covered by World/ADBettingTable/ForbiddenButton"},
-      {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "covered by Canvas/ADHistoryPopup/Back, history"},
-      {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "covered by Canvas/ADHistoryPopup/Back, history"},
       // The snail race's chip pad: its colour buttons lie under the betting pad.
       {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_blue/ColorBtn", "covered by the betting pad"},
       {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_red/ColorBtn", "covered by the betting pad"},

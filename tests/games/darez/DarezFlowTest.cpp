@@ -27,8 +27,7 @@ TEST_F(DarezFlowTest, TheRoomEntryLoadsTheTableAndSeatsThePlayersWithTheInviteRu
   EXPECT_EQ(View(0)->Nick(), "me");
   EXPECT_EQ(View(3)->Nick(), "ann");
   EXPECT_EQ(View(2)->Nick(), "cid");
-  EXPECT_EQ(View(1)->transform()->position(), GameUserPosition::At(1)->hideUserPos->position())
-      << "the empty chair waits at its hidden anchor";
+  EXPECT_EQ(View(1), nullptr) << "the empty chair shows no seat view, off the table or on it";
   EXPECT_EQ(DarezChairState::st_winLose, (std::vector<int>{-1, -1, -1, -1}));
 
   // Button 23 in state 1: the empty seat offers the invitation, the taken ones do not.
@@ -191,6 +190,8 @@ TEST_F(DarezFlowTest, SeatChangesMoveTheViewsAndALeaverDoesNotClearTheNextPlayer
   Drain();
   Frames(20);
   EXPECT_TRUE(InviteShown(2)) << "the seat left is offered for invitation";
+  Frames(60);
+  EXPECT_EQ(View(2), nullptr) << "the leaver's view, slid off the table, is no longer shown";
   R_ID_CHAIRMOD sit;
   sit.stFROM = Chair(-1, "");
   sit.stTO = Chair(3, "eve");
