@@ -58,12 +58,9 @@ inline const std::vector<OutOfReach>& BeingMended() {
       // Table seats: photo taps of seat views that lie off the screen.
       {"Game36", "World/Seats/Views/GamePlayer(4)/View/Photo", "seat view off the screen (-260, 390), arranging"},
       {"Game36", "World/Seats/Views/GamePlayer(5)/View/Photo", "seat view off the screen (640, 930), arranging"},
-      {"Game41", "World/Seats/Views/GamePlayer(6)/View/Photo", "seat view off the screen (1540, 390), after-leave"},
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "own pad's view off the screen (336, -100)"},
       // Table seats: photo taps covered by the table's own parts.
       {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by the own cards, line-results"},
-      {"Game37", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by World/DominoBoard/BoardTap"},
-      {"Game37", "World/DominoBoneCountSet/DominoCard_0", "covered by Canvas/BoneCountBg/Count, dealt"},
       {"Game42", "World/Seats/Views/GamePlayer(20)/View/Photo", "covered by World/ADBettingTable/ForbiddenButton"},
       {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "covered by Canvas/ADHistoryPopup/Back, history"},
       {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "covered by Canvas/ADHistoryPopup/Back, history"},
