@@ -1,6 +1,7 @@
 #include "games/banting/BantingSeats.h"
 
 #include <cmath>
+#include <functional>
 
 #include "comm/socket/SubGameSocket.h"
 #include "core/ResourceContainer.h"
@@ -107,10 +108,15 @@ platform::Routine UserOut_Banting::ActionRoutine() {
   if (_idx != 0 && seat) seat->SetActive(false, kPadFade);
   if (!view || !anchor || !anchor->hideUserPos) co_return;
   // A player who sat down here meanwhile keeps the view and the seat part.
+  // A cleared view goes back to the pool: left active at the hidden anchor,
+  // beside the screen, its photo would still take taps for nobody.
   const int idx = _idx;
-  co_await SlideOutAndClear(view, anchor->hideUserPos.get(), moveTime, [idx] {
+  platform::Ref<GamePlayer> held(view);
+  std::function<void()> cleared = [idx, held] {
     if (idx != 0) ShowPad(BantingPlayerPos::At(idx), false);
-  });
+    if (GamePlayer* v = held.get()) v->Back();
+  };
+  co_await SlideOutAndClear(view, anchor->hideUserPos.get(), moveTime, std::move(cleared));
 }
 
 void Banting_ChairState::Func() {

@@ -267,6 +267,8 @@ void Domino_BoneCountSet::AddCard(Domino_Card* card) {
   if (!card) return;
   cardList.emplace_back(card);
   card->transform()->SetParent(cardTrans.get(), true);
+  // An invisible bone of the pile takes no tap; a draw gives it back its touch.
+  card->EnableCollider(false);
   ShowCount();
 }
 
@@ -277,6 +279,7 @@ Domino_Card* Domino_BoneCountSet::SubtractCard() {
   }
   Domino_Card* card = cardList.front().get();
   cardList.erase(cardList.begin());
+  if (card) card->EnableCollider(true);
   ShowCount();
   return card;
 }

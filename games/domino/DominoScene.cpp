@@ -39,6 +39,8 @@ constexpr float kPixelsPerUnit = 9.0f;
 // The seats' texts and rings are pixel-sized UI, drawn in the world at this scale.
 constexpr float kSeatUiScale = 0.08f;
 constexpr float kBoardScale = 7.0f;
+// The board's tap area sorts behind everything else on the default layer.
+constexpr int kBoardTapOrder = -1;
 // Each seat's panel (photo, nick, money, ring) sits beside its bones and
 // wholly on screen (80 units high, 142 wide): the own one between the chat
 // buttons of the bottom-left corner and the hand, the top one left of its
@@ -87,7 +89,9 @@ void ReturnToHand(Domino_Card* card, bool setPos) {
 
 // A tap on the board's area requests the selected bone there while the own
 // turn mark shows. Its collider has no picture, so it lies behind every bone
-// and a bone under the press takes the tap first.
+// and a bone under the press takes the tap first. A renderer without a
+// picture (it draws nothing) sorts it below the seat views' canvas, so that
+// the seats at the board's edges take the taps on their photos.
 class Domino_BoardTap : public platform::Behaviour, public platform::IPointerClickHandler {
  public:
   void OnPointerClick(platform::PointerEventData& eventData) override {
@@ -102,6 +106,9 @@ class Domino_BoardTap : public platform::Behaviour, public platform::IPointerCli
 // The board's area (its range, in table units) under the scaled board.
 void BuildBoardTap(Domino_Board* board) {
   GameObject* area = GameObject::Create("BoardTap", board->gameObject());
+  auto* order = area->AddComponent<platform::SpriteRenderer>();
+  order->sortingLayerName = "Default";
+  order->sortingOrder = kBoardTapOrder;
   area->AddComponent<platform::BoxCollider2D>()->size = {board->range.x * 2 / kBoardScale,
                                                          board->range.y * 2 / kBoardScale};
   area->AddComponent<Domino_BoardTap>();

@@ -67,10 +67,6 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
 inline const std::vector<OutOfReach>& BeingMended() {
   static const std::vector<OutOfReach> table = {
       // Table seats: photo taps of seat views that lie off the screen.
-      {"Game41", "World/Seats/Views/GamePlayer(6)/View/Photo", "seat view off the screen (1540, 390), after-leave"},
-      // Table seats: photo taps covered by the table's own parts.
-      {"Game37", "World/Seats/Views/GamePlayer(7)/View/Photo", "covered by World/DominoBoard/BoardTap"},
-      {"Game37", "World/DominoBoneCountSet/DominoCard_0", "covered by Canvas/BoneCountBg/Count, dealt"},
       // The snail race's chip pad: its colour buttons lie under the betting pad.
       {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_blue/ColorBtn", "covered by the betting pad"},
       {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_red/ColorBtn", "covered by the betting pad"},

@@ -152,8 +152,8 @@ TEST_F(BantingJackpotTest, TheNextHandsCleanUpClearsAVacatedSeat) {
   leave.stFROM = Chair(SerialAt(2), "p" + std::to_string(SerialAt(2)));
   leave.stTO = Chair(255, "");
   Send(leave);
-  // The view slides away over 1 s and forgets its player.
-  ASSERT_GE(FramesUntil([] { return GamePlayer::Shown(2)->Nick().empty(); }, 180), 0);
+  // The view slides away over 1 s, forgets its player and goes back to the pool.
+  ASSERT_GE(FramesUntil([] { return GamePlayer::Shown(2) == nullptr; }, 180), 0);
   for (const int step : {2, 0}) {
     SCOPED_TRACE("step " + std::to_string(step));
     // What the hand left on the seat: its amount, the win effect, the counter.

@@ -145,6 +145,11 @@ TEST_F(BantingSeatsTest, ChairChanges) {
     SettleOn("UserInAndOut1");
     GamePlayer* view = GamePlayer::Shown(1);
     EXPECT_EQ(view ? view->Nick() : "", c.nickAt1);
+    // A vacated seat's view goes back to the pool, rather than waiting beside
+    // the screen with a photo that takes taps.
+    if (c.nickAt1.empty()) {
+      EXPECT_EQ(view, nullptr);
+    }
     if (view) {
       EXPECT_EQ(view->transform()->position() == Shown(1), c.shownAt1);
     }

@@ -101,6 +101,7 @@ TEST_P(DominoBoneyardTest, TwoSeatsLeaveFourteenBonesForTheBoneyardOfTheRoomRule
       EXPECT_TRUE(bone->gameObject()->activeSelf());
       EXPECT_EQ(bone->transform()->position(), pile->cardTrans->position());
       EXPECT_EQ(bone->spr->color.a, 0.0f);
+      EXPECT_FALSE(bone->ColliderEnabled()) << "an invisible bone of the pile takes no tap";
     } else {
       // Faded where they lay and back in the pool.
       EXPECT_TRUE(!bone.get() || !bone->gameObject()->activeSelf());

@@ -189,6 +189,7 @@ TEST_P(DominoDrawTest, DrawnBonesLeaveTheBoneyardOneDelayApartForTheDrawersHand)
     const Domino_Card* bone = seat->cardList[5 + k].get();
     EXPECT_EQ(bone->spr->color, platform::Color::white()) << "drawn bones show again";
     EXPECT_EQ(bone->spr->sortingLayerName, "World");
+    EXPECT_TRUE(bone->ColliderEnabled()) << "a drawn bone takes taps again";
     if (c.own) {
       EXPECT_EQ(bone->info.nIDX, drawn[k]);
       EXPECT_EQ(bone->spr->sprite, DominoCardUtil::GetCardImage(BoneOf(drawn[k])));
