@@ -36,6 +36,11 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Main", "Canvas/Main/GameList/Content/GameBtn38", "scrolled out of the list's view"},
       {"Main", "Canvas/Main/GameList/Content/GameBtn42", "scrolled out of the list's view"},
       {"Main", "Canvas/Main/GameList/Content/GameBtn44", "scrolled out of the list's view"},
+      // The snail race's chip pad lies over the three colours while it is
+      // open, for the colour tapped; its Back button or the bet closes it.
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_red/ColorBtn", "under the open chip pad"},
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_blue/ColorBtn", "under the open chip pad"},
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_yellow/ColorBtn", "under the open chip pad"},
       // Popups opened by id alone, with none of the data they are opened
       // with: controls that the data shows one at a time share one place.
       {"Main", "Canvas/PopupManager/GuildPointShopDetail(Clone)/BuyButton/Button",
@@ -67,10 +72,6 @@ inline const std::vector<OutOfReach>& BeingMended() {
       {"Game42", "World/Seats/Views/GamePlayer(20)/View/Photo", "covered by World/ADBettingTable/ForbiddenButton"},
       {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "covered by Canvas/ADHistoryPopup/Back, history"},
       {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "covered by Canvas/ADHistoryPopup/Back, history"},
-      // The snail race's chip pad: its colour buttons lie under the betting pad.
-      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_blue/ColorBtn", "covered by the betting pad"},
-      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_red/ColorBtn", "covered by the betting pad"},
-      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_yellow/ColorBtn", "covered by the betting pad"},
   };
   return table;
 }
