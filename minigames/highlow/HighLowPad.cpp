@@ -677,7 +677,8 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
     pad->betButtons.emplace_back(chip);
     buttons->betGoldBtnList.emplace_back(chip);
   }
-  auto* slide = ui::ButtonNode("Slide", panelNode, ui::At(1, 1, -30, -20, 48, 36), "hl_btn_slide");
+  // At the panel's left end: the chat panel lies over its right end.
+  auto* slide = ui::ButtonNode("Slide", panelNode, ui::At(0, 1, 40, -20, 48, 36), "hl_btn_slide");
   slide->onClick.Add([panel] {
     const bool shown = panel->transform()->localPosition().y >= 0;
     panel->OnOff(!shown);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "lobby/chat/LobbyChat.h"
 #include "minigames/ForwardCanvasManager.h"
@@ -16,7 +19,9 @@
 #include "minigames/highlow/HighLowPacketHandler.h"
 #include "minigames/highlow/HighLowPad.h"
 #include "minigames/MiniGameMessages.h"
+#include "minigames/snail/SnailBetPad.h"
 #include "minigames/snail/SnailMessages.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/engine/Engine.h"
@@ -56,18 +61,26 @@ class HighLowLobbyTest : public lobbytest::MainSceneTest {
     return Find<HighLow::HighLowMainPad>();
   }
   static bool Closed() { return !PopupManager::Instance()->IsOpen("HighLow"); }
-  // A finger's tap on the object's centre, through the platform's input.
+  // A finger's tap on the object's centre, through the platform's input; an
+  // object partly below the screen's bottom edge is tapped in the middle of
+  // its part on the screen.
   void TapOn(const std::string& path) {
     platform::GameObject* object = Object(path);
     ASSERT_NE(object, nullptr) << path;
     ASSERT_TRUE(object->activeInHierarchy()) << path;
     platform::Vector3 corners[4];
     object->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
-    platform::Input::QueueMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    const float bottom = std::max(corners[0].y, 0.0f);
+    platform::Input::QueueMousePosition({(corners[0].x + corners[2].x) / 2, (bottom + corners[2].y) / 2});
     platform::Input::QueueMouseDown(0);
     Frames(1);
     platform::Input::QueueMouseUp(0);
     Frames(1);
+  }
+  // The popup has grown to its full size, so its controls stay where a tap lands.
+  bool Opened(const std::string& popup) {
+    platform::GameObject* root = Object("Canvas/PopupManager/" + popup + "(Clone)");
+    return root && std::abs(root->transform()->localScale().x - 1) < 1e-3f;
   }
   static bool Seen(platform::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 };
@@ -197,6 +210,71 @@ TEST_F(HighLowLobbyTest, MiniChatIsTypedInEachPopupsChatPanelAndComesBackThere) 
     PopupManager::Instance()->Close(popup);
     EXPECT_TRUE(RunUntil([&] { return !PopupManager::Instance()->IsOpen(popup) && chat->ChatType == "Lobby"; }))
         << "closed, the lobby chat sends lobby chat again";
+  }
+}
+
+// The bet panel's slide lies clear of the chat panel: a press anywhere on it
+// reaches it, a tap hides the panel and, on its part still on the screen at
+// the bottom edge, a tap brings it back.
+TEST_F(HighLowLobbyTest, TheBetPanelsSlideTakesATapEachWay) {
+  HighLow::HighLowMainPad* pad = Open();
+  ASSERT_TRUE(pad && pad->myBetPanel);
+  const std::string slide = "Canvas/PopupManager/HighLow(Clone)/Pad/MyBet/Slide";
+  ASSERT_TRUE(Object("Canvas/PopupManager/HighLow(Clone)/Pad/ChatPanel")->activeInHierarchy());
+  platform::Ref<HighLowMyBet> bet(pad->myBetPanel.get());
+  const platform::Vector2 shown = bet->activePosition, hidden = bet->hidePosition;
+  const auto at = [bet](platform::Vector2 p) {
+    if (!bet) return false;
+    const platform::Vector2 now = static_cast<platform::RectTransform*>(bet->transform())->anchoredPosition();
+    return std::abs(now.x - p.x) < 0.5f && std::abs(now.y - p.y) < 0.5f;
+  };
+  ASSERT_TRUE(RunUntil([this] { return Opened("HighLow"); }));
+  ASSERT_TRUE(at(shown));
+  // No part of it lies under the chat panel: a press anywhere on it reaches it.
+  platform::Vector3 c[4];
+  Object(slide)->GetComponent<platform::RectTransform>()->GetWorldCorners(c);
+  for (float fx : {0.1f, 0.5f, 0.9f})
+    for (float fy : {0.1f, 0.5f, 0.9f}) {
+      platform::PointerEventData probe;
+      probe.position = {c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy};
+      std::vector<platform::RaycastResult> hits;
+      platform::EventSystem::current()->RaycastAll(probe, hits);
+      ASSERT_FALSE(hits.empty());
+      EXPECT_EQ(hits.front().gameObject.get(), Object(slide)) << "pressed at " << fx << ", " << fy << ": "
+                                                              << hits.front().gameObject->name();
+    }
+  TapOn(slide);
+  EXPECT_TRUE(RunUntil([&] { return at(hidden); })) << "hidden by the tap";
+  ASSERT_TRUE(PopupManager::Instance()->IsOpen("HighLow"));
+  TapOn(slide);
+  EXPECT_TRUE(RunUntil([&] { return at(shown); })) << "shown again by the next tap";
+}
+
+// The snail chip pad lies over the three colours while it is open for the
+// colour tapped: a tap on another colour lands on the pad; once Back closes
+// it, each colour takes a tap at its centre again.
+TEST_F(HighLowLobbyTest, TheSnailChipPadCoversTheColoursOnlyWhileOpen) {
+  PopupManager::Instance()->Open("Snail", platform::Value(R_00_SR_GAMEINFO{}));
+  ASSERT_TRUE(RunUntil([this] { return Opened("Snail"); }));
+  auto* betPad = Find<SnailBetPad>();
+  ASSERT_TRUE(betPad);
+  const std::string colours = "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/";
+  TapOn(colours + "Color_blue/ColorBtn");
+  ASSERT_TRUE(betPad->PadShown());
+  EXPECT_EQ(betPad->selectedColorIdx, 4);
+  TapOn(colours + "Color_red/ColorBtn");
+  EXPECT_EQ(betPad->selectedColorIdx, 4) << "the open pad took the tap";
+  struct Case {
+    const char* colour;
+    std::int32_t position;
+  };
+  for (const Case& c : {Case{"red", 3}, Case{"blue", 4}, Case{"yellow", 5}}) {
+    SCOPED_TRACE(c.colour);
+    TapOn(colours + "BettingPad/Back");
+    ASSERT_FALSE(betPad->PadShown());
+    TapOn(colours + "Color_" + c.colour + "/ColorBtn");
+    EXPECT_TRUE(betPad->PadShown());
+    EXPECT_EQ(betPad->selectedColorIdx, c.position);
   }
 }
 
