@@ -49,7 +49,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
-#include "tests/app/AssembledClientFixture.h"
+#include "tests/app/ScenarioClientFixture.h"
 #include "tools/operator-peer/lib/OperatorPeer.h"
 
 namespace {
@@ -416,66 +416,15 @@ std::string Check(const LayoutRow& row) {
 
 
 
-class LabelLayout : public assembled::AssembledClient, public testing::WithParamInterface<std::string> {};
+class LabelLayout : public assembled::ScenarioClient, public testing::WithParamInterface<std::string> {};
 
 TEST_P(LabelLayout, TheRowsLabelsNeitherOverlapNorLeaveTheScreenAtTheirPictures) {
   const std::string name = GetParam();
-  std::string error;
-  auto scenario = operatorpeer::LoadScenario(std::string(CASINO_SOURCE_DIR) + "/data/scenarios/" + name + ".json", error);
-  ASSERT_TRUE(scenario) << error;
-  std::array<std::uint8_t, 32> key{};
-  std::array<std::uint8_t, 16> iv{};
-  ASSERT_TRUE(operatorpeer::ReadWireKey(configPath, key, iv, error)) << error;
-  std::mutex lock;
-  std::vector<std::string> lines;
-  operatorpeer::OperatorPeer server(*scenario, key, iv, [&](const std::string& line) {
-    std::lock_guard g(lock);
-    lines.push_back(line);
-  });
-  server.Start();
-  {
-    std::ifstream in(configPath);
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(in);
-    config["build"].erase("configHost");
-    config["build"]["configUrl"] = server.ConfigUrl();
-    std::ofstream(configPath) << config.dump();
-  }
-  // A fresh run of the login: the web manager's one-shot flags and the word
-  // filter of an earlier client in this process are dropped.
-  cWWWManager::ResetForTests();
-  Slang::ResetForTests();
-  platform::Device::SetRecordOpenedUrls(true);
-  StartClient();
-  if (HasFatalFailure()) return;
-
   std::map<const LayoutRow*, std::string> checked;
-  app::ScriptedPlayer player;
-  player.Load(name, scenario->player);
-  player.Begin([&](const std::string& line) {
-    std::lock_guard g(lock);
-    lines.push_back(line);
-  });
-  player.SetPictureWriter([&](const std::string& picture) {
+  PlayScenario(name, [&](const std::string& picture) {
     for (const LayoutRow& row : Rows())
       if (row.scenario == name && row.picture == picture) checked[&row] = Check(row);
   });
-  // At the pace of the client's own loop: the peer's answers come in real time.
-  using clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60));
-  auto last = clock::now();
-  const auto until = last + std::chrono::minutes(4);
-  while (!player.finished() && !platform::Engine::quitRequested() && clock::now() < until) {
-    std::this_thread::sleep_until(last + frame);
-    const auto now = clock::now();
-    const double seconds = std::chrono::duration<double>(now - last).count();
-    last = now;
-    platform::Engine::Step(seconds);
-    player.AfterFrame(seconds);
-  }
-  server.Stop();
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  EXPECT_TRUE(player.succeeded()) << player.failure() << "\n" << all;
   for (const LayoutRow& row : Rows()) {
     if (row.scenario != name) continue;
     SCOPED_TRACE(std::string(row.picture) + ": " + row.what);
@@ -483,9 +432,6 @@ TEST_P(LabelLayout, TheRowsLabelsNeitherOverlapNorLeaveTheScreenAtTheirPictures)
     ASSERT_NE(it, checked.end()) << "the picture was not reached";
     EXPECT_EQ(it->second, "");
   }
-  platform::Device::ResetForTests();
-  cWWWManager::ResetForTests();
-  Slang::ResetForTests();
 }
 
 std::vector<std::string> Scenarios() {

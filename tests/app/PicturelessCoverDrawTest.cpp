@@ -33,7 +33,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Screen.h"
-#include "tests/app/AssembledClientFixture.h"
+#include "tests/app/ScenarioClientFixture.h"
 #include "tools/operator-peer/lib/OperatorPeer.h"
 
 namespace {
@@ -187,74 +187,22 @@ std::vector<std::string> Covers() {
   return faults;
 }
 
-class PicturelessCover : public assembled::AssembledClient, public testing::WithParamInterface<std::string> {};
+class PicturelessCover : public assembled::ScenarioClient, public testing::WithParamInterface<std::string> {};
 
 TEST_P(PicturelessCover, NoLightPicturelessImageHidesAPhotoOrALabelAtThePictures) {
   const std::string name = GetParam();
-  std::string error;
-  auto scenario = operatorpeer::LoadScenario(std::string(CASINO_SOURCE_DIR) + "/data/scenarios/" + name + ".json", error);
-  ASSERT_TRUE(scenario) << error;
-  std::array<std::uint8_t, 32> key{};
-  std::array<std::uint8_t, 16> iv{};
-  ASSERT_TRUE(operatorpeer::ReadWireKey(configPath, key, iv, error)) << error;
-  std::mutex lock;
-  std::vector<std::string> lines;
-  operatorpeer::OperatorPeer server(*scenario, key, iv, [&](const std::string& line) {
-    std::lock_guard g(lock);
-    lines.push_back(line);
-  });
-  server.Start();
-  {
-    std::ifstream in(configPath);
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(in);
-    config["build"].erase("configHost");
-    config["build"]["configUrl"] = server.ConfigUrl();
-    std::ofstream(configPath) << config.dump();
-  }
-  cWWWManager::ResetForTests();
-  Slang::ResetForTests();
-  platform::Device::SetRecordOpenedUrls(true);
-  StartClient();
-  if (HasFatalFailure()) return;
-
   std::vector<std::string> pictures, faults;
-  app::ScriptedPlayer player;
-  player.Load(name, scenario->player);
-  player.Begin([&](const std::string& line) {
-    std::lock_guard g(lock);
-    lines.push_back(line);
-  });
   platform::render::SceneRenderer renderer;
-  player.SetPictureWriter([&](const std::string& picture) {
+  PlayScenario(name, [&](const std::string& picture) {
     pictures.push_back(picture);
     for (const std::string& fault : Covers()) faults.push_back(picture + ": " + fault);
     // The picture itself, to be looked at.
     platform::render::WritePng(renderer.Render(), ::testing::TempDir() + "/" + name + "-" + picture + ".png");
   });
-  // At the pace of the client's own loop: the peer's answers come in real time.
-  using clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60));
-  auto last = clock::now();
-  const auto until = last + std::chrono::minutes(4);
-  while (!player.finished() && !platform::Engine::quitRequested() && clock::now() < until) {
-    std::this_thread::sleep_until(last + frame);
-    const auto now = clock::now();
-    const double seconds = std::chrono::duration<double>(now - last).count();
-    last = now;
-    platform::Engine::Step(seconds);
-    player.AfterFrame(seconds);
-  }
-  server.Stop();
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  EXPECT_TRUE(player.succeeded()) << player.failure() << "\n" << all;
   EXPECT_FALSE(pictures.empty()) << "the scenario has no picture step";
   std::string listed;
   for (const std::string& f : faults) listed += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << faults.size() << " hidden:" << listed;
-  platform::Device::ResetForTests();
-  cWWWManager::ResetForTests();
-  Slang::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PicturelessCover,
