@@ -16,6 +16,10 @@
 // more play the high-low and the snail popups open over the home view and a
 // hand of Capsa Banting to its system jackpot, whose show covers the table.
 //
+// Drawing fills its bands of rows on the band workers beside the main
+// thread, as the client does (one fewer than the processors the process may
+// run on, at most three more): pin the process to the cores a device has.
+//
 // Limits printed beside them: an empty scene's step (for the frame step) and
 // a bare clear of the 1280 × 720 surface (for drawing).
 // Targets: empty Update ≤ 20 ns; busiest table frame ≤ 0.25 ms median and

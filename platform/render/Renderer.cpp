@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/media/Particles.h"
 #include "platform/media/Skeleton.h"
 #include "platform/render/Art.h"
+#include "platform/render/BandWorkers.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/ui/Canvas.h"
@@ -283,6 +285,7 @@ class Draws {
     n.source = source;
     n.uv = uv;
     n.color = tint;
+    if (source) source->PrepareAsSource();
     if (covers_ && bandRows_ > 0 && source && cuts.empty()) {
       n.cover = s_.OpaqueInside(q, *source, uv, tint);
       // Small ones (glyphs, pips) would cost more to check than they save.
@@ -315,57 +318,42 @@ class Draws {
          FloorPixel(centre.x - radius - 1) - 1, CeilPixel(centre.x + radius + 1) + 1);
   }
 
-  // Runs the draws noted so far, band by band, and forgets them.
+  // Runs the draws noted so far, band by band, and forgets them. Bands are
+  // separate rows, so they are filled side by side on the band workers, each
+  // through a view of the picture with its own clip; a frame with little to
+  // fill runs on this thread alone.
   void Run() {
     std::vector<Noted>& noted = lists_.noted;
     if (noted.empty()) return;
     const PixelRect clip = s_.clip();
-    const int width = s_.width(), height = s_.height();
-    std::vector<Pass>& passes = lists_.passes;
-    std::vector<PixelRect>& covers = lists_.covers;
-    for (int top = 0; top < height; top += bandRows_) {
-      const PixelRect band{0, top, width, std::min(bandRows_, height - top)};
-      passes.clear();
-      covers.clear();
-      // From the last draw back: each draw's rows in the band, less those
-      // the covers after it overwrite.
-      for (std::size_t i = noted.size(); i-- > 0;) {
-        const Reach& reach = lists_.reach[i];
-        if (reach.bottom <= band.y || reach.top >= band.bottom()) continue;
-        Pass pass{i, 1, {{std::max(reach.top, band.y), std::min(reach.bottom, band.bottom())}}, {}};
-        long holeArea = 0;
-        for (const PixelRect& c : covers) {
-          if (c.x <= reach.left && c.right() >= reach.right) {
-            pass.LeaveOut(c.y, c.bottom());
-          } else {
-            // Across part of the draw's columns: the largest such is a hole.
-            const PixelRect in = c.Intersect({reach.left, band.y, reach.right - reach.left, band.height});
-            if (const long area = static_cast<long>(in.width) * in.height; !in.empty() && area > holeArea) {
-              holeArea = area;
-              pass.hole = c;
-            }
-          }
-        }
-        if (pass.count > 0) passes.push_back(pass);
-        const PixelRect& cover = noted[i].cover;
-        if (!cover.empty() && cover.y < band.bottom() && cover.bottom() > band.y) covers.push_back(cover);
-      }
-      for (std::size_t k = passes.size(); k-- > 0;) {
-        const Pass& pass = passes[k];
-        const Noted& n = noted[pass.draw];
-        const PixelRect within = n.clip.Intersect(band);
-        s_.SetHole(pass.hole);
-        for (int j = 0; j < pass.count; ++j) {
-          const auto [from, to] = pass.rows[j];
-          s_.SetClip(within.Intersect({within.x, from, within.width, to - from}));
-          Apply(n, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
-        }
-      }
-      s_.SetHole({});
+    const int bands = (s_.height() + bandRows_ - 1) / bandRows_;
+    s_.data();  // marks its pixels changed: the views draw them
+    long work = 0;
+    for (const Reach& r : lists_.reach) work += static_cast<long>(r.bottom - r.top) * (r.right - r.left);
+    BandWorkers& workers = BandWorkers::Get();
+    const int slots = work >= kLeastSharedWork ? workers.helpers() + 1 : 1;
+    if (lists_.slots.size() < static_cast<std::size_t>(slots)) lists_.slots.resize(static_cast<std::size_t>(slots));
+    for (int i = 0; i < slots; ++i) lists_.slots[static_cast<std::size_t>(i)].view = s_.View();
+    const std::function<void(int, int)> job = [&](int band, int slot) {
+      RunBand(band, lists_.slots[static_cast<std::size_t>(slot)]);
+    };
+    if (slots > 1) {
+      workers.Run(bands, job);
+    } else {
+      for (int band = 0; band < bands; ++band) job(band, 0);
     }
+    for (int i = 0; i < slots; ++i) {
+      Slot& slot = lists_.slots[static_cast<std::size_t>(i)];
+      s_.AddPixelsDrawn(slot.view.pixelsDrawn());
+      slot.view = Surface();  // views do not outlive the frame's picture
+    }
+    fillThreads_ = std::max(fillThreads_, slots);
     lists_.Clear();
     s_.SetClip(clip);
   }
+
+  // The most threads that filled bands at once since these draws began.
+  int fillThreads() const { return fillThreads_; }
 
   // The innermost draws being noted (RunNotedDraws runs them).
   static Draws* active() { return active_; }
@@ -419,15 +407,24 @@ class Draws {
     }
   };
   static constexpr long kLeastCover = 32 * 32;
+  // Pixels the noted draws reach, at the least, for the bands to be shared
+  // with the band workers (below it, waking them costs more than it saves).
+  static constexpr long kLeastSharedWork = 640 * 360;
 
-  // The noted draws. They keep their room from frame to frame (drawing runs
-  // on the main thread only).
+  // What one thread filling bands works with: its view of the picture and a
+  // band's passes and covers, from the last draw back.
+  struct Slot {
+    Surface view;
+    std::vector<Pass> passes;
+    std::vector<PixelRect> covers;
+  };
+  // The noted draws. They keep their room from frame to frame (drawing is
+  // noted on the main thread only).
   struct Lists {
     std::vector<Noted> noted;
     std::vector<Reach> reach;  // each noted draw's, scanned per band
     std::vector<HalfPlane> cuts;
-    std::vector<Pass> passes;       // a band's, from the last draw back
-    std::vector<PixelRect> covers;  // a band's, from the last draw back
+    std::vector<Slot> slots;
     void Clear() {
       noted.clear();
       reach.clear();
@@ -439,13 +436,60 @@ class Draws {
     return spare;
   }
 
+  // One band, through every draw that reaches it, on a slot's view.
+  void RunBand(int index, Slot& slot) {
+    const std::vector<Noted>& noted = lists_.noted;
+    Surface& on = slot.view;
+    std::vector<Pass>& passes = slot.passes;
+    std::vector<PixelRect>& covers = slot.covers;
+    const int top = index * bandRows_;
+    const PixelRect band{0, top, on.width(), std::min(bandRows_, on.height() - top)};
+    passes.clear();
+    covers.clear();
+    // From the last draw back: each draw's rows in the band, less those
+    // the covers after it overwrite.
+    for (std::size_t i = noted.size(); i-- > 0;) {
+      const Reach& reach = lists_.reach[i];
+      if (reach.bottom <= band.y || reach.top >= band.bottom()) continue;
+      Pass pass{i, 1, {{std::max(reach.top, band.y), std::min(reach.bottom, band.bottom())}}, {}};
+      long holeArea = 0;
+      for (const PixelRect& c : covers) {
+        if (c.x <= reach.left && c.right() >= reach.right) {
+          pass.LeaveOut(c.y, c.bottom());
+        } else {
+          // Across part of the draw's columns: the largest such is a hole.
+          const PixelRect in = c.Intersect({reach.left, band.y, reach.right - reach.left, band.height});
+          if (const long area = static_cast<long>(in.width) * in.height; !in.empty() && area > holeArea) {
+            holeArea = area;
+            pass.hole = c;
+          }
+        }
+      }
+      if (pass.count > 0) passes.push_back(pass);
+      const PixelRect& cover = noted[i].cover;
+      if (!cover.empty() && cover.y < band.bottom() && cover.bottom() > band.y) covers.push_back(cover);
+    }
+    for (std::size_t k = passes.size(); k-- > 0;) {
+      const Pass& pass = passes[k];
+      const Noted& n = noted[pass.draw];
+      const PixelRect within = n.clip.Intersect(band);
+      on.SetHole(pass.hole);
+      for (int j = 0; j < pass.count; ++j) {
+        const auto [from, to] = pass.rows[j];
+        on.SetClip(within.Intersect({within.x, from, within.width, to - from}));
+        Apply(on, n, {lists_.cuts.data() + n.cutsAt, n.cutsCount});
+      }
+    }
+    on.SetHole({});
+  }
+
   // One draw, under the surface's clip.
-  void Apply(const Noted& n, std::span<const HalfPlane> cuts) {
+  static void Apply(Surface& on, const Noted& n, std::span<const HalfPlane> cuts) {
     switch (n.kind) {
-      case Kind::Picture: s_.DrawQuad(n.quad, n.source, n.uv, n.color, cuts); break;
-      case Kind::Texels: s_.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
-      case Kind::Rect: s_.FillRect(n.rect, n.color); break;
-      case Kind::Disc: s_.FillDisc(n.centre, n.radius, n.color); break;
+      case Kind::Picture: on.DrawQuad(n.quad, n.source, n.uv, n.color, cuts); break;
+      case Kind::Texels: on.DrawQuad(n.quad, n.texels, n.width, n.height, n.uv, n.color); break;
+      case Kind::Rect: on.FillRect(n.rect, n.color); break;
+      case Kind::Disc: on.FillDisc(n.centre, n.radius, n.color); break;
     }
   }
 
@@ -464,7 +508,7 @@ class Draws {
   // [left, right) and the clip, unless that leaves nothing to draw; without
   // a band height, runs it.
   void Note(Noted& n, int top, int bottom, int left, int right, std::span<const HalfPlane> cuts = {}) {
-    if (bandRows_ <= 0) return Apply(n, cuts);
+    if (bandRows_ <= 0) return Apply(s_, n, cuts);
     n.clip = s_.clip();
     top = std::max(top, n.clip.y);
     bottom = std::min(bottom, n.clip.bottom());
@@ -481,6 +525,7 @@ class Draws {
   Surface& s_;
   int bandRows_;
   bool covers_;
+  int fillThreads_ = 0;
   Draws* outer_;
   Lists lists_;
   static inline Draws* active_ = nullptr;
@@ -1446,8 +1491,10 @@ void SceneRenderer::Render(Surface& target) {
                       View::Of(*cam, height).Clip(width, height) == PixelRect{0, 0, width, height};
     break;
   }
-  if (!clearedByCamera) target.Clear({0, 0, 0, 255});
   Draws draws(target, bandRows, skipCovered && leaveOutCovered);
+  // As the frame's first draw, so that each band is cleared while in the
+  // cache and rows a picture covers later are not cleared at all.
+  if (!clearedByCamera) draws.FillRect({0, 0, width, height}, Color{0, 0, 0, 1});
   Painter p(target, draws, stats_, skipCovered);
 
   Collected all;
@@ -1587,6 +1634,7 @@ void SceneRenderer::Render(Surface& target) {
   if (drawOverlay) DrawOverlay(p, width, height);
   p.Flush();
   draws.Run();
+  stats_.fillThreads = std::max(1, draws.fillThreads());
   target.ResetClip();
 }
 

@@ -24,6 +24,7 @@ namespace platform::render {
 struct RenderStats {
   int quads = 0;   // pictures and fills drawn
   int glyphs = 0;  // characters drawn
+  int fillThreads = 0;  // threads that filled the frame's pixels (the most at once)
 };
 
 class SceneRenderer {

@@ -231,9 +231,25 @@ CASINO_AVX2 inline void Fill8Avx2(std::uint8_t* d, __m256i src, __m256i inv) {
 }
 #endif
 
-// n pixels set to px, by doubling copies.
+// n pixels set to px: short runs (a magnified texel) by plain stores, long
+// ones by doubling copies.
 inline void FillPixels(std::uint8_t* d, std::size_t n, const std::uint8_t px[4]) {
   if (n == 0) return;
+  if (n < 32) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+      // Four pixels a store, the last store overlapping the one before it.
+      std::uint32_t v;
+      std::memcpy(&v, px, 4);
+      const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+      for (std::size_t i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + (n - 4) * 4), four);
+      return;
+    }
+#endif
+    for (std::size_t i = 0; i < n; ++i) std::memcpy(d + i * 4, px, 4);
+    return;
+  }
   std::memcpy(d, px, 4);
   const std::size_t total = n * 4;
   for (std::size_t done = 4; done < total;) {
@@ -433,9 +449,12 @@ void UprightRow(std::uint8_t* d, int n, const std::uint8_t* row, std::int64_t fx
   }
   int i = 0;
   while (i < n) {
-    const std::int64_t raw = (fx + dfx * i) >> 16;
-    int end = i + 1;
-    while (end < n && ((fx + dfx * end) >> 16) == raw) ++end;
+    const std::int64_t at = fx + dfx * i, raw = at >> 16;
+    // The first pixel past i that reads another texel.
+    std::int64_t next = n;
+    if (dfx > 0) next = i + (((raw + 1) << 16) - at + dfx - 1) / dfx;
+    else if (dfx < 0) next = i + (at - (raw << 16)) / -dfx + 1;
+    const int end = static_cast<int>(std::clamp<std::int64_t>(next, i + 1, n));
     const int sx = static_cast<int>(raw < 0 ? 0 : raw > maxX ? maxX : raw);
     if (sx >= lo && sx < hi) PutRun(d + i * 4, end - i, row + sx * 4, k, plain);
     i = end;
@@ -493,14 +512,14 @@ Surface::Surface(int width, int height, Color32 fill)
 
 Color32 Surface::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &px()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Surface::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   runsValid_ = false;
-  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  std::uint8_t* p = &px()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
@@ -509,8 +528,8 @@ void Surface::SetPixel(int x, int y, Color32 c) {
 
 void Surface::Clear(Color32 c) {
   runsValid_ = false;
-  const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
-  FillPixels(pixels_.data(), pixels_.size() / 4, px);
+  const std::uint8_t fill[4] = {c.r, c.g, c.b, c.a};
+  FillPixels(px(), static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
 }
 
 BlendPath Surface::BestBlendPath() {
@@ -534,13 +553,23 @@ bool Surface::SetBlendPath(BlendPath path) {
 
 BlendPath Surface::blendPath() { return g_blendPath; }
 
+Surface Surface::View() {
+  Surface v;
+  v.width_ = width_;
+  v.height_ = height_;
+  v.shared_ = px();
+  v.clip_ = {0, 0, width_, height_};
+  v.rowPaths_ = rowPaths_;
+  return v;
+}
+
 void Surface::SetClip(const PixelRect& r) { clip_ = r.Intersect({0, 0, width_, height_}); }
 
 inline void Surface::Blend(std::uint8_t* d, int r, int g, int b, int a) const { BlendPixel(d, r, g, b, a); }
 
 void Surface::DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts) {
   if (source && source->empty()) return;
-  if (source) DrawPixels(q, source->pixels_.data(), source->width_, source->height_, &source->OpaqueRuns(), uv, tint, cuts);
+  if (source) DrawPixels(q, source->px(), source->width_, source->height_, &source->OpaqueRuns(), uv, tint, cuts);
   else DrawPixels(q, nullptr, 0, 0, nullptr, uv, tint, cuts);
 }
 
@@ -553,7 +582,7 @@ const std::vector<Surface::Run>& Surface::OpaqueRuns() const {
   if (runsValid_) return runs_;
   runs_.assign(static_cast<std::size_t>(height_), Run{});
   for (int y = 0; y < height_; ++y) {
-    const std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+    const std::uint8_t* row = &px()[static_cast<std::size_t>(y) * width_ * 4];
     Run best;
     int first = width_, last = -1;
     for (int x = 0; x < width_;) {
@@ -680,8 +709,22 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
   runsValid_ = false;
   if (src && (sw <= 0 || sh <= 0)) return;
   if (!src) sw = sh = 1;
-  const int tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+  int tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
   if (ta == 0) return;
+  if (src && sw == 1 && sh == 1) {
+    // One texel (a plain white picture, tinted): every pixel shows it, as
+    // Put would give it, so the quad is a fill of that colour.
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    if (!plain) {
+      ta = src[3] == 255 ? ta : Div255(src[3] * ta);
+      tr = Div255(src[0] * tr), tg = Div255(src[1] * tg), tb = Div255(src[2] * tb);
+    } else {
+      tr = src[0], tg = src[1], tb = src[2], ta = src[3];
+    }
+    if (ta == 0) return;
+    src = nullptr;
+    runs = nullptr;
+  }
   const double ox = q.origin.x, oy = q.origin.y;
   const double ux = q.u.x, uy = q.u.y, vx = q.v.x, vy = q.v.y;
   const double det = ux * vy - uy * vx;
@@ -765,7 +808,7 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
       }
     }
     if (x0 >= x1) continue;
-    std::uint8_t* const row = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
+    std::uint8_t* const row = &px()[(static_cast<std::size_t>(y) * width_ + x0) * 4];
     const int n = x1 - x0;
     // The first pixel centre's source row (16.16 fixed point).
     const double pv = v0 + dv * (x0 + 0.5);
@@ -799,13 +842,23 @@ void Surface::DrawPixels(const Quad& q, const std::uint8_t* src, int sw, int sh,
         }
         return;
       }
-      std::int64_t fx = fxi + dfxi * a, fy = fyi + dfyi * a;
-      for (int x = a; x < b; ++x, d += 4, fx += dfxi, fy += dfyi) {
-        std::int64_t sx = std::clamp<std::int64_t>(fx >> 16, 0, maxX), sy = std::clamp<std::int64_t>(fy >> 16, 0, maxSy);
-        const std::uint8_t* t = src + (static_cast<std::size_t>(sy) * sw + static_cast<std::size_t>(sx)) * 4;
-        if (plainTint) Put<false>(d, t, k, lut);
-        else Put<true>(d, t, k, lut);
-      }
+      // Pixel by pixel. What the loop reads is copied first: held by
+      // reference, every write of a pixel (a byte store, which may alias
+      // anything) would make the compiler read it again.
+      const std::uint8_t* const texels = src;
+      const std::int64_t stepX = dfxi, stepY = dfyi, lastX = maxX, lastY = maxSy;
+      const std::size_t stride = static_cast<std::size_t>(sw);
+      const Tint by = k;
+      std::int64_t fx = fxi + stepX * a, fy = fyi + stepY * a;
+      auto each = [&](auto put) {
+        for (int x = a; x < b; ++x, d += 4, fx += stepX, fy += stepY) {
+          const std::int64_t sx = std::clamp<std::int64_t>(fx >> 16, 0, lastX);
+          const std::int64_t sy = std::clamp<std::int64_t>(fy >> 16, 0, lastY);
+          put(d, texels + (static_cast<std::size_t>(sy) * stride + static_cast<std::size_t>(sx)) * 4);
+        }
+      };
+      if (plainTint) each([&](std::uint8_t* p, const std::uint8_t* t) { Put<false>(p, t, by, lut); });
+      else each([&](std::uint8_t* p, const std::uint8_t* t) { Put<true>(p, t, by, lut); });
     };
     // The hole, where it crosses the row, is left as it is.
     if (y >= hole_.y && y < hole_.bottom() && hole_.x < x1 && hole_.right() > x0) {
@@ -875,7 +928,7 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   runsValid_ = false;
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
-    CoverageRow row(&pixels_[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
+    CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
     float ay = std::abs(py - cy) - hy;
     float qy = std::max(ay, 0.0f);
     for (int x = x0; x < x1; ++x) {
@@ -902,7 +955,7 @@ void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
   for (int y = y0; y < y1; ++y) {
-    CoverageRow row(&pixels_[static_cast<std::size_t>(y) * width_ * 4], color);
+    CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], color);
     for (int x = x0; x < x1; ++x) {
       float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
       float d = std::sqrt(dx * dx + dy * dy);
@@ -916,7 +969,7 @@ void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
 
 Texture Surface::ToTexture() const {
   Texture t(width_, height_);
-  t.pixels = pixels_;
+  t.pixels.assign(px(), px() + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
   return t;
 }
 

@@ -77,10 +77,16 @@ class Surface {
   bool empty() const { return width_ <= 0 || height_ <= 0; }
   std::uint8_t* data() {
     runsValid_ = false;
-    return pixels_.data();
+    return px();
   }
-  const std::uint8_t* data() const { return pixels_.data(); }
+  const std::uint8_t* data() const { return px(); }
+  // The picture's own pixels (a view has none).
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // A surface drawing into this one's pixels with a clip, hole and count of
+  // its own, so that separate rows of one picture can be drawn on several
+  // threads at once. It must not outlive this surface, and it is never read
+  // as a source.
+  Surface View();
   // Transparent black outside the picture.
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
@@ -140,9 +146,15 @@ class Surface {
   static bool SetBlendPath(BlendPath path);
   static BlendPath blendPath();
 
-  // Pixels covered by quads so far (the work a frame did).
+  // Pixels covered by quads so far (the work a frame did), views' added in.
   std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
   void ResetPixelsDrawn() { pixelsDrawn_ = 0; }
+  void AddPixelsDrawn(std::uint64_t n) { pixelsDrawn_ += n; }
+
+  // Reads now what drawing from this picture reads of it lazily (its runs),
+  // so that draws on several threads only read it. Changing the picture
+  // afterwards makes it lazy again.
+  void PrepareAsSource() const { OpaqueRuns(); }
 
   // The picture as a texture (for PNG writing) and back.
   Texture ToTexture() const;
@@ -161,9 +173,13 @@ class Surface {
                   const std::vector<Run>* runs, Rect uv, Color tint, std::span<const HalfPlane> cuts);
   void Blend(std::uint8_t* dst, int r, int g, int b, int a) const;
 
+  std::uint8_t* px() { return shared_ ? shared_ : pixels_.data(); }
+  const std::uint8_t* px() const { return shared_ ? shared_ : pixels_.data(); }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
+  std::uint8_t* shared_ = nullptr;  // a view's: the pixels of the surface it views
   PixelRect clip_;
   PixelRect hole_;
   std::uint64_t pixelsDrawn_ = 0;

@@ -1,13 +1,15 @@
 // A frame drawn in bands of rows: whatever the band height, the picture is
 // the one drawing each part at once gives, with draws that cross band edges,
 // turned and radially cut quads, text, particles, and a frame that shows more
-// pictures than the art cache holds (the cache frees pictures mid-frame).
+// pictures than the art cache holds (the cache frees pictures mid-frame). A
+// full screen's bands are filled on the band workers too: the same picture.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/media/Particles.h"
+#include "platform/render/BandWorkers.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace platform;
@@ -67,6 +69,46 @@ TEST_F(BandTest, AFrameWithMorePicturesThanTheArtCacheHoldsDrawsTheSame) {
           (w * 5 + h * 11) % (kHeight - h), w, h, Color::white(), "panel_" + std::to_string(n % 5));
   ASSERT_GT(n, 2100);
   ExpectTheSamePictureInBands();
+}
+
+// A screen of the client's size, with what a table under a popup draws: the
+// table, a dim over all of it, translucent panels and placeholder shapes
+// over most of it, a turned card, a radial gauge and text across band edges.
+TEST_F(BandTest, AFullScreenFilledOnTheBandWorkersGivesThePictureDrawnAtOnce) {
+  constexpr int kW = 1280, kH = 720;
+  Screen::SetNativeResolution(kW, kH);
+  canvas->Refresh();
+  GameObject* root = canvas->gameObject();
+  auto at = [&](const std::string& name, float x, float y, float w, float h, Color color, std::string sprite) {
+    auto* rt = MakeRect(root, name, {x + w / 2 - kW / 2.0f, kH / 2.0f - (y + h / 2)}, {w, h});
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    return image;
+  };
+  at("Table", 1, 0, 1278, 720, Color::white(), "table_felt");
+  at("Card", 600, 330, 60, 84, Color::white(), "card_sk")->rectTransform()->SetLocalEulerAngles({0, 0, 17});
+  at("Dim", -1360, -1600, 4000, 4000, Color{0, 0, 0, 0.2f}, "white");
+  at("PanelBack", 260, 110, 760, 420, Color{1, 1, 1, 0.8f}, "popup_panel");
+  at("PanelOver", 260.4f, 121.2f, 760, 420, Color{0.36f, 0.19f, 0.31f, 0.55f}, "white");
+  Image* gauge = at("Gauge", 1100, 500, 120, 120, Color::white(), "btn_round");
+  gauge->type = ImageType::Filled;
+  gauge->fillMethod = FillMethod::Radial360;
+  gauge->SetFillAmount(0.4f);
+  auto* label = MakeRect(root, "Title", {0, 100}, {700, 90})->gameObject()->AddComponent<RichTextLabel>();
+  label->text = "JACKPOT 1,234,567";
+  label->fontSize = 64;
+  label->color = Color{1, 0.9f, 0.4f, 1};
+  Frames(2);
+  renderer.bandRows = 0;
+  const Surface once = renderer.Render();
+  renderer.bandRows = 48;
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const Surface shared = renderer.Render();
+    EXPECT_EQ(renderer.stats().fillThreads, render::BandWorkers::Get().helpers() + 1);
+    ASSERT_EQ(shared.pixels(), once.pixels());
+  }
 }
 
 }  // namespace

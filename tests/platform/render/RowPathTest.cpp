@@ -68,6 +68,8 @@ TEST(RowPaths, DrawTheSamePictureAsThePerPixelPath) {
       {"scale 3, tint", Quad::FromRect(1, 1, 39, 27), {0, 0, 1, 1}, tinted},
       {"scale 4 over the clear edge", Quad::FromRect(20, 10, 52, 36), {0, 0, 1, 1}, half},
       {"scale 1.5", Quad::FromRect(2.25f, 3.5f, 19.5f, 13.5f)},
+      {"scale 5.3, tint and alpha", Quad::FromRect(-7.2f, 1.5f, 68.9f, 47.7f), {0, 0, 1, 1}, tintedHalf},
+      {"mirrored, scale 4.3", {{60.5f, 40}, {-55.9f, 0}, {0, -36}}, {0, 0, 1, 1}, tinted},
       {"scale 0.7, alpha", Quad::FromRect(8, 8, 9.1f, 6.3f), {0, 0, 1, 1}, half},
       {"large, tint (by table)", Quad::FromRect(1, 1, 62, 46), {0, 0, 1, 1}, tinted},
       {"stretched in one axis", Quad::FromRect(4, 4, 50, 9), {0, 0, 1, 1}, tinted},
@@ -152,3 +154,38 @@ TEST(RowPaths, BlendPathsFollowTheProcessor) {
 }
 
 }  // namespace
+
+// A one-texel picture (the plain white picture every tinted box uses) is
+// drawn as a fill of its texel's colour: the same picture as a larger
+// picture of that one texel drawn pixel by pixel, for opaque, translucent
+// and clear texels under every kind of tint, upright, turned, magnified far
+// past the picture and clipped.
+TEST(RowPaths, AOneTexelPictureDrawsAsThatTexelOverEveryPixel) {
+  const std::vector<Color32> texels = {{255, 255, 255, 255}, {200, 120, 40, 255}, {90, 200, 10, 140}, {5, 6, 7, 0}};
+  const std::vector<Color> tints = {Color::white(), Color(0, 0, 0, 0.2f), Color(0.8f, 0.4f, 0.2f, 1),
+                                    Color(0.3f, 0.9f, 0.5f, 0.55f)};
+  struct Shape {
+    std::string name;
+    Quad quad;
+    PixelRect clip{0, 0, 64, 48};
+  };
+  const std::vector<Shape> shapes = {
+      {"upright", Quad::FromRect(3.4f, 2.6f, 40, 30)},
+      {"far larger than the picture", {{-1360, 2320}, {4000, 0}, {0, -4000}}},
+      {"turned", {{10, 40}, {30, 12}, {-8, -25}}},
+      {"clipped", Quad::FromRect(0, 0, 64, 48), {7, 5, 21, 30}},
+  };
+  for (const Color32& t : texels)
+    for (const Color& tint : tints)
+      for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name + ", texel alpha " + std::to_string(t.a) + ", tint alpha " + std::to_string(tint.a));
+        const Surface one(1, 1, t), many(3, 3, t);
+        Surface drawn = Destination(), expected = Destination();
+        expected.SetRowPaths(false);
+        drawn.SetClip(shape.clip);
+        expected.SetClip(shape.clip);
+        drawn.DrawQuad(shape.quad, &one, {0, 0, 1, 1}, tint);
+        expected.DrawQuad(shape.quad, &many, {0, 0, 1, 1}, tint);
+        ASSERT_EQ(drawn.pixels(), expected.pixels());
+      }
+}

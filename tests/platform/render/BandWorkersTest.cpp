@@ -1,0 +1,108 @@
+// The band workers: every band of a call is filled exactly once, on the
+// caller or a helper (helpers do take bands), and the call returns only
+// when all are done; calls made at once from two threads, or from inside a
+// job, still do every band, and so does a process forked after the workers
+// were made.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/render/BandWorkers.h"
+
+using platform::render::BandWorkers;
+
+namespace {
+
+// Runs `bands` bands and checks each was done once, on a slot that exists.
+void ExpectEveryBandOnce(int bands) {
+  BandWorkers& workers = BandWorkers::Get();
+  std::vector<std::atomic<int>> done(static_cast<std::size_t>(bands));
+  std::atomic<int> badSlots{0};
+  workers.Run(bands, [&](int band, int slot) {
+    if (slot < 0 || slot > workers.helpers()) ++badSlots;
+    done[static_cast<std::size_t>(band)].fetch_add(1);
+  });
+  for (int b = 0; b < bands; ++b) ASSERT_EQ(done[static_cast<std::size_t>(b)].load(), 1) << "band " << b;
+  EXPECT_EQ(badSlots.load(), 0);
+}
+
+// Whether a helper takes a band while the caller holds on to its first one
+// (for at most 10 s): with helpers, one always does.
+bool AHelperTakesABand() {
+  std::atomic<bool> helped{false};
+  BandWorkers::Get().Run(2, [&](int, int slot) {
+    if (slot != 0) {
+      helped = true;
+      return;
+    }
+    for (int i = 0; i < 1000 && !helped; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  return helped;
+}
+
+TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
+  EXPECT_LE(BandWorkers::Get().helpers(), BandWorkers::kMaxHelpers);
+  if (BandWorkers::Get().helpers() > 0) {
+    EXPECT_TRUE(AHelperTakesABand());
+  }
+  for (int bands : {0, 1, 2, 15, 97})
+    for (int round = 0; round < 50; ++round) {
+      SCOPED_TRACE(bands);
+      ExpectEveryBandOnce(bands);
+    }
+}
+
+TEST(BandWorkers, ACallFromInsideAJobOrBesideAnotherCallStillDoesEveryBand) {
+  BandWorkers& workers = BandWorkers::Get();
+  // From inside a job: the inner call runs on its caller.
+  std::atomic<int> inner{0}, outer{0};
+  workers.Run(8, [&](int, int) {
+    ++outer;
+    workers.Run(4, [&](int, int) { ++inner; });
+  });
+  EXPECT_EQ(outer.load(), 8);
+  EXPECT_EQ(inner.load(), 32);
+  // Two threads at once, many times over.
+  std::thread other([] {
+    for (int round = 0; round < 200; ++round) ExpectEveryBandOnce(15);
+  });
+  for (int round = 0; round < 200; ++round) ExpectEveryBandOnce(15);
+  other.join();
+}
+
+TEST(BandWorkers, AForkedProcessStillFillsEveryBand) {
+  ExpectEveryBandOnce(15);  // the parent's are made
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The parent's threads are not in the child, and one of them may have
+    // held the workers' lock as the process forked: the child's call must
+    // still fill every band and return.
+    std::atomic<int> done{0};
+    BandWorkers::Get().Run(15, [&](int, int) { ++done; });
+    ::_exit(done.load() == 15 ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  // A child left waiting would never end: it is given 30 s.
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 3000 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the forked process's call never returned";
+  }
+  ASSERT_EQ(ended, child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
