@@ -330,15 +330,15 @@ class Draws {
     s_.data();  // marks its pixels changed: the views draw them
     long work = 0;
     for (const Reach& r : lists_.reach) work += static_cast<long>(r.bottom - r.top) * (r.right - r.left);
-    BandWorkers& workers = BandWorkers::Get();
-    const int slots = work >= kLeastSharedWork ? workers.helpers() + 1 : 1;
+    BandWorkers* workers = work >= kLeastSharedWork ? &BandWorkers::Get() : nullptr;
+    const int slots = workers ? workers->helpers() + 1 : 1;
     if (lists_.slots.size() < static_cast<std::size_t>(slots)) lists_.slots.resize(static_cast<std::size_t>(slots));
     for (int i = 0; i < slots; ++i) lists_.slots[static_cast<std::size_t>(i)].view = s_.View();
     const std::function<void(int, int)> job = [&](int band, int slot) {
       RunBand(band, lists_.slots[static_cast<std::size_t>(slot)]);
     };
     if (slots > 1) {
-      workers.Run(bands, job);
+      workers->Run(bands, job);
     } else {
       for (int band = 0; band < bands; ++band) job(band, 0);
     }
