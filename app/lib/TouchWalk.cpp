@@ -144,6 +144,17 @@ bool CoversTheScreen(const GameObject& object) {
          r->second.y >= platform::Screen::height() - 1;
 }
 
+// What the UI toolkit's event system hits at the point, front first.
+std::vector<platform::RaycastResult> UiHitsAt(Vector2 at) {
+  std::vector<platform::RaycastResult> hits;
+  if (auto* events = platform::EventSystem::current()) {
+    platform::PointerEventData probe;
+    probe.position = at;
+    events->RaycastAll(probe, hits);
+  }
+  return hits;
+}
+
 // Whether a layer over the whole screen (a window's dim or close area, a
 // fade, a blocker) takes presses in front of the control at the point: a
 // window shown over the scene covers it on purpose.
@@ -152,13 +163,7 @@ bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject
     const GameObject* front = FrontMostAt(control, at);
     return front && !IsUnder(front, holder) && CoversTheScreen(*front);
   }
-  auto* events = platform::EventSystem::current();
-  if (!events) return false;
-  platform::PointerEventData probe;
-  probe.position = at;
-  std::vector<platform::RaycastResult> hits;
-  events->RaycastAll(probe, hits);
-  for (const auto& hit : hits) {
+  for (const auto& hit : UiHitsAt(at)) {
     const GameObject* o = hit.gameObject.get();
     if (!o || IsUnder(o, holder)) return false;
     if (CoversTheScreen(*o)) return true;
@@ -216,12 +221,7 @@ GameObject* FrontMostAt(const GameObject& target, Vector2 at) {
     if (!widgets->Raycast(at, cam->farClipPlane - cam->nearClipPlane, hit) || !hit.collider) return nullptr;
     return hit.collider->gameObject();
   }
-  auto* events = platform::EventSystem::current();
-  if (!events) return nullptr;
-  platform::PointerEventData probe;
-  probe.position = at;
-  std::vector<platform::RaycastResult> hits;
-  events->RaycastAll(probe, hits);
+  const std::vector<platform::RaycastResult> hits = UiHitsAt(at);
   return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 

@@ -292,25 +292,11 @@ struct ScreenBox {
 };
 constexpr ScreenBox kNoBox{1e9f, 1e9f, -1e9f, -1e9f};
 
-// A point of the object on the screen: through the camera of its canvas, the
-// main camera for a world canvas or an object on no canvas.
-Vector2 OnScreen(const GameObject& object, Vector3 world) {
-  const platform::Camera* camera = platform::Camera::main();
-  if (auto* canvas = object.GetComponentInParent<platform::Canvas>(true)) {
-    const platform::Canvas* root = canvas->rootCanvas();
-    camera = nullptr;
-    if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay)
-      camera = root->worldCamera ? root->worldCamera.get() : platform::Camera::main();
-  }
-  return platform::RectTransformUtility::WorldToScreenPoint(camera, world);
-}
-
-// The box on the screen of a rectangle in the object's own space.
 ScreenBox OnScreen(const GameObject& object, const platform::Rect& r) {
   ScreenBox box = kNoBox;
   for (Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x, r.y + r.height},
                          Vector2{r.x + r.width, r.y}}) {
-    const Vector2 at = OnScreen(object, object.transform()->TransformPoint({corner.x, corner.y, 0}));
+    const Vector2 at = assembled::DrawnAt(object, object.transform()->TransformPoint({corner.x, corner.y, 0}));
     box.Add({at.x, at.y, at.x, at.y});
   }
   return box;

@@ -56,19 +56,12 @@ struct Box {
   }
 };
 
-// The screen box of a rectangle in the object's own space, through its canvas's camera.
+// The screen box of a rectangle in the object's own space, as drawn.
 Box OnScreen(const GameObject& object, const platform::Rect& r) {
-  const platform::Camera* camera = platform::Camera::main();
-  if (auto* canvas = object.GetComponentInParent<platform::Canvas>(true)) {
-    const platform::Canvas* root = canvas->rootCanvas();
-    camera = nullptr;
-    if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay)
-      camera = root->worldCamera ? root->worldCamera.get() : platform::Camera::main();
-  }
   Box box;
   for (Vector2 c : {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x, r.y + r.height},
                     Vector2{r.x + r.width, r.y}})
-    box.Add(platform::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->TransformPoint({c.x, c.y, 0})));
+    box.Add(assembled::DrawnAt(object, object.transform()->TransformPoint({c.x, c.y, 0})));
   return box;
 }
 

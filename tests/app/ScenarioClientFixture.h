@@ -23,10 +23,27 @@
 #include "core/Slang.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/app/AssembledClientFixture.h"
 #include "tools/operator-peer/lib/OperatorPeer.h"
 
 namespace assembled {
+
+// A world point of the object where the picture shows it: through the camera
+// of its canvas, the main camera for a world canvas without one or an object
+// on no canvas.
+inline platform::Vector2 DrawnAt(const platform::GameObject& object, platform::Vector3 world) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (auto* canvas = object.GetComponentInParent<platform::Canvas>(true)) {
+    const platform::Canvas* root = canvas->rootCanvas();
+    camera = nullptr;
+    if (root && root->renderMode != platform::RenderMode::ScreenSpaceOverlay)
+      camera = root->worldCamera ? root->worldCamera.get() : platform::Camera::main();
+  }
+  return platform::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
 
 class ScenarioClient : public AssembledClient {
  protected:
