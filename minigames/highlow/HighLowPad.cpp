@@ -786,9 +786,11 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
 
   // The mini chat's panel, the lobby chat with its own line input, and its
   // open button, remembered closed or open.
-  GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -330, 150, 260, 120));
+  // Between the third chip and the bet list, under the High button; its
+  // close button in the top corner, above the log.
+  GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -310, 130, 220, 230));
   ui::ImageNode("Back", chatPanel, ui::Fill(), "hl_chat_back", platform::Color(0, 0, 0, 0.35f))->raycastTarget = false;
-  pad->chat = LobbyChatView::BuildPanel(chatPanel, kChatPanelLines);
+  pad->chat = LobbyChatView::BuildPanel(chatPanel, kChatPanelLines, 40);
   auto* openChat = ui::ButtonNode("ChatOpen", body, ui::At(1, 0, -230, 110, 56, 40), "hl_btn_chat");
   openChat->gameObject()->SetActive(false);
   auto* chat = body->AddComponent<HighLowChatBtnSet>();
