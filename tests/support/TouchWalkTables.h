@@ -45,6 +45,8 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnMessage", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      // The news ticker waits above the screen until a line comes.
+      {"*", "Canvas/Ticker", "waiting above the screen for a line", "*", "off the screen"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
       {"Main", "Canvas/Main/GameList/Content/*", "scrolled out of the list's view", "*", "outside its view"},
       // The snail race's chip pad lies over the three colours while it is
@@ -72,6 +74,22 @@ inline std::vector<OutOfReach> Excused() { return MeantOutOfReach(); }
 // tap that lie out of sight there by design, with why.
 inline const std::vector<OutOfReach>& MeantOutOfSight() {
   static const std::vector<OutOfReach> table = {
+      // The host's tap area spans the home's left column; the reward button
+      // stands on it and the rest of her takes the tap.
+      {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The dice dish's cover lies over its bottom until the dice are shown.
+      {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
+       "shown Canvas/DishParent/DishCover"},
+      // Popups opened by id alone, with none of the data they are opened
+      // with: controls that the data shows one at a time share one place.
+      {"Main", "Canvas/PopupManager/GuildPointShopDetail(Clone)/BuyButton/*",
+       "opened with no item: the item's kind shows Buy or Apply in that place", "Main, popup GuildPointShopDetail"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/Guild/Apply",
+       "opened with no player: the guild row shows Apply or Invite in that place", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/MyInfo/*",
+       "opened with no player: the own profile's controls share places with another player's", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/MyButtons/*",
+       "opened with no player: the own profile's buttons share places with another player's", "Main, popup UserInfo"},
   };
   return table;
 }
