@@ -124,9 +124,9 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     button->gameObject()->GetComponent<platform::Image>()->color = Color::white();
     button->spriteState.disabledSprite = std::string("snail_confirm_") + kColours[i];
     // The colour's own shade over the button, dark enough for the white
-    // amounts on it.
+    // amounts on it (3:1 and more, the yellow's too).
     ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "white",
-                  Color{kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.8f})
+                  Color{kLaneColours[i].r * 0.6f, kLaneColours[i].g * 0.6f, kLaneColours[i].b * 0.6f, 0.9f})
         ->raycastTarget = false;
     colour->colorBtn = button;
     colour->colorBtnOver = ui::ImageNode("Over", panel, ui::Fill(), "snail_color_over", Color{1, 1, 1, 0});
@@ -147,10 +147,12 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
   GameObject* chipPad = betPad->bettingPad->gameObject();
   for (int i = 0; i < 6; ++i) {
     const float x = -450.0f + 150.0f * static_cast<float>(i);
-    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), chipPad, ui::At(0.5f, 0.5f, x, 40, 130, 90),
+    // A chip as tall as wide, its amount inside the chip's inner disc.
+    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), chipPad, ui::At(0.5f, 0.5f, x, 35, 130, 130),
                                 "snail_chip_" + std::to_string(i));
     betPad->betBtns[static_cast<std::size_t>(i)] = chip;
-    betPad->betBtnTexts[static_cast<std::size_t>(i)] = ui::TextNode("Value", chip->gameObject(), ui::Fill(), 22);
+    betPad->betBtnTexts[static_cast<std::size_t>(i)] =
+        ui::TextNode("Value", chip->gameObject(), ui::At(0.5f, 0.5f, 0, 0, 72, 24), 18);
     const std::size_t idx = static_cast<std::size_t>(i);
     chip->onClick.Add([betPad, idx] { betPad->OnBetBtn(idx); });
   }
@@ -332,11 +334,12 @@ platform::GameObject* SnailMainPad::Build(platform::Transform* parent) {
   BuildTimer(body, pad);
   BuildBetPad(body, pad);
   BuildPanels(body, pad);
-  pad->resultGoldText = ui::TextNode("ResultGold", body, ui::At(0.5f, 0.5f, 0, 100, 500, 80), 56);
-  pad->resultGoldText->gameObject()->SetActive(false);
+  // The win animation behind the payout amount, which reads over it.
   pad->resultGoldWinSpine = ui::Node("ResultWin", body, ui::At(0.5f, 0.5f, 0, 100, 500, 200))
                                 ->AddComponent<platform::SkeletonGraphic>();
   pad->resultGoldWinSpine->gameObject()->SetActive(false);
+  pad->resultGoldText = ui::TextNode("ResultGold", body, ui::At(0.5f, 0.5f, 0, 100, 500, 80), 56);
+  pad->resultGoldText->gameObject()->SetActive(false);
 
   GameObject* sound = ui::Node("Sound", body, ui::At(1, 1, -50, -60, 64, 64));
   auto* manager = sound->AddComponent<SnailSoundManager>();

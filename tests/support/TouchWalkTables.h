@@ -77,6 +77,44 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The snail race's chip pad lies over the three colours while it is
+      // open, for the colour tapped; its Back button or the bet closes it.
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_*", "under the open chip pad", "*",
+       "shown Canvas/PopupManager/Snail(Clone)/Pad/BetPad/BettingPad"},
+      // The lobby's high-low button plays the round's start clip over its
+      // last result while the clip runs.
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Result/*", "under the round's start clip while it plays", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Cover/*", "under the round's start clip while it plays", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      // The lobby's mini-game buttons carry their names under the overlays
+      // and clips that their states lay over the whole button.
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Rest"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Rest"},
+      // After a result the score's cover takes the dice's place until the
+      // next round starts; seconds that come before that start (the popup,
+      // opened mid-round, took the start) count under it.
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Result/*", "under the last score's cover until the next round starts",
+       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Counter/*", "counting under the last score's cover before the start",
+       "highlow-view-switch", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Counter/*", "counting under the last score's cover before the start",
+       "highlow-back-from-background", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      // The high-low chips are greyed out while the betting is closed.
+      {"Main", "Canvas/PopupManager/HighLow(Clone)/Pad/MyBet/Chip*", "greyed out while the betting is closed", "*",
+       "disabled"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
