@@ -77,6 +77,18 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The mini-game buttons of the home: a sign lies over the button while
+      // its game rests, and the result show plays over it.
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the maintenance sign covers the button while the race rests", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the race's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the maintenance sign covers the button while the game rests",
+       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result show's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result's cover shows the score over the dice", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
