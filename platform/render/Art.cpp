@@ -534,7 +534,8 @@ void DrawRounded(Surface& s, Color base, bool button) {
   }
 }
 
-// A text field written in dark ink: a light face in a grey border.
+// A face written on in dark ink (a text field, a speech balloon): light, in
+// a grey border.
 void DrawField(Surface& s) {
   const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   const float r = std::min(std::min(w, h) * 0.2f, 12.0f);

@@ -89,6 +89,10 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
        "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
       {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result's cover shows the score over the dice", "*",
        "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      // A speaking figure's balloon rises over the crowd's back row for the
+      // few seconds it shows.
+      {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
+       "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
