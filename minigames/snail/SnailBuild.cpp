@@ -124,9 +124,9 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     button->gameObject()->GetComponent<platform::Image>()->color = Color::white();
     button->spriteState.disabledSprite = std::string("snail_confirm_") + kColours[i];
     // The colour's own shade over the button, dark enough for the white
-    // amounts on it (3:1 and more, the yellow's too).
+    // amounts on it.
     ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "white",
-                  Color{kLaneColours[i].r * 0.6f, kLaneColours[i].g * 0.6f, kLaneColours[i].b * 0.6f, 0.9f})
+                  Color{kLaneColours[i].r * 0.45f, kLaneColours[i].g * 0.45f, kLaneColours[i].b * 0.45f, 0.8f})
         ->raycastTarget = false;
     colour->colorBtn = button;
     colour->colorBtnOver = ui::ImageNode("Over", panel, ui::Fill(), "snail_color_over", Color{1, 1, 1, 0});

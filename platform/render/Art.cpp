@@ -465,13 +465,14 @@ float Luminance(Color c) {
   return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
 }
 
-// White captions are written on buttons and panels: their faces stay dark
-// enough that white reads at 3:1 and more, its soft edges too (a lightest
-// face of luminance 0.18 gives white 5.4:1).
+// Captions in white and in the tables' colours (gold, red, grey) are
+// written on buttons and panels: their faces stay dark enough that those
+// read at 3:1 and more, their soft edges too (a lightest face of luminance
+// 0.03 gives white 13:1, a dim red of luminance 0.22 3.4:1).
 Color UnderWhite(Color base, float lightest) {
-  constexpr float kMost = 0.18f;
+  constexpr float kMost = 0.03f;
   Color top = Shade(base, lightest);
-  for (int i = 0; i < 24 && Luminance(top) > kMost; ++i) {
+  for (int i = 0; i < 64 && Luminance(top) > kMost; ++i) {
     base = Shade(base, 0.95f);
     top = Shade(base, lightest);
   }
@@ -533,7 +534,8 @@ void DrawRounded(Surface& s, Color base, bool button) {
   }
 }
 
-// A text field written in dark ink: a light face in a grey border.
+// A face written on in dark ink (a text field, a speech balloon): light, in
+// a grey border.
 void DrawField(Surface& s) {
   const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   const float r = std::min(std::min(w, h) * 0.2f, 12.0f);

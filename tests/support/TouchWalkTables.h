@@ -81,40 +81,25 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // open, for the colour tapped; its Back button or the bet closes it.
       {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_*", "under the open chip pad", "*",
        "shown Canvas/PopupManager/Snail(Clone)/Pad/BetPad/BettingPad"},
-      // The lobby's high-low button plays the round's start clip over its
-      // last result while the clip runs.
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Result/*", "under the round's start clip while it plays", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Cover/*", "under the round's start clip while it plays", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
-      // The lobby's mini-game buttons carry their names under the overlays
-      // and clips that their states lay over the whole button.
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/HighLow/Rest"},
-      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
-      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
-      {"Main", "Canvas/Main/MiniGameMenu/Snail/Label", "under the state's overlay or clip over the whole button", "*",
-       "shown Canvas/Main/MiniGameMenu/Snail/Rest"},
-      // After a result the score's cover takes the dice's place until the
-      // next round starts; seconds that come before that start (the popup,
-      // opened mid-round, took the start) count under it.
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Result/*", "under the last score's cover until the next round starts",
-       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Counter/*", "counting under the last score's cover before the start",
-       "highlow-view-switch", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
-      {"Main", "Canvas/Main/MiniGameMenu/HighLow/Counter/*", "counting under the last score's cover before the start",
-       "highlow-back-from-background", "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
       // The high-low chips are greyed out while the betting is closed.
       {"Main", "Canvas/PopupManager/HighLow(Clone)/Pad/MyBet/Chip*", "greyed out while the betting is closed", "*",
        "disabled"},
+      // The mini-game buttons of the home: a sign lies over the button while
+      // its game rests, and the result show plays over it.
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the maintenance sign covers the button while the race rests", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the race's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the maintenance sign covers the button while the game rests",
+       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result show's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result's cover shows the score over the dice", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      // A speaking figure's balloon rises over the crowd's back row for the
+      // few seconds it shows.
+      {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
+       "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
