@@ -100,6 +100,9 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // few seconds it shows.
       {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
        "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
+      // At Domino's result each seat's count and money, on their plates, lie
+      // on the seat's photo.
+      {"Game37", "World/Seats/Views/GamePlayer*", "under the seat's result count and money, on its photo", "result"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
