@@ -228,7 +228,9 @@ TEST_F(LobbyChatTest, AMiniGamePanelShowsTheNewestLinesThatFitItsLog) {
     EXPECT_EQ(shown.substr(shown.size() - c.shown.back().size()), c.shown.back()) << "the newest at the bottom";
     const platform::Rect log = panel->text->rectTransform()->rect();
     for (const platform::Rect& g : panel->text->layout().glyphRects)
-      if (g.width > 0) EXPECT_TRUE(Inside(g, log)) << "a row outside the log, in: " << shown;
+      if (g.width > 0) {
+        EXPECT_TRUE(Inside(g, log)) << "a row outside the log, in: " << shown;
+      }
     platform::Destroy(host);
     Frames(1);
   }
