@@ -49,6 +49,15 @@ const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
 const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
+// The other chairs' face-down cards (the middle of the pair, whose cards
+// reach 5.3 units to either side and 3.3 up and down) lie towards the board,
+// clear of every seat view (16 by 19 units round its chair's point), of the
+// own cards, of the peek timer right of the own seat and of the bet markers:
+// the top chairs' below their money, the lower corner chairs' above their
+// seat views.
+const Vector3 kCards9[9] = {{0, 0, 0},     {-35, -15.5f, 0}, {-38.5f, -7.6f, 0}, {-36.4f, 12, 0}, {-22, 16, 0},
+                            {22, 16, 0},   {36.4f, 12, 0},   {38.5f, -7.6f, 0},  {35, -15.5f, 0}};
+const Vector3 kCards5[5] = {{0, 0, 0}, {-38.5f, -10.4f, 0}, {-32, 12.5f, 0}, {32, 12.5f, 0}, {38.5f, -10.4f, 0}};
 // Opened at the showdown, a seat's cards lie this far above its seat point:
 // over the photo, clear of the nick and money below it.
 constexpr float kOpenLift = 4.2f;
@@ -140,7 +149,7 @@ void BuildSeatParts(TableScene& scene) {
       point->bettingPos = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
       // The own hole cards lie left of the own panel, clear of its photo;
       // the others' lie towards the board.
-      const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : Toward(seat, kBoard, 0.3f);
+      const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : count == 9 ? kCards9[p] : kCards5[p];
       for (int k = 0; k < 2; ++k) {
         GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -2.5f : 2.5f, 0, 0});
         slot->transform()->SetEulerAngles({0, 0, k == 0 ? 8.0f : -8.0f});
