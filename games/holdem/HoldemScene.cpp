@@ -240,27 +240,28 @@ void BuildButtons(TableScene& scene) {
   auto* ui = root->AddComponent<HoldemButtonUI>();
   ui->id = "HoldemButtonUI";
   platform::Ref<HoldemButtonUI> held(ui);
-  auto button = [&](const char* name, platform::Vector2 at, void (HoldemButtonUI::*press)()) {
+  // Each button's caption, the action it sends.
+  auto button = [&](const char* name, const char* caption, platform::Vector2 at, void (HoldemButtonUI::*press)()) {
     auto* b = ui::ButtonNode(name, root, ui::At(0, 0, at.x, at.y, kButton.x, kButton.y),
                              std::string("holdem_btn_") + name);
     b->onClick.Add([held, press] {
       if (HoldemButtonUI* u = held.get()) (u->*press)();
     });
-    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -12, kButton.x, 22), 14)->text = name;
+    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -12, kButton.x, 22), 14)->text = caption;
     b->gameObject()->SetActive(false);
     return platform::Ref<platform::Button>(b);
   };
-  ui->fold = button("fold", kFoldAt, &HoldemButtonUI::FoldButton);
-  ui->checkFold = button("checkFold", kFoldAt, &HoldemButtonUI::CheckFoldButton);
-  ui->check = button("check", kCheckAt, &HoldemButtonUI::CheckButton);
-  ui->call = button("call", kCheckAt, &HoldemButtonUI::CallButton);
-  ui->anyCall = button("anyCall", kAnyCallAt, &HoldemButtonUI::AnyCallButton);
-  ui->raise = button("raise", kRaiseAt, &HoldemButtonUI::RaiseButton);
-  ui->raiseAllIn = button("raiseAllIn", {kRaisesX[0], kRows[0]}, &HoldemButtonUI::RaiseAllInButton);
-  ui->raisePot = button("raisePot", {kRaisesX[0], kRows[2]}, &HoldemButtonUI::RaisePotButton);
-  ui->raisePotX5 = button("raisePotX5", {kRaisesX[1], kRows[2]}, &HoldemButtonUI::RaisePotX5Button);
-  ui->raisePotX10 = button("raisePotX10", {kRaisesX[0], kRows[1]}, &HoldemButtonUI::RaisePotX10Button);
-  ui->raisePotX20 = button("raisePotX20", {kRaisesX[1], kRows[1]}, &HoldemButtonUI::RaisePotX20Button);
+  ui->fold = button("fold", "Fold", kFoldAt, &HoldemButtonUI::FoldButton);
+  ui->checkFold = button("checkFold", "Check/Fold", kFoldAt, &HoldemButtonUI::CheckFoldButton);
+  ui->check = button("check", "Check", kCheckAt, &HoldemButtonUI::CheckButton);
+  ui->call = button("call", "Call", kCheckAt, &HoldemButtonUI::CallButton);
+  ui->anyCall = button("anyCall", "Call Any", kAnyCallAt, &HoldemButtonUI::AnyCallButton);
+  ui->raise = button("raise", "Raise", kRaiseAt, &HoldemButtonUI::RaiseButton);
+  ui->raiseAllIn = button("raiseAllIn", "All In", {kRaisesX[0], kRows[0]}, &HoldemButtonUI::RaiseAllInButton);
+  ui->raisePot = button("raisePot", "Pot", {kRaisesX[0], kRows[2]}, &HoldemButtonUI::RaisePotButton);
+  ui->raisePotX5 = button("raisePotX5", "Pot x5", {kRaisesX[1], kRows[2]}, &HoldemButtonUI::RaisePotX5Button);
+  ui->raisePotX10 = button("raisePotX10", "Pot x10", {kRaisesX[0], kRows[1]}, &HoldemButtonUI::RaisePotX10Button);
+  ui->raisePotX20 = button("raisePotX20", "Pot x20", {kRaisesX[1], kRows[1]}, &HoldemButtonUI::RaisePotX20Button);
   auto amount = [](const platform::Ref<platform::Button>& b) {
     return ui::TextNode("Amount", b->gameObject(), ui::At(0.5f, 0, 0, 10, kButton.x, 20), 16);
   };
