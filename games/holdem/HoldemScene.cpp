@@ -48,7 +48,12 @@ const Vector3 kSeat5[5] = {{0, -30, 0}, {-55, -14, 0}, {-36, 26, 0}, {36, 26, 0}
 const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
-const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
+const Vector3 kOwnCardsFromSeat{-17.3f, 8.4f, 0};
+// Half the distance between the own two cards (drawn 7.4 units wide), put
+// side by side once looked at so that neither hides the other; the others'
+// smaller pairs overlap.
+constexpr float kOwnCardsApart = 4.3f;
+constexpr float kCardsApart = 2.5f;
 // The other chairs' face-down cards (the middle of the pair, whose cards
 // reach 5.3 units to either side and 3.3 up and down) lie towards the board,
 // clear of every seat view (16 by 19 units round its chair's point), of the
@@ -105,7 +110,9 @@ platform::Template SeatViewTemplate() {
     // left unset it is transparent and the money would not show.
     if (GamePlayer* player = marks->_gamePlayer.get())
       if (platform::Text* money = player->lbHave.get()) player->haveMoneyColor = money->color;
-    platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 0, 10, 120, 40), "holdem_fold");
+    // The fold mark is a badge on the photo's lower right corner: the photo,
+    // tinted grey, still shows who folded.
+    platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 52, -18, 64, 26), "holdem_fold");
     fold->raycastTarget = false;
     fold->gameObject()->SetActive(false);
     marks->fold = fold;
@@ -151,7 +158,8 @@ void BuildSeatParts(TableScene& scene) {
       // the others' lie towards the board.
       const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : count == 9 ? kCards9[p] : kCards5[p];
       for (int k = 0; k < 2; ++k) {
-        GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -2.5f : 2.5f, 0, 0});
+        const float apart = p == 0 ? kOwnCardsApart : kCardsApart;
+        GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -apart : apart, 0, 0});
         slot->transform()->SetEulerAngles({0, 0, k == 0 ? 8.0f : -8.0f});
         point->myCardsPos.emplace_back(slot->transform());
       }
@@ -173,7 +181,8 @@ void BuildBoard(TableScene& scene) {
   // The winning rank's picture above the board, with its sparkle.
   // The rank picture opens by scaling its own object from 0 to 1 wide, so its
   // world size sits on a parent: scaled itself, it would open 12 times too large.
-  GameObject* holder = Point("BoardJokboAt", scene.world, {0, 14, 0});
+  // It lies between the pot's marker (at y 9) and the top chairs.
+  GameObject* holder = Point("BoardJokboAt", scene.world, {0, 16.5f, 0});
   holder->transform()->SetLocalScale({0.08f, 0.08f, 1});
   GameObject* canvasObject = GameObject::Create("BoardJokbo", holder);
   canvasObject->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 120});

@@ -72,6 +72,21 @@ inline std::vector<OutOfReach> Excused() { return MeantOutOfReach(); }
 // tap that lie out of sight there by design, with why.
 inline const std::vector<OutOfReach>& MeantOutOfSight() {
   static const std::vector<OutOfReach> table = {
+      // Hold'em: the own two cards are dealt one on the other, and the top one
+      // is peeled off the other by the player's drag.
+      {"Game38", "HoldemCard(23)", "under the own top card until the player peels it", "dealt"},
+      // At the showdown a seat's opened cards lie on its photo, its nick and
+      // money clear below them.
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "result"},
+      // The pointer that marks the own seat bounces on it for five seconds
+      // after the player sits down.
+      {"Game38", "World/Seats/Views/GamePlayer(9)/View/Photo", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(9)/View", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
   };
   return table;
 }
