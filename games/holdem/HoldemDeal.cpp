@@ -304,7 +304,8 @@ platform::Routine OpenCard::ActionRoutine() {
 // ---- Scene parts --------------------------------------------------------------------
 
 void BuildHoldemDeal(TableScene& scene) {
-  platform::GameObject* logoObject = ui::Node("LOGO", scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 400, 200));
+  // Below the pot's marker, which shows the blinds while the logo plays.
+  platform::GameObject* logoObject = ui::Node("LOGO", scene.canvas, ui::At(0.5f, 0.5f, 0, -40, 400, 200));
   auto* logo = logoObject->AddComponent<GameStartLogo>();
   logo->id = "LOGO";
   auto* image = logoObject->AddComponent<platform::Image>();

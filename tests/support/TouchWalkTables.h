@@ -81,11 +81,19 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "showdown"},
       {"Game38", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the seat's opened cards", "result"},
       {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View/Photo", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View/Photo", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View", "under the seat's opened cards", "result"},
       // The pointer that marks the own seat bounces on it for five seconds
       // after the player sits down.
       {"Game38", "World/Seats/Views/GamePlayer(9)/View/Photo", "under the own-seat pointer after sitting down",
        "raise-dragged"},
       {"Game38", "World/Seats/Views/GamePlayer(9)/View", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(15)/View/Photo", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(15)/View", "under the own-seat pointer after sitting down",
        "raise-dragged"},
   };
   return table;
