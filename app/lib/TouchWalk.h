@@ -60,6 +60,9 @@ std::optional<platform::Vector2> CentreOf(const platform::GameObject& object);
 // toolkit's camera): each the nearest control at or above the object hit.
 std::vector<const platform::GameObject*> ControlsAt(platform::Vector2 at);
 
+// Whether the object's place spans the whole screen (a dim, a fade, a blocker).
+bool CoversTheScreen(const platform::GameObject& object);
+
 // The top open popup: a table's popup above the lobby's stack (null: none).
 const platform::GameObject* TopPopup();
 
@@ -91,7 +94,8 @@ std::vector<Found> WalkControls();
 // while a condition holds ("": always): "clear" (it draws nothing: the
 // table menu's folded entries), "off the screen" (it lies wholly outside,
 // waiting to slide in), "outside its view" (a list's view clips it away),
-// "shown PATH" (while the object at PATH is shown).
+// "shown PATH" (while the object at PATH is shown), "disabled" (the control
+// it belongs to takes no press: a greyed-out control).
 struct OutOfReach {
   std::string scene;
   std::string path;

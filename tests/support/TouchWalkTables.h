@@ -45,6 +45,8 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnMessage", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      // The news ticker waits above the screen until a line comes.
+      {"*", "Canvas/Ticker", "waiting above the screen for a line", "*", "off the screen"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
       {"Main", "Canvas/Main/GameList/Content/*", "scrolled out of the list's view", "*", "outside its view"},
       // The snail race's chip pad lies over the three colours while it is
@@ -95,6 +97,48 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
        "raise-dragged"},
       {"Game38", "World/Seats/Views/GamePlayer(15)/View", "under the own-seat pointer after sitting down",
        "raise-dragged"},
+      // The host's tap area spans the home's left column; the reward button
+      // stands on it and the rest of her takes the tap.
+      {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The snail race's chip pad lies over the three colours while it is
+      // open, for the colour tapped; its Back button or the bet closes it.
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_*", "under the open chip pad", "*",
+       "shown Canvas/PopupManager/Snail(Clone)/Pad/BetPad/BettingPad"},
+      // The high-low chips are greyed out while the betting is closed.
+      {"Main", "Canvas/PopupManager/HighLow(Clone)/Pad/MyBet/Chip*", "greyed out while the betting is closed", "*",
+       "disabled"},
+      // The mini-game buttons of the home: a sign lies over the button while
+      // its game rests, and the result show plays over it.
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the maintenance sign covers the button while the race rests", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the race's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the maintenance sign covers the button while the game rests",
+       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result show's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result's cover shows the score over the dice", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      // A speaking figure's balloon rises over the crowd's back row for the
+      // few seconds it shows.
+      {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
+       "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
+      // At Domino's result each seat's count and money, on their plates, lie
+      // on the seat's photo.
+      {"Game37", "World/Seats/Views/GamePlayer*", "under the seat's result count and money, on its photo", "result"},
+      // The dice dish's cover lies over its bottom until the dice are shown.
+      {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
+       "shown Canvas/DishParent/DishCover"},
+      // Popups opened by id alone, with none of the data they are opened
+      // with: controls that the data shows one at a time share one place.
+      {"Main", "Canvas/PopupManager/GuildPointShopDetail(Clone)/BuyButton/*",
+       "opened with no item: the item's kind shows Buy or Apply in that place", "Main, popup GuildPointShopDetail"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/Guild/Apply",
+       "opened with no player: the guild row shows Apply or Invite in that place", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/MyInfo/*",
+       "opened with no player: the own profile's controls share places with another player's", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/MyButtons/*",
+       "opened with no player: the own profile's buttons share places with another player's", "Main, popup UserInfo"},
   };
   return table;
 }
