@@ -253,9 +253,12 @@ enum class E_TIME : std::int32_t {
 // of seats may hold the chairs and as many entries again naming no chair (a
 // player who left or watches), which the table skips with a warning.
 inline constexpr std::int32_t kBantingHandCards = 13;  // a hand, and any registration from it
-// A seat's settlement holds at most one entry of each kind.
+inline constexpr std::int32_t kBantingChairs = 4;
+inline constexpr std::int32_t kBantingSeats = 2 * kBantingChairs;
+// A settlement list holds every kind of entry for every chair of the table: a
+// winner's list carries the entries of each loser it is paid for.
 inline constexpr std::int32_t kBantingPenaltyKinds = static_cast<std::int32_t>(Banting::E_PENALTY_TYPE::WINNER);
-inline constexpr std::int32_t kBantingSeats = 2 * 4;
+inline constexpr std::int32_t kBantingSettlementEntries = kBantingPenaltyKinds * kBantingChairs;
 inline constexpr std::int32_t kBantingDeck = 52;
 
 // ---------------------------------------------------------------------------
@@ -350,7 +353,7 @@ struct st41_OPENDATA : wire::RecordBase<st41_OPENDATA> {
     v.Record("stUSER", stUSER);
     wire::ListAtMost(v, "lANITIME", lANITIME, kTimeKeys);
     wire::ListAtMost(v, "lCARDS", lCARDS, kBantingHandCards);
-    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingPenaltyKinds);
+    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingSettlementEntries);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lANITIME, lCARDS, lPENALTY, bBuffer); }
 };
@@ -371,7 +374,7 @@ struct st41_RESULT : wire::RecordBase<st41_RESULT> {
     v.Int32("nSCORE", nSCORE);
     v.Record("stHAVEMONEY", stHAVEMONEY);
     v.Money("stRESULTMONEY", stRESULTMONEY);
-    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingPenaltyKinds);
+    wire::ListAtMost(v, "lPENALTY", lPENALTY, kBantingSettlementEntries);
     v.Byte("nSPECIAL", nSPECIAL);
   }
   void set(wire::Holder bBuffer) { wire::SetAppending(*this, lPENALTY, bBuffer); }

@@ -20,6 +20,10 @@ using platform::SpriteRenderer;
 
 namespace {
 
+// The logo's first layer order: over the background, under the seats' pads
+// and every card.
+constexpr int kLogoOrder = -20;
+
 const char* MissionName(E_MISSION_TYPE type) {
   switch (type) {
     case E_MISSION_TYPE::M_T_NONE: return "NONE";
@@ -237,12 +241,14 @@ BantingLogo* BantingLogo::Build(GameObject* parent) {
     s->sprite = sprite;
     s->drawMode = platform::SpriteDrawMode::Sliced;
     s->size = {20, 6};
-    s->sortingLayerName = "World";
+    // Printed on the felt: under the seats' cards, which lie over it (the
+    // top seat's fan), and over the table's background only.
+    s->sortingLayerName = "Default";
     s->sortingOrder = order;
     return s;
   };
-  logo->logo = picture("Logo", "banting_logo", 1);
-  auto* over = picture("LogoOver", "banting_logo_over", 2);
+  logo->logo = picture("Logo", "banting_logo", kLogoOrder);
+  auto* over = picture("LogoOver", "banting_logo_over", kLogoOrder + 1);
   over->color.a = 0;
   logo->logoOver = over;
   return logo;

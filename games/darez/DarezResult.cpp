@@ -704,9 +704,14 @@ void BuildDisplay(TableScene& scene, int p) {
     d->cardOver.emplace_back(Piece("CardOver" + std::to_string(line), root, "card_over", centre,
                                    {line == 2 ? 9.0f : 13.0f, 4.0f}, 30));
   }
-  const Vector3 grade = at + Vector3(0, -7, 0);
-  d->jokboBG = Piece("JokboBG", root, "jokbo_bg", grade, {16, 6}, 31);
-  d->jokboImage = Piece("JokboImage", root, "", grade, {14, 4}, 32);
+  // The line's grade and round money lie under the seat's cards, clear of
+  // the bottom row: the own seat's rows reach 11 units below their middle, an
+  // opponent's 6. The ground is tall enough that the grade's picture (raised
+  // by a quarter of it) and the round money (a sixth below its middle) keep
+  // apart, so the amount reads on the dark ground, not over the picture.
+  const Vector3 grade = at + Vector3(0, p == 0 ? -15.5f : -10.5f, 0);
+  d->jokboBG = Piece("JokboBG", root, "jokbo_bg", grade, {16, 8}, 31);
+  d->jokboImage = Piece("JokboImage", root, "", grade + Vector3(0, 2, 0), {14, 4}, 32);
   d->specialJokboBG = Piece("SpecialJokboBG", root, "", grade + Vector3(0, 1, 0), {20, 8}, 33);
   d->specialJokboEff = Piece("SpecialJokboEff", root, "special_glow", grade + Vector3(0, 1, 0), {22, 10}, 34);
   d->specialJokboEffBG = Piece("SpecialJokboEffBG", root, "special_flash", grade, {20, 8}, 35);
@@ -758,7 +763,7 @@ void BuildDisplay(TableScene& scene, int p) {
   canvas->sortingLayerName = "GameUI";
   canvas->sortingOrder = 10;
   canvasObject->transform()->SetLocalScale({kUiScale, kUiScale, 1});
-  d->thisRoundGoldText = Label("ThisRoundGold", canvasObject, grade + Vector3(0, -1, 0), 30);
+  d->thisRoundGoldText = Label("ThisRoundGold", canvasObject, grade + Vector3(0, -8.0f / 6.0f, 0), 30);
   d->thisGameGoldText = Label("ThisGameGold", canvasObject, at + Vector3(0, -10, 0), 30);
   d->maubinhLoseText = Label("MaubinhLoseText", canvasObject, at + Vector3(0, -3, 0), 35);
   d->ThisGameResultText = Label("ThisGameResult", canvasObject, at + Vector3(0, 6, 0), p == 0 ? 48 : 38);

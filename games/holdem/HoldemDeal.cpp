@@ -304,7 +304,9 @@ platform::Routine OpenCard::ActionRoutine() {
 // ---- Scene parts --------------------------------------------------------------------
 
 void BuildHoldemDeal(TableScene& scene) {
-  platform::GameObject* logoObject = ui::Node("LOGO", scene.canvas, ui::At(0.5f, 0.5f, 0, 0, 400, 200));
+  // Between the pot's marker, which shows the blinds while the logo plays,
+  // and the board's ante line and the peek timer below it.
+  platform::GameObject* logoObject = ui::Node("LOGO", scene.canvas, ui::At(0.5f, 0.5f, 0, -10, 400, 140));
   auto* logo = logoObject->AddComponent<GameStartLogo>();
   logo->id = "LOGO";
   auto* image = logoObject->AddComponent<platform::Image>();

@@ -48,7 +48,21 @@ const Vector3 kSeat5[5] = {{0, -30, 0}, {-55, -14, 0}, {-36, 26, 0}, {36, 26, 0}
 const Vector3 kPot{0, 9, 0};
 const Vector3 kDealer{0, 22, 0};
 const Vector3 kBoard{0, -2, 0};
-const Vector3 kOwnCardsFromSeat{-16, 8.4f, 0};
+const Vector3 kOwnCardsFromSeat{-17.3f, 8.4f, 0};
+// Half the distance between the own two cards (drawn 7.4 units wide), put
+// side by side once looked at so that neither hides the other; the others'
+// smaller pairs overlap.
+constexpr float kOwnCardsApart = 4.3f;
+constexpr float kCardsApart = 2.5f;
+// The other chairs' face-down cards (the middle of the pair, whose cards
+// reach 5.3 units to either side and 3.3 up and down) lie towards the board,
+// clear of every seat view (16 by 19 units round its chair's point), of the
+// own cards, of the peek timer right of the own seat and of the bet markers:
+// the top chairs' below their money, the lower corner chairs' above their
+// seat views.
+const Vector3 kCards9[9] = {{0, 0, 0},     {-35, -15.5f, 0}, {-38.5f, -7.6f, 0}, {-36.4f, 12, 0}, {-22, 16, 0},
+                            {22, 16, 0},   {36.4f, 12, 0},   {38.5f, -7.6f, 0},  {35, -15.5f, 0}};
+const Vector3 kCards5[5] = {{0, 0, 0}, {-38.5f, -10.4f, 0}, {-32, 12.5f, 0}, {32, 12.5f, 0}, {38.5f, -10.4f, 0}};
 // Opened at the showdown, a seat's cards lie this far above its seat point:
 // over the photo, clear of the nick and money below it.
 constexpr float kOpenLift = 4.2f;
@@ -96,7 +110,9 @@ platform::Template SeatViewTemplate() {
     // left unset it is transparent and the money would not show.
     if (GamePlayer* player = marks->_gamePlayer.get())
       if (platform::Text* money = player->lbHave.get()) player->haveMoneyColor = money->color;
-    platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 0, 10, 120, 40), "holdem_fold");
+    // The fold mark is a badge on the photo's lower right corner: the photo,
+    // tinted grey, still shows who folded.
+    platform::Image* fold = ui::ImageNode("Fold", root, ui::At(0.5f, 0.5f, 52, -18, 64, 26), "holdem_fold");
     fold->raycastTarget = false;
     fold->gameObject()->SetActive(false);
     marks->fold = fold;
@@ -140,9 +156,10 @@ void BuildSeatParts(TableScene& scene) {
       point->bettingPos = Point("Bet", go, Toward(seat, kPot, 0.55f))->transform();
       // The own hole cards lie left of the own panel, clear of its photo;
       // the others' lie towards the board.
-      const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : Toward(seat, kBoard, 0.3f);
+      const Vector3 cards = p == 0 ? seat + kOwnCardsFromSeat : count == 9 ? kCards9[p] : kCards5[p];
       for (int k = 0; k < 2; ++k) {
-        GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -2.5f : 2.5f, 0, 0});
+        const float apart = p == 0 ? kOwnCardsApart : kCardsApart;
+        GameObject* slot = Point("Card" + std::to_string(k), go, cards + Vector3{k == 0 ? -apart : apart, 0, 0});
         slot->transform()->SetEulerAngles({0, 0, k == 0 ? 8.0f : -8.0f});
         point->myCardsPos.emplace_back(slot->transform());
       }
@@ -164,7 +181,8 @@ void BuildBoard(TableScene& scene) {
   // The winning rank's picture above the board, with its sparkle.
   // The rank picture opens by scaling its own object from 0 to 1 wide, so its
   // world size sits on a parent: scaled itself, it would open 12 times too large.
-  GameObject* holder = Point("BoardJokboAt", scene.world, {0, 14, 0});
+  // It lies between the pot's marker (at y 9) and the top chairs.
+  GameObject* holder = Point("BoardJokboAt", scene.world, {0, 16.5f, 0});
   holder->transform()->SetLocalScale({0.08f, 0.08f, 1});
   GameObject* canvasObject = GameObject::Create("BoardJokbo", holder);
   canvasObject->AddComponent<platform::RectTransform>()->SetSizeDelta({400, 120});
@@ -231,27 +249,28 @@ void BuildButtons(TableScene& scene) {
   auto* ui = root->AddComponent<HoldemButtonUI>();
   ui->id = "HoldemButtonUI";
   platform::Ref<HoldemButtonUI> held(ui);
-  auto button = [&](const char* name, platform::Vector2 at, void (HoldemButtonUI::*press)()) {
+  // Each button's caption, the action it sends.
+  auto button = [&](const char* name, const char* caption, platform::Vector2 at, void (HoldemButtonUI::*press)()) {
     auto* b = ui::ButtonNode(name, root, ui::At(0, 0, at.x, at.y, kButton.x, kButton.y),
                              std::string("holdem_btn_") + name);
     b->onClick.Add([held, press] {
       if (HoldemButtonUI* u = held.get()) (u->*press)();
     });
-    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -12, kButton.x, 22), 14)->text = name;
+    ui::TextNode("Text", b->gameObject(), ui::At(0.5f, 1, 0, -12, kButton.x, 22), 14)->text = caption;
     b->gameObject()->SetActive(false);
     return platform::Ref<platform::Button>(b);
   };
-  ui->fold = button("fold", kFoldAt, &HoldemButtonUI::FoldButton);
-  ui->checkFold = button("checkFold", kFoldAt, &HoldemButtonUI::CheckFoldButton);
-  ui->check = button("check", kCheckAt, &HoldemButtonUI::CheckButton);
-  ui->call = button("call", kCheckAt, &HoldemButtonUI::CallButton);
-  ui->anyCall = button("anyCall", kAnyCallAt, &HoldemButtonUI::AnyCallButton);
-  ui->raise = button("raise", kRaiseAt, &HoldemButtonUI::RaiseButton);
-  ui->raiseAllIn = button("raiseAllIn", {kRaisesX[0], kRows[0]}, &HoldemButtonUI::RaiseAllInButton);
-  ui->raisePot = button("raisePot", {kRaisesX[0], kRows[2]}, &HoldemButtonUI::RaisePotButton);
-  ui->raisePotX5 = button("raisePotX5", {kRaisesX[1], kRows[2]}, &HoldemButtonUI::RaisePotX5Button);
-  ui->raisePotX10 = button("raisePotX10", {kRaisesX[0], kRows[1]}, &HoldemButtonUI::RaisePotX10Button);
-  ui->raisePotX20 = button("raisePotX20", {kRaisesX[1], kRows[1]}, &HoldemButtonUI::RaisePotX20Button);
+  ui->fold = button("fold", "Fold", kFoldAt, &HoldemButtonUI::FoldButton);
+  ui->checkFold = button("checkFold", "Check/Fold", kFoldAt, &HoldemButtonUI::CheckFoldButton);
+  ui->check = button("check", "Check", kCheckAt, &HoldemButtonUI::CheckButton);
+  ui->call = button("call", "Call", kCheckAt, &HoldemButtonUI::CallButton);
+  ui->anyCall = button("anyCall", "Call Any", kAnyCallAt, &HoldemButtonUI::AnyCallButton);
+  ui->raise = button("raise", "Raise", kRaiseAt, &HoldemButtonUI::RaiseButton);
+  ui->raiseAllIn = button("raiseAllIn", "All In", {kRaisesX[0], kRows[0]}, &HoldemButtonUI::RaiseAllInButton);
+  ui->raisePot = button("raisePot", "Pot", {kRaisesX[0], kRows[2]}, &HoldemButtonUI::RaisePotButton);
+  ui->raisePotX5 = button("raisePotX5", "Pot x5", {kRaisesX[1], kRows[2]}, &HoldemButtonUI::RaisePotX5Button);
+  ui->raisePotX10 = button("raisePotX10", "Pot x10", {kRaisesX[0], kRows[1]}, &HoldemButtonUI::RaisePotX10Button);
+  ui->raisePotX20 = button("raisePotX20", "Pot x20", {kRaisesX[1], kRows[1]}, &HoldemButtonUI::RaisePotX20Button);
   auto amount = [](const platform::Ref<platform::Button>& b) {
     return ui::TextNode("Amount", b->gameObject(), ui::At(0.5f, 0, 0, 10, kButton.x, 20), 16);
   };

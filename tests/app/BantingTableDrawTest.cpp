@@ -7,10 +7,12 @@
 #include "games/banting/BantingBoard.h"
 #include "games/banting/BantingCard.h"
 #include "games/banting/BantingGameButtons.h"
+#include "games/banting/BantingMission.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
+#include "tests/app/SeenShare.h"
 #include "tests/games/banting/BantingTableFixture.h"
 
 namespace {
@@ -45,6 +47,38 @@ class BantingTableDrawTest : public BantingRoomTest {
     Deliver(R_41_CURRENTTURN::kId, turn);
     Drain();
     Frames(30);
+  }
+  // The top seat (bob, chair 0) opens `cards` at the card open.
+  void OpenTheTopSeat(const std::vector<stCARD>& cards) {
+    R_41_CARDOPEN open;
+    open.nSTEP = static_cast<int>(Banting::E_GAMESTEP::IS_OPEN);
+    st41_OPENDATA bob;
+    bob.stUSER.nSERIAL = 0;
+    bob.stUSER.szID = "bob";
+    bob.lCARDS = cards;
+    open.lUSER = {bob};
+    Deliver(R_41_CARDOPEN::kId, open);
+    Drain();
+    SettleOn("Card", 1200);
+    Frames(10);
+  }
+  // The top seat's fan and its card count lie on the table's centre line,
+  // where the table logo is printed: they draw over it, seen whole.
+  static void ExpectTheTopSeatSeen(const std::string& moment, std::size_t count) {
+    SCOPED_TRACE(moment);
+    BantingPlayerPos* top = BantingPlayerPos::At(2);
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->cardList.size(), count);
+    auto* logo = ResourceContainer::Get<BantingLogo>();
+    ASSERT_NE(logo, nullptr);
+    Draw("banting-top-seat-" + moment + ".png");
+    seen::Objects fan;
+    for (const auto& card : top->cardList) fan.push_back(card->gameObject());
+    EXPECT_GE(seen::Share(fan, {logo->gameObject()}), 0.97) << "the logo covers the top seat's cards";
+    ASSERT_TRUE(top->cardScore);
+    EXPECT_TRUE(top->cardScore->gameObject()->activeInHierarchy());
+    EXPECT_GE(seen::Share({top->cardScore->gameObject()}, {logo->gameObject()}), 0.97)
+        << "the logo covers the top seat's card count";
   }
   static std::vector<BantingCard*> CardsShown() {
     return ResourcePool::GetAll<BantingCard>([](BantingCard* c) { return c->gameObject()->activeInHierarchy(); });
@@ -88,6 +122,49 @@ TEST_F(BantingTableDrawTest, TheTableMidHandShowsSeatsCardsAndButtons) {
   for (GamePlayer* p : seated) p->gameObject()->SetActive(false);
   const auto noSeats = Draw("banting-no-seats.png");
   EXPECT_GE(shown.glyphs, noSeats.glyphs + letters);
+}
+
+// A dealt hand of 13 at the top seat, face down and then opened.
+TEST_F(BantingTableDrawTest, TheTopSeatsDealtFanAndItsOpenedCardsDrawOverTheLogo) {
+  Enter();
+  ShortTimes();
+  DealFour();
+  ExpectTheTopSeatSeen("dealt", 13);
+  std::vector<stCARD> faces;
+  for (int n = 1; n <= 13; ++n) faces.push_back(Card(n, 2));
+  OpenTheTopSeat(faces);
+  ASSERT_EQ(BantingPlayerPos::At(2)->cardList.front()->info.nNO, 1);
+  ExpectTheTopSeatSeen("opened", 13);
+}
+
+// A player entering mid-hand finds 8 cards left at the top seat, face down,
+// and sees them opened at the card open.
+TEST_F(BantingTableDrawTest, TheTopSeatsFanAfterAReentryDrawsOverTheLogo) {
+  Enter();
+  ShortTimes();
+  R_41_GAMESTATE state;
+  state.nSTEP = static_cast<int>(Banting::E_GAMESTEP::IS_REG);
+  state.nTIME = 8000;
+  state.stSUN.nSERIAL = 0;
+  const int counts[4] = {8, 10, 13, 6};  // by chair: bob (top), cid, me, ann
+  const char* nicks[4] = {"bob", "cid", "me", "ann"};
+  for (int chair = 0; chair < 4; ++chair) {
+    st41_STATE_PLAYER p;
+    p.stUSER.nSERIAL = chair;
+    p.stUSER.szID = nicks[chair];
+    p.nISPLAYER = 1;
+    for (int k = 0; k < counts[chair]; ++k) p.lCARDS.push_back(chair == 2 ? Card(k + 1, 1) : GameCardUtils::BackCard());
+    state.lUSERSTATE.push_back(p);
+  }
+  Deliver(R_41_GAMESTATE::kId, state);
+  Drain();
+  SettleOn("Card", 600);
+  Frames(10);
+  ExpectTheTopSeatSeen("reentry", 8);
+  std::vector<stCARD> faces;
+  for (int n = 3; n <= 10; ++n) faces.push_back(Card(n, 3));
+  OpenTheTopSeat(faces);
+  ExpectTheTopSeatSeen("reentry-opened", 8);
 }
 
 // Two players at a four-seat table: the empty seats draw nothing of their own.

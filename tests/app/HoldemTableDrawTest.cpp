@@ -24,6 +24,7 @@
 #include "games/holdem/HoldemMenu.h"
 #include "games/holdem/HoldemMyCard.h"
 #include "games/holdem/HoldemScene.h"
+#include "games/holdem/HoldemTurn.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
+#include "tests/app/SeenShare.h"
 #include "tests/games/holdem/HoldemFlowFixture.h"
 
 namespace {
@@ -529,5 +531,108 @@ TEST_F(HoldemTableDrawTest, AtAFullTableNoControlLiesOverASeat) {
     panel->guide->SetActive(false);
   }
 }
+
+// Every chair dealt in, at the 9-chair and the 5-chair table: at the flop each
+// chair's face-down cards, and at the showdown its opened cards, leave every
+// chair's nick and money and the own cards in sight, and lie in sight
+// themselves, so the whole table reads at once.
+class HoldemFullTableDrawTest : public HoldemTableDrawTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static seen::Objects Labels(int p) {
+    GamePlayer* view = View(p);
+    return {view->lbNickname->gameObject(), view->lbHave->gameObject()};
+  }
+  static seen::Objects Cards(int p) {
+    seen::Objects out;
+    for (HoldemCard* c : CardsAt(p)) out.push_back(c->gameObject());
+    return out;
+  }
+  void ExpectEveryChairRead(int count, const std::string& moment) {
+    SCOPED_TRACE(moment);
+    Draw("holdem-all-dealt-" + std::to_string(count) + "-" + moment + ".png");
+    seen::Objects cards, views;
+    for (int p = 0; p < count; ++p) {
+      ASSERT_NE(View(p), nullptr) << p;
+      ASSERT_EQ(CardsAt(p).size(), 2u) << p;
+      for (platform::GameObject* c : Cards(p)) cards.push_back(c);
+      views.push_back(View(p)->gameObject());
+    }
+    // The peek timer beside the own seat, shown while the players look.
+    auto* timer = platform::FindObjectOfType<HoldemTimer>(true);
+    ASSERT_NE(timer, nullptr);
+    timer->gameObject()->SetActive(true);
+    views.push_back(timer->gameObject());
+    for (int p = 0; p < count; ++p) {
+      SCOPED_TRACE("chair " + std::to_string(p));
+      EXPECT_GE(seen::Share(Labels(p), cards), 0.97) << "cards lie over the nick or the money";
+      seen::Objects others = views;
+      for (int q = 0; q < count; ++q)
+        if (q != p)
+          for (platform::GameObject* c : Cards(q)) others.push_back(c);
+      EXPECT_GE(seen::Share(Cards(p), others), 0.95) << "the cards lie under a seat or another chair's cards";
+      for (HoldemCard* c : CardsAt(p)) EXPECT_TRUE(OnScreen(c->transform()->position(), 2, 2));
+    }
+  }
+};
+
+TEST_P(HoldemFullTableDrawTest, EveryChairsCardsNickAndMoneyReadAtTheFlopAndTheShowdown) {
+  const int count = GetParam();
+  BuildHoldem(0, 20);
+  std::vector<int> all;
+  for (int s = 0; s < count; ++s) all.push_back(s);
+  Send(Room(count, all, 0));
+  SettleSeats();
+  SendStep(6, 300);
+  Settle("Main");
+
+  R_38_DIVIDE deal;
+  deal.nDIVIDETIME = 600;
+  deal.nCHECKTIME = 5000;
+  stCARD back;
+  back.nNO = back.nTYPE = 53;
+  for (int s = 1; s < count; ++s) deal.lUSERS.push_back(Dealt(s, Nick(s), {back, back}));
+  deal.lUSERS.push_back(Dealt(0, "me", {Card(1, 3), Card(13, 3)}));
+  Send(deal);
+  Settle("Divide");
+  HoldemMyCard* pad = platform::FindObjectOfType<HoldemMyCard>(true);
+  ASSERT_NE(pad, nullptr);
+  pad->Release(true);
+  // Every other chair looks at its cards, which puts them into their slots.
+  for (int s = 1; s < count; ++s) {
+    R_38_2CARDOPEN look;
+    look.stUSER = User(s, Nick(s));
+    Send(look);
+  }
+  Frames(60);
+  R_38_COMCARDOPEN flop;
+  flop.nOPENTIME = 300;
+  for (const stCARD& c : {Card(1, 4), Card(7, 3), Card(2, 2)}) {
+    st38_COMCARD entry;
+    entry.nISNEW = 1;
+    entry.stCARD = c;
+    flop.lCARDS.push_back(entry);
+  }
+  Send(flop);
+  Settle("Main");
+  ExpectEveryChairRead(count, "flop");
+
+  R_38_CARDOPEN open;
+  open.nOPENTIME = 300;
+  for (int s = 0; s < count; ++s) {
+    st38_OPENDATA entry;
+    entry.stUSER = User(s, s == 0 ? "me" : Nick(s));
+    entry.nTIME = 300;
+    entry.nJOKBO = 1;
+    entry.lCARDS = s == 0 ? std::vector<stCARD>{Card(1, 3), Card(13, 3)} : std::vector<stCARD>{Card(s + 1, 4), Card(s + 1, 1)};
+    open.lUSER.push_back(entry);
+  }
+  Send(open);
+  Settle("Main");
+  Frames(60);
+  ExpectEveryChairRead(count, "showdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chairs, HoldemFullTableDrawTest, ::testing::Values(9, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Chairs"; });
 
 }  // namespace

@@ -29,6 +29,12 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Game37", "Canvas/MenuManager(Clone)/BoneColor", "folded under the menu button", "*", "clear"},
       // Hold'em's menu panel waits off the screen until its button slides it in.
       {"Game38", "Canvas/HoldemMenu/Panel/*", "the closed menu panel", "*", "off the screen"},
+      // Capsa Darez: the arranging screen lies over the table, the own seat
+      // under it, while the player arranges the hand.
+      {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "under the arranging screen", "arranging"},
+      {"Game36", "World/Seats/Views/GamePlayer(7)/View", "under the arranging screen", "arranging"},
+      {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "under the arranging screen", "auto-arranging"},
+      {"Game36", "World/Seats/Views/GamePlayer(7)/View", "under the arranging screen", "auto-arranging"},
       // Domino99's own pad slides up from below the screen for a second as the player sits down.
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "sliding in from below the screen",
        "sitting-down"},
@@ -74,6 +80,32 @@ inline std::vector<OutOfReach> Excused() { return MeantOutOfReach(); }
 // tap that lie out of sight there by design, with why.
 inline const std::vector<OutOfReach>& MeantOutOfSight() {
   static const std::vector<OutOfReach> table = {
+      // Hold'em: the own two cards are dealt one on the other, and the top one
+      // is peeled off the other by the player's drag.
+      {"Game38", "HoldemCard(23)", "under the own top card until the player peels it", "dealt"},
+      // At the showdown a seat's opened cards lie on its photo, its nick and
+      // money clear below them.
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(12)/View", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View/Photo", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View", "under the seat's opened cards", "showdown"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View/Photo", "under the seat's opened cards", "result"},
+      {"Game38", "World/Seats/Views/GamePlayer(16)/View", "under the seat's opened cards", "result"},
+      // Capsa Darez: the special-hand show plays its pad and turning light
+      // over the own cards while it shows.
+      {"Game36", "World/DarezSeat0/*", "under the special-hand show played on the own cards", "special-hand"},
+      // The pointer that marks the own seat bounces on it for five seconds
+      // after the player sits down.
+      {"Game38", "World/Seats/Views/GamePlayer(9)/View/Photo", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(9)/View", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(15)/View/Photo", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
+      {"Game38", "World/Seats/Views/GamePlayer(15)/View", "under the own-seat pointer after sitting down",
+       "raise-dragged"},
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},

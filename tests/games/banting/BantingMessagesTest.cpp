@@ -264,16 +264,17 @@ st41_PENALTY_INFO Entry(int type, int mult) {
   return e;
 }
 
-// A seat's settlement lists one entry per kind, all 16 of them at most: more
-// than a hand's 13 cards, which a real result may well hold.
-TEST(BantingWire, SettlementListsHoldEveryKindOfEntry) {
+// A settlement list holds every kind of entry for each of the four chairs, 64
+// in all: a winner's list carries the entries of every loser, well past the
+// 16 kinds a single chair can hold.
+TEST(BantingWire, SettlementListsHoldEveryKindForEveryChair) {
   using testsupport::ExpectListCap;
-  ASSERT_EQ(kBantingPenaltyKinds, 16);
-  ExpectListCap<R_41_RESULT>("lPENALTY", kBantingPenaltyKinds, [](auto& m, int n) {
+  ASSERT_EQ(kBantingSettlementEntries, 64);
+  ExpectListCap<R_41_RESULT>("lPENALTY", kBantingSettlementEntries, [](auto& m, int n) {
     m.lUSER.resize(2);
     for (int i = 0; i < n; ++i) m.lUSER[1].lPENALTY.push_back(Entry(i % 16 + 1, 1));
   });
-  ExpectListCap<R_41_CARDOPEN>("lPENALTY", kBantingPenaltyKinds, [](auto& m, int n) {
+  ExpectListCap<R_41_CARDOPEN>("lPENALTY", kBantingSettlementEntries, [](auto& m, int n) {
     m.lUSER.resize(1);
     for (int i = 0; i < n; ++i) m.lUSER[0].lPENALTY.push_back(Entry(i % 16 + 1, 2));
   });
