@@ -86,8 +86,8 @@ void BuildSeatAnchors(TableScene& scene) {
     pos->goldPos = Anchor(go, "GoldPos", {side * 20, 10, 0});
     pos->foldCardPosL = Anchor(go, "FoldCardPosL", {-12, 2, 0});
     pos->foldCardPosR = Anchor(go, "FoldCardPosR", {12, 2, 0});
-    pos->betChatL = Anchor(go, "BetChatL", {-8, 12, 0});
-    pos->betChatR = Anchor(go, "BetChatR", {8, 12, 0});
+    pos->betChatL = Anchor(go, "BetChatL", Domino99Wiring::BetChatAt(kSeatAt[p], true, false) - kSeatAt[p]);
+    pos->betChatR = Anchor(go, "BetChatR", Domino99Wiring::BetChatAt(kSeatAt[p], false, false) - kSeatAt[p]);
     pos->playerItemPos = Anchor(go, "PlayerItemPos", {0, -12, 0});
   }
   // The own pad, which stays in the scene.
@@ -236,6 +236,13 @@ void BuildExtra(TableScene& scene) {
 }
 
 }  // namespace
+
+platform::Vector3 Domino99Wiring::BetChatAt(Vector3 seat, bool leftAnchor, bool fiveSeats) {
+  constexpr float kTopSeatY = 20;
+  if (seat.y <= kTopSeatY) return seat + Vector3{leftAnchor ? -8.0f : 8.0f, 12, 0};
+  if (fiveSeats) return seat + Vector3{0, -15, 0};
+  return seat + Vector3{seat.x > 0 ? 18.0f : -18.0f, 4, 0};
+}
 
 TableSceneParts Domino99Wiring::Parts() {
   TableSceneParts parts;

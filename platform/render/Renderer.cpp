@@ -950,18 +950,30 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
       return;
     default: break;
   }
-  for (auto& child : o->children())
-    if (ShowsText(child.get())) return;
   const Rect r = rt->rect();
+  // A button with labels of its own shows no name; where its labels (an
+  // amount, say) fill only its lower half, the caption the table of looks
+  // gives its picture goes above them.
+  float labelsTop = r.y;
+  for (auto& child : o->children()) {
+    if (!ShowsText(child.get())) continue;
+    auto* label = dynamic_cast<const RectTransform*>(child->transform());
+    if (!label || label->localScale() != Vector3::one() || label->localRotation() != Quaternion::identity())
+      return;
+    labelsTop = std::max(labelsTop, label->localPosition().y + label->rect().yMax());
+  }
+  const bool labelled = labelsTop > r.y;
+  if (labelled && (labelsTop > r.center().y + r.height * 0.1f || Art::TextOf(img.activeSprite()).empty())) return;
   const float k = std::max(f.pixelsPerUnit(), 1e-3f);
-  if (r.width * k < 24 || r.height * k < 12) return;
+  const float height = r.yMax() - labelsTop;
+  if (r.width * k < 24 || height * k < 12) return;
   // The text the table of looks gives the picture, else the button's name;
   // several words go on several lines, and the text is made smaller until
   // it fits.
   std::string text = Art::TextOf(img.activeSprite());
   if (text.empty()) text = o->name();
-  const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
-  float size = std::min(r.height * 0.4f, 15.0f / k);
+  const Rect box{r.x + r.width * 0.05f, labelsTop, r.width * 0.9f, height};
+  float size = std::min(box.height * (labelled ? 0.7f : 0.4f), 15.0f / k);
   const std::string lines = FitLines(text, box, size, k);
   p.Caption(lines, f, box, size, Color{1, 1, 1, color.a});
 }
