@@ -942,7 +942,12 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   const GameObject* o = img.gameObject();
   RectTransform* rt = img.rectTransform();
   const Color color = Tinted(img.color, img.tintColor, alpha);
-  if (!rt || color.a <= 0.05f || !First<Selectable>(o, kSelectable) || Art::HasFile(img.activeSprite())) return;
+  // A picture on a button (the button's own graphic a clear hit area) shows
+  // the caption its looks give it.
+  const bool onButton = !First<Selectable>(o, kSelectable) && o->parent() &&
+                        First<Selectable>(o->parent(), kSelectable) && !Art::TextOf(img.activeSprite()).empty();
+  if (!rt || color.a <= 0.05f || (!First<Selectable>(o, kSelectable) && !onButton) || Art::HasFile(img.activeSprite()))
+    return;
   // Pictures that show their content (a card, a bone, a photo, a chip) need no name.
   switch (Art::KindOf(img.activeSprite())) {
     case ArtKind::CardFace: case ArtKind::CardBack: case ArtKind::Domino: case ArtKind::DominoBack:
@@ -1084,13 +1089,25 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
               Color{1, 1, 1, 0.7f * color.a}, HorizontalAlign::Left);
     return;
   }
-  float bob = std::sin(progress * 6.2831853f) * box.height * 0.04f;
+  // A skeleton standing for a button (by the table of looks, from
+  // "skeleton:animation") shows the caption its looks give it, as a button
+  // picture does, rather than its names.
+  const std::string caption = animation.empty() ? std::string() : Art::TextOf(skeleton + ":" + animation);
+  float bob = caption.empty() ? std::sin(progress * 6.2831853f) * box.height * 0.04f : 0;
   box.y += bob;
   Color base = Art::NameColor(skeleton);
   p.Fill(f.QuadOf(box), Color{base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 0.55f * color.a});
   float t = box.height * 0.03f;
   Rect inner{box.x + t, box.y + t, box.width - 2 * t, box.height - 2 * t};
   p.Fill(f.QuadOf(inner), Color{base.r, base.g, base.b, 0.35f * color.a});
+  if (!caption.empty()) {
+    const float k = std::max(f.pixelsPerUnit(), 1e-3f);
+    const Rect area{inner.x + inner.width * 0.05f, inner.y, inner.width * 0.9f, inner.height};
+    float size = std::min(inner.height * 0.4f, 15.0f / k);
+    const std::string lines = FitLines(caption, area, size, k);
+    p.Caption(lines, f, area, size, Color{1, 1, 1, color.a});
+    return;
+  }
   // Progress of the current animation along the bottom.
   Rect bar{inner.x, inner.y, inner.width * progress, inner.height * 0.08f};
   p.Fill(f.QuadOf(bar), Color{1, 1, 1, 0.7f * color.a});
