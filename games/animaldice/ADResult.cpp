@@ -510,9 +510,9 @@ void LayOutResultTexts(const std::vector<ADResultGoldText*>& texts, platform::Re
     const float y = top - h * (static_cast<float>(r) + 0.5f);
     t->transform()->SetPosition({x, y, t->transform()->position().z});
     t->transform()->SetLocalScale({kGoldTextScale * scale, kGoldTextScale * scale, kGoldTextScale});
-    // Each label's box is its own cell, so that neighbours' boxes never overlap.
+    // Each label's box lies inside its own cell, so that neighbours' boxes never meet.
     if (auto* rect = dynamic_cast<platform::RectTransform*>(t->transform()))
-      rect->SetSizeDelta({cellWidth / kGoldTextScale, rect->sizeDelta().y});
+      rect->SetSizeDelta({(cellWidth - 0.5f) / kGoldTextScale, rect->sizeDelta().y});
   }
 }
 

@@ -258,10 +258,14 @@ platform::Template Domino99_PotGold::MakeTemplate(int slots) {
     auto* stack = root->AddComponent<Domino99_PotGold>();
     stack->sortingGroup = group;
     for (int i = 0; i < slots; ++i) {
-      SpriteRenderer* slot = table::WorldSprite(root, "Chip" + std::to_string(i), "", "World", i);
+      // Each chip's face value is written on it: drawn right after its chip,
+      // before the next chip of the stack.
+      SpriteRenderer* slot = table::WorldSprite(root, "Chip" + std::to_string(i), "", "World", 2 * i);
       slot->color = platform::Color(1, 1, 1, 0);
       auto* labelObject = platform::GameObject::Create("Face", slot->gameObject());
       auto* label = labelObject->AddComponent<platform::WorldRichTextLabel>();
+      label->sortingLayerName = "World";
+      label->sortingOrder = 2 * i + 1;
       label->fontSize = 2;
       label->horizontalAlignment = platform::HorizontalAlign::Center;
       label->verticalAlignment = platform::VerticalAlign::Middle;

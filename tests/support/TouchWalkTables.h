@@ -32,6 +32,11 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       // Domino99's own pad slides up from below the screen for a second as the player sits down.
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "sliding in from below the screen",
        "sitting-down"},
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "sliding in from below the screen", "sitting-down"},
+      // The raise pad opens over the middle of the own pad on the own turn;
+      // the own photo beside it still takes its taps.
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "under the open raise pad on the own turn",
+       "own-turn"},
       // The animal dice history panel, opened by its tab, lies over the
       // table's right-hand side until the tab closes it again.
       {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "under the open history panel", "history"},
