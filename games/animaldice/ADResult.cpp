@@ -42,6 +42,7 @@ using platform::Vector3;
 const platform::Color kGrey(0.4f, 0.4f, 0.4f, 1);
 // World units a point of a result's gold text.
 constexpr float kGoldTextScale = 0.1f;
+constexpr float kPlateAlpha = 0.85f;
 
 template <class T>
 T* Registered(const std::string& id) {
@@ -171,6 +172,20 @@ void ADResultGoldText::OnPop(std::int64_t money) {
     label->SetText(TextOf(money));
     label->color = money < 0 ? platform::Color(1, 0, 0, 1) : platform::Color(0, 1, 0, 1);
   }
+  FitPlate();
+}
+
+void ADResultGoldText::FitPlate() {
+  platform::SpriteRenderer* p = plate.get();
+  platform::RichTextLabel* label = render.get();
+  if (!p || !label) return;
+  // In the label's points: its text's width and a line's height, a little wider.
+  p->size = {label->preferredWidth() + 0.4f * label->fontSize, 1.2f * label->fontSize};
+}
+
+void ADResultGoldText::LateUpdate() {
+  if (platform::SpriteRenderer* p = plate.get(); p && render)
+    p->color = platform::Color(0, 0, 0, kPlateAlpha * render->color.a);
 }
 
 void ADResultGoldText::ReturnAll() {
@@ -195,6 +210,10 @@ platform::Template ADResultGoldText::MakeTemplate() {
     label->sortingLayerName = "WorldForward";
     label->sortingOrder = 20;
     text->render = label;
+    auto* plate = table::WorldSprite(root, "Plate", "white", "WorldForward", 19);
+    plate->drawMode = platform::SpriteDrawMode::Sliced;
+    plate->color = platform::Color(0, 0, 0, kPlateAlpha);
+    text->plate = plate;
     return root;
   });
 }
@@ -509,6 +528,7 @@ void LayOutResultTexts(const std::vector<ADResultGoldText*>& texts, platform::Re
     const float x = area.center().x + w * (static_cast<float>(c) - static_cast<float>(cols - 1) / 2);
     const float y = top - h * (static_cast<float>(r) + 0.5f);
     t->transform()->SetPosition({x, y, t->transform()->position().z});
+    t->FitPlate();
     t->transform()->SetLocalScale({kGoldTextScale * scale, kGoldTextScale * scale, kGoldTextScale});
     // Each label's box lies inside its own cell, so that neighbours' boxes never meet.
     if (auto* rect = dynamic_cast<platform::RectTransform*>(t->transform()))

@@ -24,6 +24,7 @@
 #include "shell/ui/UiBuild.h"
 #include "table/GamePlayer.h"
 #include "table/TableScene.h"
+#include "table/widgets/TableWidgetParts.h"
 
 namespace {
 

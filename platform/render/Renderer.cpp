@@ -1650,7 +1650,9 @@ void SceneRenderer::Render(Surface& target) {
       if (!sees(item.layer)) continue;
       // The toolkit's camera shows the toolkit; the other cameras the world.
       if (widgetCam && anyWorldCamera) continue;
-      visible.push_back({&item, view.Depth(item.world.Point({0, 0, 0}))});
+      // Depths a rounding apart (a child at its parent's point, through a
+      // turned parent) are one depth: the hierarchy's order decides.
+      visible.push_back({&item, std::round(view.Depth(item.world.Point({0, 0, 0})) * 1024.0f) / 1024.0f});
     }
     std::stable_sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
       if (a.item->sortingLayer != b.item->sortingLayer) return a.item->sortingLayer < b.item->sortingLayer;
@@ -1693,10 +1695,13 @@ void SceneRenderer::Render(Surface& target) {
           p.Sprite(sr->sprite, q, {0, 0, 1, 1}, sr->color);
           break;
         }
-        case WorldItem::Kind::Skeleton:
-          DrawSkeleton(p, *static_cast<const SkeletonAnimation*>(item.component), f, {-0.75f, -0.75f, 1.5f, 1.5f},
-                       Color::white());
+        case WorldItem::Kind::Skeleton: {
+          auto* sk = static_cast<const SkeletonAnimation*>(item.component);
+          Vector2 size = sk->skeletonDataAsset ? Art::StandInSize(sk->skeletonDataAsset->name()) : Vector2{};
+          if (size.x <= 0 || size.y <= 0) size = {1.5f, 1.5f};
+          DrawSkeleton(p, *sk, f, {-size.x / 2, -size.y / 2, size.x, size.y}, Color::white());
           break;
+        }
         case WorldItem::Kind::Particles:
           DrawParticles(p, *static_cast<const ParticleSystem*>(item.component), f, 1.0f, 1.0f);
           break;
