@@ -126,6 +126,10 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // The round's result texts stand on their seat's photo, which greys
       // under them while they show.
       {"Game42", "World/Seats/Views/GamePlayer*", "the round's result texts stand on the greyed photo", "result-texts"},
+      // A bet's chips fly out from the bettor's seat over it; a chat line's
+      // bubble stands over the seats beside its own.
+      {"Game42", "World/Seats/Views/GamePlayer*", "a bet's chips fly out from the seat", "betting"},
+      {"Game42", "World/Seats/Views/GamePlayer*", "a chat bubble stands over the seats beside its own", "chat-burst"},
       // The history panel, opened by its tab, lies over the table's right-hand side.
       {"Game42", "World/Seats/Views/*", "under the open history panel", "history"},
       {"Game42", "Canvas/MyInfo/*", "under the open history panel", "history"},
