@@ -40,12 +40,13 @@ namespace {
 
 const platform::Color kGrey(0.5f, 0.5f, 0.5f, 1);
 // The balloon's word and, under it, its amount, in world units from the
-// balloon's centre; the balloon's picture is drawn 18 by 9.6 units round it
-// (its stand-in a frame of 1.5 units, scaled), holding both, and its labels
-// keep their own size.
-constexpr float kBalloonWordY = 0;
-constexpr float kBalloonAmountY = -3.2f;
-const Vector3 kBalloonScale{12, 6.4f, 1};
+// balloon's centre; the balloon's picture is drawn 18 by 6.3 units round it
+// (its stand-in a frame of 1.5 units, scaled), holding both and no more, so
+// that its edges keep off the neighbouring seats' money; its labels keep
+// their own size.
+constexpr float kBalloonWordY = 1.45f;
+constexpr float kBalloonAmountY = -1.75f;
+const Vector3 kBalloonScale{12, 4.2f, 1};
 const Vector3 kBalloonLabelScale{1 / kBalloonScale.x, 1 / kBalloonScale.y, 1};
 
 float ControlTime(float Domino99_ControlVariable::*field, float fallback) {

@@ -524,16 +524,19 @@ TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine
     Frames(90);
     // What each seat shows a player: its photo, and its nick and money as far
     // as their centred texts reach.
-    const auto drawn = [](platform::Rect r, float textWidth, float rectWidth) {
+    // A centred text's box: as wide as its text and as tall as its letters.
+    const auto drawn = [](platform::Rect r, float textWidth, float rectWidth, float size, float rectHeight) {
       const float w = r.width * std::min(1.0f, textWidth / std::max(rectWidth, 1e-3f));
-      return platform::Rect{r.center().x - w / 2, r.y, w, r.height};
+      const float h = r.height * std::min(1.0f, size / std::max(rectHeight, 1e-3f));
+      return platform::Rect{r.center().x - w / 2, r.center().y - h / 2, w, h};
     };
     std::vector<std::vector<platform::Rect>> shown(static_cast<std::size_t>(seats));
     for (int p = 0; p < seats; ++p) {
       GamePlayer* view = PlayerAt(p)->GetComponent<GamePlayer>();
       shown[static_cast<std::size_t>(p)].push_back(ScreenRect(view->userPhoto.get()));
       for (platform::Text* t : {view->lbNickname.get(), view->lbHave.get()})
-        shown[static_cast<std::size_t>(p)].push_back(drawn(ScreenRect(t), t->layout().width, t->rectTransform()->rect().width));
+        shown[static_cast<std::size_t>(p)].push_back(drawn(ScreenRect(t), t->layout().width, t->rectTransform()->rect().width,
+                                                           static_cast<float>(t->fontSize), t->rectTransform()->rect().height));
     }
     for (int p = 0; p < seats; ++p) {
       SCOPED_TRACE("position " + std::to_string(p));
@@ -545,7 +548,8 @@ TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine
       ASSERT_TRUE(word->gameObject()->activeInHierarchy());
       ASSERT_TRUE(player->chatGoldText->gameObject()->activeInHierarchy());
       for (platform::RichTextLabel* label : {word, static_cast<platform::RichTextLabel*>(player->chatGoldText.get())}) {
-        const platform::Rect r = drawn(WorldScreenRect(label), label->renderedWidth(), label->rectTransform()->rect().width);
+        const platform::Rect r = drawn(WorldScreenRect(label), label->renderedWidth(), label->rectTransform()->rect().width,
+                                       label->fontSize, label->rectTransform()->rect().height);
         EXPECT_GE(r.yMin(), 0) << label->gameObject()->name() << " runs off the bottom";
         EXPECT_LE(r.yMax(), height) << label->gameObject()->name() << " runs off the top";
         EXPECT_GE(r.xMin(), 0) << label->gameObject()->name();
