@@ -5,7 +5,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "shell/tween/CC.h"
-#include "table/GamePlayer.h"
 
 void GinShadow::SetShadow(bool b) {
   if (platform::Light* light = directionalLight.get())
@@ -40,16 +39,7 @@ void GinFade::Update() {
       c->sortingOrder = own->sortingOrder + 1;
       if (auto* taps = c->GetComponent<platform::GraphicRaycaster>()) taps->SetEnabled(false);
     }
-    for (GamePlayer* view : platform::FindObjectsOfType<GamePlayer>(true))
-      if (platform::RawImage* photo = view->userPhoto.get()) {
-        _photos.emplace_back(photo, photo->color);
-        photo->color = platform::Color(photo->color.r * photoDim, photo->color.g * photoDim,
-                                       photo->color.b * photoDim, photo->color.a);
-      }
   } else if (!shows && !_places.empty()) {
-    for (auto& [ref, colour] : _photos)
-      if (platform::Graphic* photo = ref.get()) photo->color = colour;
-    _photos.clear();
     for (std::size_t i = 0; i < keepAbove.size() && i < _places.size(); ++i)
       if (platform::Canvas* c = keepAbove[i].get()) {
         c->sortingLayerName = _places[i].layer;

@@ -15,7 +15,6 @@
 
 namespace platform {
 class Canvas;
-class Graphic;
 class Image;
 class Material;
 }
@@ -48,9 +47,6 @@ class GinFade : public ResourceItemBase {
   // in their own place once it is gone; their taps stay off while lifted, as
   // the fade keeps them off what it covers.
   std::vector<platform::Ref<platform::Canvas>> keepAbove;
-  // While they are lifted, the seats' photos dim as the table does, so that
-  // the result's score and money written on them read.
-  float photoDim = 0.4f;
 
   void Update() override;
   // Takes the white or black colour and tweens its alpha from startAlpha to endAlpha.
@@ -64,5 +60,4 @@ class GinFade : public ResourceItemBase {
     int order = 0;
   };
   std::vector<Place> _places;  // keepAbove's own places, while lifted
-  std::vector<std::pair<platform::Ref<platform::Graphic>, platform::Color>> _photos;  // dimmed, and their own colours
 };
