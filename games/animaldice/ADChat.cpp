@@ -298,8 +298,9 @@ void animaldice::BuildChat(TableScene& scene) {
   misc->AddComponent<ADMiscInfo>()->id = "ADMiscInfo";
   auto* language = GameObject::Create("ADLocalizationSetting", scene.world)->AddComponent<ADLocalizationSetting>();
   language->id = "ADLocalizationSetting";
-  // The board's title picture exists in both languages.
-  platform::Image* title = ui::ImageNode("ADBoardTitle", scene.canvas, ui::At(0.5f, 1, 0, -40, 220, 40), "ad_title_en");
+  // The board's title picture exists in both languages; it stands a little
+  // left of the middle, clear of the tip button right of it.
+  platform::Image* title = ui::ImageNode("ADBoardTitle", scene.canvas, ui::At(0.5f, 1, -30, -40, 220, 40), "ad_title_en");
   auto* tag = title->gameObject()->AddComponent<ADLocalizationItemTag>();
   tag->englishImage = "ad_title_en";
   tag->hindiImage = "ad_title_id";

@@ -42,6 +42,7 @@ using platform::Vector3;
 const platform::Color kGrey(0.4f, 0.4f, 0.4f, 1);
 // World units a point of a result's gold text.
 constexpr float kGoldTextScale = 0.1f;
+constexpr float kPlateAlpha = 0.85f;
 
 template <class T>
 T* Registered(const std::string& id) {
@@ -165,10 +166,26 @@ std::string ADResultGoldText::TextOf(std::int64_t money) {
 }
 
 void ADResultGoldText::OnPop(std::int64_t money) {
+  // At its own size: a result before may have made it smaller to fit.
+  transform()->SetLocalScale({kGoldTextScale, kGoldTextScale, kGoldTextScale});
   if (platform::RichTextLabel* label = render.get()) {
     label->SetText(TextOf(money));
     label->color = money < 0 ? platform::Color(1, 0, 0, 1) : platform::Color(0, 1, 0, 1);
   }
+  FitPlate();
+}
+
+void ADResultGoldText::FitPlate() {
+  platform::SpriteRenderer* p = plate.get();
+  platform::RichTextLabel* label = render.get();
+  if (!p || !label) return;
+  // In the label's points: its text's width and a line's height, a little wider.
+  p->size = {label->preferredWidth() + 0.4f * label->fontSize, 1.2f * label->fontSize};
+}
+
+void ADResultGoldText::LateUpdate() {
+  if (platform::SpriteRenderer* p = plate.get(); p && render)
+    p->color = platform::Color(0, 0, 0, kPlateAlpha * render->color.a);
 }
 
 void ADResultGoldText::ReturnAll() {
@@ -193,6 +210,10 @@ platform::Template ADResultGoldText::MakeTemplate() {
     label->sortingLayerName = "WorldForward";
     label->sortingOrder = 20;
     text->render = label;
+    auto* plate = table::WorldSprite(root, "Plate", "white", "WorldForward", 19);
+    plate->drawMode = platform::SpriteDrawMode::Sliced;
+    plate->color = platform::Color(0, 0, 0, kPlateAlpha);
+    text->plate = plate;
     return root;
   });
 }
@@ -471,6 +492,52 @@ platform::Routine ADResultWinAction::ActionRoutine() {
 
 // ---- Result money -----------------------------------------------------------------------------------
 
+namespace {
+
+// A result text's line in world units (its label's height and a thin gap):
+// another seat's, and the own.
+constexpr float kLineHeight = 40 * kGoldTextScale + 0.2f;
+constexpr float kOwnLineHeight = 48 * kGoldTextScale + 0.2f;
+
+// Lays a seat's texts out in rows and columns inside its area, reading from
+// left to right and top to bottom: at their own size where they fit, else
+// as large as the area lets them, in the number of columns that lets them
+// largest (the fewest rows among equals). The block hangs from the area's
+// top (fromTop) or stands at its middle.
+void LayOutResultTexts(const std::vector<ADResultGoldText*>& texts, platform::Rect area, float lineHeight, bool fromTop) {
+  const int n = static_cast<int>(texts.size());
+  if (n == 0 || area.width <= 0 || area.height <= 0) return;
+  float widest = 0;
+  for (ADResultGoldText* t : texts)
+    if (t->render) widest = std::max(widest, t->render->preferredWidth() * kGoldTextScale);
+  const float cellWidth = widest + 1.0f;  // a unit between columns
+  int cols = 1;
+  float scale = 0;
+  for (int c = 1; c <= n; ++c) {
+    const int rows = (n + c - 1) / c;
+    const float s = std::min({1.0f, area.width / (static_cast<float>(c) * cellWidth),
+                              area.height / (static_cast<float>(rows) * lineHeight)});
+    if (s > scale - 1e-4f) scale = s, cols = c;
+  }
+  const int rows = (n + cols - 1) / cols;
+  const float w = cellWidth * scale, h = lineHeight * scale;
+  const float top = fromTop ? area.yMax() : area.center().y + h * static_cast<float>(rows) / 2;
+  for (int i = 0; i < n; ++i) {
+    ADResultGoldText* t = texts[static_cast<std::size_t>(i)];
+    const int r = i / cols, c = i % cols;
+    const float x = area.center().x + w * (static_cast<float>(c) - static_cast<float>(cols - 1) / 2);
+    const float y = top - h * (static_cast<float>(r) + 0.5f);
+    t->transform()->SetPosition({x, y, t->transform()->position().z});
+    t->FitPlate();
+    t->transform()->SetLocalScale({kGoldTextScale * scale, kGoldTextScale * scale, kGoldTextScale});
+    // Each label's box lies inside its own cell, so that neighbours' boxes never meet.
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(t->transform()))
+      rect->SetSizeDelta({(cellWidth - 0.5f) / kGoldTextScale, rect->sizeDelta().y});
+  }
+}
+
+}  // namespace
+
 ADResultAction::ADResultAction(std::vector<st42_WINLOSE> resultUsers, float time, float viewTime)
     : _resultUsers(std::move(resultUsers)),
       _time(time),
@@ -491,9 +558,10 @@ platform::Routine ADResultAction::ActionRoutine() {
 
   ADResultPartInfoStoring* store = ADResultPartInfoStoring::Find();
   std::vector<platform::Ref<ADResultGoldText>> texts;
-  // A player's later entries (one per place) stand one under the other below
-  // the first, so that each reads.
-  std::map<int, int> shownAtSeat;
+  // A player's entries (one per place) are laid out together in its seat's
+  // result area, so that each reads and none runs over the boards, the chip
+  // buttons or another seat.
+  std::map<int, std::vector<ADResultGoldText*>> shownAtSeat;
   for (const st42_WINLOSE& entry : _resultUsers) {
     const int seat = SeatIndexOf(entry.stUSER.nSERIAL, "a result entry");
     GameUserPosition* anchor = seat >= 0 ? GameUserPosition::At(seat) : nullptr;
@@ -521,10 +589,18 @@ platform::Routine ADResultAction::ActionRoutine() {
       if (GamePlayer* view = animaldice::SeatViewAt(seat))
         if (platform::RawImage* photo = view->userPhoto.get()) CC::ColorTween(photo, kGrey, _viewTimeStack.Pop());
     }
-    if (const int before = shownAtSeat[seat]++; before > 0 && rect) {
-      // A line's height and a thin gap, so that stacked lines never touch.
-      const float step = rect->sizeDelta().y * text->transform()->localScale().y + 0.2f;
-      text->transform()->SetPosition(text->transform()->position() - Vector3{0, step * static_cast<float>(before), 0});
+    shownAtSeat[entry.stUSER.nSERIAL == own ? -1 : seat].push_back(text);
+  }
+  for (auto& [seat, shown] : shownAtSeat) {
+    if (seat == -1) {
+      // The own texts hang from "ADMyWinLoseMoneyText", down to the screen's edge.
+      const Vector3 at = shown.front()->transform()->position();
+      const platform::Rect area = AnimalDiceWiring::ResultArea(0);
+      LayOutResultTexts(shown, platform::Rect::MinMaxRect(at.x + area.xMin(), area.yMin(), at.x + area.xMax(),
+                                                          at.y + kOwnLineHeight / 2),
+                        kOwnLineHeight, true);
+    } else {
+      LayOutResultTexts(shown, AnimalDiceWiring::ResultArea(seat), kLineHeight, false);
     }
   }
   co_await platform::WaitForSeconds{0.375f * _time};

@@ -19,6 +19,7 @@
 #include "dispatch/PacketHandler.h"
 #include "games/animaldice/ADBetPlace.h"
 #include "games/animaldice/AnimalDiceMessages.h"
+#include "platform/ui/Camera.h"
 #include "shell/skeletal/SpineEffect.h"
 
 namespace platform {
@@ -64,7 +65,13 @@ class ADSpineMultiplierEffectItem : public ADResultSpineItem {
 class ADResultGoldText : public PoolItemBase {
  public:
   platform::Ref<platform::RichTextLabel> render;
+  // A dark plate under the text, so that red and green read over the felt
+  // and the photos alike; it fades with the text.
+  platform::Ref<platform::SpriteRenderer> plate;
   void Awake() override;
+  void LateUpdate() override;
+  // Fits the plate to the text as it now reads.
+  void FitPlate();
   void OnPop(std::int64_t money);
   void Back() override { ResourcePool::Push(this); }
   static void ReturnAll();

@@ -24,6 +24,7 @@
 #include "shell/ui/UiBuild.h"
 #include "table/GamePlayer.h"
 #include "table/TableScene.h"
+#include "table/widgets/TableWidgetParts.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ std::vector<Vector3> ShownSeats() {
   return {{40, -28.5f, 0},  {-62, -17.5f, 0}, {-57, 12, 0},    {-52.2f, 30, 0}, {-39.1f, 30, 0}, {-26, 30, 0},
           {26, 30, 0},      {39.1f, 30, 0},   {52.2f, 30, 0},  {57, 12, 0},     {62, -17.5f, 0}};
 }
+
+// The seats' result areas, by screen position: the own seat's under the chip
+// buttons to the screen's bottom edge; the side seats' down their column at
+// the screen's edge, clear of the chat button, the gift handle and the
+// history tab; the top row's from their frames' tops down to the boards
+// (the corner ones, above the side seats' areas, from their frames' bottoms).
+const platform::Rect kResultAreas[AnimalDiceWiring::kSeats] = {
+    platform::Rect::MinMaxRect(-33, -40, 33, -25),       platform::Rect::MinMaxRect(-68.5f, -27, -55.5f, -3),
+    platform::Rect::MinMaxRect(-68.5f, -2, -51.5f, 18.5f), platform::Rect::MinMaxRect(-58.2f, 19, -46.2f, 36.5f),
+    platform::Rect::MinMaxRect(-45.1f, 14, -33.1f, 36.5f), platform::Rect::MinMaxRect(-32, 14, -20, 36.5f),
+    platform::Rect::MinMaxRect(20, 14, 32, 36.5f),       platform::Rect::MinMaxRect(33.1f, 14, 45.1f, 36.5f),
+    platform::Rect::MinMaxRect(46.2f, 19, 58.2f, 36.5f),  platform::Rect::MinMaxRect(50, -2, 60.5f, 18.5f),
+    platform::Rect::MinMaxRect(55.5f, -27, 68.5f, -7)};
 
 // Seats are drawn at three quarters of the framework's size: eleven of them
 // share the table's rim with the betting rows.
@@ -167,6 +181,10 @@ platform::Template AnimalDiceWiring::HistoryCell() {
     item->tieOrNoBetImage = ui::ImageNode("NoBet", row, ui::At(1, 0.5f, -80, 0, 60, 30), "ad_history_nobet");
     return row;
   });
+}
+
+platform::Rect AnimalDiceWiring::ResultArea(int position) {
+  return position >= 0 && position < kSeats ? kResultAreas[position] : platform::Rect{};
 }
 
 TableSceneParts AnimalDiceWiring::Parts() {

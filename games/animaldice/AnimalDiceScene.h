@@ -4,6 +4,7 @@
 // the own money display "MyInfo" and nick "MyID", and the history panel.
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Color.h"
 
 struct TableSceneParts;
 
@@ -18,4 +19,7 @@ struct AnimalDiceWiring {
   static class ADHistoryPopup* BuildHistoryPanel(platform::GameObject* canvas, platform::GameObject* world);
   // The history list's row, as the list builds it.
   static platform::Template HistoryCell();
+  // Where the result texts of the seat at a screen position lie (world
+  // units), clear of the boards, the chip buttons and the other seats.
+  static platform::Rect ResultArea(int position);
 };

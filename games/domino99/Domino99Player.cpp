@@ -39,8 +39,15 @@ using platform::Vector3;
 namespace {
 
 const platform::Color kGrey(0.5f, 0.5f, 0.5f, 1);
-// The balloon's amount stands under its label, in world units from the balloon's centre.
-constexpr float kBalloonAmountY = -3.2f;
+// The balloon's word and, under it, its amount, in world units from the
+// balloon's centre; the balloon's picture is drawn 18 by 6.3 units round it
+// (its stand-in a frame of 1.5 units, scaled), holding both and no more, so
+// that its edges keep off the neighbouring seats' money; its labels keep
+// their own size.
+constexpr float kBalloonWordY = 1.45f;
+constexpr float kBalloonAmountY = -1.75f;
+const Vector3 kBalloonScale{12, 4.2f, 1};
+const Vector3 kBalloonLabelScale{1 / kBalloonScale.x, 1 / kBalloonScale.y, 1};
 
 float ControlTime(float Domino99_ControlVariable::*field, float fallback) {
   Domino99_ControlVariable* v = Domino99_ControlVariable::Find();
@@ -657,8 +664,11 @@ platform::Template Domino99_Player::MakeSeatView() {
     player->timer = timer;
 
     player->betType = WorldSkeleton(seat, "BetType", "Domino99BetChat", {0, 12, 0}, 50);
+    player->betType->transform()->SetLocalScale(kBalloonScale);
     for (int i = 0; i < 6; ++i) {
       platform::GameObject* label = platform::GameObject::Create("ChatText" + std::to_string(i), player->betType->gameObject());
+      label->transform()->SetLocalPosition({0, kBalloonWordY / kBalloonScale.y, 0});
+      label->transform()->SetLocalScale(kBalloonLabelScale);
       // Centred on the balloon and drawn over it, one line.
       label->AddComponent<platform::RectTransform>()->SetSizeDelta({16, 4});
       auto* text = label->AddComponent<platform::WorldRichTextLabel>();
@@ -675,7 +685,8 @@ platform::Template Domino99_Player::MakeSeatView() {
     }
     {
       platform::GameObject* gold = platform::GameObject::Create("ChatGold", player->betType->gameObject());
-      gold->transform()->SetLocalPosition({0, kBalloonAmountY, 0});
+      gold->transform()->SetLocalPosition({0, kBalloonAmountY / kBalloonScale.y, 0});
+      gold->transform()->SetLocalScale(kBalloonLabelScale);
       gold->AddComponent<platform::RectTransform>()->SetSizeDelta({16, 3});
       auto* text = gold->AddComponent<platform::WorldRichTextLabel>();
       text->fontSize = 2.4f;

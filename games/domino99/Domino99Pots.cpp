@@ -178,6 +178,9 @@ void Domino99_PotGold::SetSprite(SpriteRenderer* slot, const std::string& sprite
 
 void Domino99_PotGold::SortingOrderCoin(int sort) {
   if (platform::SortingGroup* g = sortingGroup.get()) g->sortingOrder = sort;
+  // A chip's face sorts with its stack, right after its chip.
+  for (const auto& ref : render)
+    if (RichTextLabel* label = LabelOf(ref.get())) label->sortingOrder = sort;
 }
 
 void Domino99_PotGold::SetMoneyText(std::int64_t amount) {
@@ -260,8 +263,12 @@ platform::Template Domino99_PotGold::MakeTemplate(int slots) {
     for (int i = 0; i < slots; ++i) {
       SpriteRenderer* slot = table::WorldSprite(root, "Chip" + std::to_string(i), "", "World", i);
       slot->color = platform::Color(1, 1, 1, 0);
+      // Each chip's face value is written on it: sorted with the stack's
+      // group, as its chips are, it draws right after its chip.
       auto* labelObject = platform::GameObject::Create("Face", slot->gameObject());
       auto* label = labelObject->AddComponent<platform::WorldRichTextLabel>();
+      label->sortingLayerName = "World";
+      label->sortingOrder = 0;
       label->fontSize = 2;
       label->horizontalAlignment = platform::HorizontalAlign::Center;
       label->verticalAlignment = platform::VerticalAlign::Middle;

@@ -30,6 +30,7 @@
 #include "shell/ui/UiBuild.h"
 #include "table/GameCard.h"
 #include "table/TableScene.h"
+#include "table/widgets/TableWidgetParts.h"
 
 namespace {
 
@@ -69,25 +70,29 @@ void BuildSeatAnchors(TableScene& scene) {
     pos->id = "Player" + std::to_string(p);
     pos->isRightSide = kSeatAt[p].x > 0;
     const float side = pos->isRightSide ? -1.0f : 1.0f;  // the hand lies towards the table's middle
+    // The lower left seat's hand and bets stand higher, clear of the own pad
+    // (its photo at the pad's left end) that they would otherwise lie on; the
+    // own bets stand above the own pad.
+    const float lift = p == 1 ? 7.0f : 0.0f, betLift = p == 1 || p == 0 ? 6.0f : 0.0f;
     pos->userPos = Anchor(go, "UserPos", {0, 0, 0});
     pos->hideUserPos = Anchor(go, "HideUserPos", kSeatHidden[p] - kSeatAt[p]);
     for (int k = 0; k < 4; ++k) {
-      pos->bonePos.push_back(Anchor(go, "BonePos" + std::to_string(k), {side * (12 + 5.0f * k + (k >= 2 ? 2 : 0)), 0, 0}));
-      pos->bonePos_P4.push_back(Anchor(go, "BonePosP4_" + std::to_string(k), {side * (11 + 3.5f * k), 0, 0}));
-      if (k < 3) pos->bonePos_P3.push_back(Anchor(go, "BonePosP3_" + std::to_string(k), {side * (11 + 4.0f * k), 0, 0}));
+      pos->bonePos.push_back(Anchor(go, "BonePos" + std::to_string(k), {side * (12 + 5.0f * k + (k >= 2 ? 2 : 0)), lift, 0}));
+      pos->bonePos_P4.push_back(Anchor(go, "BonePosP4_" + std::to_string(k), {side * (11 + 3.5f * k), lift, 0}));
+      if (k < 3) pos->bonePos_P3.push_back(Anchor(go, "BonePosP3_" + std::to_string(k), {side * (11 + 4.0f * k), lift, 0}));
     }
-    pos->scorePos.push_back(Anchor(go, "ScorePos0", {side * 14.5f, -6, 0}));
-    pos->scorePos.push_back(Anchor(go, "ScorePos1", {side * 24.5f, -6, 0}));
-    pos->scoreBGPos = Anchor(go, "ScoreBGPos", {side * 19.5f, -6, 0});
-    pos->jokboPos = Anchor(go, "JokboPos", {side * 19, 2, 0});
-    pos->bornJokboPos = Anchor(go, "BornJokboPos", {side * 19, 0, 0});
-    pos->jokboSparklePos = Anchor(go, "JokboSparklePos", {side * 19, 0, 0});
-    pos->bettingPos = Anchor(go, "BettingPos", {side * 16, 8, 0});
+    pos->scorePos.push_back(Anchor(go, "ScorePos0", {side * 14.5f, lift - 6, 0}));
+    pos->scorePos.push_back(Anchor(go, "ScorePos1", {side * 24.5f, lift - 6, 0}));
+    pos->scoreBGPos = Anchor(go, "ScoreBGPos", {side * 19.5f, lift - 6, 0});
+    pos->jokboPos = Anchor(go, "JokboPos", {side * 19, lift + 2, 0});
+    pos->bornJokboPos = Anchor(go, "BornJokboPos", {side * 19, lift, 0});
+    pos->jokboSparklePos = Anchor(go, "JokboSparklePos", {side * 19, lift, 0});
+    pos->bettingPos = Anchor(go, "BettingPos", {side * 16, 8 + betLift, 0});
     pos->goldPos = Anchor(go, "GoldPos", {side * 20, 10, 0});
     pos->foldCardPosL = Anchor(go, "FoldCardPosL", {-12, 2, 0});
     pos->foldCardPosR = Anchor(go, "FoldCardPosR", {12, 2, 0});
-    pos->betChatL = Anchor(go, "BetChatL", {-8, 12, 0});
-    pos->betChatR = Anchor(go, "BetChatR", {8, 12, 0});
+    pos->betChatL = Anchor(go, "BetChatL", Domino99Wiring::BetChatAt(kSeatAt[p], true, false) - kSeatAt[p]);
+    pos->betChatR = Anchor(go, "BetChatR", Domino99Wiring::BetChatAt(kSeatAt[p], false, false) - kSeatAt[p]);
     pos->playerItemPos = Anchor(go, "PlayerItemPos", {0, -12, 0});
   }
   // The own pad, which stays in the scene.
@@ -229,6 +234,9 @@ void BuildExtra(TableScene& scene) {
   BuildDomino99Seating(scene);
   BuildDomino99Extras(scene);
   BuildDomino99Step(scene);
+  // The tip button at the top right beside the menu: the top seats' hands
+  // meet at the top middle.
+  PlaceTipButton({525, -60});
   // A bet's voice follows the voice keys of the room extras.
   Domino99_UGUI::Betting::st_bettingKey = [](int btnIdx, bool isMale) {
     return Domino99::SoundKey::GetBettingKey(btnIdx, isMale);
@@ -236,6 +244,13 @@ void BuildExtra(TableScene& scene) {
 }
 
 }  // namespace
+
+platform::Vector3 Domino99Wiring::BetChatAt(Vector3 seat, bool leftAnchor, bool fiveSeats) {
+  constexpr float kTopSeatY = 20;
+  if (seat.y <= kTopSeatY) return seat + Vector3{leftAnchor ? -8.0f : 8.0f, 12, 0};
+  if (fiveSeats) return seat + Vector3{0, -15, 0};
+  return seat + Vector3{seat.x > 0 ? 18.0f : -18.0f, 4, 0};
+}
 
 TableSceneParts Domino99Wiring::Parts() {
   TableSceneParts parts;

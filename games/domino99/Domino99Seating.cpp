@@ -11,6 +11,7 @@
 #include "games/domino99/Domino99Extras.h"
 #include "games/domino99/Domino99GameUi.h"
 #include "games/domino99/Domino99Player.h"
+#include "games/domino99/Domino99Scene.h"
 #include "games/domino99/Domino99Score.h"
 #include "games/domino99/Domino99Sender.h"
 #include "dispatch/handlers/ShopHandlers.h"
@@ -311,6 +312,18 @@ void Domino99_SitButton::Show(bool shown) {
 
 // ---- sitting down ---------------------------------------------------------------------
 
+namespace {
+
+// The open in-game menu redraws its stand-up button's look.
+void RefreshMenuStandButton() {
+  auto* menu = ResourceContainer::Get<MenuManager>("MenuManager");
+  if (menu && menu->IsOpen)
+    for (MenuButtonState* state : platform::FindObjectsOfType<MenuButtonState>(true))
+      if (state->gameObject()->name() == "StandBtn") state->UpdateSet();
+}
+
+}  // namespace
+
 UserIn::UserIn(int idx, std::string nick, std::int64_t have, std::int64_t gab, std::string url, int serial,
                bool isMale, int vip)
     : SeatArrival(idx, std::move(nick), have, gab, std::move(url), serial, isMale, vip),
@@ -334,6 +347,12 @@ platform::Routine UserIn::ActionRoutine() {
   if (!player) co_return;
   player->isSit = true;
   Domino99_PlayerPad* pad = player->pad.get();
+  if (GameUtils::CheckMySerial(_serial)) {
+    // Seated again: the stand-up button, locked when the player stood up, takes taps again.
+    if (platform::GameObject* stand = table::RegisteredObject("StandBtn"))
+      if (auto* button = stand->GetComponent<platform::Button>()) button->SetInteractable(true);
+    RefreshMenuStandButton();
+  }
   if (GameUtils::CheckMySerial(_serial) && OwnPad()) {
     if (pad && pad != OwnPad()) pad->Back();
     pad = OwnPad();
@@ -375,10 +394,7 @@ platform::Routine UserOut::ActionRoutine() {
     if (Domino99_GameUi* bar = Domino99_GameUi::Find()) bar->SetBlind(true);
     if (platform::GameObject* stand = table::RegisteredObject("StandBtn"))
       if (auto* button = stand->GetComponent<platform::Button>()) button->SetInteractable(false);
-    auto* menu = ResourceContainer::Get<MenuManager>("MenuManager");
-    if (menu && menu->IsOpen)
-      for (MenuButtonState* state : platform::FindObjectsOfType<MenuButtonState>(true))
-        if (state->gameObject()->name() == "StandBtn") state->UpdateSet();
+    RefreshMenuStandButton();
   }
   GameUserPosition* anchor = GameUserPosition::At(_idx < 0 ? PositionOf(_serial) : _idx);
   if (Domino99_PlayerPad* p = pad.get(); p && anchor && anchor->hideUserPos)
@@ -496,9 +512,10 @@ using platform::Vector3;
 const Vector3 kFiveAt[5] = {{-16, -18, 0}, {-55, -10, 0}, {-30, 28, 0}, {30, 28, 0}, {52, -10, 0}};
 const Vector3 kFiveHidden[5] = {{-16, -60, 0}, {-100, -10, 0}, {-30, 60, 0}, {30, 60, 0}, {100, -10, 0}};
 
-// A layout at `at` with anchors at the same offsets as src's, registered as id.
+// A layout at `at` with anchors at the same offsets as src's, registered as id,
+// for a table of five or seven chairs.
 Domino99_PlayerPos* CloneLayout(const Domino99_PlayerPos* src, GameObject* parent, const std::string& id, Vector3 at,
-                                std::optional<Vector3> hidden) {
+                                std::optional<Vector3> hidden, bool fiveSeats = false) {
   GameObject* go = GameObject::Create(id, parent);
   go->transform()->SetPosition(at);
   auto* pos = go->AddComponent<Domino99_PlayerPos>();
@@ -530,6 +547,9 @@ Domino99_PlayerPos* CloneLayout(const Domino99_PlayerPos* src, GameObject* paren
                        &Domino99_PlayerPos::foldCardPosL, &Domino99_PlayerPos::foldCardPosR, &Domino99_PlayerPos::betChatL,
                        &Domino99_PlayerPos::betChatR})
     pos->*member = copy(src->*member);
+  // The balloon's place follows the layout's own seat, not the copied one's.
+  if (pos->betChatL) pos->betChatL->SetPosition(Domino99Wiring::BetChatAt(at, true, fiveSeats));
+  if (pos->betChatR) pos->betChatR->SetPosition(Domino99Wiring::BetChatAt(at, false, fiveSeats));
   pos->isRightSide = at.x > 0;
   pos->isNearWall = src->isNearWall;
   pos->isSecondNearWall = src->isSecondNearWall;
@@ -549,7 +569,7 @@ void BuildDomino99Seating(TableScene& scene) {
     const Domino99_PlayerPos* src = live[static_cast<std::size_t>(p)];
     if (!src) continue;
     CloneLayout(src, layouts, "7_PlayerPos_" + std::to_string(p), src->transform()->position(), std::nullopt);
-    if (p < 5) CloneLayout(src, layouts, "5_PlayerPos_" + std::to_string(p), kFiveAt[p], kFiveHidden[p]);
+    if (p < 5) CloneLayout(src, layouts, "5_PlayerPos_" + std::to_string(p), kFiveAt[p], kFiveHidden[p], true);
   }
   if (const Domino99_PlayerPos* own = live[0]) {
     CloneLayout(own, layouts, "7_MyPlayerPos", own->transform()->position(), std::nullopt);

@@ -252,7 +252,11 @@ void BuildDomino99Shuffle(TableScene& scene) {
   auto* shuffle = root->AddComponent<Domino99_UserShuffle>();
   platform::GameObject* panel = ui::Node("Panel", root, ui::Fill());
   shuffle->obj = panel;
-  shuffle->guide = ui::TextNode("Guide", panel, ui::At(0.5f, 1, 0, -30, 860, 60), 24);
+  // While it shows, the window takes the taps where it lies (a press between
+  // two bones reaches the cut, not the table beneath).
+  ui::ImageNode("Catch", panel, ui::Fill(), "", platform::Color::clear());
+  // The guide above the row of bones, below the pot's label.
+  shuffle->guide = ui::TextNode("Guide", panel, ui::At(0.5f, 1, 0, -62, 860, 48), 24);
   platform::GameObject* row = ui::Node("Row", panel, ui::At(0.5f, 0.5f, 0, -20, 868, 80));
   for (int i = 0; i < kShuffleBones; ++i)
     shuffle->cards.emplace_back(ui::ImageNode("Bone" + std::to_string(i), row,

@@ -787,7 +787,13 @@ GinBoard* GinBoard::Build(platform::GameObject* parent) {
   board->deckCardCountBG->sortingLayerName = "World";
   board->deckCardCountBG->sortingOrder = 400;
   board->deckCardCountBG->color = Color(1, 1, 1, 0);
+  // A badge wide enough for two digits at a size that reads (2 units, 18 px
+  // at 1280x720), over the deck's top corner.
+  board->deckCardCountBG->drawMode = platform::SpriteDrawMode::Sliced;
+  board->deckCardCountBG->size = {kDeckBadgeWidth, kDeckBadgeHeight};
   board->deckCardCountText = platform::GameObject::Create("Count", badge)->AddComponent<platform::Text>();
+  board->deckCardCountText->fontSize = kDeckCountFontSize;
+  board->deckCardCountText->fontStyle = platform::FontStyle::Bold;
   board->deckCardCountText->color = Color(1, 1, 1, 0);
   board->deckCardCountText->alignment = platform::TextAnchor::MiddleCenter;
   badge->SetActive(false);

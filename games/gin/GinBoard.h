@@ -71,6 +71,9 @@ class GinBoard : public ResourceItemBase {
  public:
   static constexpr const char* kId = "GinBoard";
   static constexpr int kDeckSize = 52;
+  // The deck count's badge (world units) and its digits' size (tenths of a unit).
+  static constexpr float kDeckBadgeWidth = 3.6f, kDeckBadgeHeight = 2.6f;
+  static constexpr int kDeckCountFontSize = 20;
 
   // Piles, bottom card first: the last element is the top card.
   std::vector<GinCard*> deckCardList;

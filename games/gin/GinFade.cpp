@@ -1,6 +1,8 @@
 #include "games/gin/GinFade.h"
 
 #include "games/gin/GinCard.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "shell/tween/CC.h"
 
@@ -24,7 +26,28 @@ void GinShadow::OnBtnClick() {
 }
 
 void GinFade::Update() {
-  if (fade) fade->raycastTarget = fade->color.a > 0;
+  if (!fade) return;
+  const bool shows = fade->color.a > 0 && fade->gameObject()->activeInHierarchy();
+  fade->raycastTarget = fade->color.a > 0;
+  auto* own = fade->GetComponentInParent<platform::Canvas>(true);
+  if (shows && _places.empty() && own) {
+    for (const auto& ref : keepAbove) {
+      platform::Canvas* c = ref.get();
+      _places.push_back(c ? Place{c->sortingLayerName, c->sortingOrder} : Place{});
+      if (!c) continue;
+      c->sortingLayerName = own->sortingLayerName;
+      c->sortingOrder = own->sortingOrder + 1;
+      if (auto* taps = c->GetComponent<platform::GraphicRaycaster>()) taps->SetEnabled(false);
+    }
+  } else if (!shows && !_places.empty()) {
+    for (std::size_t i = 0; i < keepAbove.size() && i < _places.size(); ++i)
+      if (platform::Canvas* c = keepAbove[i].get()) {
+        c->sortingLayerName = _places[i].layer;
+        c->sortingOrder = _places[i].order;
+        if (auto* taps = c->GetComponent<platform::GraphicRaycaster>()) taps->SetEnabled(true);
+      }
+    _places.clear();
+  }
 }
 
 platform::Coroutine GinFade::Fade(bool bWhite, float startAlpha, float endAlpha, TimeContainer tc) {

@@ -4,6 +4,7 @@
 // fade layer catches touches only while it shows.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ResourceItemBase.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Color.h"
 
 namespace platform {
+class Canvas;
 class Image;
 class Material;
 }
@@ -40,10 +42,22 @@ class GinFade : public ResourceItemBase {
   platform::Ref<platform::Image> fade;
   platform::Color whiteColor = platform::Color::white();
   platform::Color blackColor = platform::Color::black();
+  // Canvases drawn just above the fade while it shows (the seats, whose nick
+  // and the money the result sets must read over the dimmed table), and back
+  // in their own place once it is gone; their taps stay off while lifted, as
+  // the fade keeps them off what it covers.
+  std::vector<platform::Ref<platform::Canvas>> keepAbove;
 
   void Update() override;
   // Takes the white or black colour and tweens its alpha from startAlpha to endAlpha.
   platform::Coroutine Fade(bool bWhite, float startAlpha, float endAlpha, TimeContainer tc);
   // Developer tools (defined in devtools/): the fade over plain seconds.
   platform::Coroutine TestFade(bool bWhite, float startAlpha, float endAlpha, float time);
+
+ private:
+  struct Place {
+    std::string layer;
+    int order = 0;
+  };
+  std::vector<Place> _places;  // keepAbove's own places, while lifted
 };

@@ -138,7 +138,8 @@ GinGuide* GinGuide::Build(TableScene& scene) {
   guide->msgBG = ui::ImageNode("MsgBG", root, ui::At(0.5f, 0.5f, 0, 0, 440, 90), "gin_guide_box");
   guide->msgBG->raycastTarget = false;
   guide->msgText = ui::TextNode("MsgText", guide->msgBG->gameObject(), ui::At(0.5f, 0.5f, 0, 0, 410, 80), 22);
-  guide->msgText->color = platform::Color(0.15f, 0.1f, 0.05f, 1);
+  // Light on the box's dark face.
+  guide->msgText->color = platform::Color(1, 0.96f, 0.88f, 1);
   guide->msgBG->gameObject()->SetActive(false);
   return guide;
 }

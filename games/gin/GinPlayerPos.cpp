@@ -367,6 +367,7 @@ constexpr float kPixelsPerUnit = 9.0f;
 // money below the photo's centre, in screen pixels.
 constexpr float kPhotoCentreY = 29.0f;
 constexpr float kMoneyTextY = -16.0f;
+constexpr float kResultTextsX = 140.0f;
 
 platform::SkeletonAnimation* WorldSpine(platform::GameObject* parent, const char* name, const char* asset) {
   platform::GameObject* go = platform::GameObject::Create(name, parent);
@@ -430,11 +431,13 @@ void GinPlayerPos::Build(TableScene& scene, GinMyHand* hand) {
                                                  240, 160));
       pp->winSpine = UiSpine(panel, "WinEff", "GinSeatWin");
       pp->winTextSpine = UiSpine(panel, "WinText", "GinSeatWinText");
-      // The round's texts on the seat view's photo (its centre is their
-      // origin): the score pops there and rises to the photo's top, the
-      // money shows below it, both clear of the nick and money held under
-      // the photo.
-      platform::GameObject* texts = ui::Node("ResultTexts", panel, ui::At(0.5f, 0.5f, 0, kPhotoCentreY, 0, 0));
+      // The round's texts beside the seat view's photo, on the felt right of
+      // the seat, where they read whatever the photo shows (their origin
+      // level with the photo's centre): the score pops there and rises by
+      // the photo's height, the money shows below it, both clear of the nick
+      // and money held under the photo.
+      platform::GameObject* texts =
+          ui::Node("ResultTexts", panel, ui::At(0.5f, 0.5f, kResultTextsX, kPhotoCentreY, 0, 0));
       pp->scoreDownEff = ui::ImageNode("ScoreDownEff", texts, ui::At(0.5f, 0.5f, 0, 0, 90, 90), "gin_score_flash");
       pp->scoreDownEff->raycastTarget = false;
       pp->scoreDownEff->gameObject()->SetActive(false);

@@ -113,6 +113,7 @@ void BuildFade(TableScene& scene) {
   auto* fade = image->gameObject()->AddComponent<GinFade>();
   fade->id = "GinFade";
   fade->fade = image;
+  if (scene.seats) fade->keepAbove.emplace_back(scene.seats->GetComponent<platform::Canvas>());
 }
 
 // The shadow switch over the table's world: its light, its backdrop (hidden,

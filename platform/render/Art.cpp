@@ -33,6 +33,7 @@ struct Resolved {
   bool plainChip = false;
   std::optional<Color> ink;
   std::string title;
+  Vector2 size;  // a stand-in animation's box in its own units; zero: the usual
 };
 
 struct ArtState {
@@ -205,6 +206,7 @@ struct LookRule {
   std::string text;   // a button's text
   bool plainChip = false;
   std::optional<Color> ink;  // a digit's colour; none: the usual cream
+  Vector2 size;              // a stand-in animation's box; zero: the usual
 };
 
 // A colour written "#RRGGBB".
@@ -275,6 +277,9 @@ std::vector<LookRule> LoadLooks() {
     rule.plainChip = look == "chip";
     if (entry.value("chars", Json()).is_string()) rule.chars = entry["chars"].get<std::string>();
     if (entry.value("text", Json()).is_string()) rule.text = entry["text"].get<std::string>();
+    if (const Json& size = entry.value("size", Json()); size.is_array() && size.size() == 2 && size[0].is_number() &&
+                                                       size[1].is_number())
+      rule.size = {size[0].get<float>(), size[1].get<float>()};
     if (entry.value("color", Json()).is_string()) {
       rule.ink = ParseInk(entry["color"].get<std::string>());
       if (!rule.ink) Log::Error("the table of looks: a colour is written #RRGGBB: " + entry.dump());
@@ -306,7 +311,7 @@ std::optional<Resolved> LookOf(const std::string& lower, std::string_view name) 
   for (const LookRule& rule : Looks()) {
     std::string number;
     if (!MatchLook(rule.pattern, lower, number)) continue;
-    Resolved r{rule.kind, {}, rule.text, rule.plainChip, rule.ink, {}};
+    Resolved r{rule.kind, {}, rule.text, rule.plainChip, rule.ink, {}, rule.size};
     if (rule.kind == ArtKind::Title) r.title = TitleOf(rule.pattern, name);
     if (rule.kind == ArtKind::Digit) {
       if (number.empty()) return Resolved{ArtKind::Other, {}};
@@ -770,6 +775,8 @@ ArtKind Art::KindOf(std::string_view sprite) { return Resolve(sprite).kind; }
 std::string Art::DigitOf(std::string_view sprite) { return Resolve(sprite).digit; }
 
 std::string Art::TextOf(std::string_view sprite) { return Resolve(sprite).text; }
+
+Vector2 Art::StandInSize(std::string_view name) { return Resolve(name).size; }
 
 bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
 

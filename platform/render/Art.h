@@ -57,6 +57,9 @@ class Art {
   static std::string DigitOf(std::string_view sprite);
   // The text the table of looks gives a button picture's stand-in (empty: none).
   static std::string TextOf(std::string_view sprite);
+  // The box the table of looks gives a stand-in animation, in its own units
+  // (zero: the usual box of 1.5 units).
+  static Vector2 StandInSize(std::string_view name);
 
   // The colour given to a name (stable across runs).
   static Color NameColor(std::string_view name);

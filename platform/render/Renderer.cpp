@@ -1023,7 +1023,12 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   const GameObject* o = img.gameObject();
   RectTransform* rt = img.rectTransform();
   const Color color = Tinted(img.color, img.tintColor, alpha);
-  if (!rt || color.a <= 0.05f || !First<Selectable>(o, kSelectable) || Art::HasFile(img.activeSprite())) return;
+  // A picture on a button (the button's own graphic a clear hit area) shows
+  // the caption its looks give it.
+  const bool onButton = !First<Selectable>(o, kSelectable) && o->parent() &&
+                        First<Selectable>(o->parent(), kSelectable) && !Art::TextOf(img.activeSprite()).empty();
+  if (!rt || color.a <= 0.05f || (!First<Selectable>(o, kSelectable) && !onButton) || Art::HasFile(img.activeSprite()))
+    return;
   // Pictures that show their content (a card, a bone, a photo, a chip) need no name.
   switch (Art::KindOf(img.activeSprite())) {
     case ArtKind::CardFace: case ArtKind::CardBack: case ArtKind::Domino: case ArtKind::DominoBack:
@@ -1031,18 +1036,30 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
       return;
     default: break;
   }
-  for (auto& child : o->children())
-    if (ShowsText(child.get())) return;
   const Rect r = rt->rect();
+  // A button with labels of its own shows no name; where its labels (an
+  // amount, say) fill only its lower half, the caption the table of looks
+  // gives its picture goes above them.
+  float labelsTop = r.y;
+  for (auto& child : o->children()) {
+    if (!ShowsText(child.get())) continue;
+    auto* label = dynamic_cast<const RectTransform*>(child->transform());
+    if (!label || label->localScale() != Vector3::one() || label->localRotation() != Quaternion::identity())
+      return;
+    labelsTop = std::max(labelsTop, label->localPosition().y + label->rect().yMax());
+  }
+  const bool labelled = labelsTop > r.y;
+  if (labelled && (labelsTop > r.center().y + r.height * 0.1f || Art::TextOf(img.activeSprite()).empty())) return;
   const float k = std::max(f.pixelsPerUnit(), 1e-3f);
-  if (r.width * k < 24 || r.height * k < 12) return;
+  const float height = r.yMax() - labelsTop;
+  if (r.width * k < 24 || height * k < 12) return;
   // The text the table of looks gives the picture, else the button's name;
   // several words go on several lines, and the text is made smaller until
   // it fits.
   std::string text = Art::TextOf(img.activeSprite());
   if (text.empty()) text = o->name();
-  const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
-  float size = std::min(r.height * 0.4f, 15.0f / k);
+  const Rect box{r.x + r.width * 0.05f, labelsTop, r.width * 0.9f, height};
+  float size = std::min(box.height * (labelled ? 0.7f : 0.4f), 15.0f / k);
   const std::string lines = FitLines(text, box, size, k);
   p.Caption(lines, f, box, size, CaptionInk(img.activeSprite(), color, r.width * k, r.height * k).WithAlpha(color.a));
 }
@@ -1153,13 +1170,25 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
               Color{1, 1, 1, 0.7f * color.a}, HorizontalAlign::Left);
     return;
   }
-  float bob = std::sin(progress * 6.2831853f) * box.height * 0.04f;
+  // A skeleton standing for a button (by the table of looks, from
+  // "skeleton:animation") shows the caption its looks give it, as a button
+  // picture does, rather than its names.
+  const std::string caption = animation.empty() ? std::string() : Art::TextOf(skeleton + ":" + animation);
+  float bob = caption.empty() ? std::sin(progress * 6.2831853f) * box.height * 0.04f : 0;
   box.y += bob;
   Color base = Art::NameColor(skeleton);
   p.Fill(f.QuadOf(box), Color{base.r * 0.5f, base.g * 0.5f, base.b * 0.5f, 0.55f * color.a});
   float t = box.height * 0.03f;
   Rect inner{box.x + t, box.y + t, box.width - 2 * t, box.height - 2 * t};
   p.Fill(f.QuadOf(inner), Color{base.r, base.g, base.b, 0.35f * color.a});
+  if (!caption.empty()) {
+    const float k = std::max(f.pixelsPerUnit(), 1e-3f);
+    const Rect area{inner.x + inner.width * 0.05f, inner.y, inner.width * 0.9f, inner.height};
+    float size = std::min(inner.height * 0.4f, 15.0f / k);
+    const std::string lines = FitLines(caption, area, size, k);
+    p.Caption(lines, f, area, size, Color{1, 1, 1, color.a});
+    return;
+  }
   // Progress of the current animation along the bottom.
   Rect bar{inner.x, inner.y, inner.width * progress, inner.height * 0.08f};
   p.Fill(f.QuadOf(bar), Color{1, 1, 1, 0.7f * color.a});
@@ -1621,7 +1650,9 @@ void SceneRenderer::Render(Surface& target) {
       if (!sees(item.layer)) continue;
       // The toolkit's camera shows the toolkit; the other cameras the world.
       if (widgetCam && anyWorldCamera) continue;
-      visible.push_back({&item, view.Depth(item.world.Point({0, 0, 0}))});
+      // Depths a rounding apart (a child at its parent's point, through a
+      // turned parent) are one depth: the hierarchy's order decides.
+      visible.push_back({&item, std::round(view.Depth(item.world.Point({0, 0, 0})) * 1024.0f) / 1024.0f});
     }
     std::stable_sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
       if (a.item->sortingLayer != b.item->sortingLayer) return a.item->sortingLayer < b.item->sortingLayer;
@@ -1664,10 +1695,13 @@ void SceneRenderer::Render(Surface& target) {
           p.Sprite(sr->sprite, q, {0, 0, 1, 1}, sr->color);
           break;
         }
-        case WorldItem::Kind::Skeleton:
-          DrawSkeleton(p, *static_cast<const SkeletonAnimation*>(item.component), f, {-0.75f, -0.75f, 1.5f, 1.5f},
-                       Color::white());
+        case WorldItem::Kind::Skeleton: {
+          auto* sk = static_cast<const SkeletonAnimation*>(item.component);
+          Vector2 size = sk->skeletonDataAsset ? Art::StandInSize(sk->skeletonDataAsset->name()) : Vector2{};
+          if (size.x <= 0 || size.y <= 0) size = {1.5f, 1.5f};
+          DrawSkeleton(p, *sk, f, {-size.x / 2, -size.y / 2, size.x, size.y}, Color::white());
           break;
+        }
         case WorldItem::Kind::Particles:
           DrawParticles(p, *static_cast<const ParticleSystem*>(item.component), f, 1.0f, 1.0f);
           break;

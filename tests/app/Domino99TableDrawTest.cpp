@@ -30,6 +30,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
+#include "shell/ui/UGUIUtil.h"
 #include "table/GameCard.h"
 #include "table/GamePlayer.h"
 #include "table/GameUtils.h"
@@ -385,6 +386,44 @@ TEST_F(Domino99TableDrawTest, TheBetBarsButtonsShowTheirCaptions) {
   }
 }
 
+// The call, booked call and raise-pad buttons show the caption the table of
+// looks gives their pictures ("Call", "Pot", "Pot x3", "Pot x5") above their
+// amounts: taking the caption's source away takes exactly its letters away.
+TEST_F(Domino99TableDrawTest, TheCallAndRaiseButtonsShowTheirCaptionsAboveTheirAmounts) {
+  PlayToTheOwnTurn();
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font to draw with";
+  auto* bar = Domino99_GameUi::Find();
+  ASSERT_NE(bar, nullptr);
+  bar->SetRaiseMoney(7000);
+  bar->SetActiveRaisePad(true);
+  const auto glyphs = [] {
+    platform::render::SceneRenderer renderer;
+    renderer.Render();
+    return renderer.stats().glyphs;
+  };
+  const std::map<int, std::string> captions = {{24, "Call"}, {32, "Call"}, {26, "Pot"}, {27, "Potx3"}, {28, "Potx5"}};
+  for (const ButtonInfo& info : bar->btnList) {
+    if (!captions.count(info.idx)) continue;
+    SCOPED_TRACE(info.idx);
+    // One of the bar's slots at a time: turn and booking buttons share them.
+    for (const ButtonInfo& other : bar->btnList)
+      if (other.idx < 26 || other.idx > 28) UGUIUtil::SetState(other.button.get(), 0);
+    if (info.idx < 26 || info.idx > 28) UGUIUtil::SetState(info.button.get(), 1);
+    Frames(2);
+    ASSERT_TRUE(info.button->gameObject()->activeInHierarchy());
+    platform::Text* amount = info.callMoney ? info.callMoney.get()
+                                            : bar->raiseMoneyText[static_cast<std::size_t>(info.idx - 26)].get();
+    ASSERT_FALSE(amount->text.empty());
+    const int shown = glyphs();
+    Picture("domino99-caption-" + std::to_string(info.idx) + ".png");
+    const std::string sprite = info.button->image()->sprite;
+    info.button->image()->sprite = "";
+    const int without = glyphs();
+    info.button->image()->sprite = sprite;
+    EXPECT_EQ(shown - without, static_cast<int>(captions.at(info.idx).size())) << "the caption is not drawn whole";
+  }
+}
+
 // The pot and the side money keep their points through the blind, the bets
 // and the clean-up; the results log and the upper right seat's bet label
 // lie clear of the seats and of the top-right corner's blocks.
@@ -459,6 +498,70 @@ TEST_F(Domino99TableDrawTest, EverySeatPadLiesOnScreenClearOfTheGiftHandle) {
       for (const auto& [q, other] : pads) EXPECT_FALSE(r.Overlaps(other)) << "positions " << q << " and " << p;
       pads.emplace_back(p, r);
     }
+  }
+}
+
+// Every seat's bet balloon, its word and its amount, lies on the screen and
+// clear of the room line, the stand-up and exit buttons and every seat's
+// photo, nick and money, at five and at seven chairs: the longest word on
+// every seat at once.
+TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine) {
+  BuildDomino99(0, kOwn, 1000);
+  std::vector<std::pair<std::string, platform::Rect>> keepClear;
+  for (platform::RichTextLabel* label : platform::FindObjectsOfType<platform::RichTextLabel>(true))
+    if (label->gameObject()->name() == "AnteGuide") keepClear.emplace_back("the room line", ScreenRect(label));
+  for (platform::Button* button : platform::FindObjectsOfType<platform::Button>(true))
+    if (button->gameObject()->name() == "StandBtn" || button->gameObject()->name() == "ExitBtn")
+      keepClear.emplace_back(button->gameObject()->name(), ScreenRect(button));
+  ASSERT_EQ(keepClear.size(), 3u);
+  const float width = static_cast<float>(platform::Screen::width());
+  const float height = static_cast<float>(platform::Screen::height());
+  for (int seats : {5, 7}) {
+    SCOPED_TRACE(std::to_string(seats) + " seats");
+    R_ID_CHAIRSTATE chairs;
+    for (int s = 0; s < seats; ++s) chairs.lCHAIRS.push_back(Chair(s, s == kOwn ? "me" : "p" + std::to_string(s), 2, 37000));
+    Send(R_ID_CHAIRSTATE::kId, chairs);
+    Frames(90);
+    // What each seat shows a player: its photo, and its nick and money as far
+    // as their centred texts reach.
+    // A centred text's box: as wide as its text and as tall as its letters.
+    const auto drawn = [](platform::Rect r, float textWidth, float rectWidth, float size, float rectHeight) {
+      const float w = r.width * std::min(1.0f, textWidth / std::max(rectWidth, 1e-3f));
+      const float h = r.height * std::min(1.0f, size / std::max(rectHeight, 1e-3f));
+      return platform::Rect{r.center().x - w / 2, r.center().y - h / 2, w, h};
+    };
+    std::vector<std::vector<platform::Rect>> shown(static_cast<std::size_t>(seats));
+    for (int p = 0; p < seats; ++p) {
+      GamePlayer* view = PlayerAt(p)->GetComponent<GamePlayer>();
+      shown[static_cast<std::size_t>(p)].push_back(ScreenRect(view->userPhoto.get()));
+      for (platform::Text* t : {view->lbNickname.get(), view->lbHave.get()})
+        shown[static_cast<std::size_t>(p)].push_back(drawn(ScreenRect(t), t->layout().width, t->rectTransform()->rect().width,
+                                                           static_cast<float>(t->fontSize), t->rectTransform()->rect().height));
+    }
+    for (int p = 0; p < seats; ++p) {
+      SCOPED_TRACE("position " + std::to_string(p));
+      Domino99_Player* player = PlayerAt(p);
+      player->OnBetType(BtnNo(BTN_IDX_DOMINO99::_BTN_RAISE_X3), 3000);
+      player->chatGoldText->text = "3.0K";
+      Frames(2);
+      platform::RichTextLabel* word = player->chatText[1]->GetComponent<platform::RichTextLabel>();
+      ASSERT_TRUE(word->gameObject()->activeInHierarchy());
+      ASSERT_TRUE(player->chatGoldText->gameObject()->activeInHierarchy());
+      for (platform::RichTextLabel* label : {word, static_cast<platform::RichTextLabel*>(player->chatGoldText.get())}) {
+        const platform::Rect r = drawn(WorldScreenRect(label), label->renderedWidth(), label->rectTransform()->rect().width,
+                                       label->fontSize, label->rectTransform()->rect().height);
+        EXPECT_GE(r.yMin(), 0) << label->gameObject()->name() << " runs off the bottom";
+        EXPECT_LE(r.yMax(), height) << label->gameObject()->name() << " runs off the top";
+        EXPECT_GE(r.xMin(), 0) << label->gameObject()->name();
+        EXPECT_LE(r.xMax(), width) << label->gameObject()->name();
+        for (const auto& [what, clear] : keepClear) EXPECT_FALSE(r.Overlaps(clear)) << label->gameObject()->name() << " on " << what;
+        for (int q = 0; q < seats; ++q)
+          for (const platform::Rect& other : shown[static_cast<std::size_t>(q)])
+            EXPECT_FALSE(r.Overlaps(other)) << label->gameObject()->name() << " on the seat of " << q;
+      }
+    }
+    Picture("domino99-balloons-" + std::to_string(seats) + ".png");
+    for (int p = 0; p < seats; ++p) PlayerAt(p)->OffBetType();
   }
 }
 

@@ -10,7 +10,9 @@
 
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
+#include "core/ResourcePool.h"
 #include "games/gin/GinBoard.h"
+#include "games/gin/GinButtons.h"
 #include "games/gin/GinFade.h"
 #include "games/gin/GinMessages.h"
 #include "games/gin/GinMyHand.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
+#include "table/GamePlayer.h"
 #include "tests/games/gin/GinResultFixture.h"
 #include "tests/games/gin/GinTableFixture.h"
 
@@ -89,6 +92,44 @@ class GinCardOpenDrawTest : public gintest::GinTableTest {
   }
 
   static constexpr const char* kOwnTen = "AD 2D 3D 5C 6C 7C 8H 8S 8D KS";
+
+  // A label's solid pixels (found by drawing it once in pure red) as drawn,
+  // against what they cover: how many there are, how many read at 3:1 or
+  // more, and the box they fill on the picture.
+  struct Reading {
+    int glyphs = 0, legible = 0;
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  };
+  static Reading Read(platform::Text* label, const std::string& file) {
+    auto luminance = [](platform::Color32 c) {
+      auto lin = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const Surface with = Draw(file + ".png");
+    const platform::Color own = label->color;
+    label->color = platform::Color(1, 0, 0, own.a);
+    const Surface red = Draw(file + "-red.png");
+    label->color = own;
+    label->SetEnabled(false);
+    const Surface without = Draw(file + "-without.png");
+    label->SetEnabled(true);
+    Reading r;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        const platform::Color32 m = red.GetPixel(x, y);
+        // Red even where a dimming darkens it.
+        if (m == without.GetPixel(x, y) || m.r < 60 || m.g * 4 > m.r || m.b * 4 > m.r) continue;
+        ++r.glyphs;
+        const double la = luminance(with.GetPixel(x, y)), lb = luminance(without.GetPixel(x, y));
+        r.legible += (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= 3.0;
+        r.left = std::min(r.left, x), r.right = std::max(r.right, x);
+        r.top = std::min(r.top, y), r.bottom = std::max(r.bottom, y);
+      }
+    return r;
+  }
 
   // The table under the dimming darkens while the result rows above it keep
   // their brightness: the middle of each row's first card and the felt, drawn
@@ -177,6 +218,83 @@ TEST_F(GinCardOpenDrawTest, WorldTextDrawsWhereItStandsAndTheDimmingDarkensTheFe
   ASSERT_GT(felt, bare.width() * bare.height() / 4) << "the felt shows on most of the screen";
   EXPECT_GE(darker, felt * 9 / 10) << "the dimming leaves the felt as bright as before";
   ExpectRowsAboveTheDimming("gin-card-open-rows");
+}
+
+// The deck's count reads: digits at least 12 px high, at 3:1 or more over
+// their badge, and inside the badge's picture.
+TEST_F(GinCardOpenDrawTest, TheDeckCountReadsInsideItsBadge) {
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  PlayTheDeal(kOwnTen);
+  GinBoard* board = ResourceContainer::Get<GinBoard>();
+  ASSERT_TRUE(board && board->deckCardCountText && board->deckCardCountBG);
+  ASSERT_EQ(board->deckCardCountText->text, "31");
+  const Reading r = Read(board->deckCardCountText.get(), "gin-deck-count");
+  ASSERT_GT(r.glyphs, 20) << "the count draws nothing";
+  EXPECT_GE(r.legible, r.glyphs * 9 / 10) << "the count is lost in its badge";
+  EXPECT_GE(r.bottom - r.top + 1, 12) << "the count is too small to read";
+  // The badge's picture on the screen, from its drawn size round its centre.
+  platform::SpriteRenderer* badge = board->deckCardCountBG.get();
+  const platform::Vector3 c = badge->transform()->position();
+  const platform::Vector3 half{badge->size.x / 2 * badge->transform()->lossyScale().x,
+                               badge->size.y / 2 * badge->transform()->lossyScale().y, 0};
+  const platform::Vector2 a = PixelOf(c - half), b = PixelOf(c + half);
+  EXPECT_GE(r.left, std::min(a.x, b.x)) << "the count runs out of its badge on the left";
+  EXPECT_LE(r.right, std::max(a.x, b.x)) << "the count runs out of its badge on the right";
+  EXPECT_GE(r.top, std::min(a.y, b.y)) << "the count runs out of its badge at the top";
+  EXPECT_LE(r.bottom, std::max(a.y, b.y)) << "the count runs out of its badge at the bottom";
+}
+
+// While the result shows over the dimmed table, both seats' nick and money
+// read at 3:1 or more, as the result rows do.
+TEST_F(GinCardOpenDrawTest, TheSeatsReadOverTheDimmedTable) {
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  PlayTheDeal(kOwnTen);
+  Send(BothOpened());
+  Settle();
+  GinFade* fade = ResourceContainer::Get<GinFade>();
+  ASSERT_TRUE(fade && fade->fade);
+  ASSERT_NEAR(fade->fade->color.a, 0.6f, 1e-3f);
+  int seats = 0;
+  for (GamePlayer* view : ResourcePool::GetAll<GamePlayer>([](GamePlayer* p) { return !p->Nick().empty(); })) {
+    ++seats;
+    for (platform::Text* label : {view->lbNickname.get(), view->lbHave.get()}) {
+      ASSERT_TRUE(label && label->gameObject()->activeInHierarchy());
+      SCOPED_TRACE(view->Nick() + ": \"" + label->text + "\"");
+      const Reading r = Read(label, "gin-result-seat-" + view->Nick() + "-" + label->gameObject()->name());
+      ASSERT_GT(r.glyphs, 20) << "draws nothing";
+      EXPECT_GE(r.legible, r.glyphs * 9 / 10) << "reads below 3:1 over the dimmed table";
+    }
+  }
+  EXPECT_EQ(seats, 2);
+}
+
+// The board button names its action with the caption the table of looks
+// gives it, and nothing else: each action's picture draws exactly its
+// caption's letters (not the stand-in's names of picture or animation), at
+// least 12 px high.
+TEST_F(GinCardOpenDrawTest, TheBoardButtonNamesItsAction) {
+  if (!platform::render::Fonts::Instance().available()) GTEST_SKIP() << "no font on this machine";
+  BuildGin();
+  Seat(Chairs(0));
+  GinBoardBtn* btn = ResourceContainer::Get<GinBoardBtn>(GinBoardBtn::kId);
+  ASSERT_NE(btn, nullptr);
+  const auto glyphs = [] {
+    platform::render::SceneRenderer renderer;
+    renderer.Render();
+    return renderer.stats().glyphs;
+  };
+  const int none = glyphs();
+  const std::pair<Gin::E_BTN, std::string> actions[] = {
+      {Gin::E_BTN::KNOCK, "Knock"}, {Gin::E_BTN::GIN, "Gin"}, {Gin::E_BTN::PASS, "Pass"}, {Gin::E_BTN::DONE, "Done"}};
+  for (const auto& [action, caption] : actions) {
+    SCOPED_TRACE(caption);
+    btn->EnableBtn(action, true);
+    Frames(2);
+    Draw("gin-board-button-" + caption + ".png");
+    EXPECT_EQ(glyphs() - none, static_cast<int>(caption.size()));
+    btn->EnableBtn(Gin::E_BTN::NONE, false);
+    Frames(2);
+  }
 }
 
 // Entering a room in its result window lays the rows at once under the same

@@ -35,15 +35,23 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Game36", "World/Seats/Views/GamePlayer(7)/View", "under the arranging screen", "arranging"},
       {"Game36", "World/Seats/Views/GamePlayer(7)/View/Photo", "under the arranging screen", "auto-arranging"},
       {"Game36", "World/Seats/Views/GamePlayer(7)/View", "under the arranging screen", "auto-arranging"},
+      // Domino99's cut window lies over the table while the player cuts.
+      {"Game39", "Domino99_PlayerPad*", "under the cut window while the player cuts", "cut"},
       // Domino99's own pad slides up from below the screen for a second as the player sits down.
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "sliding in from below the screen",
        "sitting-down"},
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "sliding in from below the screen", "sitting-down"},
+      // The raise pad opens over the middle of the own pad on the own turn;
+      // the own photo beside it still takes its taps.
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "under the open raise pad on the own turn",
+       "own-turn"},
       // The animal dice history panel, opened by its tab, lies over the
       // table's right-hand side until the tab closes it again.
       {"Game42", "World/Seats/Views/GamePlayer(21)/View/Photo", "under the open history panel", "history"},
       {"Game42", "World/Seats/Views/GamePlayer(11)/View/Photo", "under the open history panel, full table", "history"},
       {"Game42", "World/Seats/Views/GamePlayer(12)/View/Photo", "under the open history panel, full table", "history"},
       {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "under the open history panel", "history"},
+      {"Game42", "World/Seats/Views/GamePlayer*", "under the open history panel", "history"},
       // The legacy table's menu bar waits beside the screen until its button slides it in.
       {"Game44", "Game44/Panel_Menu/BarHolder/Bar/*", "the closed menu bar", "*", "off the screen"},
       // The reply window opened from a player's profile lies over it.
@@ -135,6 +143,43 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // At Domino's result each seat's count and money, on their plates, lie
       // on the seat's photo.
       {"Game37", "World/Seats/Views/GamePlayer*", "under the seat's result count and money, on its photo", "result"},
+      // The animal dice result: a winning place's multiplier mark stands over
+      // its chips and its own-bet label while the result shows, chips lie on
+      // the boards that hold them, and a place's own-bet label over its chips.
+      {"Game42", "World/ADWorldView/ChipSprite", "under a winning place's multiplier mark or own-bet label", "*"},
+      // A board's tap area holds the chips bet on it.
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_10", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_MUL_12", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_BAK_13", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_HO_14", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_DAK_15", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_GE_SAE_16", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_MUL_20", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_MUL_BAK_23", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_HO_MUL_24", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_MUL_DAK_25", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_SAE_MUL_26", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_BAK_30", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_HO_BAK_34", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_BAK_DAK_35", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_BAK_SAE_36", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_HO_40", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_HO_DAK_45", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_HO_SAE_46", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_DAK_50", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_DAK_SAE_56", "the board holds its chips", "*"},
+      {"Game42", "World/ADBettingTable/_BET_ANIMAL_SAE_60", "the board holds its chips", "*"},
+      // The round's result texts stand on their seat's photo, which greys
+      // under them while they show.
+      {"Game42", "World/Seats/Views/GamePlayer*", "the round's result texts stand on the greyed photo", "result-texts"},
+      // A bet's chips fly out from the bettor's seat over it; a chat line's
+      // bubble stands over the seats beside its own.
+      {"Game42", "World/Seats/Views/GamePlayer*", "a bet's chips fly out from the seat", "betting"},
+      {"Game42", "World/Seats/Views/GamePlayer*", "a chat bubble stands over the seats beside its own", "chat-burst"},
+      // The history panel, opened by its tab, lies over the table's right-hand side.
+      {"Game42", "World/Seats/Views/*", "under the open history panel", "history"},
+      {"Game42", "Canvas/MyInfo/*", "under the open history panel", "history"},
+      {"Game42", "Canvas/GamePanelGiftQuest(Clone)/Handle", "under the open history panel", "history"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},

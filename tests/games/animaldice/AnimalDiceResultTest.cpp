@@ -13,10 +13,12 @@
 #include "games/animaldice/chips/ADResultPartInfoStoring.h"
 #include "platform/media/Skeleton.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
 #include "table/GamePlayer.h"
+#include "table/GameUtils.h"
 #include "tests/games/animaldice/AnimalDiceFixture.h"
 
 namespace {
@@ -387,6 +389,73 @@ TEST_F(DiceResultTest, AFullTablesResultTextsAllFadeOverTheViewTime) {
     }
   }
   EXPECT_EQ(own, 3);
+}
+
+// The most entries a table sends: every seat of a full table on six places
+// (the player winning on three and losing on three) and on all 21. Every
+// gold text lies on the screen, none on another, on the boards or the chip
+// buttons, and a seat's texts stay off the other seats' frames.
+TEST_F(DiceResultTest, EveryResultTextOfAFullTableOnEveryPlaceLiesOnTheScreenClearOfTheTable) {
+  const std::vector<int> six = {10, 20, 12, 30, 40, 50};
+  const std::vector<int> all = {10, 12, 13, 14, 15, 16, 20, 23, 24, 25, 26, 30, 34, 35, 36, 40, 45, 46, 50, 56, 60};
+  Seat(Chairs(11, 0));
+  const auto box = [](ADResultGoldText* t) {
+    const platform::Vector2 size = dynamic_cast<platform::RectTransform*>(t->transform())->sizeDelta() *
+                                   t->transform()->localScale().y;
+    const platform::Vector3 at = t->transform()->position();
+    return platform::Rect::MinMaxRect(at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2);
+  };
+  const auto around = [](platform::Vector3 at, float hx, float hy) {
+    return platform::Rect::MinMaxRect(at.x - hx, at.y - hy, at.x + hx, at.y + hy);
+  };
+  // What the texts keep off: the boards and the chip buttons.
+  std::vector<std::pair<std::string, platform::Rect>> table;
+  for (platform::BoxCollider2D* c : platform::FindObjectsOfType<platform::BoxCollider2D>())
+    if (c->gameObject()->name().rfind("_BET_ANIMAL_", 0) == 0) {
+      const platform::Vector3 scale = c->transform()->lossyScale();
+      table.emplace_back(c->gameObject()->name(),
+                         around(c->transform()->position(), c->size.x * scale.x / 2, c->size.y * scale.y / 2));
+    }
+  ASSERT_EQ(table.size(), 21u);
+  for (const auto& button : Betting()->bettingChipButtons)
+    table.emplace_back(button->gameObject()->name(), around(button->transform()->position(), 5, 5));
+  for (const auto& places : {six, all}) {
+    SCOPED_TRACE(std::to_string(places.size()) + " places");
+    for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>()) t->Back();
+    R_42_RESULT result;
+    result.nTIME = 4000;
+    result.nVIEWTIME = 1000;
+    for (int serial = 0; serial < 11; ++serial)
+      for (int place : places)
+        result.lWINLOSE.push_back(Entry(serial, place == 10 || place == 20 || place == 12 ? 6000 : -1000, 9000, place));
+    Send(ANIMALDICE_PK::R_42_RESULT, result);
+    Frames(2);
+    std::vector<std::pair<int, ADResultGoldText*>> shown;  // by seat position
+    for (ADResultGoldText* t : platform::FindObjectsOfType<ADResultGoldText>()) {
+      const platform::Vector3 at = t->transform()->position();
+      int seat = -1;
+      float nearest = 1e9f;
+      for (int p = 0; p < 11; ++p) {
+        const float d = platform::Vector3::Distance(at, GameUserPosition::At(p)->userPos->position());
+        if (d < nearest) nearest = d, seat = p;
+      }
+      shown.emplace_back(t->render->fontSize == 36 ? 0 : seat, t);
+    }
+    ASSERT_EQ(shown.size(), 11 * places.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const platform::Rect r = box(shown[i].second);
+      const std::string text = shown[i].second->render->text;
+      EXPECT_TRUE(r.xMin() >= -71.1f && r.xMax() <= 71.1f && r.yMin() >= -40 && r.yMax() <= 40) << text << " off the screen";
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(r.Overlaps(box(shown[j].second))) << text << " on " << shown[j].second->render->text;
+      for (const auto& [what, rect] : table) EXPECT_FALSE(r.Overlaps(rect)) << text << " on " << what;
+      for (int p = 1; p < 11; ++p)
+        if (p != shown[i].first)
+          EXPECT_FALSE(r.Overlaps(around(GameUserPosition::At(p)->userPos->position(), 5.5f, 6.5f)))
+              << text << " of seat " << shown[i].first << " on the seat at " << p;
+    }
+    FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 600);
+  }
 }
 
 // Marks left by a result without a payout (a spectator gets none) go at the

@@ -192,6 +192,25 @@ TEST_F(Domino99SeatingTest, StandingUpTurnsTheTableBackAndOffersTheFreeSeats) {
   for (int p : {1, 5}) EXPECT_FALSE(SitShown(p)) << p;
 }
 
+// Standing up locks the stand-up button; sitting down again unlocks it, so
+// the player can stand up a second time, and the second stand-up locks it again.
+TEST_F(Domino99SeatingTest, SittingDownAgainUnlocksTheStandUpButton) {
+  Domino99_ChairState::Handle(Seats(7, {1, 5}, 3));
+  Frames(2);
+  auto* stand = table::RegisteredObject("StandBtn")->GetComponent<platform::Button>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Domino99_ChairMod::Handle(StandUp(3, "me", 10));
+    FramesUntil([] { return GameUtils::st_mySerial == 10; }, 300);
+    Frames(70);
+    EXPECT_FALSE(stand->interactable());
+    Domino99_ChairMod::Handle(SitDown(3, "me"));
+    FramesUntil([] { return GamePlayer::OfNick("me") != nullptr; }, 300);
+    Frames(70);
+    EXPECT_TRUE(stand->interactable());
+  }
+}
+
 // While watching: another player's stand-up frees its sit button; the own
 // sit-down between blind and last animation shows the waiting mark.
 TEST_F(Domino99SeatingTest, WatchingSeesFreedSeatsAndSittingMidHandWaits) {
