@@ -57,12 +57,7 @@ int ConvertDarez2EmoteIndex(int wire) {
   return -1;
 }
 
-// ---- LegacyChatInput, LBtEmo, IvChatMsg ----
-
-void LegacyChatInput::SetValue(std::string text) {
-  value = std::move(text);
-  if (label) label->text = value;
-}
+// ---- LBtEmo, IvChatMsg ----
 
 void LBtEmo::SetID(int legacy) {
   if (legacy < 1 || legacy > 20) return;
@@ -302,9 +297,11 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   input->transform()->SetLocalPosition(Vector3(-196, -293, 0));
   input->AddComponent<platform::BoxCollider>()->size = Vector3(170, 44, 1);
   Sprite("Ground", input->transform(), "chat_input_back", 170, 40, 4);
-  auto* chatInput = input->AddComponent<LegacyChatInput>();
+  auto* chatInput = input->AddComponent<platform::WidgetInput>();
+  chatInput->characterLimit = kInputLimit;
+  // The own typed line, shown as typed, its end when it outgrows the ground.
   chatInput->label = PeerLabel("Label", input->transform(), 6);
-  chatInput->label->supportEncoding = true;
+  chatInput->label->SetDimensions(156, 30);
   GameObject* ground = Sprite("ExtWinGnd", t, "chat_ext_gnd", 440, 300, 1)->gameObject();
   ground->transform()->SetLocalPosition(Vector3(0, -140, 0));
   GameObject* view = GameObject::Create("MView", t);
@@ -340,7 +337,7 @@ void Panel_Chat::Awake() {
     return c ? c->gameObject() : nullptr;
   };
   if (GameObject* m = child("BTNWinMode")) mModeGnd = m->GetComponent<platform::WidgetSprite>();
-  if (GameObject* in = child("Input")) mInput = in->GetComponent<LegacyChatInput>();
+  if (GameObject* in = child("Input")) mInput = in->GetComponent<platform::WidgetInput>();
   mExtWinPanel = child("MView");
   if (GameObject* g = child("ExtWinGnd")) mExtWinGnd = g->GetComponent<platform::WidgetSprite>();
   mEMOTICONWin = child("EmoWin");
