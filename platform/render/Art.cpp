@@ -496,7 +496,30 @@ void DrawAvatar(Surface& s, std::string_view name) {
   Caption(s, initials, {c.x - r * 0.7f, c.y - r * 0.45f, r * 1.4f, r * 0.9f}, Color::white(), FontFace::Bold);
 }
 
+// Relative luminance (sRGB) of a colour.
+float Luminance(Color c) {
+  auto lin = [](float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// White captions are written on buttons and panels: their faces stay dark
+// enough that white reads at 3:1 and more, its soft edges too (a lightest
+// face of luminance 0.18 gives white 5.4:1).
+Color UnderWhite(Color base, float lightest) {
+  constexpr float kMost = 0.18f;
+  Color top = Shade(base, lightest);
+  for (int i = 0; i < 24 && Luminance(top) > kMost; ++i) {
+    base = Shade(base, 0.95f);
+    top = Shade(base, lightest);
+  }
+  return base;
+}
+
 void DrawRounded(Surface& s, Color base, bool button) {
+  base = UnderWhite(base, button ? 1.25f : 0.95f);
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   float r = std::min(std::min(w, h) * (button ? 0.3f : 0.12f), 24.0f);
   s.FillRoundedRect({0, 0, w, h}, r, Shade(base, 0.55f), Shade(base, 0.45f));
