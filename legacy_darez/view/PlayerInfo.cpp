@@ -18,6 +18,13 @@ using namespace legacyview;
 
 namespace {
 
+// The own seat's special-hand banner and its line's win, lose or tie mark lie
+// beside the own cards, which they would hide at their first places
+// ((4, 127) and (300, -30)): the banner above the top line, the mark right of
+// the cards, where the submit button stood while arranging.
+constexpr float kOwnSpecialBannerY = 187;
+const Vector3 kOwnResultMark{450, 30, -5};
+
 bool English() { return gPTBuffer::curLanguage != LANGUAGE::INDONESIA; }
 
 platform::Template CellTemplate() {
@@ -442,7 +449,8 @@ void PlayerInfo::NameTEJokbo(int spJokbo) {
 }
 
 void PlayerInfo::EnableAniEJokbo(bool onOff, int spJokbo) {
-  if (own() && onOff) Place(mTEJokboAni.get(), Vector3(4, 127, 0));
+  // Above the own cards' top line, which it would hide at (4, 127).
+  if (own() && onOff) Place(mTEJokboAni.get(), Vector3(4, kOwnSpecialBannerY, 0));
   Show(mTEJokboAni.get(), onOff);
   if (!own()) EnableSPJokbo(spJokbo != 0 ? onOff : false, spJokbo);
   aniTEJokboFrame = 0;
@@ -563,11 +571,11 @@ PlayerInfo0* PlayerInfo0::Build(Transform* parent) {
   v->usIN_ICON = MakeSprite("InIcon", t, Vector3(485, -100, 0), "", 28, 28, 5);
   v->mMyTurn = MakeSprite("MyTurn", t, Vector3(440, -150, 0), "myturn", 100, 100, 5);
   v->mSetOK = MakeSprite("SetOK", t, Vector3(140, 60, -5), "Tsetok_en", 200, 80, 20);
-  v->mTEJokboAni = MakeSprite("TEJokboAni", t, Vector3(4, 127, 0), "TEJokbo0", 300, 120, 22);
+  v->mTEJokboAni = MakeSprite("TEJokboAni", t, Vector3(4, kOwnSpecialBannerY, 0), "TEJokbo0", 300, 120, 22);
   v->mAllKillAni = MakeSprite("AllKillAni", t, Vector3(140, 60, -6), "All_kill1_en", 300, 120, 23);
-  v->mTie = MakeSprite("Tie", t, Vector3(300, -30, -5), "TIE", 120, 60, 21);
-  v->mWin = MakeSprite("Win", t, Vector3(300, -30, -5), "WIN_en", 120, 60, 21);
-  v->mLose = MakeSprite("Lose", t, Vector3(300, -30, -5), "LOSE_en", 120, 60, 21);
+  v->mTie = MakeSprite("Tie", t, kOwnResultMark, "TIE", 120, 60, 21);
+  v->mWin = MakeSprite("Win", t, kOwnResultMark, "WIN_en", 120, 60, 21);
+  v->mLose = MakeSprite("Lose", t, kOwnResultMark, "LOSE_en", 120, 60, 21);
   // Above the own top card row, clear of its cards' corners.
   v->mJokbo = MakeSprite("Jokbo", t, Vector3(140, 150, -5), "JB0", 220, 34, 21);
   v->uSPJokbo = MakeSprite("SPJokbo", t, Vector3(140, -80, -34), "F_JSP0", 260, 40, 24);

@@ -249,9 +249,10 @@ TEST_F(SeatViewsTest, SpriteNamesFollowTheLanguage) {
     Seat(2)->EnableAniEJokbo(true, 13);
     EXPECT_EQ(Seat(2)->mTEJokboAni->spriteName, c.language == LANGUAGE::ENGLISH ? "TEJokbo0" : "TEJokbo_13_0");
   }
-  // The own frames run through five names, one each 0.1 s.
+  // The own frames run through five names, one each 0.1 s, above the own
+  // cards' top line.
   Seat(0)->EnableAniEJokbo(true, 13);
-  EXPECT_EQ(Seat(0)->mTEJokboAni->transform()->localPosition(), Vector3(4, 127, 0));
+  EXPECT_EQ(Seat(0)->mTEJokboAni->transform()->localPosition(), Vector3(4, 187, 0));
   Frames(7);
   EXPECT_EQ(Seat(0)->mTEJokboAni->spriteName, "TEJokbo1");
 }

@@ -45,6 +45,10 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnMessage", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnLike", "under the reply window opened from the profile", "*",
+       "shown Game44/PANEL_MessageReply/Window"},
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnClose", "under the reply window opened from the profile", "*",
+       "shown Game44/PANEL_MessageReply/Window"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
       {"Main", "Canvas/Main/GameList/Content/*", "scrolled out of the list's view", "*", "outside its view"},
       // The snail race's chip pad lies over the three colours while it is
@@ -72,6 +76,18 @@ inline std::vector<OutOfReach> Excused() { return MeantOutOfReach(); }
 // tap that lie out of sight there by design, with why.
 inline const std::vector<OutOfReach>& MeantOutOfSight() {
   static const std::vector<OutOfReach> table = {
+      // The legacy table's notice enters at the screen's right edge and
+      // leaves at its left, read as it scrolls across.
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling in from the right edge", "stopped"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "sound-option"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "menu-open"},
+      // The sound window's ground closes it where no switch lies on it.
+      {"Game44", "Game44/Panel_SoundOption/Window/Ground", "the window's ground beneath its own switches", "*",
+       "shown Game44/Panel_SoundOption/Window"},
+      // The all-kill ceremony passes over the beaten seat's opened cards for
+      // its moment.
+      {"Game44", "Game44/TableView/CardMgr/upCardTable/Card(Clone)", "under the all-kill ceremony for its moment",
+       "all-kill"},
   };
   return table;
 }
