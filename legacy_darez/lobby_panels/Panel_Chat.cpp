@@ -324,7 +324,8 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   chatInput->onSubmit.Add([chat] { chat->OnSubmit(); });
   for (int i = 0; i < kSeats; ++i) {
     chat->CBoxMsg[i] = PanCBox::Build(balloons->transform(), seats[i]);
-    chat->CEmoMsg[i] = PanCEmo::Build(balloons->transform(), seats[i] + Vector3(0, 60, 0));
+    // The emoticon balloon stands above the chat balloon's first line, not on it.
+    chat->CEmoMsg[i] = PanCEmo::Build(balloons->transform(), seats[i] + Vector3(0, kEmoticonAbove, 0));
   }
   return chat;
 }

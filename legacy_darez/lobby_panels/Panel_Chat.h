@@ -95,6 +95,8 @@ class Panel_Chat : public platform::Behaviour {
   static constexpr int kEmoButtons = 20;
   static constexpr float kHistoryWidth = 399;
   static constexpr float kFadeStep = 0.02f;
+  // How far above a seat's chat balloon its emoticon balloon stands.
+  static constexpr float kEmoticonAbove = 80;
   // The typed line's limit, as the lobby's chat input has it.
   static constexpr int kInputLimit = 100;
 

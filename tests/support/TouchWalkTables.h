@@ -79,6 +79,7 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // The legacy table's notice enters at the screen's right edge and
       // leaves at its left, read as it scrolls across.
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling in from the right edge", "stopped"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "emoticon"},
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "sound-option"},
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "menu-open"},
       // The sound window's ground closes it where no switch lies on it.
