@@ -100,6 +100,14 @@ std::string TextOf(const GameObject& o) {
   return "";
 }
 
+// Whether a component's characters are a text to read: a label of any
+// toolkit, or the caption a stand-in button shows; the characters a stand-in
+// animation prints (its name) are part of its picture.
+bool WritesText(const platform::Component* c) {
+  return dynamic_cast<const platform::Text*>(c) || dynamic_cast<const platform::RichTextLabel*>(c) ||
+         dynamic_cast<const platform::WidgetLabel*>(c) || dynamic_cast<const platform::Image*>(c);
+}
+
 // What one object drew, gathered as the frame is drawn.
 struct Info {
   const GameObject* object = nullptr;
@@ -130,6 +138,7 @@ class Watcher final : public platform::render::DrawWatcher {
   void Seen(const platform::render::Drawn& d) override {
     const int seq = seq_++;
     const GameObject* object = d.source ? d.source->gameObject() : nullptr;
+    const bool text = d.glyph && WritesText(d.source);
     const bool screenWide = d.bounds.x <= 0 && d.bounds.y <= 0 && d.bounds.right() >= width_ &&
                             d.bounds.bottom() >= height_ && !d.glyph;
     if (screenWide) {
@@ -146,7 +155,7 @@ class Watcher final : public platform::render::DrawWatcher {
       info = &infos_[static_cast<std::size_t>(index)];
       info->first = std::min(info->first, seq);
       info->last = seq;
-      if (!d.glyph) {
+      if (!text) {
         info->picture = true;
         if (!d.sprite.empty()) {
           const ArtKind k = platform::render::Art::KindOf(d.sprite);
@@ -166,7 +175,7 @@ class Watcher final : public platform::render::DrawWatcher {
       const long meant = Area(d.bounds.Intersect(reach)), shown = Area(d.bounds.Intersect(d.clip));
       info->area += meant;
       info->outside += meant - shown;
-      if (!d.glyph) info->drawn = Union(info->drawn, d.bounds.Intersect(d.clip));
+      if (!text) info->drawn = Union(info->drawn, d.bounds.Intersect(d.clip));
     }
     const PixelRect& a = d.area;
     std::size_t i = 0;
@@ -178,10 +187,12 @@ class Watcher final : public platform::render::DrawWatcher {
         int& owner = owner_[p];
         if (info && owner != index) info->pixels.push_back(p);
         owner = index;
-        if (info && d.glyph && alpha >= kSolid) {
+        if (info && text && alpha >= kSolid) {
           ++info->glyphs;
           info->solid.push_back(p);
           info->legible += Contrast(d.picture->GetPixel(x, y), d.before[i]) >= 3.0;
+          if (getenv("SIGHT_DEBUG") && touch::PathOf(object).find(getenv("SIGHT_DEBUG")) != std::string::npos) { auto a = d.picture->GetPixel(x, y); auto b = d.before[i]; fprintf(stderr, "glyph %s alpha %d after %d,%d,%d before %d,%d,%d\n", object->name().c_str(), alpha, a.r, a.g, a.b, b.r, b.g, b.b); }
+
         }
       }
   }
@@ -272,7 +283,9 @@ std::vector<Unseen> Look(const GameObject* root) {
       std::string shown = text.substr(0, 40);
       for (char& c : shown)
         if (c == '\n') c = ' ';
-      const std::string what = "text \"" + shown + (text.size() > 40 ? "…" : "") + "\"";
+      // A stand-in button's caption has no label of its own.
+      const std::string what = text.empty() ? "caption of " + o->name()
+                                            : "text \"" + shown + (text.size() > 40 ? "…" : "") + "\"";
       if (auto why = offScreen(info); !why.empty()) {
         tell(o, what, why);
         continue;
@@ -323,6 +336,8 @@ std::vector<Unseen> Look(const GameObject* root) {
   for (const touch::Found& f : touch::WalkControls()) {
     const GameObject* c = f.object;
     if (root && !IsUnder(c, root)) continue;
+    // A dim over the screen that closes its window shows round the window.
+    if (touch::CoversTheScreen(*c)) continue;
     std::vector<std::uint32_t> pixels;
     Info sum;
     for (const Info& info : w.infos_) {
@@ -338,7 +353,10 @@ std::vector<Unseen> Look(const GameObject* root) {
     }
     std::sort(pixels.begin(), pixels.end());
     pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-    if (auto why = covered(c, ArtKind::None, pixels); !why.empty()) tell(c, "control", why);
+    // A card of a hand is overlapped by the next one by design.
+    const Info* own = infoOf(c);
+    const ArtKind kind = own && IsPiece(own->kind) ? own->kind : ArtKind::None;
+    if (auto why = covered(c, kind, pixels); !why.empty()) tell(c, "control", why);
   }
 
   // Panels and windows take the taps where they are drawn.

@@ -139,7 +139,7 @@ std::optional<std::pair<Vector2, Vector2>> ScreenRect(const GameObject& object) 
   return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-bool CoversTheScreen(const GameObject& object) {
+bool CoversScreen(const GameObject& object) {
   auto r = ScreenRect(object);
   return r && r->first.x <= 1 && r->first.y <= 1 && r->second.x >= platform::Screen::width() - 1 &&
          r->second.y >= platform::Screen::height() - 1;
@@ -160,9 +160,25 @@ std::vector<platform::RaycastResult> UiHitsAt(Vector2 at) {
 // screen (a window's dim or close area, a fade, a blocker): a window shown
 // over the scene covers the control on purpose. A cover in front of such a
 // layer is a cover all the same.
+// A window's dim: a layer over the screen that is drawn, a quarter opaque
+// or more (a clear blocker hides nothing).
+bool Dims(const GameObject& object) {
+  const auto* g = object.GetComponent<platform::Graphic>();
+  return g && g->enabled() && g->color.a >= 0.25f && CoversScreen(object);
+}
+
 bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject* holder) {
   const GameObject* front = FrontMostAt(control, at);
-  return front && !IsUnder(front, holder) && CoversTheScreen(*front);
+  if (front && !IsUnder(front, holder) && CoversScreen(*front)) return true;
+  if (SpriteToolkitCamera(control)) return false;
+  // Dimmed by a window's layer drawn in front of it, whatever the window
+  // puts in front of that layer.
+  for (const auto& hit : UiHitsAt(at)) {
+    const GameObject* o = hit.gameObject.get();
+    if (!o || IsUnder(o, holder)) return false;
+    if (Dims(*o)) return true;
+  }
+  return false;
 }
 
 // A UI object whose own component answers a press, click or drag (not a
@@ -197,6 +213,8 @@ const GameObject* ControlHolding(const GameObject* hit, bool spriteToolkit) {
 }
 
 }  // namespace
+
+bool CoversTheScreen(const GameObject& object) { return CoversScreen(object); }
 
 const GameObject* TopPopup() {
   if (GamePopupManager::OpenCount() > 0)
@@ -324,7 +342,7 @@ std::vector<Found> WalkControls() {
     if (!f.why.empty() && at && BeneathAScreenLayer(*o, *at, Holder(*o))) return;
     // Round the centre, where a player taps it too: most of four points
     // halfway to its edges reach it.
-    if (f.why.empty() && at && !CoversTheScreen(*o))
+    if (f.why.empty() && at && !CoversScreen(*o))
       if (const auto place = ScreenRect(*o)) {
         int missed = 0;
         std::string first;
@@ -340,7 +358,7 @@ std::vector<Found> WalkControls() {
       }
     // A control over the whole screen (a dim that closes its window) takes
     // the taps around the window: near its corners.
-    if (!f.why.empty() && CoversTheScreen(*o)) {
+    if (!f.why.empty() && CoversScreen(*o)) {
       const float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
       for (Vector2 corner : {Vector2{8, 8}, Vector2{w - 8, 8}, Vector2{8, h - 8}, Vector2{w - 8, h - 8}})
         if (WhyMissed(*o, corner).empty()) f.why.clear();

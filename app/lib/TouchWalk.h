@@ -60,6 +60,9 @@ std::optional<platform::Vector2> CentreOf(const platform::GameObject& object);
 // toolkit's camera): each the nearest control at or above the object hit.
 std::vector<const platform::GameObject*> ControlsAt(platform::Vector2 at);
 
+// Whether the object's place spans the whole screen (a dim, a fade, a blocker).
+bool CoversTheScreen(const platform::GameObject& object);
+
 // The top open popup: a table's popup above the lobby's stack (null: none).
 const platform::GameObject* TopPopup();
 

@@ -1000,6 +1000,23 @@ std::string FitLines(const std::string& text, const Rect& box, float& size, floa
   }
 }
 
+// White, or a dark ink where the picture's face (its middle row, tinted) is
+// too light for white to read on.
+Color CaptionInk(const std::string& sprite, Color tint, float width, float height) {
+  const Surface* art = Art::Get(sprite, CeilPixel(width - 0.5f), CeilPixel(height - 0.5f));
+  if (!art || art->width() <= 0 || art->height() <= 0) return Color::white();
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  float light = 0;
+  constexpr int kSamples = 8;
+  for (int i = 0; i < kSamples; ++i) {
+    const Color32 c = art->GetPixel((art->width() * (2 * i + 1)) / (2 * kSamples), art->height() / 2);
+    const float a = c.a / 255.0f;
+    light += 0.2126f * lin(c.r / 255.0f * tint.r * a) + 0.7152f * lin(c.g / 255.0f * tint.g * a) +
+             0.0722f * lin(c.b / 255.0f * tint.b * a);
+  }
+  return light / kSamples > 0.18f ? Color{0.08f, 0.08f, 0.1f, 1} : Color::white();
+}
+
 // A button drawn with stand-in art and no label of its own shows its name,
 // so that buttons can be told apart until their pictures come.
 void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
@@ -1027,7 +1044,7 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
   float size = std::min(r.height * 0.4f, 15.0f / k);
   const std::string lines = FitLines(text, box, size, k);
-  p.Caption(lines, f, box, size, Color{1, 1, 1, color.a});
+  p.Caption(lines, f, box, size, CaptionInk(img.activeSprite(), color, r.width * k, r.height * k).WithAlpha(color.a));
 }
 
 void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) {

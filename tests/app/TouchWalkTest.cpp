@@ -78,6 +78,14 @@ TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre
   };
   GameObject* login = GameObject::Find("LoginCanvas");
   ASSERT_NE(login, nullptr);
+  // A player meets the panels once the splash has played and the cover faded.
+  auto splashShown = [] {
+    const GameObject* splash = GameObject::Find("LoginCanvas/Splash");
+    return splash && splash->activeInHierarchy();
+  };
+  FramesUntil(splashShown, 600);
+  FramesUntil([&] { return !splashShown(); }, 1200);
+  Frames(60);
   panel("ID panel", login->GetComponentInChildren<LoginPopup>(true), [](LoginPopup* p) { p->Open(); });
   panel("sign-up", login->GetComponentInChildren<SignupPopup>(true), [](SignupPopup* p) { p->Open(); });
   panel("captcha", login->GetComponentInChildren<CapchaPopup>(true), [](CapchaPopup* p) { p->Open(); });

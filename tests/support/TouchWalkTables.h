@@ -49,6 +49,8 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnClose", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      // The news ticker waits above the screen until a line comes.
+      {"*", "Canvas/Ticker", "waiting above the screen for a line", "*", "off the screen"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
       {"Main", "Canvas/Main/GameList/Content/*", "scrolled out of the list's view", "*", "outside its view"},
       // The snail race's chip pad lies over the three colours while it is
@@ -82,6 +84,11 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "emoticon"},
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "sound-option"},
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "menu-open"},
+      // The legacy table's help opens over the table at its start and covers
+      // what lies beneath it until it is closed.
+      {"Game44", "Game44/Panel_Chat/BTNEmo", "under the open help window", "*", "shown Game44/Panel_Help/Main"},
+      {"Game44", "Game44/TableView/PlayerInfo0/Avata", "under the open help window", "*",
+       "shown Game44/Panel_Help/Main"},
       // The sound window's ground closes it where no switch lies on it.
       {"Game44", "Game44/Panel_SoundOption/Window/Ground", "the window's ground beneath its own switches", "*",
        "shown Game44/Panel_SoundOption/Window"},
@@ -89,6 +96,38 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // its moment.
       {"Game44", "Game44/TableView/CardMgr/upCardTable/Card(Clone)", "under the all-kill ceremony for its moment",
        "all-kill"},
+      // The host's tap area spans the home's left column; the reward button
+      // stands on it and the rest of her takes the tap.
+      {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The mini-game buttons of the home: a sign lies over the button while
+      // its game rests, and the result show plays over it.
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the maintenance sign covers the button while the race rests", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the race's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/Snail/Ani"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the maintenance sign covers the button while the game rests",
+       "*", "shown Canvas/Main/MiniGameMenu/HighLow/Maintenance"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result show's clip plays over the button", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/StartAni"},
+      {"Main", "Canvas/Main/MiniGameMenu/HighLow/*", "the result's cover shows the score over the dice", "*",
+       "shown Canvas/Main/MiniGameMenu/HighLow/Cover"},
+      // A speaking figure's balloon rises over the crowd's back row for the
+      // few seconds it shows.
+      {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
+       "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
+      // The dice dish's cover lies over its bottom until the dice are shown.
+      {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
+       "shown Canvas/DishParent/DishCover"},
+      // Popups opened by id alone, with none of the data they are opened
+      // with: controls that the data shows one at a time share one place.
+      {"Main", "Canvas/PopupManager/GuildPointShopDetail(Clone)/BuyButton/*",
+       "opened with no item: the item's kind shows Buy or Apply in that place", "Main, popup GuildPointShopDetail"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/Guild/Apply",
+       "opened with no player: the guild row shows Apply or Invite in that place", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/Left/MyInfo/*",
+       "opened with no player: the own profile's controls share places with another player's", "Main, popup UserInfo"},
+      {"Main", "Canvas/PopupManager/UserInfo(Clone)/MyButtons/*",
+       "opened with no player: the own profile's buttons share places with another player's", "Main, popup UserInfo"},
   };
   return table;
 }
