@@ -287,21 +287,21 @@ void PanCEmo::Update() {
 Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeats>& seats) {
   GameObject* root = GameObject::Create("Panel_Chat", parent);
   Transform* t = root->transform();
-  // The chat bar on the screen's bottom edge, left of the own cards and right
-  // of the lowest seat's labels: the window button, the input on its ground,
-  // and the emoticon button above the window button.
+  // The chat bar on the screen's top edge, between the room title and the
+  // room bar's buttons, clear of the seats' opened cards and scores: the
+  // window button, the input on its ground, and the emoticon button.
   GameObject* mode = Sprite("BTNWinMode", t, "B_chatM0", 60, 50, 5)->gameObject();
-  mode->transform()->SetLocalPosition(Vector3(-335, -293, 0));
+  mode->transform()->SetLocalPosition(Vector3(-88, 290, 0));
   mode->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* input = GameObject::Create("Input", t);
-  input->transform()->SetLocalPosition(Vector3(-196, -293, 0));
-  input->AddComponent<platform::BoxCollider>()->size = Vector3(170, 44, 1);
-  Sprite("Ground", input->transform(), "chat_input_back", 170, 40, 4);
+  input->transform()->SetLocalPosition(Vector3(27, 290, 0));
+  input->AddComponent<platform::BoxCollider>()->size = Vector3(150, 44, 1);
+  Sprite("Ground", input->transform(), "chat_input_back", 150, 40, 4);
   auto* chatInput = input->AddComponent<platform::WidgetInput>();
   chatInput->characterLimit = kInputLimit;
   // The own typed line, shown as typed, its end when it outgrows the ground.
   chatInput->label = PeerLabel("Label", input->transform(), 6);
-  chatInput->label->SetDimensions(156, 30);
+  chatInput->label->SetDimensions(136, 30);
   GameObject* ground = Sprite("ExtWinGnd", t, "chat_ext_gnd", 440, 300, 1)->gameObject();
   ground->transform()->SetLocalPosition(Vector3(0, -140, 0));
   GameObject* view = GameObject::Create("MView", t);
@@ -314,7 +314,7 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   emoWin->AddComponent<platform::WidgetPanel>()->depth = 70;
   emoWin->transform()->SetLocalPosition(Vector3(200, -100, 0));
   GameObject* emoOpen = Sprite("BTNEmo", t, "B_emo", 60, 50, 5)->gameObject();
-  emoOpen->transform()->SetLocalPosition(Vector3(-335, -238, 0));
+  emoOpen->transform()->SetLocalPosition(Vector3(142, 290, 0));
   emoOpen->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* balloons = GameObject::Create("Balloons", t);
 

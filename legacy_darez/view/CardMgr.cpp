@@ -130,12 +130,15 @@ void CardMgr::ApplyLayout() {
       if (seat == 0) {
         y = line == 2 ? -28.0f : line == 1 ? -118.0f : -208.0f;
       } else {
-        static constexpr float kTop[4] = {0, 250, 40, -170};
+        // The three seats' blocks of lines stand one above the other between
+        // the room title and the table's bottom edge, clear of one another:
+        // each line 30 below the next, cards of 58 x 80.
+        static constexpr float kTop[4] = {0, 202, 37, -128};
         x = -300;
         step = 24;
-        w = 69;
-        h = 96;
-        y = kTop[seat] - static_cast<float>(2 - line) * 44;
+        w = 58;
+        h = 80;
+        y = kTop[seat] - static_cast<float>(2 - line) * 30;
       }
       for (int i = 0; i < count; ++i) {
         const int slot = seat * 13 + from + i;

@@ -311,10 +311,10 @@ void PlayerInfo::EnableStepBox(bool onOff, int step) {
       box->width = step == 2 ? 274 : 392;
       box->height = 100;
     } else {
-      Place(box, Vector3(step == 2 ? -268.0f : -245.0f, stepBoxBaseY - fromTop * 44, -1));
+      Place(box, Vector3(step == 2 ? -268.0f : -245.0f, stepBoxBaseY - fromTop * 30, -1));
       box->spriteName = step == 2 ? "CA3" : "CA2";
       box->width = step == 2 ? 130 : 175;
-      box->height = 56;
+      box->height = 48;
     }
   }
   box->SetEnabled(onOff);
@@ -643,6 +643,8 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   HideUnused(v);
 }
 
-PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 125, 274, Vector3(-246, 206, 0), Vector3(-396, 206, 0)) {}
-PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -85, 64, Vector3(-246, -4, 0), Vector3(-396, -4, 0)) {}
-PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -295, -146, Vector3(-246, -214, 0), Vector3(-396, -206, -1)) {}
+// The side seats' rows, each with its score below its money and above the
+// next seat, the lowest one's on the screen; a score rises 20 as it shows.
+PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 92, 226, Vector3(-246, 220, 0), Vector3(-396, 220, 0)) {}
+PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -98, 61, Vector3(-246, 30, 0), Vector3(-396, 30, 0)) {}
+PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -290, -104, Vector3(-246, -160, 0), Vector3(-396, -152, -1)) {}
