@@ -71,6 +71,9 @@ class Panel_Menu : public platform::Behaviour {
   static constexpr float kStepSeconds = 0.02f;
   static constexpr float kStep = 30;
   static constexpr float kOpenX = -130;
+  // The height of the menu's corner: below the room notice's row, so that a
+  // notice never passes under the menu button.
+  static constexpr float kCornerY = 196;
   static constexpr float kClosedX = 300;
 
   static inline platform::Ref<Panel_Menu> _Instance;

@@ -93,7 +93,12 @@ TEST_F(LegacyWindowsTest, PlayerInfoOpensTheProfileAndAHandClosesEveryInfoWindow
 TEST_F(LegacyWindowsTest, MenuBarAndBalloonDepthsFollowTheDesktopPlatform) {
   Panel_Menu* menu = Panel_Menu::_Instance.get();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->transform()->localPosition(), (platform::Vector3{428, 268, -50}));
+  EXPECT_EQ(menu->transform()->localPosition(), (platform::Vector3{428, Panel_Menu::kCornerY, -50}));
+  // The menu button lies below the room notice's row: no notice passes under it.
+  const platform::WidgetSprite* button = menu->_sprMainBtn.get();
+  const platform::WidgetLabel* notice = PANEL_ScrollMessage::Instance->ulMessage.get();
+  EXPECT_LT(button->transform()->position().y + static_cast<float>(button->height) / 2,
+            PANEL_ScrollMessage::kScrollY - static_cast<float>(notice->fontSize) / 2);
   Panel_Chat* chat = Panel_Chat::Instance.get();
   ASSERT_NE(chat, nullptr);
   for (int seat = 0; seat < Panel_Chat::kSeats; ++seat) {
