@@ -23,6 +23,7 @@ namespace {
 // ((4, 127) and (300, -30)): the banner above the top line, the mark right of
 // the cards, where the submit button stood while arranging.
 constexpr float kOwnSpecialBannerY = 187;
+constexpr float kSideScoreScale = 0.7f;
 const Vector3 kOwnResultMark{450, 30, -5};
 
 bool English() { return gPTBuffer::curLanguage != LANGUAGE::INDONESIA; }
@@ -311,10 +312,10 @@ void PlayerInfo::EnableStepBox(bool onOff, int step) {
       box->width = step == 2 ? 274 : 392;
       box->height = 100;
     } else {
-      Place(box, Vector3(step == 2 ? -268.0f : -245.0f, stepBoxBaseY - fromTop * 30, -1));
+      Place(box, Vector3(step == 2 ? -258.0f : -235.0f, stepBoxBaseY - fromTop * 26, -1));
       box->spriteName = step == 2 ? "CA3" : "CA2";
       box->width = step == 2 ? 130 : 175;
-      box->height = 48;
+      box->height = 44;
     }
   }
   box->SetEnabled(onOff);
@@ -600,6 +601,11 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   const float y = v->waitingPos.y;  // the seat's row
   GameObject* score = GameObject::Create("panelScore", t);
   v->panelScore = score;
+  // The score's figures at seven tenths, from its first figure's place, so
+  // that a score reads between the seat's labels and its cards.
+  const Vector3 first(v->scoreX, v->scoreY, 0);
+  score->transform()->SetLocalScale(Vector3(kSideScoreScale, kSideScoreScale, 1));
+  score->transform()->SetLocalPosition(first * (1 - kSideScoreScale));
   v->mAvataDefault = MakeSprite("AvataDefault", t, Vector3(-420, y + 10, 0), "", 70, 70, 1);
   GameObject* tex = GameObject::Create("AvataTex", t);
   tex->transform()->SetLocalPosition(Vector3(-420, y + 10, 0));
@@ -625,7 +631,10 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   v->mTie = MakeSprite("Tie", t, Vector3(-140, y + 10, -5), "TIE", 90, 44, 21);
   v->mWin = MakeSprite("Win", t, Vector3(-140, y + 10, -5), "WIN_en", 90, 44, 21);
   v->mLose = MakeSprite("Lose", t, Vector3(-140, y + 10, -5), "LOSE_en", 90, 44, 21);
-  v->mJokbo = MakeSprite("Jokbo", t, Vector3(-250, y + 70, -5), "JB0", 180, 28, 21);
+  // The hand name in the room below the seat's cards, clear of the room
+  // title and of the next seat's cards.
+  static constexpr float kJokboY[4] = {0, 113, -60, -225};
+  v->mJokbo = MakeSprite("Jokbo", t, Vector3(-240, kJokboY[v->seat()], -5), "JB0", 180, 28, 21);
   v->mStepBox = MakeSprite("StepBox", t, Vector3(-245, v->stepBoxBaseY, -1), "CA2", 175, 56, 9);
   v->mWaiting = MakeSprite("Waiting", t, v->waitingPos, "waiting_en", 140, 40, 21);
   v->mExitMark = MakeSprite("ExitMark", t, Vector3(-380, y - 20, -5), "exit_mark", 32, 32, 6);
@@ -645,6 +654,6 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
 
 // The side seats' rows, each with its score below its money and above the
 // next seat, the lowest one's on the screen; a score rises 20 as it shows.
-PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 92, 226, Vector3(-246, 220, 0), Vector3(-396, 220, 0)) {}
-PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -98, 61, Vector3(-246, 30, 0), Vector3(-396, 30, 0)) {}
-PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -290, -104, Vector3(-246, -160, 0), Vector3(-396, -152, -1)) {}
+PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 92, 230, Vector3(-246, 220, 0), Vector3(-396, 220, 0)) {}
+PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -98, 57, Vector3(-246, 30, 0), Vector3(-396, 30, 0)) {}
+PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -290, -116, Vector3(-246, -160, 0), Vector3(-396, -152, -1)) {}
