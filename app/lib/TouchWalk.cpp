@@ -426,6 +426,12 @@ bool Holds(const std::string& when, const GameObject* object) {
     const GameObject* shown = GameObject::Find(when.substr(6));
     return shown && shown->activeInHierarchy();
   }
+  if (when == "disabled") {
+    // The nearest control on the object or above it.
+    for (const GameObject* up = object; up; up = up->parent())
+      if (auto* control = up->GetComponent<platform::Selectable>()) return !control->IsInteractable();
+    return false;
+  }
   return false;
 }
 

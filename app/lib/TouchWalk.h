@@ -94,7 +94,8 @@ std::vector<Found> WalkControls();
 // while a condition holds ("": always): "clear" (it draws nothing: the
 // table menu's folded entries), "off the screen" (it lies wholly outside,
 // waiting to slide in), "outside its view" (a list's view clips it away),
-// "shown PATH" (while the object at PATH is shown).
+// "shown PATH" (while the object at PATH is shown), "disabled" (the control
+// it belongs to takes no press: a greyed-out control).
 struct OutOfReach {
   std::string scene;
   std::string path;

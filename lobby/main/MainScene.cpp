@@ -283,16 +283,18 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   background->lobbySpriteList = kLobbyBackgrounds;
 
   GameObject* selectors = ui::Node("Selectors", lobby, At(0.5f, 1, 0, -250, 1000, 100));
-  // Either side of the logo, clear of it.
-  channel->optionSelectorPos = {-330, 0};
-  channel->playerSelectorPos = {330, 0};
-  channel->optionSelector = Tap("OptionSelector", selectors, At(0.5f, 0.5f, -330, 0, 340, 70), "btn_selector",
+  channel->optionSelectorPos = {-200, 0};
+  channel->playerSelectorPos = {200, 0};
+  channel->optionSelector = Tap("OptionSelector", selectors, At(0.5f, 0.5f, -200, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextOptionInfo(); });
   channel->optionSelectorTMP = ui::RichNode("Label", channel->optionSelector->gameObject(), Fill(), 26);
-  channel->playerSelector = Tap("PlayerSelector", selectors, At(0.5f, 0.5f, 330, 0, 340, 70), "btn_selector",
+  channel->playerSelector = Tap("PlayerSelector", selectors, At(0.5f, 0.5f, 200, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextPlayerCountInfo(); });
   channel->playerSelectorTMP = ui::RichNode("Label", channel->playerSelector->gameObject(), Fill(), 26);
   channel->objLogo = ui::ImageNode("Logo", selectors, At(0.5f, 0.5f, 0, 0, 300, 90), "lobby_logo")->gameObject();
+  // Until the room's lists come, the logo shows in the selectors' place.
+  channel->optionSelector->gameObject()->SetActive(false);
+  channel->playerSelector->gameObject()->SetActive(false);
 
   // Left of the side menu (the screen's last 210), from 40 in.
   GameObject* entries = ui::Node("Entries", lobby, At(0.5f, 0.5f, -95, -40, 3 * kEntryStep + kEntryWidth, 320));

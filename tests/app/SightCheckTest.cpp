@@ -218,6 +218,7 @@ TEST_F(SightCheckTest, ARowExcusesAPathOnlyAtItsMomentOrWhileItsConditionHolds) 
       {"*", "Canvas/Exit", "folded", "*", "clear"},
       {"Main", "Canvas/Menu*", "shown only with data", "Main, popup UserInfo"},
       {"*", "Canvas/Buy", "under the window", "*", "shown Canvas/Window"},
+      {"*", "Canvas/Chip*", "greyed out", "*", "disabled"},
   };
   struct Case {
     const char* scene;
@@ -237,6 +238,13 @@ TEST_F(SightCheckTest, ARowExcusesAPathOnlyAtItsMomentOrWhileItsConditionHolds) 
            Case{"Game36", "dealt", "Canvas/Buy", window, true},
        })
     EXPECT_EQ(app::touch::Excused(table, c.scene, c.moment, c.path, c.object), c.excused) << c.path << " at " << c.moment;
+  // A greyed-out control and what is written on it, while it takes no press.
+  auto* chip = MakeButton(canvas, "Chip", {200, 0}, {64, 64}, nullptr);
+  GameObject* value = MakeRect(chip->gameObject(), "Value", {0, 0}, {40, 20})->gameObject();
+  chip->SetInteractable(false);
+  EXPECT_TRUE(app::touch::Excused(table, "Main", "dealt", "Canvas/Chip/Value", value));
+  chip->SetInteractable(true);
+  EXPECT_FALSE(app::touch::Excused(table, "Main", "dealt", "Canvas/Chip/Value", value));
   // Drawn again, the folded button is no longer excused; the window hidden, nor is what it covered.
   exit->targetGraphic->SetAlpha(1);
   EXPECT_FALSE(app::touch::Excused(table, "Game36", "dealt", "Canvas/Exit", exit->gameObject()));

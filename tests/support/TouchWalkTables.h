@@ -99,6 +99,13 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
+      // The snail race's chip pad lies over the three colours while it is
+      // open, for the colour tapped; its Back button or the bet closes it.
+      {"Main", "Canvas/PopupManager/Snail(Clone)/Pad/BetPad/Color_*", "under the open chip pad", "*",
+       "shown Canvas/PopupManager/Snail(Clone)/Pad/BetPad/BettingPad"},
+      // The high-low chips are greyed out while the betting is closed.
+      {"Main", "Canvas/PopupManager/HighLow(Clone)/Pad/MyBet/Chip*", "greyed out while the betting is closed", "*",
+       "disabled"},
       // The mini-game buttons of the home: a sign lies over the button while
       // its game rests, and the result show plays over it.
       {"Main", "Canvas/Main/MiniGameMenu/Snail/*", "the maintenance sign covers the button while the race rests", "*",
@@ -115,6 +122,9 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // few seconds it shows.
       {"Main", "Canvas/Lobby/Crowd/ItemCrowd*", "under the balloon of a figure speaking in front of it",
        "lobby-crowd", "shown Canvas/Lobby/Crowd/ItemCrowd6/ChatBalloon"},
+      // At Domino's result each seat's count and money, on their plates, lie
+      // on the seat's photo.
+      {"Game37", "World/Seats/Views/GamePlayer*", "under the seat's result count and money, on its photo", "result"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
