@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legacy_darez/lobby_panels/LegacyMsgBox.h"
 #include "legacy_darez/lobby_panels/Panel_Menu.h"
 #include "legacy_darez/lobby_panels/Panel_UserProfile.h"
 #include "platform/ui/Widgets.h"
@@ -22,6 +23,8 @@ int DepthOver(int depth, const platform::WidgetPanel* self) {
   over(sound, sound && sound->isEnable());
   const Panel_Help* help = Panel_Help::Instance.get();
   over(help, help && help->isEnable());
+  const PANMsgBox* box = PANMsgBox::Instance.get();
+  over(box, box && box->isVisiable);
   return depth;
 }
 

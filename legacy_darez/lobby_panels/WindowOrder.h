@@ -11,7 +11,7 @@ namespace legacy_panels {
 
 // The depth for a window opening at its own `depth`: that one, or one above
 // the highest of the other windows shown (the profile, the reply, the sound
-// window and the help).
+// window, the help and the message box).
 int DepthOver(int depth, const platform::WidgetPanel* self);
 
 }  // namespace legacy_panels

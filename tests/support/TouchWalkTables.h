@@ -49,6 +49,9 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnClose", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      // The legacy table's message box shows over its windows and takes the taps where it lies.
+      {"Game44", "Game44/Panel_Help/Main/*", "under the message box shown over the table", "*",
+       "shown Game44/PANMsgBox/Window"},
       // The news ticker waits above the screen until a line comes.
       {"*", "Canvas/Ticker", "waiting above the screen for a line", "*", "off the screen"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
@@ -89,6 +92,11 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       {"Game44", "Game44/Panel_Chat/BTNEmo", "under the open help window", "*", "shown Game44/Panel_Help/Main"},
       {"Game44", "Game44/TableView/PlayerInfo0/Avata", "under the open help window", "*",
        "shown Game44/Panel_Help/Main"},
+      {"Game44", "Game44/TableView/PlayerInfo0/AvataDefault", "under the open help window", "*",
+       "shown Game44/Panel_Help/Main"},
+      // The table's message box shows over its windows, which it dims.
+      {"Game44", "Game44/Panel_Help/Main/*", "under the message box shown over the table", "*",
+       "shown Game44/PANMsgBox/Window"},
       // The sound window's ground closes it where no switch lies on it.
       {"Game44", "Game44/Panel_SoundOption/Window/Ground", "the window's ground beneath its own switches", "*",
        "shown Game44/Panel_SoundOption/Window"},
