@@ -364,17 +364,26 @@ bool ScriptedPlayer::Advance(const Json& step, std::string& error) {
       phase_ = 5;
       return false;
     }
+    // Return pressed after the text reached the field: done a frame later.
+    if (phase_ == 6) return true;
+    // The field of either toolkit holds the text and has the focus.
     auto* object = GameObject::Find(step.value("type", ""));
     auto* field = object ? object->GetComponent<platform::InputField>() : nullptr;
-    if (!field) {
+    auto* input = object ? object->GetComponent<platform::WidgetInput>() : nullptr;
+    if (!field && !input) {
       error = "no input field there";
       return false;
     }
-    if (field->text() != step.value("text", "")) {
-      error = "the field shows \"" + field->text() + "\"" + (field->isFocused() ? "" : " and is not focused");
+    const std::string shown = field ? field->text() : input->value;
+    const bool focused = field ? field->isFocused() : input->isSelected();
+    if (shown != step.value("text", "") || !focused) {
+      error = "the field shows \"" + shown + "\"" + (focused ? "" : " and is not focused");
       return false;
     }
-    return true;
+    if (!step.value("submit", false)) return true;
+    platform::Input::QueueKeyPress(platform::KeyCode::Return);
+    phase_ = 6;
+    return false;
   }
   error = "unknown step";
   return false;

@@ -11,6 +11,9 @@
 //                                           (a world object with a 2D collider:
 //                                           through the main camera)
 //   {"type": "Canvas/IdField", "text": "player1"}  taps the field, types the text
+//                                           (a UI input field or the sprite
+//                                           toolkit's input); with "submit":
+//                                           true, presses Return after it
 //   {"drag": "World/Hand/Card", "onto": "World/Board/Pile"}  presses the first
 //                                           object as a tap does, moves the
 //                                           finger onto the second one's screen

@@ -5,6 +5,7 @@
 #include "core/cGlobalInfos.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
 #include "legacy_darez/lobby_panels/PanelParts.h"
+#include "legacy_darez/lobby_panels/WindowOrder.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/scene/gPTBuffer.h"
@@ -70,9 +71,13 @@ PANMsgBox* PANMsgBox::Build(Transform* parent) {
   GameObject* window = GameObject::Create("Window", root->transform());
   box->window = window;
   Transform* t = window->transform();
+  // Its dim and its ground take the presses where they are drawn: nothing
+  // beneath the box is reached while it shows.
   box->sprWScreen = Sprite("WScreen", t, "w_screen", 1280, 720, 0);
   box->sprWScreen->color = platform::Color(0, 0, 0, 0);
-  Sprite("Back", t, "msgbox_back", 520, 300, 1);
+  box->sprWScreen->gameObject()->AddComponent<platform::BoxCollider>()->size = Vector3(1280, 720, 1);
+  Sprite("Back", t, "msgbox_back", 520, 300, 1)->gameObject()->AddComponent<platform::BoxCollider>()->size =
+      Vector3(520, 300, 1);
   box->_scTitle = Label("Title", t, Vector3(0, 110, 0), 26, 3);
   box->_scMsg = Label("Msg", t, Vector3(0, 20, 0), 22, 3);
   GameObject* ok = Button("BtnOk", t, Vector3(0, -100, 0), 160, 56, [box] { box->OnOk(); });
@@ -137,7 +142,8 @@ void PANMsgBox::EnableWindow(bool onOff) {
   if (onOff) {
     const platform::Scene* scene = platform::SceneManager::GetActiveScene();
     const bool gameScene = scene && scene->name() == gPTBuffer::GameSceneName;
-    if (panel) panel->depth = gameScene ? kShownDepthOnGameScene : kShownDepth;
+    // Over the windows shown when it opens, as it is drawn.
+    if (panel) panel->depth = legacy_panels::DepthOver(gameScene ? kShownDepthOnGameScene : kShownDepth, panel);
     if (!isVisiable) {
       if (GameObject* w = window.get()) w->SetActive(true);
       if (sprWScreen) {

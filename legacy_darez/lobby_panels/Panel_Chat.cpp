@@ -57,12 +57,7 @@ int ConvertDarez2EmoteIndex(int wire) {
   return -1;
 }
 
-// ---- LegacyChatInput, LBtEmo, IvChatMsg ----
-
-void LegacyChatInput::SetValue(std::string text) {
-  value = std::move(text);
-  if (label) label->text = value;
-}
+// ---- LBtEmo, IvChatMsg ----
 
 void LBtEmo::SetID(int legacy) {
   if (legacy < 1 || legacy > 20) return;
@@ -292,19 +287,21 @@ void PanCEmo::Update() {
 Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeats>& seats) {
   GameObject* root = GameObject::Create("Panel_Chat", parent);
   Transform* t = root->transform();
-  // The chat bar on the screen's bottom edge, left of the own cards and right
-  // of the lowest seat's labels: the window button, the input on its ground,
-  // and the emoticon button above the window button.
+  // The chat bar on the screen's top edge, between the room title and the
+  // room bar's buttons, clear of the seats' opened cards and scores: the
+  // window button, the input on its ground, and the emoticon button.
   GameObject* mode = Sprite("BTNWinMode", t, "B_chatM0", 60, 50, 5)->gameObject();
-  mode->transform()->SetLocalPosition(Vector3(-335, -293, 0));
+  mode->transform()->SetLocalPosition(Vector3(-88, 290, 0));
   mode->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* input = GameObject::Create("Input", t);
-  input->transform()->SetLocalPosition(Vector3(-196, -293, 0));
-  input->AddComponent<platform::BoxCollider>()->size = Vector3(170, 44, 1);
-  Sprite("Ground", input->transform(), "chat_input_back", 170, 40, 4);
-  auto* chatInput = input->AddComponent<LegacyChatInput>();
+  input->transform()->SetLocalPosition(Vector3(27, 290, 0));
+  input->AddComponent<platform::BoxCollider>()->size = Vector3(150, 44, 1);
+  Sprite("Ground", input->transform(), "chat_input_back", 150, 40, 4);
+  auto* chatInput = input->AddComponent<platform::WidgetInput>();
+  chatInput->characterLimit = kInputLimit;
+  // The own typed line, shown as typed, its end when it outgrows the ground.
   chatInput->label = PeerLabel("Label", input->transform(), 6);
-  chatInput->label->supportEncoding = true;
+  chatInput->label->SetDimensions(136, 30);
   GameObject* ground = Sprite("ExtWinGnd", t, "chat_ext_gnd", 440, 300, 1)->gameObject();
   ground->transform()->SetLocalPosition(Vector3(0, -140, 0));
   GameObject* view = GameObject::Create("MView", t);
@@ -317,7 +314,7 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   emoWin->AddComponent<platform::WidgetPanel>()->depth = 70;
   emoWin->transform()->SetLocalPosition(Vector3(200, -100, 0));
   GameObject* emoOpen = Sprite("BTNEmo", t, "B_emo", 60, 50, 5)->gameObject();
-  emoOpen->transform()->SetLocalPosition(Vector3(-335, -238, 0));
+  emoOpen->transform()->SetLocalPosition(Vector3(142, 290, 0));
   emoOpen->AddComponent<platform::BoxCollider>()->size = Vector3(60, 50, 1);
   GameObject* balloons = GameObject::Create("Balloons", t);
 
@@ -327,7 +324,8 @@ Panel_Chat* Panel_Chat::Build(Transform* parent, const std::array<Vector3, kSeat
   chatInput->onSubmit.Add([chat] { chat->OnSubmit(); });
   for (int i = 0; i < kSeats; ++i) {
     chat->CBoxMsg[i] = PanCBox::Build(balloons->transform(), seats[i]);
-    chat->CEmoMsg[i] = PanCEmo::Build(balloons->transform(), seats[i] + Vector3(0, 60, 0));
+    // The emoticon balloon stands above the chat balloon's first line, not on it.
+    chat->CEmoMsg[i] = PanCEmo::Build(balloons->transform(), seats[i] + Vector3(0, kEmoticonAbove, 0));
   }
   return chat;
 }
@@ -340,7 +338,7 @@ void Panel_Chat::Awake() {
     return c ? c->gameObject() : nullptr;
   };
   if (GameObject* m = child("BTNWinMode")) mModeGnd = m->GetComponent<platform::WidgetSprite>();
-  if (GameObject* in = child("Input")) mInput = in->GetComponent<LegacyChatInput>();
+  if (GameObject* in = child("Input")) mInput = in->GetComponent<platform::WidgetInput>();
   mExtWinPanel = child("MView");
   if (GameObject* g = child("ExtWinGnd")) mExtWinGnd = g->GetComponent<platform::WidgetSprite>();
   mEMOTICONWin = child("EmoWin");

@@ -20,17 +20,6 @@
 int ConvertDarez1EmoteIndex(int legacy);
 int ConvertDarez2EmoteIndex(int wire);
 
-// The chat input on the sprite toolkit: a label showing the typed text; the
-// table's keyboard writes `value` and submits.
-class LegacyChatInput : public platform::Behaviour {
- public:
-  platform::Ref<platform::WidgetLabel> label;
-  std::string value;
-  platform::Event<> onSubmit;
-  void SetValue(std::string text);
-  void Submit() { onSubmit.Invoke(); }
-};
-
 class LBtEmo : public platform::Behaviour {
  public:
   int nID = 0;
@@ -106,6 +95,10 @@ class Panel_Chat : public platform::Behaviour {
   static constexpr int kEmoButtons = 20;
   static constexpr float kHistoryWidth = 399;
   static constexpr float kFadeStep = 0.02f;
+  // How far above a seat's chat balloon its emoticon balloon stands.
+  static constexpr float kEmoticonAbove = 80;
+  // The typed line's limit, as the lobby's chat input has it.
+  static constexpr int kInputLimit = 100;
 
   static inline platform::Ref<Panel_Chat> Instance;
 
@@ -114,7 +107,7 @@ class Panel_Chat : public platform::Behaviour {
   std::array<platform::Ref<PanCBox>, kSeats> CBoxMsg;
   std::array<platform::Ref<LBtEmo>, kEmoButtons> emoBtn4x5;
   platform::Ref<platform::WidgetSprite> mModeGnd;
-  platform::Ref<LegacyChatInput> mInput;
+  platform::Ref<platform::WidgetInput> mInput;
   platform::Ref<platform::GameObject> mExtWinPanel, mCover, mEMOTICONWin;
   platform::Ref<platform::WidgetSprite> mExtWinGnd;
   platform::Ref<platform::GameObject> msgGrid, objGrid;

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
 #include "legacy_darez/lobby_panels/PanelParts.h"
+#include "legacy_darez/lobby_panels/WindowOrder.h"
 #include "legacy_darez/media/SOUND.h"
 #include "legacy_darez/scene/LegacyText.h"
 #include "legacy_darez/view/CellStar.h"
@@ -308,8 +309,7 @@ void Panel_Menu::OnNull() { SetMode(2); }
 
 Panel_SoundOption* Panel_SoundOption::Build(Transform* parent) {
   GameObject* root = GameObject::Create("Panel_SoundOption", parent);
-  // Drawn over the help (310), as it lies in front of it for touches.
-  root->AddComponent<platform::WidgetPanel>()->depth = 315;
+  root->AddComponent<platform::WidgetPanel>()->depth = kDepth;
   auto* w = root->AddComponent<Panel_SoundOption>();
   GameObject* window = GameObject::Create("Window", root->transform());
   w->window = window;
@@ -344,6 +344,8 @@ bool Panel_SoundOption::isEnable() const { return window && window->activeSelf()
 
 void Panel_SoundOption::EnableWindow(bool onOff) {
   if (onOff) {
+    // Opened over another window, it is drawn over it.
+    if (auto* panel = GetComponent<platform::WidgetPanel>()) panel->depth = legacy_panels::DepthOver(kDepth, panel);
     transform()->SetLocalPosition(Vector3(0, 0, -100));
     blendValue = 0;
     ApplyBlend();
@@ -450,12 +452,14 @@ const char* Panel_Help::EntryPicture(int n) {
 
 Panel_Help* Panel_Help::Build(Transform* parent) {
   GameObject* root = GameObject::Create("Panel_Help", parent);
-  root->AddComponent<platform::WidgetPanel>()->depth = 310;
+  root->AddComponent<platform::WidgetPanel>()->depth = kDepth;
   auto* help = root->AddComponent<Panel_Help>();
   GameObject* main = GameObject::Create("Main", root->transform());
   help->upMain = main;
   Transform* t = main->transform();
-  Sprite("Back", t, Vector3(0, 0, 0), "help_back", 760, 460, 0);
+  // The window takes the presses where it is drawn.
+  auto* back = Sprite("Back", t, Vector3(0, 0, 0), "help_back", 760, 460, 0);
+  back->gameObject()->AddComponent<platform::BoxCollider>()->size = Vector3(760, 460, 1);
   help->ulHowToMove = Label("HowToMove", t, Vector3(0, 190, -1), 2);
   help->ulBobai = Label("Bobai", t, Vector3(0, 150, -1), 2);
   help->ulCheckInfo = Label("CheckInfo", t, Vector3(180, -200, -1), 2);
@@ -525,6 +529,8 @@ void Panel_Help::HideBox() {
 
 void Panel_Help::EnableWindow(bool onOff) {
   if (onOff) {
+    // Opened over another window, it is drawn over it.
+    if (auto* panel = GetComponent<platform::WidgetPanel>()) panel->depth = legacy_panels::DepthOver(kDepth, panel);
     if (GameObject* m = upMain.get()) m->SetActive(true);
     Place(400, 200, setupZ, 0.1f);
     OnSetChecked(Config::getInt(CONFIGIDX::DONT_SHOW_AGAIN_INFO));

@@ -71,6 +71,9 @@ class Panel_Menu : public platform::Behaviour {
   static constexpr float kStepSeconds = 0.02f;
   static constexpr float kStep = 30;
   static constexpr float kOpenX = -130;
+  // The height of the menu's corner: below the room notice's row, so that a
+  // notice never passes under the menu button.
+  static constexpr float kCornerY = 196;
   static constexpr float kClosedX = 300;
 
   static inline platform::Ref<Panel_Menu> _Instance;
@@ -112,6 +115,8 @@ class Panel_SoundOption : public platform::Behaviour {
   static constexpr float idleMax = 4.0f;
   static constexpr float kStepSeconds = 0.02f;
   static constexpr float kStep = 0.05f;
+  // Its own depth, raised over the windows shown when it opens.
+  static constexpr int kDepth = 315;
 
   static inline platform::Ref<Panel_SoundOption> Instance;
 
@@ -154,6 +159,8 @@ class Panel_Help : public platform::Behaviour {
   static constexpr int kTitled = 11;
   static constexpr float setupZ = -70;
   static constexpr int kMoveFrames = 10;
+  // Its own depth, raised over the windows shown when it opens.
+  static constexpr int kDepth = 310;
 
   static inline platform::Ref<Panel_Help> Instance;
 

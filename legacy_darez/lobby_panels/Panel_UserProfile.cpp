@@ -6,6 +6,7 @@
 #include "dispatch/tracker/PacketTracker.h"
 #include "legacy_darez/lobby_panels/LegacySceneLoop.h"
 #include "legacy_darez/lobby_panels/PanelParts.h"
+#include "legacy_darez/lobby_panels/WindowOrder.h"
 #include "legacy_darez/media/AvtDownloader.h"
 #include "legacy_darez/media/CSlangFilter.h"
 #include "legacy_darez/scene/LegacyText.h"
@@ -39,9 +40,19 @@ ProfileButton Button(const char* name, Transform* parent, Vector3 at, std::funct
   return b;
 }
 
+// Takes the presses where it is drawn: nothing beneath it is reached.
+platform::BoxCollider* Blocking(platform::WidgetSprite* s) {
+  auto* box = s->gameObject()->AddComponent<platform::BoxCollider>();
+  box->size = Vector3(static_cast<float>(s->width), static_cast<float>(s->height), 1);
+  return box;
+}
+
+// The dim over the whole table behind a window, taking every press that
+// misses the window.
 platform::WidgetSprite* Backdrop(Transform* parent) {
   auto* s = Sprite("WScreen", parent, Vector3(0, 0, 1), "wscreen", 1280, 720, 0);
   s->color = platform::Color(0, 0, 0, 0);
+  Blocking(s);
   return s;
 }
 
@@ -112,7 +123,7 @@ void PANEL_UserProfile::Lay(PANEL_UserProfile* p, GameObject* root) {
   p->window = window;
   Transform* t = window->transform();
   p->sprWScreen = Backdrop(t);
-  Sprite("Back", t, Vector3(0, 0, 0), "userinfo_back", 560, 400, 1);
+  Blocking(Sprite("Back", t, Vector3(0, 0, 0), "userinfo_back", 560, 400, 1));
   p->utPhoto = GameObject::Create("Photo", t)->AddComponent<platform::WidgetTexture>();
   p->utPhoto->transform()->SetLocalPosition(Vector3(-160, 40, -1));
   p->utPhoto->SetDimensions(170, 170);
@@ -168,7 +179,7 @@ void PANEL_UserProfile::EnableWindow(bool onOff) {
   auto* panel = GetComponent<platform::WidgetPanel>();
   if (onOff) {
     if (Sound* sound = Sound::Instance()) sound->EffPlay("E_TAP", 1);
-    if (panel) panel->depth = kShownDepth;
+    if (panel) panel->depth = legacy_panels::DepthOver(kShownDepth, panel);
     if (GameObject* w = window.get()) w->SetActive(true);
     FadeInBackdrop(AniTickMgrMain::Instance.get(), sprWScreen.get(), kFadeFrames);
     ubLike.Show(true);
@@ -293,9 +304,6 @@ void PANEL_UserProfile::OpenReply(int msgType) {
 
 PANEL_MessageReply* PANEL_MessageReply::Build(Transform* parent) {
   GameObject* root = GameObject::Create("PANEL_MessageReply", parent);
-  // In front of the profile it opens from: taps on its buttons reach them,
-  // not the profile's buttons beneath.
-  root->transform()->SetLocalPosition(Vector3(0, 0, -2));
   root->AddComponent<platform::WidgetPanel>()->depth = kHiddenDepth;
   auto* r = root->AddComponent<PANEL_MessageReply>();
   Lay(r, root);
@@ -307,7 +315,7 @@ void PANEL_MessageReply::Lay(PANEL_MessageReply* r, GameObject* root) {
   r->window = window;
   Transform* t = window->transform();
   r->sprWScreen = Backdrop(t);
-  Sprite("Back", t, Vector3(0, 0, 0), "reply_back", 520, 360, 1);
+  Blocking(Sprite("Back", t, Vector3(0, 0, 0), "reply_back", 520, 360, 1));
   r->ulTitle = Label("Title", t, Vector3(0, 150, -1), 3);
   r->utPhoto = GameObject::Create("Photo", t)->AddComponent<platform::WidgetTexture>();
   r->utPhoto->transform()->SetLocalPosition(Vector3(-200, 90, -1));
@@ -315,11 +323,17 @@ void PANEL_MessageReply::Lay(PANEL_MessageReply* r, GameObject* root) {
   r->utPhoto->depth = 2;
   r->ulIDNick = Label("Nick", t, Vector3(-40, 90, -1), 3, true);
   r->ulInfoMessage = Label("Hint", t, Vector3(0, 40, -1), 3);
+  // The message input on its ground: a tap focuses it, and each change
+  // switches the send button.
   GameObject* input = GameObject::Create("Input", t);
   input->transform()->SetLocalPosition(Vector3(0, -20, -1));
-  r->uiMessage = input->AddComponent<LegacyChatInput>();
-  r->uiMessage->label = Label("Text", input->transform(), Vector3(0, 0, 0), 3, true);
-  r->uiMessage->onSubmit.Add([r] { r->OnSubmit(); });
+  input->AddComponent<platform::BoxCollider>()->size = Vector3(440, 44, 1);
+  Sprite("Ground", input->transform(), "chat_input_back", 440, 40, 2);
+  r->uiMessage = input->AddComponent<platform::WidgetInput>();
+  r->uiMessage->characterLimit = kInputLimit;
+  r->uiMessage->label = Label("Text", input->transform(), Vector3(0, 0, -1), 3, true);
+  r->uiMessage->label->SetDimensions(420, 30);
+  r->uiMessage->onChange.Add([r] { r->OnSubmit(); });
   r->ulWebInfo = Label("WebInfo", t, Vector3(0, -80, -1), 3);
   r->ubSend = Button("BtnSend", t, Vector3(-80, -130, -1), [r] { r->OnSend(); });
   r->ulBtnSend = r->ubSend.label.get();
@@ -344,7 +358,8 @@ void PANEL_MessageReply::Start() {
 }
 
 void PANEL_MessageReply::EnableWindow(bool onOff) {
-  if (auto* panel = GetComponent<platform::WidgetPanel>()) panel->depth = onOff ? kShownDepth : kHiddenDepth;
+  if (auto* panel = GetComponent<platform::WidgetPanel>())
+    panel->depth = onOff ? legacy_panels::DepthOver(kShownDepth, panel) : kHiddenDepth;
   if (onOff) FadeInBackdrop(AniTickMgrMain::Instance.get(), sprWScreen.get(), PANEL_UserProfile::kFadeFrames);
   ShowOrHide(onOff);
 }

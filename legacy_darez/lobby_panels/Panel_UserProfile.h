@@ -140,12 +140,14 @@ class PANEL_MessageReply : public platform::Behaviour {
   static constexpr int kShownDepth = 330;
   static constexpr int kHiddenDepth = -300;
   static constexpr int kPhotoSize = 64;
+  // The typed message's limit, as the chat's.
+  static constexpr int kInputLimit = Panel_Chat::kInputLimit;
 
   static inline platform::Ref<PANEL_MessageReply> Instance;
 
   platform::Ref<platform::WidgetTexture> utPhoto;
   platform::Ref<platform::WidgetLabel> ulIDNick, ulInfoMessage, ulTitle, ulBtnSend, ulBtnCancel, ulWebInfo;
-  platform::Ref<LegacyChatInput> uiMessage;
+  platform::Ref<platform::WidgetInput> uiMessage;
   ProfileButton ubSend, ubCancel;
   platform::Ref<platform::WidgetSprite> sprWScreen;
   platform::Ref<platform::GameObject> window;
@@ -163,7 +165,7 @@ class PANEL_MessageReply : public platform::Behaviour {
   void SetEnviroment(const stINFO_MESSAGE& info, bool bCloseMsgView);
   // The input changed: the send button works exactly while it holds text.
   void OnSubmit();
-  // Typed text (the table's keyboard).
+  // Sets the input's text.
   void SetMessageText(const std::string& text);
   // Hands the text to the table for the addressee and closes the window.
   virtual void OnSend();

@@ -138,7 +138,7 @@ void Game44Scene::Build(const std::function<void(GameObject* root)>& addView) {
   Panel_MsgBox::Build(root->transform());
   PANMsgBox::Build(root->transform());
   // The loop moves the menu bar to its platform's place when it starts.
-  Panel_Menu::Build(root->transform(), Vector3(428, 268, -50));
+  Panel_Menu::Build(root->transform(), Vector3(428, Panel_Menu::kCornerY, -50));
   Panel_SoundOption::Build(root->transform());
   Panel_Help::Build(root->transform());
   PANEL_UserProfile::Build(root->transform());

@@ -96,7 +96,7 @@ void SceneMain::PlaceMenuAndBalloons() {
   if (Panel_Menu* menu = Panel_Menu::_Instance.get()) {
     const int width = platform::Screen::width();
     const bool wideIos = gPTBuffer::isPlatformIOS() && (width == 1136 || width == 1334 || width == 1920);
-    menu->transform()->SetLocalPosition({wideIos ? 516.0f : 428.0f, 268, -50});
+    menu->transform()->SetLocalPosition({wideIos ? 516.0f : 428.0f, Panel_Menu::kCornerY, -50});
   }
   const bool phone = gPTBuffer::isPlatformAndroid() || gPTBuffer::isPlatformIOS();
   const int depth = phone ? 21 : 25;

@@ -130,12 +130,16 @@ void CardMgr::ApplyLayout() {
       if (seat == 0) {
         y = line == 2 ? -28.0f : line == 1 ? -118.0f : -208.0f;
       } else {
-        static constexpr float kTop[4] = {0, 250, 40, -170};
-        x = -300;
+        // The three seats' blocks of lines stand one above the other between
+        // the room title and the table's bottom edge, with room between them
+        // for each seat's hand name: each line 26 below the next, cards of
+        // 52 x 72, right of the seats' scores.
+        static constexpr float kTop[4] = {0, 206, 33, -140};
+        x = -290;
         step = 24;
-        w = 69;
-        h = 96;
-        y = kTop[seat] - static_cast<float>(2 - line) * 44;
+        w = 52;
+        h = 72;
+        y = kTop[seat] - static_cast<float>(2 - line) * 26;
       }
       for (int i = 0; i < count; ++i) {
         const int slot = seat * 13 + from + i;

@@ -18,6 +18,14 @@ using namespace legacyview;
 
 namespace {
 
+// The own seat's special-hand banner and its line's win, lose or tie mark lie
+// beside the own cards, which they would hide at their first places
+// ((4, 127) and (300, -30)): the banner above the top line, the mark right of
+// the cards, where the submit button stood while arranging.
+constexpr float kOwnSpecialBannerY = 187;
+constexpr float kSideScoreScale = 0.7f;
+const Vector3 kOwnResultMark{450, 30, -5};
+
 bool English() { return gPTBuffer::curLanguage != LANGUAGE::INDONESIA; }
 
 platform::Template CellTemplate() {
@@ -304,10 +312,10 @@ void PlayerInfo::EnableStepBox(bool onOff, int step) {
       box->width = step == 2 ? 274 : 392;
       box->height = 100;
     } else {
-      Place(box, Vector3(step == 2 ? -268.0f : -245.0f, stepBoxBaseY - fromTop * 44, -1));
+      Place(box, Vector3(step == 2 ? -258.0f : -235.0f, stepBoxBaseY - fromTop * 26, -1));
       box->spriteName = step == 2 ? "CA3" : "CA2";
       box->width = step == 2 ? 130 : 175;
-      box->height = 56;
+      box->height = 44;
     }
   }
   box->SetEnabled(onOff);
@@ -442,7 +450,8 @@ void PlayerInfo::NameTEJokbo(int spJokbo) {
 }
 
 void PlayerInfo::EnableAniEJokbo(bool onOff, int spJokbo) {
-  if (own() && onOff) Place(mTEJokboAni.get(), Vector3(4, 127, 0));
+  // Above the own cards' top line, which it would hide at (4, 127).
+  if (own() && onOff) Place(mTEJokboAni.get(), Vector3(4, kOwnSpecialBannerY, 0));
   Show(mTEJokboAni.get(), onOff);
   if (!own()) EnableSPJokbo(spJokbo != 0 ? onOff : false, spJokbo);
   aniTEJokboFrame = 0;
@@ -563,11 +572,11 @@ PlayerInfo0* PlayerInfo0::Build(Transform* parent) {
   v->usIN_ICON = MakeSprite("InIcon", t, Vector3(485, -100, 0), "", 28, 28, 5);
   v->mMyTurn = MakeSprite("MyTurn", t, Vector3(440, -150, 0), "myturn", 100, 100, 5);
   v->mSetOK = MakeSprite("SetOK", t, Vector3(140, 60, -5), "Tsetok_en", 200, 80, 20);
-  v->mTEJokboAni = MakeSprite("TEJokboAni", t, Vector3(4, 127, 0), "TEJokbo0", 300, 120, 22);
+  v->mTEJokboAni = MakeSprite("TEJokboAni", t, Vector3(4, kOwnSpecialBannerY, 0), "TEJokbo0", 300, 120, 22);
   v->mAllKillAni = MakeSprite("AllKillAni", t, Vector3(140, 60, -6), "All_kill1_en", 300, 120, 23);
-  v->mTie = MakeSprite("Tie", t, Vector3(300, -30, -5), "TIE", 120, 60, 21);
-  v->mWin = MakeSprite("Win", t, Vector3(300, -30, -5), "WIN_en", 120, 60, 21);
-  v->mLose = MakeSprite("Lose", t, Vector3(300, -30, -5), "LOSE_en", 120, 60, 21);
+  v->mTie = MakeSprite("Tie", t, kOwnResultMark, "TIE", 120, 60, 21);
+  v->mWin = MakeSprite("Win", t, kOwnResultMark, "WIN_en", 120, 60, 21);
+  v->mLose = MakeSprite("Lose", t, kOwnResultMark, "LOSE_en", 120, 60, 21);
   // Above the own top card row, clear of its cards' corners.
   v->mJokbo = MakeSprite("Jokbo", t, Vector3(140, 150, -5), "JB0", 220, 34, 21);
   v->uSPJokbo = MakeSprite("SPJokbo", t, Vector3(140, -80, -34), "F_JSP0", 260, 40, 24);
@@ -592,6 +601,11 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   const float y = v->waitingPos.y;  // the seat's row
   GameObject* score = GameObject::Create("panelScore", t);
   v->panelScore = score;
+  // The score's figures at seven tenths, from its first figure's place, so
+  // that a score reads between the seat's labels and its cards.
+  const Vector3 first(v->scoreX, v->scoreY, 0);
+  score->transform()->SetLocalScale(Vector3(kSideScoreScale, kSideScoreScale, 1));
+  score->transform()->SetLocalPosition(first * (1 - kSideScoreScale));
   v->mAvataDefault = MakeSprite("AvataDefault", t, Vector3(-420, y + 10, 0), "", 70, 70, 1);
   GameObject* tex = GameObject::Create("AvataTex", t);
   tex->transform()->SetLocalPosition(Vector3(-420, y + 10, 0));
@@ -617,7 +631,10 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   v->mTie = MakeSprite("Tie", t, Vector3(-140, y + 10, -5), "TIE", 90, 44, 21);
   v->mWin = MakeSprite("Win", t, Vector3(-140, y + 10, -5), "WIN_en", 90, 44, 21);
   v->mLose = MakeSprite("Lose", t, Vector3(-140, y + 10, -5), "LOSE_en", 90, 44, 21);
-  v->mJokbo = MakeSprite("Jokbo", t, Vector3(-250, y + 70, -5), "JB0", 180, 28, 21);
+  // The hand name in the room below the seat's cards, clear of the room
+  // title and of the next seat's cards.
+  static constexpr float kJokboY[4] = {0, 113, -60, -225};
+  v->mJokbo = MakeSprite("Jokbo", t, Vector3(-240, kJokboY[v->seat()], -5), "JB0", 180, 28, 21);
   v->mStepBox = MakeSprite("StepBox", t, Vector3(-245, v->stepBoxBaseY, -1), "CA2", 175, 56, 9);
   v->mWaiting = MakeSprite("Waiting", t, v->waitingPos, "waiting_en", 140, 40, 21);
   v->mExitMark = MakeSprite("ExitMark", t, Vector3(-380, y - 20, -5), "exit_mark", 32, 32, 6);
@@ -635,6 +652,8 @@ void PlayerInfoSide::BuildWidgets(PlayerInfoSide* v, Transform* t) {
   HideUnused(v);
 }
 
-PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 125, 274, Vector3(-246, 206, 0), Vector3(-396, 206, 0)) {}
-PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -85, 64, Vector3(-246, -4, 0), Vector3(-396, -4, 0)) {}
-PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -295, -146, Vector3(-246, -214, 0), Vector3(-396, -206, -1)) {}
+// The side seats' rows, each with its score below its money and above the
+// next seat, the lowest one's on the screen; a score rises 20 as it shows.
+PlayerInfo1::PlayerInfo1() : PlayerInfoSeat(1, 92, 230, Vector3(-246, 220, 0), Vector3(-396, 220, 0)) {}
+PlayerInfo2::PlayerInfo2() : PlayerInfoSeat(2, -98, 57, Vector3(-246, 30, 0), Vector3(-396, 30, 0)) {}
+PlayerInfo3::PlayerInfo3() : PlayerInfoSeat(3, -290, -116, Vector3(-246, -160, 0), Vector3(-396, -152, -1)) {}

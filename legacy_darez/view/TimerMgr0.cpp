@@ -50,10 +50,16 @@ void TimerMgr0::EnableTimer(bool onOff, int timerEndID) {
 }
 
 void TimerMgr0::SetCoverRate(float per) {
-  if (auto* c = mCover.get()) {
-    c->width = static_cast<int>(barLength * per);
-    c->height = kCoverHeight;
-  }
+  auto* c = mCover.get();
+  if (!c) return;
+  platform::Transform* t = c->transform();
+  // Widgets are drawn centred on their place: the fill keeps its left end
+  // where it was built (or where the layout puts it) and grows to the right.
+  if (!coverStart_)
+    coverStart_ = t->localPosition() - t->localRotation() * platform::Vector3(static_cast<float>(c->width) / 2, 0, 0);
+  c->width = static_cast<int>(barLength * per);
+  c->height = kCoverHeight;
+  t->SetLocalPosition(*coverStart_ + t->localRotation() * platform::Vector3(static_cast<float>(c->width) / 2, 0, 0));
 }
 
 void TimerMgr0::SetMode(bool normalMode) {
@@ -70,10 +76,8 @@ void TimerMgr0::SetMode(bool normalMode) {
       g->transform()->SetLocalRotation(Qgnd);
     }
     if (c) {
-      c->transform()->SetLocalPosition({180, 105, -1});
-      c->width = 240;
-      c->height = kCoverHeight;
       c->transform()->SetLocalRotation(Qcvr);
+      PlaceCover({180, 105, -1});
     }
   } else {
     barLength = 480;
@@ -84,12 +88,19 @@ void TimerMgr0::SetMode(bool normalMode) {
       g->transform()->SetLocalRotation(Qgnd * turn);
     }
     if (c) {
-      c->transform()->SetLocalPosition({-320, 217, -20});
-      c->width = 480;
-      c->height = kCoverHeight;
       c->transform()->SetLocalRotation(Qcvr * turn);
+      PlaceCover({-320, 217, -20});
     }
   }
+}
+
+// A layout's place for the fill is where the full bar ends: it reaches
+// there from its left end, inside the ground.
+void TimerMgr0::PlaceCover(platform::Vector3 fullEnd) {
+  auto* c = mCover.get();
+  if (!c) return;
+  coverStart_ = fullEnd - c->transform()->localRotation() * platform::Vector3(barLength, 0, 0);
+  SetCoverRate(1);
 }
 
 void TimerMgr0::ForgetPause() {

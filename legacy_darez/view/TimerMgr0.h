@@ -3,6 +3,8 @@
 // that grows with the elapsed time, two warning beeps, and a call back to the
 // table scene when the time runs out.
 
+#include <optional>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Widgets.h"
@@ -55,6 +57,9 @@ class TimerMgr0 : public platform::Behaviour {
 
  private:
   void Tick(float dt);
+  void PlaceCover(platform::Vector3 fullEnd);
+  // The fill's left end in its parent, from which it grows.
+  std::optional<platform::Vector3> coverStart_;
   // Real time of the pause notice, and game time ticked while paused.
   double pauseRealStart_ = 0;
   double tickedWhilePaused_ = 0;

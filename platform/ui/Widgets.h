@@ -80,6 +80,42 @@ class WidgetButton : public Behaviour {
   void Awake() override;
 };
 
+// A one-line text input of the toolkit. A press on its object (its box
+// collider, through the UI camera: "OnPress") gives it the focus, a press
+// anywhere else takes it away. While focused it takes the frame's typed characters, up to
+// its character limit; Backspace removes the last one, Return submits and
+// ends the edit, Escape ends it. Focusing an input that holds only blanks
+// empties it first: a blank kept in an idle input is not typed text. Its
+// label shows the text, the end of it when it is wider than the label.
+class WidgetInput : public Behaviour {
+ public:
+  Ref<WidgetLabel> label;
+  std::string value;
+  // In characters; 0 is no limit.
+  int characterLimit = 0;
+  // Return while focused (and Submit).
+  Event<> onSubmit;
+  // The value changed, by typing or by SetValue.
+  Event<> onChange;
+
+  // The focused input, or null.
+  static WidgetInput* selection();
+  bool isSelected() const { return selection() == this; }
+  // Focuses or unfocuses this input.
+  void Select(bool on);
+  // Cut to the limit, shown; onChange when it changed.
+  void SetValue(std::string text);
+  void Submit() { onSubmit.Invoke(); }
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Set(std::string text);
+  void Refresh();
+};
+
 // Sends a message by name to a target (its own object when unset) on a
 // click, press or release.
 class WidgetButtonMessage : public Behaviour {
@@ -103,7 +139,8 @@ class WidgetCamera : public Behaviour {
   static WidgetCamera* main();
   Camera* camera() const { return GetComponent<Camera>(); }
 
-  // The nearest box collider under the screen point within reach.
+  // The box collider under the screen point within reach whose object is
+  // drawn front-most (panel depth, then widget depth), the nearest of equals.
   bool Raycast(Vector2 screen, float reach, RaycastHit& hit) const;
   // Its object's tag, or "" when nothing lies there.
   std::string RaycastTag(Vector2 screen, float reach) const;

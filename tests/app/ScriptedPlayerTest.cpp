@@ -434,4 +434,28 @@ TEST_F(ScriptedPlayerTest, TheSpriteToolkitsButtonTakesATapAndAHold) {
   EXPECT_NE(player->failure().find("takes a number of seconds"), std::string::npos) << player->failure();
 }
 
+// Typing goes to the input of either toolkit: the step taps it, types the
+// text and checks what it shows; with "submit" it presses Return after it,
+// and the input's submit runs once, with the text.
+TEST_F(ScriptedPlayerTest, TypingAndSubmittingWorkInBothToolkits) {
+  auto* rect = MakeRect(canvas, "Name", Vector2(0, 200), Vector2(300, 60));
+  rect->gameObject()->AddComponent<platform::Image>();
+  auto* field = rect->gameObject()->AddComponent<platform::InputField>();
+  std::vector<std::string> submitted;
+  field->onSubmit.Add([&](const std::string& text) { submitted.push_back("ui " + text); });
+  SpriteToolkitScene table;
+  platform::GameObject* chat = platform::GameObject::Create("Chat", table.root);
+  chat->transform()->SetPosition({-300, -200, 0});
+  chat->AddComponent<platform::BoxCollider>()->size = {200, 40, 1};
+  auto* input = chat->AddComponent<platform::WidgetInput>();
+  input->onSubmit.Add([&] { submitted.push_back("sprite " + input->value); });
+
+  Play(R"([{"type": "Canvas/Name", "text": "abc", "submit": true},
+           {"type": "Table/Chat", "text": "hello", "submit": true}])");
+  EXPECT_TRUE(player->succeeded()) << player->failure();
+  EXPECT_EQ(submitted, (std::vector<std::string>{"ui abc", "sprite hello"}));
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(input->isSelected());
+}
+
 }  // namespace

@@ -356,7 +356,7 @@ TEST_F(PanelMenuTest, HelpEntriesShowTheirBoxAndASecondPressHidesIt) {
 // again: the place counts once, so the button and the open bar's buttons lie
 // inside the table's 960×640 space.
 TEST_F(PanelMenuTest, TheButtonAndTheOpenBarLieOnTheScreenAtTheCorner) {
-  const Vector3 corner(428, 268, -50);
+  const Vector3 corner(428, Panel_Menu::kCornerY, -50);
   {
     platform::BuildScope scope;
     GameObject* root = GameObject::Create("UI");

@@ -27,12 +27,33 @@ class LegacyWindowsTest : public LegacyTableTest {
   // object's screen place.
   static void Tap(platform::GameObject* go) {
     ASSERT_NE(go, nullptr);
-    const platform::Vector3 at = platform::Camera::main()->WorldToScreenPoint(go->transform()->position());
+    TapAt(go->transform()->position());
+  }
+  // A tap at a place of the table's world.
+  static void TapAt(platform::Vector3 world) {
+    const platform::Vector3 at = platform::Camera::main()->WorldToScreenPoint(world);
     platform::Input::QueueMousePosition({at.x, at.y});
     platform::Input::QueueMouseDown(0);
     Frames(1);
     platform::Input::QueueMouseUp(0);
     Frames(1);
+  }
+  // The profile of "ann" opened by the room's answer, the help closed.
+  PANEL_UserProfile* OpenProfile() {
+    if (Panel_Help* help = Panel_Help::Instance.get(); help->isEnable()) help->EnableWindow(false);
+    Frames(25);
+    R_ID_USERINFO info;
+    info.stUSER.szID = "ann";
+    Deliver(10, info);
+    Frames(2);
+    PANEL_UserProfile* profile = PANEL_UserProfile::Instance.get();
+    EXPECT_TRUE(profile->isEnable());
+    return profile;
+  }
+  std::vector<std::int32_t> RequestIds() {
+    std::vector<std::int32_t> ids;
+    for (const auto& m : Requests()) ids.push_back(m.id);
+    return ids;
   }
 };
 
@@ -72,7 +93,12 @@ TEST_F(LegacyWindowsTest, PlayerInfoOpensTheProfileAndAHandClosesEveryInfoWindow
 TEST_F(LegacyWindowsTest, MenuBarAndBalloonDepthsFollowTheDesktopPlatform) {
   Panel_Menu* menu = Panel_Menu::_Instance.get();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->transform()->localPosition(), (platform::Vector3{428, 268, -50}));
+  EXPECT_EQ(menu->transform()->localPosition(), (platform::Vector3{428, Panel_Menu::kCornerY, -50}));
+  // The menu button lies below the room notice's row: no notice passes under it.
+  const platform::WidgetSprite* button = menu->_sprMainBtn.get();
+  const platform::WidgetLabel* notice = PANEL_ScrollMessage::Instance->ulMessage.get();
+  EXPECT_LT(button->transform()->position().y + static_cast<float>(button->height) / 2,
+            PANEL_ScrollMessage::kScrollY - static_cast<float>(notice->fontSize) / 2);
   Panel_Chat* chat = Panel_Chat::Instance.get();
   ASSERT_NE(chat, nullptr);
   for (int seat = 0; seat < Panel_Chat::kSeats; ++seat) {
@@ -206,7 +232,7 @@ TEST_F(LegacyWindowsTest, TheReplyWindowsButtonsTakeTapsOverTheProfile) {
 // With the real table view, by taps through the platform's input: a seat's
 // picture asks for that player's profile (an empty seat asks nothing), the
 // room bar's sound button opens the sound window and its help button toggles
-// the help; the sound window lies in front of the help.
+// the help, opened over the sound window and drawn over it.
 TEST_F(LegacyWindowsTest, SeatPicturesAndTheRoomBarsButtonsTakeTaps) {
   platform::Screen::SetNativeResolution(960, 640);
   Game44Scene::Register(Game44Scene::AddTableView);
@@ -237,16 +263,137 @@ TEST_F(LegacyWindowsTest, SeatPicturesAndTheRoomBarsButtonsTakeTaps) {
   tap(bar->btnHelp.get());
   EXPECT_TRUE(help->isEnable());
   Frames(12);
-  // The sound window, drawn over the help, takes a tap on its ground: it
-  // fades out, and the help beneath stays.
+  // The help, opened over the sound window, is drawn over it and takes a
+  // tap on the sound window's ground; with the help closed the ground takes
+  // it: the sound window fades out.
   Panel_SoundOption* sound = Panel_SoundOption::Instance.get();
   tap(sound->ussGround->gameObject());
-  EXPECT_EQ(sound->activeMode, 2);
+  EXPECT_NE(sound->activeMode, 2);
   EXPECT_TRUE(help->isEnable());
   tap(bar->btnHelp.get());
   EXPECT_FALSE(help->isEnable());
+  Frames(12);
+  tap(sound->ussGround->gameObject());
+  EXPECT_EQ(sound->activeMode, 2);
   ILegacyTableView::current = nullptr;
   ILegacyCardArranger::current = nullptr;
+}
+
+// Typed as a player types, through the platform's keyboard: a tap on the chat
+// input focuses it, the typed line shows (one line, cut at the input's
+// limit), Return sends it (message 13) and leaves the input blank; text typed
+// into the reply enables its Send, whose tap hands the text over and closes
+// the window.
+TEST_F(LegacyWindowsTest, AChatLineAndAReplyAreTypedAndSent) {
+  platform::Screen::SetNativeResolution(960, 640);
+  Seat({{0, "me"}, {1, "ann"}});
+  if (Panel_Help* help = Panel_Help::Instance.get(); help->isEnable()) help->EnableWindow(false);
+  Frames(25);
+  platform::WidgetInput* input = Panel_Chat::Instance->mInput.get();
+  ASSERT_NE(input, nullptr);
+  Tap(input->gameObject());
+  ASSERT_TRUE(input->isSelected());
+  EXPECT_EQ(input->value, "") << "the idle blank is no typed text";
+  platform::Input::QueueText("good [game]\t!x\b");
+  Frames(1);
+  EXPECT_EQ(input->value, "good [game]!");
+  EXPECT_EQ(input->label->text, "good [game]!");
+  platform::Input::QueueText(std::string(100, 'z'));
+  Frames(1);
+  const std::string line = "good [game]!" + std::string(Panel_Chat::kInputLimit - 12, 'z');
+  EXPECT_EQ(input->value, line);
+  EXPECT_LE(input->label->naturalWidth(), static_cast<float>(input->label->width)) << "its end shows on the ground";
+  platform::Input::QueueKeyPress(platform::KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(input->isSelected());
+  EXPECT_EQ(input->value, " ");
+  ASSERT_TRUE(WaitRequests(1));
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].id, 13);
+  EXPECT_EQ(Read<S_ID_REQ_CHAT>(sent[0]).szMSG, "good {game}!" + std::string(Panel_Chat::kInputLimit - 12, 'z'));
+
+  PANEL_UserProfile* profile = OpenProfile();
+  PANEL_MessageReply* reply = PANEL_MessageReply::Instance.get();
+  Tap(profile->ubMessage.object.get());
+  ASSERT_TRUE(reply->isEnable());
+  EXPECT_FALSE(reply->ubSend.enabled());
+  Tap(reply->uiMessage->gameObject());
+  ASSERT_TRUE(reply->uiMessage->isSelected());
+  platform::Input::QueueText("see you");
+  Frames(1);
+  EXPECT_EQ(reply->uiMessage->label->text, "see you");
+  EXPECT_TRUE(reply->ubSend.enabled()) << "the input's change enables Send";
+  platform::Input::QueueText(std::string(7, '\b'));
+  Frames(1);
+  EXPECT_FALSE(reply->ubSend.enabled());
+  platform::Input::QueueText("see you");
+  Frames(1);
+  Tap(reply->ubSend.object.get());
+  EXPECT_FALSE(reply->isEnable());
+  EXPECT_FALSE(reply->uiMessage->isSelected());
+  EXPECT_TRUE(profile->isEnable());
+}
+
+// What is drawn on top takes the tap: the reply window's ground and backdrop
+// over the profile, so the profile's Like and Close beneath take none; a
+// window opened over another is drawn over it and takes the taps there, the
+// profile's dim keeps the room bar's buttons beneath it.
+TEST_F(LegacyWindowsTest, AWindowTakesTheTapsWhereItIsDrawn) {
+  platform::Screen::SetNativeResolution(960, 640);
+  Seat({{0, "me"}, {1, "ann"}});
+  PANEL_UserProfile* profile = OpenProfile();
+  PANEL_MessageReply* reply = PANEL_MessageReply::Instance.get();
+  Tap(profile->ubMessage.object.get());
+  ASSERT_TRUE(reply->isEnable());
+  TapAt(profile->ubLike.object->transform()->position());
+  TapAt(profile->ubLike.object->transform()->position() + platform::Vector3(0, 400, 0));  // on the dim
+  TapAt(profile->window->transform()->Find("BtnClose")->position());
+  EXPECT_TRUE(reply->isEnable());
+  EXPECT_TRUE(profile->isEnable());
+  EXPECT_TRUE(RequestIds().empty()) << "no like went out";
+  Tap(reply->ubCancel.object.get());
+  ASSERT_FALSE(reply->isEnable());
+
+  // The room bar lies under the profile's dim.
+  RoomInfo* bar = RoomInfo::Instance.get();
+  Panel_SoundOption* sound = Panel_SoundOption::Instance.get();
+  Tap(bar->btnSound.get());
+  EXPECT_FALSE(sound->isEnable());
+
+  // Opened over the profile, the sound window and the help are drawn over
+  // it and take the taps where they lie.
+  const int profileDepth = profile->GetComponent<platform::WidgetPanel>()->depth;
+  bar->OnBtnSound();
+  ASSERT_TRUE(sound->isEnable());
+  EXPECT_GT(sound->GetComponent<platform::WidgetPanel>()->depth, profileDepth);
+  Frames(30);
+  const bool soundOn = sound->bSound;
+  Tap(sound->ussSound->gameObject());
+  EXPECT_NE(sound->bSound, soundOn);
+  Panel_Help* help = Panel_Help::Instance.get();
+  scene->OnBtnHelp();
+  ASSERT_TRUE(help->isEnable());
+  Frames(12);
+  EXPECT_GT(help->GetComponent<platform::WidgetPanel>()->depth, sound->GetComponent<platform::WidgetPanel>()->depth);
+  TapAt(profile->ubLike.object->transform()->position());
+  TapAt(profile->ubAddFriend.object->transform()->position());
+  EXPECT_TRUE(RequestIds().empty()) << "the help over the profile took the taps";
+  scene->OnBtnHelp();
+  Frames(12);
+  ASSERT_FALSE(help->isEnable());
+
+  // The profile opened again over the help is drawn over it: its Like takes the tap.
+  scene->OnBtnHelp();
+  Frames(12);
+  R_ID_USERINFO info;
+  info.stUSER.szID = "ann";
+  Deliver(10, info);
+  Frames(2);
+  EXPECT_GT(profile->GetComponent<platform::WidgetPanel>()->depth, help->GetComponent<platform::WidgetPanel>()->depth);
+  Frames(30);
+  TapAt(profile->ubLike.object->transform()->position());
+  EXPECT_EQ(RequestIds(), std::vector<std::int32_t>{11});
 }
 
 }  // namespace

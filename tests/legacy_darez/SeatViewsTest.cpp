@@ -52,7 +52,7 @@ TEST_F(SeatViewsTest, ScoreLabelsOnTheOwnSeatAndAnother) {
       {-445, "NG11"}, {-415, "NG1"}, {-391, "NG10"}, {-372, "NG2"}, {-342, "NG3"}};
   EXPECT_EQ(std::vector(side.begin(), side.begin() + 5), head);
   EXPECT_EQ(side.back().second, "i_gold");
-  EXPECT_EQ(Seat(2)->cScore[0]->transform()->localPosition().y, -85);
+  EXPECT_EQ(Seat(2)->cScore[0]->transform()->localPosition().y, -98);
 
   main->SetAniWinLoseScore(0, true, 1234567);
   auto own = Label(0);
@@ -102,7 +102,7 @@ TEST_F(SeatViewsTest, WaitingPulsesAndHoldsThenDisconnectEmptiesTheSeat) {
   auto* mark = Seat(1)->mWaiting.get();
   EXPECT_TRUE(mark->enabled());
   EXPECT_EQ(mark->spriteName, "waiting_en");
-  EXPECT_EQ(mark->transform()->localPosition(), Vector3(-246, 206, 0));
+  EXPECT_EQ(mark->transform()->localPosition(), Vector3(-246, 220, 0));
   float low = 1;
   int frames = 0;
   for (; frames < 200 && !(low < 0.05f && mark->color.a >= 1); ++frames) {
@@ -124,7 +124,7 @@ TEST_F(SeatViewsTest, WaitingPulsesAndHoldsThenDisconnectEmptiesTheSeat) {
 
   main->ShowDisconnect(1, true);
   EXPECT_EQ(mark->spriteName, "K_DISCONNECT");
-  EXPECT_EQ(mark->transform()->localPosition(), Vector3(-396, 206, 0));
+  EXPECT_EQ(mark->transform()->localPosition(), Vector3(-396, 220, 0));
   EXPECT_EQ(Seat(1)->mAvata->spriteName, "CT4");
   EXPECT_TRUE(Seat(1)->mID->text.empty());
   EXPECT_FALSE(main->CheckPlayerIsInGame(1));
@@ -141,7 +141,7 @@ TEST_F(SeatViewsTest, WaitingPulsesAndHoldsThenDisconnectEmptiesTheSeat) {
   main->ShowDisconnect(0, true);
   EXPECT_EQ(Seat(0)->mAuto.get(), nullptr) << "no auto-play mark on the own seat";
   main->ShowDisconnect(3, true);
-  EXPECT_EQ(Seat(3)->mWaiting->transform()->localPosition(), Vector3(-396, -206, -1));
+  EXPECT_EQ(Seat(3)->mWaiting->transform()->localPosition(), Vector3(-396, -152, -1));
 }
 
 TEST_F(SeatViewsTest, StepBoxesFrameTheLineBeingCompared) {
@@ -153,8 +153,8 @@ TEST_F(SeatViewsTest, StepBoxesFrameTheLineBeingCompared) {
   };
   const Case cases[] = {
       {0, 0, {140, -159, -1}, "CA0", 392, 100}, {0, 1, {140, -71, -1}, "CA0", 392, 100},
-      {0, 2, {80, 17, -1}, "CA1", 274, 100},    {1, 2, {-268, 274, -1}, "CA3", 130, 56},
-      {2, 1, {-245, 20, -1}, "CA2", 175, 56},   {3, 0, {-245, -234, -1}, "CA2", 175, 56},
+      {0, 2, {80, 17, -1}, "CA1", 274, 100},    {1, 2, {-258, 230, -1}, "CA3", 130, 44},
+      {2, 1, {-235, 31, -1}, "CA2", 175, 44},   {3, 0, {-235, -168, -1}, "CA2", 175, 44},
   };
   for (const Case& c : cases) {
     main->SetPlayerStepBox(c.seat, true, c.step);
@@ -249,9 +249,10 @@ TEST_F(SeatViewsTest, SpriteNamesFollowTheLanguage) {
     Seat(2)->EnableAniEJokbo(true, 13);
     EXPECT_EQ(Seat(2)->mTEJokboAni->spriteName, c.language == LANGUAGE::ENGLISH ? "TEJokbo0" : "TEJokbo_13_0");
   }
-  // The own frames run through five names, one each 0.1 s.
+  // The own frames run through five names, one each 0.1 s, above the own
+  // cards' top line.
   Seat(0)->EnableAniEJokbo(true, 13);
-  EXPECT_EQ(Seat(0)->mTEJokboAni->transform()->localPosition(), Vector3(4, 127, 0));
+  EXPECT_EQ(Seat(0)->mTEJokboAni->transform()->localPosition(), Vector3(4, 187, 0));
   Frames(7);
   EXPECT_EQ(Seat(0)->mTEJokboAni->spriteName, "TEJokbo1");
 }

@@ -1,8 +1,11 @@
 #include "legacy_darez/view/TimerMgr0.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "legacy_darez/media/SOUND.h"
+#include "legacy_darez/view/LegacyTableView.h"
 #include "platform/engine/Time.h"
 #include "platform/media/Audio.h"
 #include "tests/support/EngineFixture.h"
@@ -155,25 +158,71 @@ TEST_F(TimerMgr0Test, APauseOutsideTheRunningTimerIsNotCaughtUp) {
   }
 }
 
+// Where a bar sprite lies in its parent along its own length: from its
+// start to its end, as drawn centred on its place.
+std::pair<platform::Vector3, platform::Vector3> Ends(const platform::WidgetSprite& s) {
+  const platform::Transform* t = s.transform();
+  const platform::Vector3 half = t->localRotation() * platform::Vector3(static_cast<float>(s.width) / 2, 0, 0);
+  return {t->localPosition() - half, t->localPosition() + half};
+}
+
+void ExpectNear(platform::Vector3 a, platform::Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 0.01);
+  EXPECT_NEAR(a.y, b.y, 0.01);
+  EXPECT_NEAR(a.z, b.z, 0.01);
+}
+
+// In both layouts the fill reaches the layout's place for the full bar's end
+// and grows from the bar's start, inside its ground.
 TEST_F(TimerMgr0Test, BothLayouts) {
   timer->SetMode(false);
   EXPECT_FALSE(timer->typeNormal);
   EXPECT_EQ(timer->barLength, 480);
   EXPECT_EQ(timer->mGround->transform()->localPosition(), (platform::Vector3{-320, -24, -20}));
-  EXPECT_EQ(timer->mCover->transform()->localPosition(), (platform::Vector3{-320, 217, -20}));
   EXPECT_EQ(timer->mGround->width, 500);
   EXPECT_NEAR(timer->mCover->transform()->localEulerAngles().z, 90, 0.01);
+  EXPECT_EQ(timer->mCover->width, 480);
+  ExpectNear(Ends(*timer->mCover).second, {-320, 217, -20});
+  ExpectNear(Ends(*timer->mCover).first, {-320, -263, -20});
   timer->SetCoverRate(0.5f);
   EXPECT_EQ(timer->mCover->width, 240);
   EXPECT_EQ(timer->mCover->height, 22);
+  ExpectNear(Ends(*timer->mCover).first, {-320, -263, -20});
 
   timer->SetMode(true);
   EXPECT_EQ(timer->barLength, 240);
   EXPECT_EQ(timer->mGround->transform()->localPosition(), (platform::Vector3{60, 105, -1}));
-  EXPECT_EQ(timer->mCover->transform()->localPosition(), (platform::Vector3{180, 105, -1}));
   EXPECT_EQ(timer->mGround->width, 250);
   EXPECT_EQ(timer->mGround->height, 34);
   EXPECT_NEAR(timer->mCover->transform()->localEulerAngles().z, 0, 0.01);
+  ExpectNear(Ends(*timer->mCover).second, {180, 105, -1});
+  timer->SetCoverRate(0.25f);
+  ExpectNear(Ends(*timer->mCover).first, {-60, 105, -1});
+  ExpectNear(Ends(*timer->mCover).second, {0, 105, -1});
+}
+
+// On the table's own bar: at 21 s of 30 the fill covers 70 % of the bar from
+// its left end, inside the ground.
+TEST_F(TimerMgr0Test, TheTablesFillGrowsFromTheLeftEndInsideItsGround) {
+  platform::Destroy(timer->gameObject());
+  Frames(1);
+  LegacyTableView view = LegacyTableView::Build(nullptr);
+  Frames(1);
+  timer = view.timer;
+  ASSERT_EQ(TimerMgr0::Instance.get(), timer);
+  timer->SetTotTimer(30);
+  timer->EnableTimer(true, 0);
+  const auto [groundStart, groundEnd] = Ends(*timer->mGround);
+  const float start = Ends(*timer->mCover).first.x;
+  EXPECT_GE(start, groundStart.x);
+  EXPECT_LE(Ends(*timer->mCover).second.x, groundEnd.x);
+  FramesUntil([&] { return timer->curTime >= 21; }, 2000);
+  const auto [fillStart, fillEnd] = Ends(*timer->mCover);
+  EXPECT_FLOAT_EQ(fillStart.x, start);
+  EXPECT_NEAR((fillEnd.x - fillStart.x) / timer->barLength, timer->curTime / 30, 0.01);
+  EXPECT_GE(fillStart.x, groundStart.x);
+  EXPECT_LE(fillEnd.x, groundEnd.x);
+  timer->EnableTimer(false, 0);
 }
 
 }  // namespace

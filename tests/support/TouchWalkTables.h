@@ -59,6 +59,13 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
        "shown Game44/PANEL_MessageReply/Window"},
       {"Game44", "Game44/PANEL_UserProfile/Window/BtnMessage", "under the reply window opened from the profile", "*",
        "shown Game44/PANEL_MessageReply/Window"},
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnLike", "under the reply window opened from the profile", "*",
+       "shown Game44/PANEL_MessageReply/Window"},
+      {"Game44", "Game44/PANEL_UserProfile/Window/BtnClose", "under the reply window opened from the profile", "*",
+       "shown Game44/PANEL_MessageReply/Window"},
+      // The legacy table's message box shows over its windows and takes the taps where it lies.
+      {"Game44", "Game44/Panel_Help/Main/*", "under the message box shown over the table", "*",
+       "shown Game44/PANMsgBox/Window"},
       // The news ticker waits above the screen until a line comes.
       {"*", "Canvas/Ticker", "waiting above the screen for a line", "*", "off the screen"},
       // The home game list shows its first buttons; a drag scrolls to the rest.
@@ -114,6 +121,29 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
        "raise-dragged"},
       {"Game38", "World/Seats/Views/GamePlayer(15)/View", "under the own-seat pointer after sitting down",
        "raise-dragged"},
+      // The legacy table's notice enters at the screen's right edge and
+      // leaves at its left, read as it scrolls across.
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling in from the right edge", "stopped"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "emoticon"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "sound-option"},
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling out at the left edge", "menu-open"},
+      // The legacy table's help opens over the table at its start and covers
+      // what lies beneath it until it is closed.
+      {"Game44", "Game44/Panel_Chat/BTNEmo", "under the open help window", "*", "shown Game44/Panel_Help/Main"},
+      {"Game44", "Game44/TableView/PlayerInfo0/Avata", "under the open help window", "*",
+       "shown Game44/Panel_Help/Main"},
+      {"Game44", "Game44/TableView/PlayerInfo0/AvataDefault", "under the open help window", "*",
+       "shown Game44/Panel_Help/Main"},
+      // The table's message box shows over its windows, which it dims.
+      {"Game44", "Game44/Panel_Help/Main/*", "under the message box shown over the table", "*",
+       "shown Game44/PANMsgBox/Window"},
+      // The sound window's ground closes it where no switch lies on it.
+      {"Game44", "Game44/Panel_SoundOption/Window/Ground", "the window's ground beneath its own switches", "*",
+       "shown Game44/Panel_SoundOption/Window"},
+      // The all-kill ceremony passes over the beaten seat's opened cards for
+      // its moment.
+      {"Game44", "Game44/TableView/CardMgr/upCardTable/Card(Clone)", "under the all-kill ceremony for its moment",
+       "all-kill"},
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},

@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
                          testing::Values("demo", "re-entry", "hand-end", "banting", "domino", "gin", "domino99",
                                          "holdem", "animaldice", "darez1-silent", "darez1-hand", "domino-away",
                                          "banting-full", "holdem-full", "domino99-full", "animaldice-full",
-                                         "animaldice-full-places"),
+                                         "animaldice-full-places", "darez1-full"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)
@@ -430,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest,
                                          "domino99", "holdem", "animaldice", "guild", "minigames", "highlow",
                                          "pointshop", "guild-newcomer", "darez1-silent", "snail", "darez1-hand",
                                          "domino-away", "must-update", "banting-full", "holdem-full",
-                                         "domino99-full", "animaldice-full", "animaldice-full-places"),
+                                         "domino99-full", "animaldice-full", "animaldice-full-places",
+                                         "darez1-full"),
                          [](const auto& info) {
                            std::string n = info.param;
                            for (char& c : n)

@@ -167,6 +167,94 @@ TEST_F(WorldInputTest, SpriteToolkitCameraSendsMessagesAndFindsTags) {
   EXPECT_EQ(ui->RaycastTag({640, 360}, 2), "");
 }
 
+// The toolkit draws by panel depth, then widget depth: the collider of what
+// is drawn in front takes the press, wherever it lies along the view; of
+// equals the nearest.
+TEST_F(WorldInputTest, SpriteToolkitPressesGoToWhatIsDrawnInFront) {
+  cam->gameObject()->AddComponent<WidgetCamera>();
+  auto* table = GameObject::Create("Table");
+  table->AddComponent<WidgetPanel>()->depth = 0;
+  auto* window = GameObject::Create("Window");
+  auto* windowPanel = window->AddComponent<WidgetPanel>();
+  windowPanel->depth = 10;
+  auto button = [](GameObject* parent, const char* name, float z, int depth, int* clicks) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition({0, 0, z});
+    go->AddComponent<BoxCollider>()->size = {2, 2, 0.1f};
+    go->AddComponent<WidgetSprite>()->depth = depth;
+    go->AddComponent<WidgetButton>()->onClick.Add([clicks] { ++*clicks; });
+    return go;
+  };
+  int like = 0, ground = 0, send = 0;
+  button(table, "Like", -9, 5, &like);         // nearest, in the table's panel
+  button(window, "Ground", -1, 1, &ground);    // the window's ground, far back
+  GameObject* sendGo = button(window, "Send", -1, 0, &send);
+  Frames(1);
+  Tap({640, 360});
+  EXPECT_EQ(ground, 1) << "the window's ground is drawn over the table";
+  EXPECT_EQ(like + send, 0);
+  sendGo->GetComponent<WidgetSprite>()->depth = 1;  // drawn level with the ground: the nearer one
+  sendGo->transform()->SetPosition({0, 0, -2});
+  Tap({640, 360});
+  EXPECT_EQ(send, 1);
+  windowPanel->depth = -1;  // the window sunk under the table
+  Tap({640, 360});
+  EXPECT_EQ(like, 1);
+}
+
+// The toolkit's one-line input: a press focuses it (an idle blank is no typed
+// text), it takes the typed characters up to its limit and no control
+// characters, shows the end of a text wider than its label, Backspace takes
+// one back, Return submits and ends the edit, Escape or a press elsewhere
+// ends it.
+TEST_F(WorldInputTest, SpriteToolkitInputTakesTheFocusTypedTextAndReturn) {
+  cam->gameObject()->AddComponent<WidgetCamera>();
+  auto* go = GameObject::Create("Input");
+  go->transform()->SetPosition({0, 0, -1});
+  go->AddComponent<BoxCollider>()->size = {2, 1, 0.1f};
+  auto* input = go->AddComponent<WidgetInput>();
+  input->label = GameObject::Create("Label", go)->AddComponent<WidgetLabel>();
+  input->label->SetDimensions(60, 20);  // six characters of a 20-point font
+  input->characterLimit = 8;
+  int changes = 0, submits = 0;
+  input->onChange.Add([&] { ++changes; });
+  input->onSubmit.Add([&] { ++submits; });
+  input->SetValue(" ");
+  Frames(1);
+  Input::QueueText("lost");
+  Frames(1);
+  EXPECT_EQ(input->value, " ") << "typing reaches no input without the focus";
+
+  Tap({640, 360});
+  ASSERT_TRUE(input->isSelected());
+  EXPECT_EQ(input->value, "");
+  Input::QueueText("abc\tdefghij");
+  Frames(1);
+  EXPECT_EQ(input->value, "abcdefgh");
+  EXPECT_EQ(input->label->text, "cdefgh");
+  Input::QueueText("\b");
+  Frames(1);
+  EXPECT_EQ(input->value, "abcdefg");
+  Input::QueueKeyPress(KeyCode::Escape);
+  Frames(1);
+  EXPECT_FALSE(input->isSelected());
+
+  Tap({640, 360});
+  EXPECT_EQ(input->value, "abcdefg") << "typed text stays on focusing";
+  Tap({100, 100});
+  EXPECT_FALSE(input->isSelected());
+  Tap({640, 360});
+  Input::QueueKeyPress(KeyCode::Return);
+  Frames(1);
+  EXPECT_EQ(submits, 1);
+  EXPECT_FALSE(input->isSelected());
+  EXPECT_EQ(changes, 4);  // the blank set, emptied on focus, typed, one taken back
+
+  input->SetEnabled(false);
+  Tap({640, 360});
+  EXPECT_FALSE(input->isSelected());
+}
+
 TEST_F(WorldInputTest, SpriteToolkitWidgetsMeasureAndFade) {
   auto* panelGo = GameObject::Create("Panel");
   auto* panel = panelGo->AddComponent<WidgetPanel>();
