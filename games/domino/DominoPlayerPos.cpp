@@ -102,6 +102,7 @@ void Domino_PlayerPos::Update() {
 void Domino_PlayerPos::LateUpdate() {
   FollowText(scorePlate.get(), scoreText.get());
   FollowText(multiPlate.get(), multiText.get());
+  FollowText(moneyPlate.get(), moneyText.get());
 }
 
 // ---- Layout -------------------------------------------------------------------
@@ -525,6 +526,7 @@ Domino_PlayerPos* Domino_PlayerPos::Build(platform::GameObject* parent, platform
     seat->scoreText = text("ScoreText", 28, 0);
     seat->multiPlate = plate("MultiPlate");
     seat->multiText = text("MultiText", 30, 0);
+    seat->moneyPlate = plate("MoneyPlate");
     seat->moneyText = text("MoneyText", 30, kMoneyTextY);
     auto* win = platform::GameObject::Create("WinSpine" + std::to_string(position), uiParent);
     win->AddComponent<platform::RectTransform>()->SetSizeDelta({220, 220});

@@ -53,10 +53,10 @@ class Domino_PlayerPos : public ResourceItemBase {
   float scoreTextUpHeight = 37.5f;
   float scoreTextUpScale = 1.4f;
   platform::Ref<platform::Text> scoreText, multiText, moneyText;
-  // Dark plates under the count and the multiplier, so that their white
+  // Dark plates under the count, the multiplier and the money, so that their white
   // digits read over any photo (the letter of a player without one is white
   // too); each follows its text's place, size, alpha and visibility.
-  platform::Ref<platform::Image> scorePlate, multiPlate;
+  platform::Ref<platform::Image> scorePlate, multiPlate, moneyPlate;
   std::string winMoneyFont = "WinMoney";
   std::string loseMoneyFont = "LoseMoney";
   platform::Ref<GameUserPosition> userPos;

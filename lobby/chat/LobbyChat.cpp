@@ -8,6 +8,7 @@
 #include "lobby/LobbyReq.h"
 #include "lobby/chat/LobbyChatLinks.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/tween/CC.h"
 #include "wire/lobby/LobbyChatMessages.h"
 #include "wire/lobby/ProfileMessages.h"
@@ -170,11 +171,69 @@ void LobbyChatPanel::Send() {
   if (chat && input) chat->SendChatMessage(*input);
 }
 
+namespace {
+
+// The glyphs of a parsed text from `first` on, written back as markup: each
+// run of one colour in its tag, every character literal.
+std::string MarkupFrom(const platform::ParsedRichText& parsed, std::size_t first) {
+  std::string out, run;
+  std::string colour;
+  auto flush = [&] {
+    if (!run.empty()) out += "<color=#" + colour + ">" + platform::RichLiteral(run) + "</color>";
+    run.clear();
+  };
+  for (std::size_t i = first; i < parsed.glyphs.size(); ++i) {
+    const platform::RichGlyph& g = parsed.glyphs[i];
+    if (g.lineBreak) {
+      flush();
+      out += "\n";
+      continue;
+    }
+    if (g.isSprite || g.text.empty()) continue;
+    const std::string c = platform::ColorUtility::ToHtmlStringRGBA(g.color);
+    if (c != colour) {
+      flush();
+      colour = c;
+    }
+    run += g.text;
+  }
+  flush();
+  return out;
+}
+
+}  // namespace
+
 void LobbyChatPanel::Show(const std::deque<std::string>& lines) {
   if (!text) return;
+  // The newest lines whose wrapped rows fit the log's height, newest at the
+  // bottom; nothing shows above the log. A newest line taller than the log
+  // alone shows its last rows that fit.
+  const platform::RectTransform* rect = text->rectTransform();
+  const float height = rect ? rect->rect().height : 0;
+  auto fits = [&](std::string candidate) {
+    text->SetText(std::move(candidate));
+    return height <= 0 || text->renderedHeight() <= height + 0.01f;
+  };
   std::string shown;
-  for (std::size_t i = lines.size() > lineCount ? lines.size() - lineCount : 0; i < lines.size(); ++i)
-    shown += lines[i] + "\n";
+  std::size_t taken = 0;
+  for (std::size_t i = lines.size(); i-- > 0 && taken < lineCount; ++taken) {
+    std::string candidate = shown.empty() ? lines[i] : lines[i] + "\n" + shown;
+    if (!fits(candidate)) break;
+    shown = std::move(candidate);
+  }
+  if (taken == 0 && !lines.empty()) {
+    text->SetText(lines.back());
+    const platform::ParsedRichText parsed = text->parsed();
+    const platform::TextLayout layout = text->layout();
+    shown.clear();
+    for (std::size_t row = 1; row < layout.lines.size(); ++row) {
+      std::string tail = MarkupFrom(parsed, static_cast<std::size_t>(layout.lines[row].firstGlyph));
+      if (fits(tail)) {
+        shown = std::move(tail);
+        break;
+      }
+    }
+  }
   text->SetText(std::move(shown));
 }
 

@@ -53,10 +53,12 @@ GameObject* ItemSkeletal(platform::Transform* parent) {
   return root;
 }
 
-void BuildEmoticonPanel(GameObject* popup, LobbyEmoticon* panel) {
+// The emoticon panel's pages, and its two tab buttons on the tab bar along
+// the popup's top edge, which shows with the emoticon side.
+void BuildEmoticonPanel(GameObject* tabBar, LobbyEmoticon* panel) {
   GameObject* root = panel->gameObject();
-  panel->tab1 = Tap("Tab1", root, At(0, 1, 90, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(0); });
-  panel->tab2 = Tap("Tab2", root, At(0, 1, 260, -30, 160, 50), "btn_tab", [panel] { panel->SetTab(1); });
+  panel->tab1 = Tap("Tab1", tabBar, At(0, 0.5f, 90, 0, 160, 50), "btn_tab", [panel] { panel->SetTab(0); });
+  panel->tab2 = Tap("Tab2", tabBar, At(0, 0.5f, 260, 0, 160, 50), "btn_tab", [panel] { panel->SetTab(1); });
   GameObject* page1 = ui::Node("Emoticon1", root, At(0.5f, 0.5f, 0, -30, 560, 300));
   GameObject* page2 = ui::Node("Emoticon2", root, At(0.5f, 0.5f, 0, -30, 560, 300));
   panel->emoticon1 = page1;
@@ -78,7 +80,6 @@ void BuildEmoticonPanel(GameObject* popup, LobbyEmoticon* panel) {
   }
   panel->itemOldTemplate = platform::Template("LobbyEmoticonItemOld", ItemOld);
   panel->itemTemplate = platform::Template("LobbyEmoticonItem", ItemSkeletal);
-  (void)popup;
 }
 
 }  // namespace
@@ -124,10 +125,7 @@ void LobbyChatView::Build(GameObject* lobby) {
   auto* emoticon = emoticonRoot->AddComponent<LobbyEmoticon>();
   emoticon->myTransform = me->transform();
   popup->emoticon = emoticonRoot;
-  BuildEmoticonPanel(popupRoot, emoticon);
-  // The tab buttons sit on the tab bar, shown with the emoticon side.
-  emoticon->tab1->transform()->SetParent(tab->transform(), false);
-  emoticon->tab2->transform()->SetParent(tab->transform(), false);
+  BuildEmoticonPanel(tab, emoticon);
 
   Tap("OpenChat", strip, At(1, 0.5f, -70, 20, 110, 44), "btn_chat", [popup] { popup->OpenChat(); });
   Tap("OpenEmoticon", strip, At(1, 0.5f, -70, -30, 110, 44), "btn_emoticon", [popup] { popup->OpenEmo(); });
@@ -138,13 +136,14 @@ void LobbyChatView::Build(GameObject* lobby) {
   popupRoot->SetActive(false);
 }
 
-LobbyChatPanel* LobbyChatView::BuildPanel(GameObject* parent, std::size_t lines) {
+LobbyChatPanel* LobbyChatView::BuildPanel(GameObject* parent, std::size_t lines, float topInset) {
   GameObject* root = ui::Node("Chat", parent, Fill());
   auto* panel = root->AddComponent<LobbyChatPanel>();
   panel->lineCount = lines;
-  // The log above the input row; the row along the bottom, 40 high, with the
-  // field left of the send button.
-  panel->text = LogLabel("Log", root, ui::Rect{{0, 0}, {1, 1}, {0, 22}, {-16, -56}}, 16);
+  // The log between the input row and the top inset; the row along the
+  // bottom, 40 high, with the field left of the send button.
+  constexpr float kBelow = 50;
+  panel->text = LogLabel("Log", root, ui::Rect{{0, 0}, {1, 1}, {0, (kBelow - topInset) / 2}, {-16, -(kBelow + topInset)}}, 16);
   panel->text->raycastTarget = false;
   GameObject* row = ui::Node("InputRow", root, ui::Rect{{0, 0}, {1, 0}, {0, 26}, {-12, 40}});
   panel->input = ui::InputNode("Input", row, ui::Rect{{0, 0}, {1, 1}, {-37, 0}, {-74, 0}}, "input_chat", 16);

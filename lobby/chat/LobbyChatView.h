@@ -20,7 +20,8 @@ struct LobbyChatView {
 
   static void Build(platform::GameObject* lobby);
   // The lobby chat's panel for a mini-game popup, as `parent`'s child "Chat"
-  // filling it: the log's last `lines` lines over the line input and its send
-  // button (the popup draws the panel's back).
-  static LobbyChatPanel* BuildPanel(platform::GameObject* parent, std::size_t lines);
+  // filling it: the log's newest lines that fit (at most `lines`) over the
+  // line input and its send button, `topInset` clear above the log for what
+  // the popup puts there (the popup draws the panel's back).
+  static LobbyChatPanel* BuildPanel(platform::GameObject* parent, std::size_t lines, float topInset = 6);
 };

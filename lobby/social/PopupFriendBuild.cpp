@@ -90,12 +90,24 @@ InputField* Input(const std::string& name, GameObject* parent, const ui::Rect& r
 GameObject* PopupFriend::Build(Transform* parent) {
   GameObject* root = socialui::Frame("Friend", parent, {980, 620});
   auto* p = root->AddComponent<PopupFriend>();
-  const char* tabs[] = {"TabFriend", "TabMessage", "TabBlock"};
+  // Each tab says what it shows: the friends and message tabs by their texts
+  // of the text tables, the blocked users' tab by its picture's caption (the
+  // tables have no text for it).
+  struct TabLook {
+    const char* name;
+    const char* sprite;
+    const char* key;  // none: the picture's caption
+  };
+  const TabLook tabs[] = {{"TabFriend", "btn_tab", "T_FRIEND"},
+                          {"TabMessage", "btn_tab", "T_RECEIVE_MESSAGE"},
+                          {"TabBlock", "btn_tab_block", nullptr}};
   void (PopupFriend::*handlers[])() = {&PopupFriend::OnFriend, &PopupFriend::OnMessage, &PopupFriend::OnBlock};
   for (int i = 0; i < 3; ++i) {
-    p->tapList.emplace_back(Tap(tabs[i], root, At(0, 1, 110.0f + 200.0f * i, -40, 190, 60), "btn_tab",
-                                [p, h = handlers[i]] { (p->*h)(); }));
-    GameObject* view = ui::Node(std::string("View") + (tabs[i] + 3), root, Fill());
+    Button* tab = Tap(tabs[i].name, root, At(0, 1, 110.0f + 200.0f * i, -40, 190, 60), tabs[i].sprite,
+                      [p, h = handlers[i]] { (p->*h)(); });
+    if (tabs[i].key) ui::KeyTextNode("Label", tab->gameObject(), Fill(), 22, tabs[i].key);
+    p->tapList.emplace_back(tab);
+    GameObject* view = ui::Node(std::string("View") + (tabs[i].name + 3), root, Fill());
     view->SetActive(false);
     p->viewList.emplace_back(view);
   }

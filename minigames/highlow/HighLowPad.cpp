@@ -544,10 +544,11 @@ platform::Template BetHistoryCell() {
   return platform::Template("HighLowBetHistoryItem", [](platform::Transform* parent) {
     GameObject* row = ui::Node("HighLowBetHistoryItem", parent ? parent->gameObject() : nullptr, At(0.5f, 1, 0, 0, 200, 30));
     auto* item = row->AddComponent<HighLowBetHistoryItem>();
-    item->gameIdx = ui::TextNode("GameIdx", row, At(0, 0.5f, 30, 0, 60, 28), 14);
-    item->time = ui::TextNode("Time", row, At(0, 0.5f, 95, 0, 70, 28), 12);
-    item->betPos = ui::ImageNode("BetPos", row, At(1, 0.5f, -80, 0, 20, 20), "hl_hist_low");
-    item->gold = ui::TextNode("Gold", row, At(1, 0.5f, -35, 0, 70, 28), 14);
+    // Round, time, the winning side's mark and the amount side by side.
+    item->gameIdx = ui::TextNode("GameIdx", row, At(0, 0.5f, 24, 0, 44, 28), 14);
+    item->time = ui::TextNode("Time", row, At(0, 0.5f, 76, 0, 60, 28), 12);
+    item->betPos = ui::ImageNode("BetPos", row, At(0, 0.5f, 116, 0, 20, 20), "hl_hist_low");
+    item->gold = ui::TextNode("Gold", row, At(1, 0.5f, -37, 0, 72, 28), 14);
     return row;
   });
 }
@@ -669,10 +670,11 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
   auto* buttons = body->AddComponent<HighlowBetButton>();
   pad->betButton = buttons;
   for (int i = 0; i < 3; ++i) {
-    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), panelNode, ui::At(0.5f, 0.5f, -150.0f + 150 * i, -20, 120, 80),
+    // A chip as tall as wide, its amount inside the chip's inner disc.
+    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), panelNode, ui::At(0.5f, 0.5f, -150.0f + 150 * i, -30, 120, 120),
                                 kChipSprites[i]);
     panel->betButtonIndex.push_back(i);
-    panel->betLabelList.emplace_back(ui::TextNode("Value", chip->gameObject(), ui::Fill(), 22));
+    panel->betLabelList.emplace_back(ui::TextNode("Value", chip->gameObject(), ui::At(0.5f, 0.5f, 0, 0, 66, 24), 18));
     chip->onClick.Add([panel, i] { panel->OnClick(static_cast<std::size_t>(i)); });
     pad->betButtons.emplace_back(chip);
     buttons->betGoldBtnList.emplace_back(chip);
@@ -786,9 +788,11 @@ platform::GameObject* HighLowMainPad::Build(platform::Transform* parent) {
 
   // The mini chat's panel, the lobby chat with its own line input, and its
   // open button, remembered closed or open.
-  GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -330, 150, 260, 120));
+  // Between the third chip and the bet list, under the High button; its
+  // close button in the top corner, above the log.
+  GameObject* chatPanel = ui::Node("ChatPanel", body, ui::At(1, 0, -310, 130, 220, 230));
   ui::ImageNode("Back", chatPanel, ui::Fill(), "hl_chat_back", platform::Color(0, 0, 0, 0.35f))->raycastTarget = false;
-  pad->chat = LobbyChatView::BuildPanel(chatPanel, kChatPanelLines);
+  pad->chat = LobbyChatView::BuildPanel(chatPanel, kChatPanelLines, 40);
   auto* openChat = ui::ButtonNode("ChatOpen", body, ui::At(1, 0, -230, 110, 56, 40), "hl_btn_chat");
   openChat->gameObject()->SetActive(false);
   auto* chat = body->AddComponent<HighLowChatBtnSet>();

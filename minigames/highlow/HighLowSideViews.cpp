@@ -253,7 +253,8 @@ void HighLowBetItem::UpdateContent(const BetListItemInfo& item) {
   if (highLow) {
     const bool highSide = item.betPos == 2;
     highLow->text = CoreHooks::Text(highSide ? "MINIGAME_DICE_HIGH" : "MINIGAME_DICE_LOW");
-    highLow->color = highSide ? platform::Color::red() : platform::Color::yellow();
+    // A light red, which reads over the list's dark back.
+    highLow->color = highSide ? platform::Color(1, 0.4f, 0.4f, 1) : platform::Color::yellow();
   }
   if (nick) nick->text = item.nick;
   if (gold) gold->text = N0(item.gold);

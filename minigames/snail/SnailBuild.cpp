@@ -126,7 +126,7 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     // The colour's own shade over the button, dark enough for the white
     // amounts on it.
     ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "white",
-                  Color{kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.8f})
+                  Color{kLaneColours[i].r * 0.45f, kLaneColours[i].g * 0.45f, kLaneColours[i].b * 0.45f, 0.8f})
         ->raycastTarget = false;
     colour->colorBtn = button;
     colour->colorBtnOver = ui::ImageNode("Over", panel, ui::Fill(), "snail_color_over", Color{1, 1, 1, 0});
@@ -147,10 +147,12 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
   GameObject* chipPad = betPad->bettingPad->gameObject();
   for (int i = 0; i < 6; ++i) {
     const float x = -450.0f + 150.0f * static_cast<float>(i);
-    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), chipPad, ui::At(0.5f, 0.5f, x, 40, 130, 90),
+    // A chip as tall as wide, its amount inside the chip's inner disc.
+    auto* chip = ui::ButtonNode("Chip" + std::to_string(i), chipPad, ui::At(0.5f, 0.5f, x, 35, 130, 130),
                                 "snail_chip_" + std::to_string(i));
     betPad->betBtns[static_cast<std::size_t>(i)] = chip;
-    betPad->betBtnTexts[static_cast<std::size_t>(i)] = ui::TextNode("Value", chip->gameObject(), ui::Fill(), 22);
+    betPad->betBtnTexts[static_cast<std::size_t>(i)] =
+        ui::TextNode("Value", chip->gameObject(), ui::At(0.5f, 0.5f, 0, 0, 72, 24), 18);
     const std::size_t idx = static_cast<std::size_t>(i);
     chip->onClick.Add([betPad, idx] { betPad->OnBetBtn(idx); });
   }
@@ -205,55 +207,52 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   }
   pad->miniHistory = mini;
 
-  // The toggles down the right edge, then their panels.
+  // The toggles along the top, then their panels. The four panels may be
+  // open together: the bet list and the chat down the left side, the history
+  // in the middle under the countdown, the ranking down the right side, all
+  // between the toggles and the colour panels.
   // The bet list is asked for once its panel has opened.
   pad->betListBtn = Toggle("BetListBtn", body, ui::At(1, 1, -590, -40, 80, 50), pad, {}, [pad] { pad->OnBetListBtn(); });
   pad->chatBtn = Toggle("ChatBtn", body, ui::At(1, 1, -500, -40, 80, 50), pad, [pad] { pad->OnChatBtn(); });
   pad->historyBtn = Toggle("HistoryBtn", body, ui::At(1, 1, -410, -40, 80, 50), pad, [pad] { pad->OnHistoryBtn(); });
   pad->rankBtn = Toggle("RankBtn", body, ui::At(1, 1, -320, -40, 80, 50), pad, [pad] { pad->OnRankBtn(); });
-  // The history and ranking panels share their place: opening one closes the other.
-  platform::Ref<SnailToggleBtn> historyRef(pad->historyBtn.get()), rankRef(pad->rankBtn.get());
-  pad->historyBtn->onEvent.Add([rankRef] {
-    if (rankRef && rankRef->bOn) rankRef->Set(false);
-  });
-  pad->rankBtn->onEvent.Add([historyRef] {
-    if (historyRef && historyRef->bOn) historyRef->Set(false);
-  });
-
-  GameObject* betListPanel = Panel("BetListPanel", body, ui::At(0, 0.5f, 180, 60, 340, 440), pad->betListBtn.get());
+  // Left, under the mini history: the bet list, its close button above the list.
+  GameObject* betListPanel = Panel("BetListPanel", body, ui::At(0, 1, 160, -185, 310, 230), pad->betListBtn.get());
   auto* list = ReuseScroller::BuildVerticalList<SnailBetListController>("List", betListPanel,
-                                                                        ui::At(0.5f, 0.5f, 0, -20, 320, 380), 40, 4);
+                                                                        ui::At(0.5f, 0.5f, 0, -20, 300, 180), 40, 4);
   list->pad = pad;
   list->cellObject = platform::Template("SnailBetItem", [](platform::Transform* p) {
-    GameObject* o = ui::Node("SnailBetItem", p->gameObject(), ui::At(0.5f, 1, 0, 0, 320, 40));
+    GameObject* o = ui::Node("SnailBetItem", p->gameObject(), ui::At(0.5f, 1, 0, 0, 300, 40));
     auto* cell = o->AddComponent<SnailBetItem>();
     cell->snail = ui::ImageNode("Snail", o, ui::At(0, 0.5f, 20, 0, 30, 30), "");
     cell->myPad = ui::ImageNode("Mine", o, ui::Fill(), "snail_mybet_row", Color{1, 1, 0.5f, 0.2f})->gameObject();
-    cell->time = ui::TextNode("Time", o, ui::At(0, 0.5f, 80, 0, 90, 30), 16);
-    cell->nick = ui::TextNode("Nick", o, ui::At(0.5f, 0.5f, 10, 0, 110, 30), 18);
-    cell->gold = ui::TextNode("Gold", o, ui::At(1, 0.5f, -50, 0, 100, 30), 18);
+    cell->time = ui::TextNode("Time", o, ui::At(0, 0.5f, 75, 0, 80, 30), 16);
+    cell->nick = ui::TextNode("Nick", o, ui::At(0.5f, 0.5f, 15, 0, 95, 30), 18);
+    cell->gold = ui::TextNode("Gold", o, ui::At(1, 0.5f, -45, 0, 90, 30), 18);
     return o;
   });
   pad->betList = list;
   auto* closeList = ui::ButtonNode("Close", betListPanel, ui::At(1, 1, -24, -24, 40, 40), "snail_btn_close");
   closeList->onClick.Add([list] { list->OnClose(); });
 
-  GameObject* historyPanel = Panel("HistoryPanel", body, ui::At(0.5f, 0.5f, 0, 60, 700, 440), pad->historyBtn.get());
+  // Middle, under the countdown: the history, its header row with the two
+  // tabs on the left and the three win rates beside them.
+  GameObject* historyPanel = Panel("HistoryPanel", body, ui::At(0.5f, 1, 0, -307.5f, 610, 315), pad->historyBtn.get());
   auto* history = historyPanel->AddComponent<SnailHistory>();
   history->pad = pad;
   for (int i = 0; i < 3; ++i)
     history->rateTexts[static_cast<std::size_t>(i)] =
-        ui::TextNode(std::string("Rate_") + kColours[i], historyPanel, ui::At(0.5f, 1, -200.0f + 200 * i, -40, 180, 34), 24,
+        ui::TextNode(std::string("Rate_") + kColours[i], historyPanel, ui::At(0, 1, 310.0f + 100 * i, -25, 90, 34), 24,
                      kLaneColours[i]);
-  GameObject* grid = ui::Node("Grid", historyPanel, ui::At(0.5f, 0.5f, 0, -20, 620, 260));
+  GameObject* grid = ui::Node("Grid", historyPanel, ui::At(0.5f, 0.5f, 0, -25, 600, 250));
   for (int i = 0; i < 40; ++i) {
     const int row = i / 10, col = i % 10;
     history->itemList.emplace_back(ui::ImageNode("Item" + std::to_string(i), grid,
                                                  ui::At(0.5f, 1, -270.0f + 60 * col, -30.0f - 60 * row, 50, 50), ""));
   }
   // The two tabs: a press shows its own tab and hides the other.
-  history->totalBtn = Toggle("TotalTab", historyPanel, ui::At(0, 1, 80, -40, 120, 40), pad, {});
-  history->listBtn = Toggle("ListTab", historyPanel, ui::At(0, 1, 210, -40, 120, 40), pad, {});
+  history->totalBtn = Toggle("TotalTab", historyPanel, ui::At(0, 1, 65, -25, 110, 36), pad, {});
+  history->listBtn = Toggle("ListTab", historyPanel, ui::At(0, 1, 180, -25, 110, 36), pad, {});
   for (auto* tab : {history->totalBtn.get(), history->listBtn.get()}) {
     auto* button = tab->gameObject()->GetComponent<platform::Button>();
     button->onClick.Clear();
@@ -272,10 +271,10 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
   history->news.back()->SetActive(false);
   pad->history = history;
   auto* results = ReuseScroller::BuildVerticalList<SnailBetHistoryController>(
-      "Results", historyPanel, ui::At(0.5f, 0.5f, 0, -20, 620, 300), 40, 4);
+      "Results", historyPanel, ui::At(0.5f, 0.5f, 0, -25, 590, 250), 40, 4);
   results->pad = pad;
   results->cellObject = platform::Template("SnailBetHistoryItem", [](platform::Transform* p) {
-    GameObject* o = ui::Node("SnailBetHistoryItem", p->gameObject(), ui::At(0.5f, 1, 0, 0, 600, 40));
+    GameObject* o = ui::Node("SnailBetHistoryItem", p->gameObject(), ui::At(0.5f, 1, 0, 0, 580, 40));
     auto* cell = o->AddComponent<SnailBetHistoryItem>();
     cell->gameIdx = ui::TextNode("Game", o, ui::At(0, 0.5f, 70, 0, 130, 30), 18);
     cell->time = ui::TextNode("Time", o, ui::At(0.5f, 0.5f, -60, 0, 130, 30), 18);
@@ -283,7 +282,7 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
     cell->gold = ui::TextNode("Gold", o, ui::At(1, 0.5f, -90, 0, 170, 30), 18);
     return o;
   });
-  results->nolist = ui::TextNode("NoList", historyPanel, ui::At(0.5f, 0.5f, 0, -20, 400, 40), 22)->gameObject();
+  results->nolist = ui::TextNode("NoList", historyPanel, ui::At(0.5f, 0.5f, 0, -25, 400, 40), 22)->gameObject();
   pad->betHistory = results;
   GameObject* resultsNode = results->gameObject();
   platform::Ref<GameObject> gridRef(grid), resultsRef(resultsNode);
@@ -296,26 +295,27 @@ void BuildPanels(GameObject* body, SnailMainPad* pad) {
     if (resultsRef) resultsRef->SetActive(true);
   });
 
-  GameObject* rankPanel = Panel("RankPanel", body, ui::At(1, 0.5f, -280, 60, 380, 440), pad->rankBtn.get());
+  // Right, under the close and sound buttons: the ranking's five rows.
+  GameObject* rankPanel = Panel("RankPanel", body, ui::At(1, 1, -167.5f, -282.5f, 325, 365), pad->rankBtn.get());
   auto* ranking = rankPanel->AddComponent<SnailRanking>();
   for (int i = 0; i < 5; ++i) {
-    GameObject* rowNode = ui::Node("Row" + std::to_string(i), rankPanel, ui::At(0.5f, 1, 0, -50.0f - 76 * i, 360, 70));
+    GameObject* rowNode = ui::Node("Row" + std::to_string(i), rankPanel, ui::At(0.5f, 1, 0, -40.0f - 70 * i, 315, 64));
     auto* row = rowNode->AddComponent<SnailRankingItem>();
     row->bg = ui::ImageNode("Bg", rowNode, ui::Fill(), "snail_rank_row", Color{1, 1, 1, 0.08f});
-    row->profile = ui::ImageNode("Profile", rowNode, ui::At(0, 0.5f, 40, 0, 60, 60), row->defaultTex);
+    row->profile = ui::ImageNode("Profile", rowNode, ui::At(0, 0.5f, 36, 0, 56, 56), row->defaultTex);
     auto* photo = ui::Node("Photo", row->profile->gameObject(), ui::Fill())->AddComponent<platform::RawImage>();
     row->photo = photo;
     photo->gameObject()->SetActive(false);
-    row->nicknameText = ui::TextNode("Nick", rowNode, ui::At(0.5f, 0.5f, 0, 14, 200, 30), 20);
-    row->goldText = ui::TextNode("Gold", rowNode, ui::At(0.5f, 0.5f, 0, -16, 200, 30), 20);
-    row->noDataText = ui::TextNode("NoData", rowNode, ui::At(0.5f, 0.5f, 40, 0, 240, 30), 18)->gameObject();
+    row->nicknameText = ui::TextNode("Nick", rowNode, ui::At(0.5f, 0.5f, 35, 14, 220, 28), 20);
+    row->goldText = ui::TextNode("Gold", rowNode, ui::At(0.5f, 0.5f, 35, -14, 220, 28), 20);
+    row->noDataText = ui::TextNode("NoData", rowNode, ui::At(0.5f, 0.5f, 35, 0, 220, 30), 18)->gameObject();
     ranking->rankingItems.emplace_back(row);
   }
   pad->ranking = ranking;
 
   // The chat panel, while its toggle is on: the lobby chat with its own line
-  // input, in the top right corner between the toggles and the track.
-  GameObject* chatPanel = Panel("ChatPanel", body, ui::At(1, 1, -165, -147, 300, 110), pad->chatBtn.get());
+  // input, on the left under the bet list.
+  GameObject* chatPanel = Panel("ChatPanel", body, ui::At(0, 1, 160, -385, 310, 160), pad->chatBtn.get());
   pad->chat = LobbyChatView::BuildPanel(chatPanel, 3);
 }
 
@@ -334,11 +334,12 @@ platform::GameObject* SnailMainPad::Build(platform::Transform* parent) {
   BuildTimer(body, pad);
   BuildBetPad(body, pad);
   BuildPanels(body, pad);
-  pad->resultGoldText = ui::TextNode("ResultGold", body, ui::At(0.5f, 0.5f, 0, 100, 500, 80), 56);
-  pad->resultGoldText->gameObject()->SetActive(false);
+  // The win animation behind the payout amount, which reads over it.
   pad->resultGoldWinSpine = ui::Node("ResultWin", body, ui::At(0.5f, 0.5f, 0, 100, 500, 200))
                                 ->AddComponent<platform::SkeletonGraphic>();
   pad->resultGoldWinSpine->gameObject()->SetActive(false);
+  pad->resultGoldText = ui::TextNode("ResultGold", body, ui::At(0.5f, 0.5f, 0, 100, 500, 80), 56);
+  pad->resultGoldText->gameObject()->SetActive(false);
 
   GameObject* sound = ui::Node("Sound", body, ui::At(1, 1, -50, -60, 64, 64));
   auto* manager = sound->AddComponent<SnailSoundManager>();

@@ -174,6 +174,11 @@ struct LayoutRow {
 
 // The point shop's apply goods of the pointshop scenario.
 constexpr const char* kApplyCell = "Canvas/GuildPointShop/Window/Goods/Contents/GoodsP1";
+// The two mini-game popups' pads.
+constexpr const char* kHighLow = "Canvas/PopupManager/HighLow(Clone)/Pad/";
+constexpr const char* kSnail = "Canvas/PopupManager/Snail(Clone)/Pad/";
+Finder HighLow(const std::string& path) { return At(kHighLow + path); }
+Finder Snail(const std::string& path) { return At(kSnail + path); }
 
 const std::vector<LayoutRow>& Rows() {
   static const std::vector<LayoutRow> rows = {
@@ -273,6 +278,34 @@ const std::vector<LayoutRow>& Rows() {
        At(std::string(kApplyCell) + "/Apply/Picture")},
       {"pointshop", "pointshop-open", "apply cell's gauge text / picture", At(std::string(kApplyCell) + "/Apply/GaugeText"),
        At(std::string(kApplyCell) + "/Apply/Picture")},
+      // The high-low chat with four lines of 100 characters: its log inside
+      // its panel, clear of its close button, the High button and the chips.
+      {"highlow", "highlow-chat-long", "chat log / chat panel", HighLow("ChatPanel/Chat/Log"), HighLow("ChatPanel/Back"),
+       Lies::Inside},
+      {"highlow", "highlow-chat-long", "chat log / chat close", HighLow("ChatPanel/Chat/Log"), HighLow("ChatPanel/Close")},
+      {"highlow", "highlow-chat-long", "chat panel / High button", HighLow("ChatPanel/Back"), HighLow("High")},
+      {"highlow", "highlow-chat-long", "chat panel / third chip", HighLow("ChatPanel/Back"), HighLow("MyBet/Chip2")},
+      {"highlow", "highlow-chat-long", "chat panel / bet list", HighLow("ChatPanel/Back"), HighLow("BetListPanel/Back")},
+      // The snail chat likewise, and its four side panels open together:
+      // apart from each other, on the screen, clear of the toggles and the
+      // colour panels; the history's tabs clear of its win rates.
+      {"snail", "snail-chat-long", "chat log / chat panel", Snail("ChatPanel/Chat/Log"), Snail("ChatPanel"), Lies::Inside},
+      {"snail", "snail-panels-open", "chat log / chat panel", Snail("ChatPanel/Chat/Log"), Snail("ChatPanel"), Lies::Inside},
+      {"snail", "snail-panels-open", "chat panel / ranking", Snail("ChatPanel"), Snail("RankPanel")},
+      {"snail", "snail-panels-open", "chat panel / history", Snail("ChatPanel"), Snail("HistoryPanel")},
+      {"snail", "snail-panels-open", "chat panel / bet list", Snail("ChatPanel"), Snail("BetListPanel")},
+      {"snail", "snail-panels-open", "bet list / history", Snail("BetListPanel"), Snail("HistoryPanel")},
+      {"snail", "snail-panels-open", "history / ranking", Snail("HistoryPanel"), Snail("RankPanel")},
+      {"snail", "snail-panels-open", "ranking / screen", Snail("RankPanel"), nullptr},
+      {"snail", "snail-panels-open", "ranking / close button", Snail("RankPanel"), Snail("Close")},
+      {"snail", "snail-panels-open", "ranking / sound switch", Snail("RankPanel"), Snail("Sound/On")},
+      {"snail", "snail-panels-open", "bet list / toggles", Snail("BetListPanel"), Snail("BetListBtn")},
+      {"snail", "snail-panels-open", "history / blue colour", Snail("HistoryPanel"), Snail("BetPad/Color_blue/ColorBtn")},
+      {"snail", "snail-panels-open", "chat panel / red colour", Snail("ChatPanel"), Snail("BetPad/Color_red/ColorBtn")},
+      {"snail", "snail-panels-open", "ranking / yellow colour", Snail("RankPanel"), Snail("BetPad/Color_yellow/ColorBtn")},
+      {"snail", "snail-panels-open", "red rate / winners tab", Snail("HistoryPanel/Rate_red"), Snail("HistoryPanel/TotalTab")},
+      {"snail", "snail-panels-open", "red rate / results tab", Snail("HistoryPanel/Rate_red"), Snail("HistoryPanel/ListTab")},
+      {"snail", "snail-panels-open", "bet list close / history", Snail("BetListPanel/Close"), Snail("HistoryPanel")},
   };
   return rows;
 }

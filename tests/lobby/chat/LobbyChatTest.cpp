@@ -6,7 +6,11 @@
 #include "core/Config.h"
 #include "lobby/chat/LobbyChat.h"
 #include "lobby/chat/LobbyChatLinks.h"
+#include "lobby/chat/LobbyChatView.h"
 #include "lobby/chat/LobbyEmoticon.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/ui/UiBuild.h"
 #include "tests/lobby/chat/ChatSceneFixture.h"
 #include "wire/lobby/LobbyChatMessages.h"
 #include "wire/lobby/LobbyEntryMessages.h"
@@ -15,6 +19,7 @@
 namespace {
 
 using namespace lobbytest;
+using platform::GameObject;
 
 class LobbyChatTest : public ChatSceneTest {
  protected:
@@ -167,6 +172,99 @@ TEST_F(LobbyChatTest, LogKeepsTheLastHundredLinesAndEnteringALobbyEmptiesIt) {
   chat->shortLog->gameObject()->SetActive(true);
   EXPECT_EQ(chat->shortLog->text1->text, "");
   EXPECT_EQ(chat->shortLog->text2->text, "");
+}
+
+// A line of the input's longest, 100 characters, in words; its number at
+// both ends.
+std::string LongLine(int n) {
+  std::string line = "line" + std::to_string(n) + " the quick brown fox jumps over the lazy dog and runs far away into the green hills beyond";
+  line += " end" + std::to_string(n);
+  return line + std::string(100 - line.size(), 'x');
+}
+
+// The screen box of a UI object.
+platform::Rect ScreenBox(const platform::GameObject& object) {
+  platform::Vector3 c[4];
+  object.GetComponent<platform::RectTransform>()->GetWorldCorners(c);
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+}
+bool Inside(const platform::Rect& a, const platform::Rect& b) {
+  constexpr float e = 0.01f;
+  return a.x >= b.x - e && a.y >= b.y - e && a.xMax() <= b.xMax() + e && a.yMax() <= b.yMax() + e;
+}
+
+// A mini-game popup's chat panel shows the newest lines whose rows fit its
+// log, the newest at the bottom, and no row outside the log; a newest line
+// taller than the log alone shows its last rows.
+TEST_F(LobbyChatTest, AMiniGamePanelShowsTheNewestLinesThatFitItsLog) {
+  struct Case {
+    const char* what;
+    float width, height;  // the panel's
+    std::size_t lineCount;
+    std::vector<std::string> texts;  // received from bob, oldest first
+    std::vector<std::string> shown, hidden;
+  };
+  const std::vector<std::string> fourLong = {LongLine(1), LongLine(2), LongLine(3), LongLine(4)};
+  const Case cases[] = {
+      {"short lines: the last lineCount", 260, 230, 3, {"one", "two", "three", "four"}, {"two", "three", "four"}, {"one"}},
+      {"short lines in a low log: those that fit", 260, 90, 5, {"one", "two", "three", "four"}, {"three", "four"},
+       {"one", "two"}},
+      {"four long lines: the newest whole", 220, 190, 4, fourLong, {"bob line4", "end4"}, {"end3"}},
+      {"four long lines in a wide log: the newest two", 400, 170, 4, fourLong, {"bob line3", "end3", "end4"}, {"end2"}},
+      {"a long line taller than the log: its last rows", 220, 100, 4, {LongLine(1)}, {"end1"}, {"bob", "line1"}},
+  };
+  GameObject* canvas = Object("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chat->Clear();
+    GameObject* host = ui::Node("ChatHost", canvas, ui::At(0.5f, 0.5f, 0, 0, c.width, c.height));
+    LobbyChatPanel* panel = LobbyChatView::BuildPanel(host, c.lineCount);
+    Frames(1);
+    for (const std::string& t : c.texts) chat->AddChat(1, "bob", t);
+    const std::string shown = panel->text->plainText();
+    for (const std::string& s : c.shown) EXPECT_NE(shown.find(s), std::string::npos) << s << " in: " << shown;
+    for (const std::string& s : c.hidden) EXPECT_EQ(shown.find(s), std::string::npos) << s << " in: " << shown;
+    EXPECT_EQ(shown.substr(shown.size() - c.shown.back().size()), c.shown.back()) << "the newest at the bottom";
+    const platform::Rect log = panel->text->rectTransform()->rect();
+    for (const platform::Rect& g : panel->text->layout().glyphRects)
+      if (g.width > 0) {
+        EXPECT_TRUE(Inside(g, log)) << "a row outside the log, in: " << shown;
+      }
+    platform::Destroy(host);
+    Frames(1);
+  }
+}
+
+// The emoticon panel's two tabs stand on the chat popup's top edge, inside
+// the popup and clear of the top bar above it, and each takes its tap.
+TEST_F(LobbyChatTest, EmoticonTabsStandOnThePopupsTopEdgeAndTakeTheirTaps) {
+  popup->OpenEmo();
+  emoticon->SetTab(0);
+  Frames(2);
+  const platform::Rect window = ScreenBox(*popup->gameObject());
+  GameObject* topBar = Object("Canvas/Profile");
+  ASSERT_NE(topBar, nullptr);
+  for (platform::Button* tab : {emoticon->tab1.get(), emoticon->tab2.get()}) {
+    ASSERT_TRUE(tab && tab->gameObject()->activeInHierarchy());
+    const platform::Rect box = ScreenBox(*tab->gameObject());
+    EXPECT_TRUE(Inside(box, window)) << tab->gameObject()->name() << " lies outside the popup";
+    EXPECT_GE(box.y, window.yMax() - 70) << tab->gameObject()->name() << " is not on the popup's top edge";
+    EXPECT_FALSE(box.Overlaps(ScreenBox(*topBar))) << tab->gameObject()->name() << " lies under the top bar";
+  }
+  auto tap = [&](platform::Button* tab) {
+    platform::Input::QueueMousePosition(ScreenBox(*tab->gameObject()).center());
+    platform::Input::QueueMouseDown(0);
+    Frames(1);
+    platform::Input::QueueMouseUp(0);
+    Frames(1);
+  };
+  tap(emoticon->tab2.get());
+  EXPECT_EQ(emoticon->tabidx, 1);
+  EXPECT_TRUE(emoticon->emoticon2->activeSelf());
+  tap(emoticon->tab1.get());
+  EXPECT_EQ(emoticon->tabidx, 0);
+  EXPECT_TRUE(emoticon->emoticon1->activeSelf());
 }
 
 TEST_F(LobbyChatTest, EmoticonPanelOpensOnTheTabItWasClosedOn) {
