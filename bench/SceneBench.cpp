@@ -15,6 +15,8 @@
 // chairs (two more players dealt 13 cards each), the busiest table. Three
 // more play the high-low and the snail popups open over the home view and a
 // hand of Capsa Banting to its system jackpot, whose show covers the table.
+// Three more play full tables (animal dice, Capsa Banting, Domino QiuQiu),
+// each table one view.
 //
 // Drawing fills its bands of rows on the band workers beside the main
 // thread, as the client does (one fewer than the processors the process may
@@ -103,10 +105,20 @@ double ClearMicros() {
 // The view a frame runs in, from the player's timeline and the table's state.
 class Views {
  public:
+  // `tables`: every table scene is one view of its own ("table Game40"), the
+  // rest none.
+  explicit Views(bool tables = false) : tables_(tables) {}
   void Hear(std::string line) {
     // Lines come stamped with the session clock: "[   1.23s] scene loaded: Main".
     if (auto stamp = line.find("] "); !line.empty() && line[0] == '[' && stamp != std::string::npos)
       line.erase(0, stamp + 2);
+    if (tables_) {
+      if (line.rfind("scene loaded: ", 0) == 0) {
+        const std::string scene = line.substr(14);
+        tableView_ = scene.rfind("Game", 0) == 0 ? "table " + scene : "";
+      }
+      return;
+    }
     if (line == "scene loaded: Main") main_ = true, lobby_.clear(), banting_ = false;
     if (auto at = line.find("GameBtn"); at != std::string::npos) lobby_ = "lobby " + line.substr(at + 7, 2);
     if (line == "scene loaded: Game36") table_ = true, main_ = false, arranged_ = false;
@@ -120,6 +132,7 @@ class Views {
   // A scene that goes takes its objects with it.
   void SceneGone() { arranging_ = nullptr, jackpot_ = nullptr; }
   std::string Now() {
+    if (tables_) return tableView_;
     if (table_) {
       // The arranging screen is found once per table, not by a walk of the
       // scene before every step, which the client never makes.
@@ -144,6 +157,8 @@ class Views {
   }
 
  private:
+  bool tables_ = false;
+  std::string tableView_;  // with `tables`
   bool main_ = false, table_ = false, arranged_ = false, banting_ = false;
   std::string lobby_;  // the game list's lobby open over the home view, by its game's code
   bool highLow_ = false, snail_ = false;
@@ -233,7 +248,7 @@ struct SessionTimes {
 };
 
 // Plays the scenario's session through the client against the operator peer.
-SessionTimes PlaySession(const platform::Json& json) {
+SessionTimes PlaySession(const platform::Json& json, bool tables) {
   SessionTimes out;
   std::string error;
   auto scenario = operatorpeer::ParseScenario(json, error);
@@ -263,7 +278,7 @@ SessionTimes PlaySession(const platform::Json& json) {
     out.failure = "the client did not start";
     return out;
   }
-  Views now;
+  Views now(tables);
   app::ScriptedPlayer player;
   player.Load(scenario->name, json.value("player", platform::Json::array()));
   player.Begin([&](const std::string& line) { now.Hear(line); });
@@ -385,7 +400,7 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
 
 // Each session runs in a process of its own: the client's static state
 // (connections, settings, caches) is that of a fresh start, as on a device.
-void RunSession(benchmark::State& state, const std::string& scenario, bool fourSeats) {
+void RunSession(benchmark::State& state, const std::string& scenario, bool fourSeats, bool tables = false) {
   const double emptyStep = EmptySceneStepMicros();
   const double clear = ClearMicros();
   std::ifstream file(kSource + "/data/scenarios/" + scenario + ".json");
@@ -400,7 +415,7 @@ void RunSession(benchmark::State& state, const std::string& scenario, bool fourS
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeEnds[0]);
-      SessionTimes times = PlaySession(fourSeats ? FourSeats(demo) : demo);
+      SessionTimes times = PlaySession(fourSeats ? FourSeats(demo) : demo, tables);
       std::string out = times.failure.empty() ? Report(times, emptyStep, clear) : "failure " + times.failure + "\n";
       for (std::size_t done = 0; done < out.size();) {
         ssize_t n = ::write(pipeEnds[1], out.data() + done, out.size() - done);
@@ -437,6 +452,12 @@ void BM_DemoSessionFourSeats(benchmark::State& state) { RunSession(state, "demo"
 void BM_HighLowSession(benchmark::State& state) { RunSession(state, "highlow", false); }
 void BM_SnailSession(benchmark::State& state) { RunSession(state, "snail", false); }
 void BM_BantingSession(benchmark::State& state) { RunSession(state, "banting", false); }
+// The full tables, each timed over all its frames: animal dice's busiest
+// frames beside the other games' in the same run.
+void BM_FullTable(benchmark::State& state, const char* scenario) { RunSession(state, scenario, false, true); }
+BENCHMARK_CAPTURE(BM_FullTable, animaldice, "animaldice-full")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_FullTable, banting, "banting-full")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_FullTable, domino99, "domino99-full")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_DemoSession)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_DemoSessionFourSeats)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_HighLowSession)->Iterations(1)->Unit(benchmark::kSecond);

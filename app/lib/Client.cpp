@@ -17,6 +17,7 @@
 
 #include "comm/socket/CryptAES.h"
 #include "core/ClientConfig.h"
+#include "core/Config.h"
 #include "core/cGlobalInfos.h"
 #include "platform/engine/Platform.h"
 #include "platform/services/Device.h"
@@ -66,6 +67,9 @@ bool Client::LoadConfiguration() {
 
 void Client::ConfigureServices() {
   cGlobalInfos::ApplyConfiguration();
+  // The settings store opens before the first frame: a new one waits for the
+  // disk as it is made, and no frame should.
+  Config::Init();
   InstallLinks();
   platform::PlatformState::SetUrlOpener([](std::string_view url) { return platform::Device::OpenURL(url); });
   // A scripted session records the links it opens instead of starting the

@@ -65,7 +65,7 @@ void ADWorldView::MirrorImages() {
     platform::Image* image = m.image.get();
     platform::SpriteRenderer* sprite = m.sprite.get();
     if (!image || !sprite) continue;
-    sprite->sprite = image->activeSprite();
+    if (const std::string& shown = image->activeSprite(); sprite->sprite != shown) sprite->sprite = shown;
     sprite->color = image->color;
     sprite->SetEnabled(image->enabled());
   }
@@ -74,35 +74,46 @@ void ADWorldView::MirrorImages() {
 void ADWorldView::ShowChips() {
   platform::World* world = platform::World::DefaultGameObjectInjectionWorld();
   chipsShown_ = 0;
+  // The chips' sprites hang under this object: where it moved, every chip is
+  // placed again.
+  const platform::Vector3 viewAt = transform()->position(), viewScale = transform()->lossyScale();
+  const platform::Quaternion viewTurn = transform()->rotation();
+  const bool viewMoved = !(viewAt == viewAt_) || !(viewScale == viewScale_) || !(viewTurn.x == viewTurn_.x &&
+                         viewTurn.y == viewTurn_.y && viewTurn.z == viewTurn_.z && viewTurn.w == viewTurn_.w);
+  viewAt_ = viewAt, viewScale_ = viewScale, viewTurn_ = viewTurn;
   if (world) {
     platform::EntityManager& entities = world->EntityManager();
-    for (platform::Entity e : entities.Query<ADChipTag>()) {
-      if (!entities.HasComponent<platform::Translation>(e) || !entities.HasComponent<platform::EntitySprite>(e)) continue;
-      const auto& look = entities.GetComponentData<platform::EntitySprite>(e);
-      if (static_cast<std::size_t>(chipsShown_) == chips_.size()) {
-        platform::GameObject* o = platform::GameObject::Create("ChipSprite", gameObject());
-        auto* sprite = o->AddComponent<platform::SpriteRenderer>();
-        sprite->drawMode = platform::SpriteDrawMode::Sliced;
-        sprite->size = {kChipSize, kChipSize};
-        chips_.emplace_back(sprite);
-      }
-      platform::SpriteRenderer* sprite = chips_[static_cast<std::size_t>(chipsShown_)].get();
-      if (!sprite) continue;
-      ++chipsShown_;
-      sprite->gameObject()->SetActive(true);
-      sprite->transform()->SetPosition(entities.GetComponentData<platform::Translation>(e).Value);
-      // Each chip lies at its own angle.
-      sprite->transform()->SetRotation(entities.HasComponent<platform::Rotation>(e)
-                                           ? entities.GetComponentData<platform::Rotation>(e).Value
-                                           : platform::Quaternion::identity());
-      sprite->sprite = look.sprite;
-      sprite->color = look.color;
-      sprite->sortingLayerName = look.sortingLayer;
-      sprite->sortingOrder = look.sortingOrder;
-    }
+    entities.ForEach<ADChipTag, platform::Translation, platform::EntitySprite>(
+        [&](platform::Entity e, ADChipTag&, platform::Translation& where, platform::EntitySprite& look) {
+          if (static_cast<std::size_t>(chipsShown_) == chips_.size()) {
+            platform::GameObject* o = platform::GameObject::Create("ChipSprite", gameObject());
+            auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+            sprite->drawMode = platform::SpriteDrawMode::Sliced;
+            sprite->size = {kChipSize, kChipSize};
+            chips_.push_back({sprite, {}, {}, false});
+          }
+          ChipSprite& chip = chips_[static_cast<std::size_t>(chipsShown_)];
+          platform::SpriteRenderer* sprite = chip.sprite.get();
+          if (!sprite) return;
+          ++chipsShown_;
+          sprite->gameObject()->SetActive(true);
+          // Each chip lies at its own angle.
+          const platform::Rotation* turned = entities.TryGetComponentData<platform::Rotation>(e);
+          const platform::Quaternion turn = turned ? turned->Value : platform::Quaternion::identity();
+          const platform::Vector3 at = where.Value;
+          if (viewMoved || !chip.placed || !(chip.at == at)) sprite->transform()->SetPosition(at);
+          if (viewMoved || !chip.placed || turn.x != chip.turn.x || turn.y != chip.turn.y || turn.z != chip.turn.z ||
+              turn.w != chip.turn.w)
+            sprite->transform()->SetRotation(turn);
+          chip.at = at, chip.turn = turn, chip.placed = true;
+          if (sprite->sprite != look.sprite) sprite->sprite = look.sprite;
+          sprite->color = look.color;
+          if (sprite->sortingLayerName != look.sortingLayer) sprite->sortingLayerName = look.sortingLayer;
+          sprite->sortingOrder = look.sortingOrder;
+        });
   }
   for (std::size_t i = static_cast<std::size_t>(chipsShown_); i < chips_.size(); ++i)
-    if (platform::SpriteRenderer* s = chips_[i].get()) s->gameObject()->SetActive(false);
+    if (platform::SpriteRenderer* s = chips_[i].sprite.get()) s->gameObject()->SetActive(false);
 }
 
 void BindAnimalDiceWorldView(TableSceneParts& parts) {

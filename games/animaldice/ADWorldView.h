@@ -32,11 +32,22 @@ class ADWorldView : public platform::Behaviour {
     platform::Ref<platform::Image> image;
     platform::Ref<platform::SpriteRenderer> sprite;
   };
+  // A chip's sprite and the place and turn it was last given, which are
+  // written again only when they change (a world move of the view's own
+  // object counts as a change of all).
+  struct ChipSprite {
+    platform::Ref<platform::SpriteRenderer> sprite;
+    platform::Vector3 at;
+    platform::Quaternion turn;
+    bool placed = false;
+  };
   void MirrorImages();
   void ShowChips();
 
   std::vector<Mirror> mirrors_;
-  std::vector<platform::Ref<platform::SpriteRenderer>> chips_;
+  std::vector<ChipSprite> chips_;
+  platform::Vector3 viewAt_, viewScale_;
+  platform::Quaternion viewTurn_;
   int chipsShown_ = 0;
 };
 

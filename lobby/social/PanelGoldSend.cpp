@@ -56,7 +56,7 @@ std::string Short(std::int64_t value) { return NumberUtil::ToStringWithKMB(value
 }  // namespace
 
 GoldSendStep AddGoldStep(std::int64_t mygold, std::int64_t maxMoney, std::int32_t feeRate, std::int64_t current,
-                         std::int64_t gold) {
+                         std::int64_t gold, std::int64_t* looked) {
   const float r = static_cast<float>(feeRate) / 1000.0f;
   const std::int64_t affordable = Truncate(static_cast<float>(mygold) / ((r + 100.0f) / 100.0f));
   const std::int64_t cap = std::min(affordable, maxMoney);
@@ -65,22 +65,69 @@ GoldSendStep AddGoldStep(std::int64_t mygold, std::int64_t maxMoney, std::int32_
   step.amount = amount;
   if (amount == current) return step;
   auto feeOf = [r](std::int64_t a) { return Truncate(r * static_cast<float>(a) / 100.0f); };
-  // Single precision can round the cap up past what the balance pays: the
+  std::int64_t tried = 0;
+  auto pays = [&](std::int64_t a) {
+    ++tried;
+    return Pays(a, feeOf(a), mygold);
+  };
+  // Single precision can round the cap up past what the balance pays (and a
+  // rate below -100 % turns a negative balance into a positive cap): the
   // amount comes down to the largest one whose amount + fee the balance pays.
-  // The fee depends only on the amount's single-precision value, so a run of
-  // amounts sharing that value shares one fee and its best member is found at
-  // once; at large balances a run is millions of amounts long.
-  while (amount > 0) {
-    const std::int64_t fee = feeOf(amount);
-    if (Pays(amount, fee, mygold)) break;
-    const std::int64_t first = FloatRunStart(amount);
-    std::int64_t best = 0;
-    if (!__builtin_sub_overflow(mygold, fee, &best) && best >= first) {
-      amount = best;  // below `amount`, which does not pay
-      break;
+  if (amount > 0 && !pays(amount)) {
+    if (r >= 0) {
+      // The fee never falls as the amount grows, so amount + fee rises with
+      // it: the amounts that pay lie below those that do not.
+      std::int64_t lo = 0, hi = amount;  // lo pays (0: none does), hi does not
+      while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (pays(mid) ? lo : hi) = mid;
+      }
+      amount = lo;
+    } else {
+      // The fee never rises as the amount grows. Its single-precision value
+      // lies within e * a + 1 of r * a / 100 (three roundings, then the
+      // truncation), so amount + fee > (k - e) * a - 1 with k = 1 + r / 100:
+      // no amount pays where (k - e) * a > mygold + 1. That bounds the search
+      // from above (k > e) or from below (k < e); two units of slack cover
+      // the rounding of the bound itself.
+      const long double k = 1.0L + static_cast<long double>(r) / 100.0L;
+      const long double e = std::fabs(static_cast<long double>(r)) / 100.0L * 0x1p-22L * (1.0L + 1e-6L);
+      const long double limit = (static_cast<long double>(mygold) + 1.0L) / (k - e);
+      std::int64_t lowest = 1;  // below it no amount pays
+      if (k - e > 0) {
+        if (limit + 2 < static_cast<long double>(amount))
+          amount = limit + 2 < 0 ? 0 : static_cast<std::int64_t>(limit) + 2;
+      } else if (k - e < 0) {
+        if (limit - 2 > static_cast<long double>(amount)) amount = 0;
+        else if (limit - 2 > 1) lowest = static_cast<std::int64_t>(limit) - 2;
+      } else if (mygold + 1 < 0) {
+        amount = 0;
+      }
+      // Downward through the runs of amounts that share one single-precision
+      // value (and so one fee): a run's best member is found at once, and an
+      // amount below one that does not pay can pay only if it is at most
+      // mygold - fee of that one, which skips every run above.
+      for (;;) {
+        if (amount < lowest) {
+          amount = 0;
+          break;
+        }
+        if (pays(amount)) break;
+        const std::int64_t fee = feeOf(amount);
+        const std::int64_t first = FloatRunStart(amount);
+        std::int64_t best = 0;
+        if (__builtin_sub_overflow(mygold, fee, &best)) {
+          amount = first - 1;
+        } else if (best >= first) {
+          amount = best;  // below `amount`, which does not pay
+          break;
+        } else {
+          amount = std::min(first - 1, best);
+        }
+      }
     }
-    amount = first - 1;
   }
+  if (looked) *looked = tried;
   step.amount = amount;
   step.fee = feeOf(amount);
   step.changed = true;

@@ -25,8 +25,12 @@ struct GoldSendStep {
   std::int64_t fee = 0;
   bool changed = false;
 };
+// The amount pressed comes down, where amount + fee exceeds the balance, to
+// the largest one the balance pays (none: 0), in bounded work for every
+// balance, cap and rate a form carries; `looked`, when given, counts the
+// amounts it tried.
 GoldSendStep AddGoldStep(std::int64_t mygold, std::int64_t maxMoney, std::int32_t feeRate, std::int64_t current,
-                         std::int64_t gold);
+                         std::int64_t gold, std::int64_t* looked = nullptr);
 // The commission rate (thousandths of a per cent) as shown: whole, or with one decimal.
 std::string FeeRateText(std::int32_t feeRate);
 

@@ -111,6 +111,8 @@ class EntityManager {
   // Throws std::out_of_range for an entity without the component.
   template <class T> const T& GetComponentData(Entity e) const;
   template <class T> T& GetComponentRef(Entity e);
+  // The entity's component, or none.
+  template <class T> const T* TryGetComponentData(Entity e) const;
   template <class T> void RemoveComponent(Entity e);
 
   // Calls f(Entity, Ts&...) for every entity carrying all of Ts, in creation
@@ -299,6 +301,12 @@ const T& EntityManager::GetComponentData(Entity e) const {
   const T* v = Exists(e) && p ? p->Find(e.Index) : nullptr;
   if (!v) throw std::out_of_range("entity has no such component");
   return *v;
+}
+
+template <class T>
+const T* EntityManager::TryGetComponentData(Entity e) const {
+  auto* p = Pool<T>();
+  return Exists(e) && p ? p->Find(e.Index) : nullptr;
 }
 
 template <class T>

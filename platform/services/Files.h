@@ -2,7 +2,9 @@
 // File operations and the app's well-known folders. Every operation reports
 // failure through its result; none throws.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <span>
@@ -29,12 +31,19 @@ class Files {
 
   static std::optional<std::string> ReadAllText(const std::string& path);
   static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
-  // Writes a temporary file beside the target, flushes it to disk and renames
-  // it over the target: readers see the old or the new content, never a part.
-  // Missing parent folders are created. `mode` is the new file's permission.
+  // Writes a temporary file beside the target and renames it over the
+  // target: readers see the old or the new content, never a part, and a
+  // crash of the process loses no write that returned. The file and its
+  // folder are flushed to disk by a thread of the module's own, moments
+  // later: a loss of power before that brings back the content before the
+  // write (see the marker in Files.cpp), never a part. Missing parent
+  // folders are created. `mode` is the new file's permission.
   static bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes, unsigned mode = 0644);
   static bool WriteAllText(const std::string& path, std::string_view text);
   static bool AppendText(const std::string& path, std::string_view text);
+  // Waits, at most `bound`, until every write made so far is flushed; false
+  // when some is not yet.
+  static bool WaitFlushed(std::chrono::milliseconds bound);
   // Opens for reading and writing at the start, creating the file when it is
   // missing and keeping its content when it exists. Check is_open().
   static std::fstream OpenForWrite(const std::string& path);
@@ -58,6 +67,13 @@ class Files {
 
   // Back to the default folders.
   static void ResetForTests();
+  // Called with each file or folder flushed, on the thread that flushes it.
+  static void SetFlushHookForTests(std::function<void(const std::string& path)> hook);
+  // While held, no flush is made behind the writers.
+  static void HoldFlushesForTests(bool hold);
+  // The boot that markers name (empty: flushes before each write returns);
+  // forgets the folders looked at and the pending flushes.
+  static void SetBootForTests(std::string boot);
 };
 
 }  // namespace platform

@@ -44,7 +44,9 @@ Store gStore;
 // connection of its own, a short quiet while after the last write: the fold
 // is what waits for the disk (it flushes the journal, then the file), and no
 // frame waits for it. A fold never blocks a write: writers append to the
-// journal while it copies what came before.
+// journal while it copies what came before. After a fold that copied the
+// whole journal, and when the thread starts, it starts the journal over
+// itself (see StartJournal), so that no caller's write makes that flush.
 class Folder {
  public:
   // How long writes must pause before a fold, and the longest a write waits
@@ -81,9 +83,21 @@ class Folder {
       sqlite3_exec(db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }
     std::lock_guard lock(m_);
-    stop_ = asked_ = false;
-    written_ = folded_ = 0;
+    stop_ = false;
+    asked_ = true;  // a first fold at once: it starts the journal
+    written_ = folded_ = folds_ = 0;
+    folding_ = false;
     thread_ = std::make_unique<std::thread>([this, db] { Run(db); });
+  }
+  // Waits, at most `bound`, until a fold that began after this call has
+  // ended (asking for one); false when none ended in time.
+  bool WaitFolded(std::chrono::milliseconds bound) {
+    std::unique_lock lock(m_);
+    if (!thread_) return false;
+    const std::uint64_t target = folds_ + (folding_ ? 2 : 1);
+    asked_ = true;
+    cv_.notify_one();
+    return done_.wait_for(lock, bound, [&] { return folds_ >= target; });
   }
   // After a write made it into the journal.
   void Noted() {
@@ -131,20 +145,39 @@ class Folder {
       const std::uint64_t seen = written_;
       const bool ending = stop_;
       asked_ = false;
+      folding_ = true;
       lock.unlock();
-      if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (db) {
+        int logged = -1, copied = -1;
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        if (rc == SQLITE_OK && !ending && logged == copied) StartJournal(db);
+      }
       lock.lock();
+      folding_ = false;
       folded_ = seen;
+      ++folds_;
+      done_.notify_all();
       if (ending) break;
     }
+    // As the last connection, it folds what is left and removes the journal.
     sqlite3_close_v2(db);
   }
 
+  // With the whole journal copied into the file, the next write starts the
+  // journal over, and SQLite flushes the new journal's header before that
+  // write returns. This thread makes that write (a counter of its own), so
+  // the flush is made here, and the settings' writes append to a journal
+  // already started. A caller's write that comes between the fold and this
+  // one starts the journal itself: rare, and as safe.
+  static void StartJournal(sqlite3* db) {
+    sqlite3_exec(db, "REPLACE INTO journal_start (id, n) VALUES (1, random());", nullptr, nullptr, nullptr);
+  }
+
   std::mutex m_;
-  std::condition_variable cv_;
+  std::condition_variable cv_, done_;
   std::unique_ptr<std::thread> thread_;
-  bool stop_ = false, asked_ = false;
-  std::uint64_t written_ = 0, folded_ = 0;
+  bool stop_ = false, asked_ = false, folding_ = false;
+  std::uint64_t written_ = 0, folded_ = 0, folds_ = 0;
   std::chrono::steady_clock::time_point last_;
 };
 
@@ -165,9 +198,11 @@ bool Exec(sqlite3* db, const char* sql) {
   return true;
 }
 
+// The caller's connection closes first, without folding (a fold flushes):
+// the folder's, closing last, folds what is left on its thread.
 void CloseLocked() {
-  TheFolder().Stop();
   gStore.Close();
+  TheFolder().Stop();
 }
 
 bool OpenLocked(const std::string& path) {
@@ -183,6 +218,7 @@ bool OpenLocked(const std::string& path) {
     return false;
   }
   sqlite3_busy_timeout(db, 2000);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   gStore.db = db;
   // WAL with normal sync: a commit is written to the journal before it
   // returns, so it outlives a crash of the process, and waits for no flush;
@@ -193,7 +229,8 @@ bool OpenLocked(const std::string& path) {
             Exec(db, "PRAGMA wal_autocheckpoint=0;") &&
             Exec(db,
                  "CREATE TABLE IF NOT EXISTS prefs ("
-                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;");
+                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;") &&
+            Exec(db, "CREATE TABLE IF NOT EXISTS journal_start (id INTEGER PRIMARY KEY, n INTEGER);");
   ok = ok && sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                                 &gStore.get, nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
@@ -207,7 +244,10 @@ bool OpenLocked(const std::string& path) {
     gStore.Close();
     return false;
   }
+  // The folder's first fold starts the journal: waited for here, once per
+  // open, so that the store's first write does not start it (and flush).
   TheFolder().Start(path);
+  TheFolder().WaitFolded(Folder::kLongest);
   return true;
 }
 
@@ -377,6 +417,11 @@ bool Prefs::Save() {
 void Prefs::Close() {
   std::lock_guard lock(gMutex);
   CloseLocked();
+}
+
+bool Prefs::WaitFoldedForTests(std::chrono::milliseconds bound) {
+  std::lock_guard lock(gMutex);
+  return gStore.db && TheFolder().WaitFolded(bound);
 }
 
 void Prefs::ResetForTests() {

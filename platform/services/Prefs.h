@@ -10,6 +10,7 @@
 // A value keeps the kind it was written with (integer, float or text); a read
 // of another kind, or of a missing key, answers the caller's default.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,6 +49,9 @@ class Prefs {
   // Folds what is left of the journal (waiting for it) and closes the store.
   static void Close();
 
+  // Asks for a fold and waits, at most `bound`, until one that began after
+  // the call has ended (the journal then started over when all was folded).
+  static bool WaitFoldedForTests(std::chrono::milliseconds bound);
   // Closes the store and forgets the path, so that the next call opens the
   // default one (tests Open their own file).
   static void ResetForTests();

@@ -1,5 +1,6 @@
 #include "platform/ui/RichText.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -208,7 +209,14 @@ std::string ReplaceEach(std::string_view text, char c, std::string_view with) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> gParses{0};
+}  // namespace
+
+std::uint64_t RichTextParsesForTests() { return gParses.load(std::memory_order_relaxed); }
+
 ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText) {
+  gParses.fetch_add(1, std::memory_order_relaxed);
   ParsedRichText out;
   ParseState st{fontSize, color, {}, {}, {}};
   std::size_t i = 0;
@@ -389,26 +397,39 @@ Rect AreaOf(const Graphic& g) {
 }
 }  // namespace
 
-TextLayout RichTextLabel::layout() const {
-  Rect area = AreaOf(*this);
-  return LayoutRichText(parsed(), enableWordWrapping ? area.width : 0.0f, lineSpacing, fontSize, area,
-                        horizontalAlignment, verticalAlignment);
+const ParsedRichText& RichTextLabel::parsed() const {
+  if (parseGeneration_ == 0 || parseKey_.text != text || parseKey_.fontSize != fontSize || !(parseKey_.color == color) ||
+      parseKey_.richText != richText) {
+    parsed_ = ParseRichText(text, fontSize, color, richText);
+    parseKey_ = ParseKey{text, fontSize, color, richText};
+    ++parseGeneration_;
+  }
+  return parsed_;
 }
 
-float RichTextLabel::preferredWidth() const {
-  return LayoutRichText(parsed(), 0.0f, lineSpacing, fontSize, AreaOf(*this), horizontalAlignment, verticalAlignment)
-      .width;
+const TextLayout& RichTextLabel::CachedLayout(bool wrapped) const {
+  const ParsedRichText& p = parsed();
+  const Rect area = AreaOf(*this);
+  const LayoutKey key{parseGeneration_, wrapped && enableWordWrapping ? area.width : 0.0f, lineSpacing, area,
+                      horizontalAlignment, verticalAlignment};
+  const int slot = wrapped ? 0 : 1;
+  if (!(layoutKeys_[slot] == key)) {
+    layouts_[slot] = LayoutRichText(p, key.wrapWidth, lineSpacing, fontSize, area, horizontalAlignment, verticalAlignment);
+    layoutKeys_[slot] = key;
+  }
+  return layouts_[slot];
 }
 
-float RichTextLabel::preferredHeight() const { return layout().height; }
+float RichTextLabel::preferredWidth() const { return CachedLayout(false).width; }
+
+float RichTextLabel::preferredHeight() const { return CachedLayout(true).height; }
 
 int RichTextLabel::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const {
   RectTransform* rt = rectTransform();
   Vector2 local;
   if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, camera, local)) return -1;
-  ParsedRichText p = parsed();
-  TextLayout l = LayoutRichText(p, enableWordWrapping ? rt->rect().width : 0.0f, lineSpacing, fontSize, rt->rect(),
-                                horizontalAlignment, verticalAlignment);
+  const ParsedRichText& p = parsed();
+  const TextLayout& l = CachedLayout(true);
   for (std::size_t i = 0; i < p.glyphs.size(); ++i)
     if (p.glyphs[i].link >= 0 && l.glyphRects[i].width > 0 && l.glyphRects[i].Contains(local)) return p.glyphs[i].link;
   return -1;

@@ -25,6 +25,7 @@
 // spacing. Text wraps at spaces (or inside a word longer than a line) when a
 // wrap width is given; "\n" and <br> break lines.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ struct ParsedRichText {
 };
 
 ParsedRichText ParseRichText(std::string_view text, float fontSize, Color color, bool richText = true);
+// How many texts ParseRichText has parsed in this process.
+std::uint64_t RichTextParsesForTests();
 
 // "[rrggbb]" (or "[rrggbbaa]") colour codes and "[-]" of the sprite toolkit,
 // removed; "[[]" stands for a literal "[".
@@ -117,15 +120,17 @@ class RichTextLabel : public Graphic {
   void SetText(std::string value) { text = std::move(value); }
   // The label shows exactly these characters (see RichLiteral).
   void SetLiteral(std::string_view value) { text = RichLiteral(value); }
-  ParsedRichText parsed() const { return ParseRichText(text, fontSize, color, richText); }
+  // Parsed once per change of the text, its size, colour or rich-text flag;
+  // the reference holds until the next call after such a change.
+  const ParsedRichText& parsed() const;
   // Laid out in the label's rectangle (wrapping at its width when enabled).
-  TextLayout layout() const;
+  TextLayout layout() const { return CachedLayout(true); }
   // Unwrapped width; height wrapped at the rectangle's width.
   float preferredWidth() const;
   float preferredHeight() const;
-  float renderedWidth() const { return layout().width; }
-  float renderedHeight() const { return layout().height; }
-  int lineCount() const { return static_cast<int>(layout().lines.size()); }
+  float renderedWidth() const { return CachedLayout(true).width; }
+  float renderedHeight() const { return CachedLayout(true).height; }
+  int lineCount() const { return static_cast<int>(CachedLayout(true).lines.size()); }
   std::string plainText() const { return parsed().plainText; }
   // Rebuilds the text's geometry now (geometry is computed on demand here).
   void ForceMeshUpdate() {}
@@ -137,6 +142,31 @@ class RichTextLabel : public Graphic {
   // Sorting of a world-space label.
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+
+ private:
+  // Layout runs every frame (fitters, drawing, taps): the text is parsed, and
+  // laid out, again only when what they depend on changed.
+  struct ParseKey {
+    std::string text;
+    float fontSize = 0;
+    Color color;
+    bool richText = false;
+    bool operator==(const ParseKey&) const = default;
+  };
+  struct LayoutKey {
+    std::uint64_t parse = 0;
+    float wrapWidth = 0, lineSpacing = 0;
+    Rect area;
+    HorizontalAlign h = HorizontalAlign::Left;
+    VerticalAlign v = VerticalAlign::Top;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  const TextLayout& CachedLayout(bool wrapped) const;
+  mutable ParseKey parseKey_;
+  mutable ParsedRichText parsed_;
+  mutable std::uint64_t parseGeneration_ = 0;  // 0: nothing parsed yet
+  mutable LayoutKey layoutKeys_[2];            // wrapped, unwrapped
+  mutable TextLayout layouts_[2];
 };
 
 // The same label drawn in the world rather than in a canvas; it takes no taps.

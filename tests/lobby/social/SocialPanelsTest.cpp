@@ -70,12 +70,18 @@ TEST(GoldSendMathTest, CapAndFeeInSinglePrecision) {
 std::int64_t GoldSendCap(std::int64_t mygold, std::int64_t maxMoney, std::int32_t feeRate) {
   const float r = static_cast<float>(feeRate) / 1000.0f;
   const float quotient = static_cast<float>(mygold) / ((r + 100.0f) / 100.0f);
+  if (quotient != quotient) return std::min<std::int64_t>(0, maxMoney);
+  if (quotient <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
   return std::min(quotient >= 9.2e18f ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(quotient),
                   maxMoney);
 }
 
+// Held inside the 64-bit range, as the form holds it.
 std::int64_t GoldSendFee(std::int32_t feeRate, std::int64_t amount) {
-  return static_cast<std::int64_t>(static_cast<float>(feeRate) / 1000.0f * static_cast<float>(amount) / 100.0f);
+  const float fee = static_cast<float>(feeRate) / 1000.0f * static_cast<float>(amount) / 100.0f;
+  if (fee <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
+  if (fee >= 9.2e18f) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(fee);
 }
 
 // The form's correction as the rule states it, one unit at a time from
@@ -121,6 +127,71 @@ TEST(GoldSendMathTest, LargeBalancesCorrectInBoundedWork) {
   }
   EXPECT_GT(exact, 100) << "most balances are compared with the one-by-one rule";
   EXPECT_GT(corrected, 10) << "many of them after more than a thousand single corrections";
+}
+
+// The form's correction run by run from `amount` (each run of amounts that
+// share one single-precision value shares one fee); none after `budget` runs.
+std::optional<std::int64_t> CorrectRunByRun(std::int64_t mygold, std::int32_t feeRate, std::int64_t amount,
+                                            std::int64_t budget) {
+  for (; amount > 0; --budget) {
+    if (budget == 0) return std::nullopt;
+    const std::int64_t fee = GoldSendFee(feeRate, amount);
+    if (__int128{amount} + fee <= mygold) return amount;
+    const float f = static_cast<float>(amount);
+    std::int64_t first = amount;  // the run's first amount: halve the distance to the float below
+    for (std::int64_t step = std::int64_t{1} << 40; step > 0; step /= 2)
+      if (first - step >= 1 && static_cast<float>(first - step) == f) first -= step;
+    if (__int128{mygold} - fee >= first) return static_cast<std::int64_t>(__int128{mygold} - fee);
+    amount = first - 1;
+  }
+  return 0;
+}
+
+// Negative balances and rates down to the lowest a form carries (below -100 %
+// a negative balance divides into a positive cap that no amount may pay):
+// every press ends after a bounded number of tries, at 0 or at an amount the
+// balance pays, and where the run-by-run rule ends it is the same amount.
+TEST(GoldSendMathTest, NegativeBalancesAndRatesEndInBoundedWork) {
+  const std::int32_t rates[] = {std::numeric_limits<std::int32_t>::min(), -1'000'000, -200'000, -100'001, -100'000,
+                                -99'999, -50'000, -1, 0, 5'000, std::numeric_limits<std::int32_t>::max()};
+  const std::int64_t balances[] = {wire::kMoneyMin, -214'700'000'000'000'000, -1'000'000'000'000, -882'965, -51, -1,
+                                   0, 1, 1'000'000, 123'456'789'012, wire::kMoneyMax};
+  const std::int64_t caps[] = {wire::kMoneyMax, 10'000'000'000'000, 5'000'000};
+  int compared = 0, paid = 0;
+  for (std::int32_t rate : rates) {
+    for (std::int64_t mygold : balances) {
+      for (std::int64_t maxMoney : caps) {
+        SCOPED_TRACE(testing::Message() << mygold << " at rate " << rate << " cap " << maxMoney);
+        std::int64_t looked = 0;
+        const GoldSendStep step = AddGoldStep(mygold, maxMoney, rate, 0, wire::kMoneyMax, &looked);
+        ASSERT_LE(looked, 1 << 20);
+        const std::int64_t start = GoldSendCap(mygold, maxMoney, rate);
+        if (start <= 0) {
+          EXPECT_EQ(step.amount, start) << "nothing to correct";
+          continue;
+        }
+        ASSERT_GE(step.amount, 0);
+        ASSERT_LE(step.amount, start);
+        EXPECT_EQ(step.fee, GoldSendFee(rate, step.amount));
+        if (step.amount > 0) {
+          EXPECT_LE(__int128{step.amount} + step.fee, mygold) << "the balance pays amount and fee";
+          ++paid;
+        }
+        if (auto slow = CorrectRunByRun(mygold, rate, start, 100'000)) {
+          EXPECT_EQ(step.amount, *slow);
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 100) << "most presses are compared with the run-by-run rule";
+  EXPECT_GT(paid, 90) << "many of them pay an amount";
+  // The largest cap a negative balance yields, at the lowest rate: no amount pays.
+  const GoldSendStep none =
+      AddGoldStep(-214'700'000'000'000'000, wire::kMoneyMax, std::numeric_limits<std::int32_t>::min(), 0, wire::kMoneyMax);
+  EXPECT_EQ(none.amount, 0);
+  EXPECT_EQ(none.fee, 0);
+  EXPECT_TRUE(none.changed);
 }
 
 TEST(SocialTextTest, GuildLineNickCutAndBrackets) {

@@ -322,5 +322,49 @@ TEST(PrefsFlushTest, NoFrameWaitsForAFlushAndWritesSurviveARestart) {
   SecurePrefs::ResetForTests();
 }
 
+// The journal starts anew on a store's first write after it opens and after
+// a fold that copied all of it, and SQLite flushes a new journal's header
+// before that write returns: the store's own thread makes that write, so the
+// caller's first write flushes nothing on its thread, and still outlives a
+// reopen.
+TEST(PrefsFlushTest, FirstWriteOfAJournalFlushesNothingOnTheCallersThread) {
+  testing::TempDir dir;
+  const std::string path = dir / "prefs.sqlite";
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  } cases[] = {
+      {"a new store", [] {}},
+      {"after a fold of every write", [] { ASSERT_TRUE(Prefs::WaitFoldedForTests(std::chrono::seconds(20))); }},
+      {"the store reopened", [&] {
+         Prefs::Close();
+         ASSERT_TRUE(Prefs::Open(path));
+       }},
+      {"after a second fold", [] {
+         ASSERT_TRUE(Prefs::SetInt("between", 1));
+         ASSERT_TRUE(Prefs::WaitFoldedForTests(std::chrono::seconds(20)));
+       }},
+  };
+  {
+    FlushCounter flushes;
+    ASSERT_TRUE(Prefs::Open(path));
+    int n = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.before();
+      const int before = flushes.onMain();
+      ASSERT_TRUE(Prefs::SetInt("VOLUME", ++n));
+      ASSERT_TRUE(Prefs::SetString("LOGIN_ID", "p" + std::to_string(n)));
+      EXPECT_EQ(flushes.onMain() - before, 0);
+    }
+    Prefs::Close();
+  }
+  Prefs::ResetForTests();
+  ASSERT_TRUE(Prefs::Open(path));
+  EXPECT_EQ(Prefs::GetInt("VOLUME"), 4);
+  EXPECT_EQ(Prefs::GetString("LOGIN_ID"), "p4");
+  Prefs::ResetForTests();
+}
+
 }  // namespace
 }  // namespace platform

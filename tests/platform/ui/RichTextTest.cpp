@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichText.h"
+#include "platform/ui/Layout.h"
+#include <functional>
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -133,6 +135,52 @@ TEST_F(RichTextTest, WrappingAtTheRectWidthChangesTheRenderedHeight) {
   label->enableWordWrapping = false;
   EXPECT_EQ(label->lineCount(), 1);
   EXPECT_FLOAT_EQ(label->renderedWidth(), 120);
+}
+
+// A label that a fitter sizes every frame, as a chat line is: its text is
+// parsed once, frame after frame, and again only after something it depends
+// on changed, which the layout then shows.
+TEST_F(RichTextTest, ParsedOnceUntilItsTextSizeColourOrFlagChanges) {
+  std::string codes;
+  for (int i = 0; i < 500; ++i) codes += "<color=#FF0000>a</color> ";
+  RichTextLabel* label = MakeLabel(1000, codes);
+  auto* fitter = label->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  Frames(2);
+  const std::uint64_t settled = RichTextParsesForTests();
+  const float height = label->rectTransform()->rect().height;
+  EXPECT_GT(height, 100);
+  Frames(30);
+  for (int i = 0; i < 10; ++i) {
+    (void)label->layout();
+    (void)label->links();
+    (void)label->preferredWidth();
+  }
+  EXPECT_EQ(RichTextParsesForTests(), settled) << "nothing changed, nothing parsed";
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> shown;
+  } cases[] = {
+      {"text", [&] { label->text = "<color=#00FF00>b</color>"; },
+       [&] { return label->parsed().plainText == "b" && label->parsed().glyphs[0].color == Color(0, 1, 0, 1); }},
+      {"size", [&] { label->fontSize = 40; }, [&] { return label->parsed().glyphs[0].size == 40; }},
+      {"flag", [&] { label->richText = false; }, [&] { return label->parsed().plainText == "<color=#00FF00>b</color>"; }},
+      {"colour", [&] { label->color = Color(0, 0, 1, 1); }, [&] { return label->parsed().glyphs[0].color == Color(0, 0, 1, 1); }},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = RichTextParsesForTests();
+    c.change();
+    Frames(5);
+    EXPECT_TRUE(c.shown()) << c.name;
+    EXPECT_EQ(RichTextParsesForTests() - before, 1u) << c.name;
+  }
+  EXPECT_LT(label->rectTransform()->rect().height, height) << "the fitter follows the new text";
+  label->rectTransform()->SetSizeDelta({30, 100});  // a new width lays it out again, without parsing
+  const std::uint64_t before = RichTextParsesForTests();
+  EXPECT_EQ(label->lineCount(), 24);
+  EXPECT_EQ(RichTextParsesForTests(), before);
 }
 
 TEST_F(RichTextTest, LinksAreFoundWhereAlignmentPutsThem) {
