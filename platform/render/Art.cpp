@@ -4,11 +4,13 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
@@ -20,8 +22,11 @@ namespace {
 
 constexpr int kMaxArtSize = 2048;
 constexpr std::size_t kMaxCached = 2048;
-// Drawn pictures kept before the cache starts over.
-constexpr std::size_t kMaxCachedBytes = 192u << 20;
+// Bytes of drawn pictures kept: past it the least recently shown go, but
+// never one shown in this frame or the one before (what the screen shows
+// now), unless those alone pass kHardCachedBytes (then the cache starts over).
+constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
+constexpr std::size_t kHardCachedBytes = 96u << 20;
 
 // A name's look, found once: its kind; for a digit its character and ink;
 // for a button the text its stand-in shows; for a chip whether its number is
@@ -35,11 +40,36 @@ struct Resolved {
   std::string title;
 };
 
+// A drawn picture of a name at one size.
+struct DrawnPicture {
+  std::string key;  // name, '\x1f', size
+  std::string name;
+  int width = 0, height = 0;
+  std::unique_ptr<Surface> picture;
+  std::uint64_t shownFrame = 0;  // the last frame it was handed out in
+};
+using DrawnList = std::list<DrawnPicture>;
+
+// The sizes a name was asked at, for telling a name whose size changes
+// frame after frame (an animation) from one shown at a size it keeps.
+struct NameSizes {
+  std::uint64_t frame = 0;  // the last frame it was asked in
+  std::vector<std::pair<int, int>> asked, askedBefore;  // in that frame, and the frame before it
+  bool missed = false, missedBefore = false;  // a size not drawn yet was asked in that frame / the one before
+  // The stand-ins handed out in `frame`, by size: each draw of the frame
+  // gets the same.
+  std::vector<std::pair<std::pair<int, int>, std::string>> standIns;
+  std::vector<DrawnList::iterator> drawn;  // its pictures in the cache
+};
+
 struct ArtState {
   std::string folder;
   std::unordered_map<std::string, Resolved> resolved;
-  std::unordered_map<std::string, std::unique_ptr<Surface>> drawn;
+  DrawnList drawnOrder;  // most recently shown first
+  std::unordered_map<std::string, DrawnList::iterator> drawn;
+  std::unordered_map<std::string, NameSizes> names;
   std::size_t drawnBytes = 0;
+  std::uint64_t drawings = 0;  // pictures drawn since the start
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
@@ -738,6 +768,102 @@ std::string Art::TextOf(std::string_view sprite) { return Resolve(sprite).text; 
 
 bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
 
+namespace {
+
+std::size_t BytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+bool ShownLately(const DrawnPicture& p, std::uint64_t frame) {
+  return p.shownFrame == frame || p.shownFrame + 1 == frame;
+}
+
+void Forget(DrawnList::iterator it) {
+  ArtState& st = S();
+  if (auto n = st.names.find(it->name); n != st.names.end()) {
+    auto& mine = n->second.drawn;
+    mine.erase(std::remove(mine.begin(), mine.end(), it), mine.end());
+  }
+  st.drawnBytes -= BytesOf(it->width, it->height);
+  st.drawn.erase(it->key);
+  st.drawnOrder.erase(it);
+}
+
+// Makes room for `bytes` more: the least recently shown pictures go, those
+// shown this frame or the one before last of all, and only past the hard
+// limit (after the draws noted with them have run).
+void MakeRoom(std::size_t bytes, std::uint64_t frame) {
+  ArtState& st = S();
+  auto over = [&] { return st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes; };
+  for (auto it = st.drawnOrder.end(); over() && it != st.drawnOrder.begin();) {
+    --it;
+    if (ShownLately(*it, frame)) continue;
+    it = std::next(it);
+    Forget(std::prev(it));
+  }
+  if (st.drawn.size() < kMaxCached && st.drawnBytes + bytes <= kHardCachedBytes) return;
+  RunNotedDraws();
+  while (!st.drawnOrder.empty() && (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes))
+    Forget(std::prev(st.drawnOrder.end()));
+}
+
+// How far apart two sizes are: the larger of the two sides' ratios.
+double Apart(int w, int h, int ow, int oh) {
+  return std::max(std::abs(std::log(static_cast<double>(w) / ow)), std::abs(std::log(static_cast<double>(h) / oh)));
+}
+
+// A picture of the name at another size to show scaled while its size
+// changes frame after frame, drawn at the size shown once it holds: each
+// size an animation passes through is not drawn anew. Null where the name
+// keeps its sizes, or has no picture near enough (at most twice or half the
+// size each way).
+const Surface* StandIn(NameSizes& sizes, int w, int h, std::uint64_t frame) {
+  const std::pair<int, int> size{w, h};
+  for (const auto& [at, key] : sizes.standIns)
+    if (at == size)
+      if (auto it = S().drawn.find(key); it != S().drawn.end()) return it->second->picture.get();
+  if (!sizes.missedBefore ||
+      std::find(sizes.askedBefore.begin(), sizes.askedBefore.end(), size) != sizes.askedBefore.end())
+    return nullptr;
+  DrawnPicture* best = nullptr;
+  DrawnList::iterator bestAt;
+  double bestApart = std::log(2.0) + 1e-9;
+  for (DrawnList::iterator it : sizes.drawn)
+    if (const double apart = Apart(w, h, it->width, it->height); apart <= bestApart) {
+      // Of two as near, the larger: shown smaller, it loses less.
+      if (best && apart == bestApart && BytesOf(it->width, it->height) <= BytesOf(best->width, best->height)) continue;
+      best = &*it;
+      bestAt = it;
+      bestApart = apart;
+    }
+  if (!best) return nullptr;
+  best->shownFrame = frame;
+  S().drawnOrder.splice(S().drawnOrder.begin(), S().drawnOrder, bestAt);
+  sizes.standIns.emplace_back(size, best->key);
+  return best->picture.get();
+}
+
+// Notes that the name was asked at a size in this frame.
+NameSizes& Asked(const std::string& name, int w, int h, std::uint64_t frame) {
+  ArtState& st = S();
+  if (st.names.size() > 2 * kMaxCached)
+    for (auto it = st.names.begin(); it != st.names.end();)
+      it = it->second.drawn.empty() && it->second.frame != frame ? st.names.erase(it) : std::next(it);
+  NameSizes& sizes = st.names[name];
+  if (sizes.frame != frame) {
+    const bool previous = sizes.frame + 1 == frame;
+    sizes.askedBefore = previous ? std::move(sizes.asked) : std::vector<std::pair<int, int>>{};
+    sizes.missedBefore = previous && sizes.missed;
+    sizes.asked.clear();
+    sizes.missed = false;
+    sizes.standIns.clear();
+    sizes.frame = frame;
+  }
+  if (std::find(sizes.asked.begin(), sizes.asked.end(), std::pair{w, h}) == sizes.asked.end())
+    sizes.asked.emplace_back(w, h);
+  return sizes;
+}
+
+}  // namespace
+
 const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (sprite.empty()) return nullptr;
   std::string name(sprite);
@@ -748,15 +874,20 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (kind == ArtKind::Plain) return &st.white;
   // Drawn at the size shown, so it lands pixel for pixel.
   int w = Clamped(width), h = Clamped(height);
+  const std::uint64_t frame = Time::frameCount();
+  NameSizes& sizes = Asked(name, w, h, frame);
   std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
-  if (auto it = st.drawn.find(key); it != st.drawn.end()) return it->second.get();
-  std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  if (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes) {
-    RunNotedDraws();
-    st.drawn.clear();
-    st.drawnBytes = 0;
+  if (auto it = st.drawn.find(key); it != st.drawn.end()) {
+    it->second->shownFrame = frame;
+    st.drawnOrder.splice(st.drawnOrder.begin(), st.drawnOrder, it->second);
+    return it->second->picture.get();
   }
+  sizes.missed = true;
+  if (const Surface* standIn = StandIn(sizes, w, h, frame)) return standIn;
+  const std::size_t bytes = BytesOf(w, h);
+  MakeRoom(bytes, frame);
   st.drawnBytes += bytes;
+  ++st.drawings;
 
   auto s = std::make_unique<Surface>(w, h);
   std::string lower = Lower(sprite);
@@ -781,8 +912,17 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
     case ArtKind::Bar: DrawBarLook(*s, sprite); break;
     default: DrawOther(*s, sprite); break;
   }
-  return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();
+  st.drawnOrder.push_front({key, name, w, h, std::move(s), frame});
+  st.drawn.emplace(std::move(key), st.drawnOrder.begin());
+  sizes.drawn.push_back(st.drawnOrder.begin());
+  return st.drawnOrder.front().picture.get();
 }
+
+std::size_t Art::drawnBytes() { return S().drawnBytes; }
+
+std::size_t Art::drawnCount() { return S().drawn.size(); }
+
+std::uint64_t Art::drawings() { return S().drawings; }
 
 void Art::SetFolder(std::string folder) {
   S().folder = std::move(folder);
@@ -794,7 +934,10 @@ const std::string& Art::folder() { return S().folder; }
 void Art::ResetForTests() {
   RunNotedDraws();
   S().drawn.clear();
+  S().drawnOrder.clear();
+  S().names.clear();
   S().drawnBytes = 0;
+  S().drawings = 0;
   S().files.clear();
   S().resolved.clear();
   S().folder.clear();

@@ -926,12 +926,25 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
+  // The columns whose pixels lie two pixels or more inside both the straight
+  // edges and the corners' circles, on rows that lie so too: each comes out
+  // fully covered (coverage 1.5 at the least, far past any rounding), so
+  // the run of them is taken whole instead of pixel by pixel.
+  const float inX = std::min(hx, r.width * 0.5f) - 2.0f;
+  const int innerX0 = std::max(x0, CeilPixel(cx - inX - 0.5f));
+  const int innerX1 = std::min(x1, FloorPixel(cx + inX - 0.5f) + 1);
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
     CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
     float ay = std::abs(py - cy) - hy;
     float qy = std::max(ay, 0.0f);
+    const bool innerRow = rowPaths_ && inX > 0 && ay <= -2.0f && std::min(py - r.y, r.yMax() - py) >= 2.0f;
     for (int x = x0; x < x1; ++x) {
+      if (innerRow && x == innerX0 && innerX0 < innerX1) {
+        row.Put(x, 1.0f);
+        x = innerX1 - 1;
+        continue;
+      }
       float ax = std::abs(x + 0.5f - cx) - hx;
       float qx = std::max(ax, 0.0f);
       // Signed distance to the outline: negative inside, also deeper than the radius.
@@ -954,9 +967,45 @@ void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
   int y1 = std::min(clip_.bottom(), CeilPixel(c.y + outer + 1));
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
+  // Per row, the columns that lie two pixels or more inside the outer circle
+  // (and outside the inner one) come out fully covered, and those two pixels
+  // or more inside the inner circle not at all: each such run is taken whole.
+  // The margin is far past any rounding of the distances per pixel.
+  auto halfWidth = [](float radius, float dy) {
+    const double k = static_cast<double>(radius) * radius - static_cast<double>(dy) * dy;
+    return k > 0 ? std::sqrt(k) : -1.0;
+  };
+  auto columns = [&](double half, int& a, int& b) {
+    a = b = 0;
+    if (half < 0) return;
+    a = std::max(x0, CeilPixel(c.x - half - 0.5));
+    b = std::min(x1, FloorPixel(c.x + half - 0.5) + 1);
+  };
   for (int y = y0; y < y1; ++y) {
     CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], color);
+    const float rowDy = y + 0.5f - c.y;
+    // Runs [a, b) of the row: full, then (rings) the hole's near part, empty.
+    int fullA = 0, fullB = 0, nearA = 0, nearB = 0, emptyA = 0, emptyB = 0;
+    if (rowPaths_) {
+      columns(outer > 2.0f ? halfWidth(outer - 2.0f, rowDy) : -1.0, fullA, fullB);
+      if (inner >= 0) {
+        columns(halfWidth(inner + 2.0f, rowDy), nearA, nearB);
+        columns(inner > 2.0f ? halfWidth(inner - 2.0f, rowDy) : -1.0, emptyA, emptyB);
+      }
+    }
     for (int x = x0; x < x1; ++x) {
+      if (x >= fullA && x < fullB && !(x >= nearA && x < nearB)) {
+        // Fully covered up to the end of the run or the hole's near part.
+        const int end = x < nearA && nearA < nearB ? std::min(fullB, nearA) : fullB;
+        row.Put(x, 1.0f);
+        x = end - 1;
+        continue;
+      }
+      if (x >= emptyA && x < emptyB) {
+        row.Put(x, 0.0f);
+        x = emptyB - 1;
+        continue;
+      }
       float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
       float d = std::sqrt(dx * dx + dy * dy);
       float cov = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
