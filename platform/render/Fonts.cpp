@@ -75,6 +75,7 @@ void Fonts::ResetForTests() {
   f.fonts_.clear();
   RunNotedDraws();
   f.glyphs_.clear();
+  f.advances_.clear();
 }
 
 bool Fonts::Start() {
@@ -188,9 +189,28 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
 }
 
 float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
+  // The advances GetGlyph gives, without drawing the glyphs: a caption tries
+  // several sizes to find the one that fits and draws at one of them.
+  TTF_Font* font = Font(px, face);
+  if (!font) return 0;
+  px = std::min(px, kMaxPixelSize);
   float w = 0;
-  for (char32_t cp : DecodeUtf8(utf8))
-    if (const Glyph* g = GetGlyph(cp, px, face)) w += static_cast<float>(g->advance);
+  for (char32_t cp : DecodeUtf8(utf8)) {
+    std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
+                        static_cast<std::uint64_t>(px);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+      w += static_cast<float>(it->second->advance);
+      continue;
+    }
+    auto at = advances_.find(key);
+    if (at == advances_.end()) {
+      if (advances_.size() >= kMaxGlyphs) advances_.clear();
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = px / 2;
+      at = advances_.emplace(key, advance).first;
+    }
+    w += static_cast<float>(at->second);
+  }
   return w;
 }
 

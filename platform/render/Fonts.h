@@ -75,6 +75,7 @@ class Fonts {
   std::string files_[5];
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
+  std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured and not drawn, keyed as glyphs_
 };
 
 }  // namespace platform::render

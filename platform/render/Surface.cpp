@@ -106,6 +106,15 @@ template <bool kTint>
 // lanes (every sum stays below 65,536) and give exactly what BlendPixel
 // gives. Pixels that are not opaque take BlendPixel itself.
 bool Opaque4(const std::uint8_t* d) { return (d[3] & d[7] & d[11] & d[15]) == 255; }
+// Over a pixel of alpha 0, BlendPixel of a colour gives the colour itself
+// (its weight is 0): blocks of such pixels (a picture being drawn) take it
+// as it is.
+bool Clear4(const std::uint8_t* d) { return (d[3] | d[7] | d[11] | d[15]) == 0; }
+inline void Set4(std::uint8_t* d, int r, int g, int b, int a) {
+  const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                              static_cast<std::uint8_t>(a)};
+  for (int j = 0; j < 16; j += 4) std::memcpy(d + j, px, 4);
+}
 
 #if defined(__SSE2__)
 // Div255 in each lane: ((x + 128) · 257) >> 16 is (y + (y >> 8)) >> 8 for y = x + 128.
@@ -275,6 +284,7 @@ CASINO_AVX2 int BlendRunAvx2(std::uint8_t* d, int n, int r, int g, int b, int a)
     }
     for (int h = 0; h < 8; h += 4)
       if (Opaque4(p + h * 4)) Fill4(p + h * 4, r, g, b, a);
+      else if (Clear4(p + h * 4)) Set4(p + h * 4, r, g, b, a);
       else for (int j = h; j < h + 4; ++j) BlendPixel(p + j * 4, r, g, b, a);
   }
   return i;
@@ -329,6 +339,7 @@ inline int BlendRunWide(std::uint8_t* d, int n, int r, int g, int b, int a) {
   int i = BlendRunWide(d, n, r, g, b, a);
   for (; i + 4 <= n; i += 4)
     if (Opaque4(d + i * 4)) Fill4(d + i * 4, r, g, b, a);
+    else if (Clear4(d + i * 4)) Set4(d + i * 4, r, g, b, a);
     else for (int j = i; j < i + 4; ++j) BlendPixel(d + j * 4, r, g, b, a);
   for (; i < n; ++i) BlendPixel(d + i * 4, r, g, b, a);
 }
@@ -507,7 +518,8 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 Surface::Surface(int width, int height, Color32 fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), clip_{0, 0, width_, height_} {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-  Clear(fill);
+  // Made zero (transparent black) already.
+  if (fill.r || fill.g || fill.b || fill.a) Clear(fill);
 }
 
 Color32 Surface::GetPixel(int x, int y) const {
@@ -926,21 +938,30 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
-  // The columns whose pixels lie two pixels or more inside both the straight
-  // edges and the corners' circles, on rows that lie so too: each comes out
-  // fully covered (coverage 1.5 at the least, far past any rounding), so
-  // the run of them is taken whole instead of pixel by pixel.
-  const float inX = std::min(hx, r.width * 0.5f) - 2.0f;
-  const int innerX0 = std::max(x0, CeilPixel(cx - inX - 0.5f));
-  const int innerX1 = std::min(x1, FloorPixel(cx + inX - 0.5f) + 1);
+  // Per row, the columns whose pixel centres lie two pixels or more inside
+  // the outline (the straight edges and the corners' circles alike) come out
+  // fully covered (coverage 1.5 at the least, far past any rounding of the
+  // distances below), so the run of them is taken whole instead of pixel by
+  // pixel. Past the corners' centres (ay > 0) the run narrows along the
+  // circle; between them it reaches radius - 2 past hx.
+  const int edgeX0 = CeilPixel(r.x + 2.0 - 0.5), edgeX1 = FloorPixel(r.xMax() - 2.0 - 0.5) + 1;
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
     CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
     float ay = std::abs(py - cy) - hy;
     float qy = std::max(ay, 0.0f);
-    const bool innerRow = rowPaths_ && inX > 0 && ay <= -2.0f && std::min(py - r.y, r.yMax() - py) >= 2.0f;
+    int innerX0 = 0, innerX1 = 0;
+    if (rowPaths_ && std::min(py - r.y, r.yMax() - py) >= 2.0f) {
+      const double inside = static_cast<double>(radius) - 2.0;
+      if (ay <= inside) {
+        const double reach = ay <= 0 ? inside : std::sqrt(inside * inside - static_cast<double>(ay) * ay);
+        const double half = static_cast<double>(hx) + reach;
+        innerX0 = std::max({x0, edgeX0, CeilPixel(cx - half - 0.5)});
+        innerX1 = std::min({x1, edgeX1, FloorPixel(cx + half - 0.5) + 1});
+      }
+    }
     for (int x = x0; x < x1; ++x) {
-      if (innerRow && x == innerX0 && innerX0 < innerX1) {
+      if (x == innerX0 && innerX0 < innerX1) {
         row.Put(x, 1.0f);
         x = innerX1 - 1;
         continue;

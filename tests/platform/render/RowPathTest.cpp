@@ -209,6 +209,8 @@ TEST(RowPaths, ShapesTakeTheirInsidesWholeWithTheSamePicture) {
       {"rounded, no radius", {5.5f, 4.5f, 40, 30}, 0},
       {"rounded, radius the whole height", {2, 10, 60, 20}, 10},
       {"rounded, thin", {10.2f, 20, 3.6f, 25}, 1},
+      {"rounded, corners most of it", {1.3f, 2.2f, 61, 44.4f}, 19.8f},
+      {"rounded, small radius", {6.6f, 3.1f, 30, 20}, 1.7f},
       {"rounded, past the picture and clipped", {-10.4f, -6.2f, 90, 70}, 12, {}, 0, -1, {5, 7, 40, 30}},
       {"disc", {}, 0, {30.5f, 24.2f}, 17.3f},
       {"small disc", {}, 0, {10, 10}, 2.6f},
