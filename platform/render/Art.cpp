@@ -5,8 +5,6 @@
 #include <cctype>
 #include <cmath>
 #include <list>
-#include <chrono>
-#include <cstdio>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -891,8 +889,6 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   st.drawnBytes += bytes;
   ++st.drawings;
 
-  auto t0 = std::chrono::steady_clock::now();
-  struct Tm { std::chrono::steady_clock::time_point t; std::string n; int w, h, k; ~Tm() { double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count(); if (ms > 0.3) std::fprintf(stderr, "ARTMISS %.2f %s %dx%d kind %d\n", ms, n.c_str(), w, h, k); } } tm{t0, name, w, h, static_cast<int>(kind)};
   auto s = std::make_unique<Surface>(w, h);
   std::string lower = Lower(sprite);
   switch (kind) {

@@ -60,6 +60,41 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
     }
 }
 
+// A helper put off in the middle of its band (here it sleeps 50 ms) makes
+// the caller wait for it once: the next calls leave the helpers to rest and
+// do every band on the caller, then share them again.
+TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
+  BandWorkers& workers = BandWorkers::Get();
+  if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
+  // Rested from an earlier test's wait, if any, first.
+  for (int i = 0; i <= BandWorkers::kRestCalls && !workers.sharing(); ++i) ExpectEveryBandOnce(2);
+  ASSERT_TRUE(workers.sharing());
+  std::atomic<bool> started{false};
+  std::atomic<int> onHelpers{0};
+  workers.Run(2, [&](int, int slot) {
+    if (slot != 0) {
+      started = true;
+      ++onHelpers;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return;
+    }
+    for (int i = 0; i < 1000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  ASSERT_EQ(onHelpers.load(), 1) << "no helper took the second band in 10 s";
+  EXPECT_FALSE(workers.sharing());
+  for (int call = 0; call < BandWorkers::kRestCalls; ++call) {
+    std::atomic<int> helped{0}, done{0};
+    workers.Run(15, [&](int, int slot) {
+      ++done;
+      if (slot != 0) ++helped;
+    });
+    EXPECT_EQ(done.load(), 15);
+    EXPECT_EQ(helped.load(), 0) << "call " << call << " while resting";
+  }
+  EXPECT_TRUE(workers.sharing());
+  EXPECT_TRUE(AHelperTakesABand());
+}
+
 TEST(BandWorkers, ACallFromInsideAJobOrBesideAnotherCallStillDoesEveryBand) {
   BandWorkers& workers = BandWorkers::Get();
   // From inside a job: the inner call runs on its caller.
