@@ -316,6 +316,9 @@ SessionTimes PlaySession(const platform::Json& json) {
     ViewTimes& v = out.views[view.empty() ? "(other)" : view];
     v.steps.push_back(step);
     ++v.frames;
+    // SCENE_BENCH_VIEW=name: only that view's frames drawn (for a profile of it).
+    static const char* const only = std::getenv("SCENE_BENCH_VIEW");
+    if (only && view != only) continue;
     {
       const double c1 = ThreadCpuMicros();
       auto d0 = Clock::now();
@@ -398,7 +401,7 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
   std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s %11s %10s %10s %10s %8s\n", "view", "frames", "step med",
               "step p90", "step max", "/empty", "draw med", "/clear", "uncovered", "all drawn", "cpu p99", "first",
               "wall p90", ">4ms");
-  std::vector<double> allCpu;
+  std::vector<double> allCpu, allWall;
   int over = 0;
   std::string figures;
   auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
@@ -410,6 +413,7 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
     const int over4 = static_cast<int>(std::count_if(v.frameCpu.begin(), v.frameCpu.end(), [](double c) { return c > 4000; }));
     over += over4;
     allCpu.insert(allCpu.end(), v.frameCpu.begin(), v.frameCpu.end());
+    allWall.insert(allWall.end(), v.drawWall.begin(), v.drawWall.end());
     std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms %9.2fms %8.2fms %8.2fms %8.2fms %8d\n",
                 name.c_str(), v.frames, med, p90, max, med / emptyStep, draw / 1000.0, draw / clear, uncovered / 1000.0,
                 whole / 1000.0, cpu99 / 1000.0, v.firstCpu / 1000.0, wall90 / 1000.0, over4);
@@ -425,8 +429,11 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
     figure(key + "_draw_wall_p90_ms", wall90 / 1000.0);
     figure(key + "_over_4ms", over4);
   }
-  std::printf("every frame: %zu, main-thread processor time p99 %.2fms, max %.2fms, %d over 4 ms\n", allCpu.size(),
-              Quantile(allCpu, 0.99) / 1000.0, Quantile(allCpu, 1.0) / 1000.0, over);
+  std::printf("every frame: %zu, main-thread processor time p99 %.2fms, max %.2fms, %d over 4 ms; drawing's wall "
+              "time p50 %.2fms, p90 %.2fms\n",
+              allCpu.size(), Quantile(allCpu, 0.99) / 1000.0, Quantile(allCpu, 1.0) / 1000.0, over,
+              Quantile(allWall, 0.5) / 1000.0, Quantile(allWall, 0.9) / 1000.0);
+  figure("draws_wall_p90_ms", Quantile(allWall, 0.9) / 1000.0);
   figure("frames_cpu_p99_ms", Quantile(allCpu, 0.99) / 1000.0);
   for (const auto& [scene, cpu] : times.sceneFirst) {
     const auto [stepPart, drawPart] = times.sceneFirstParts.at(scene);

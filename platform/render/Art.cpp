@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cctype>
 #include <cmath>
 #include <list>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/render/BandWorkers.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
@@ -27,6 +29,10 @@ constexpr std::size_t kMaxCached = 2048;
 // now), unless those alone pass kHardCachedBytes (then the cache starts over).
 constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
 constexpr std::size_t kHardCachedBytes = 96u << 20;
+// Pictures of this many pixels or more are drawn in bands of rows beside the
+// main thread, where the band workers share work.
+constexpr long kLeastBandedArt = 320 * 240;
+constexpr int kArtBandRows = 32;
 
 // A name's look, found once: its kind; for a digit its character and ink;
 // for a button the text its stand-in shows; for a chip whether its number is
@@ -539,11 +545,24 @@ void DrawRounded(Surface& s, Color base, bool button) {
   }
 }
 
+// Every pixel inside the clip set to c (all of them, as Clear, when the clip
+// is the whole picture): a picture drawn in bands of rows clears each band.
+void ClearShown(Surface& s, Color32 c) {
+  const PixelRect clip = s.clip();
+  if (clip == PixelRect{0, 0, s.width(), s.height()}) return s.Clear(c);
+  const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
+  std::uint8_t* pixels = s.data();
+  for (int y = clip.y; y < clip.bottom(); ++y) {
+    std::uint8_t* d = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width()) + clip.x) * 4;
+    for (int x = 0; x < clip.width; ++x) std::memcpy(d + x * 4, px, 4);
+  }
+}
+
 // A frame over what lies beneath: a border and a faint tint inside.
 void DrawMark(Surface& s, std::string_view name) {
   Color c = Art::NameColor(name);
   int w = s.width(), h = s.height();
-  s.Clear(Color32(c.WithAlpha(0.12f)));
+  ClearShown(s, Color32(c.WithAlpha(0.12f)));
   s.StrokeRect({0, 0, w, h}, std::max(2, std::min(w, h) / 10), c.WithAlpha(0.95f));
 }
 
@@ -561,12 +580,19 @@ void CornerName(Surface& s, std::string_view name, Color color) {
   s.SetClip(old);
 }
 
-void DrawOther(Surface& s, std::string_view name) {
+// A rectangle in the name's colour, outlined; then (OtherName) the name.
+void DrawOtherBox(Surface& s, std::string_view name) {
   Color c = Art::NameColor(name);
-  s.Clear(Color32(c));
+  ClearShown(s, Color32(c));
   int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 40), Shade(c, 0.6f));
-  CornerName(s, name, {1, 1, 1, 0.8f});
+}
+
+void DrawOtherName(Surface& s, std::string_view name) { CornerName(s, name, {1, 1, 1, 0.8f}); }
+
+void DrawOther(Surface& s, std::string_view name) {
+  DrawOtherBox(s, name);
+  DrawOtherName(s, name);
 }
 
 // A digit picture: its character, as large as the picture, outlined so that
@@ -589,11 +615,15 @@ void DrawDigit(Surface& s, std::string_view text, Color ink) {
 // A title: a box in the name's colour with its words written across it as
 // large as they fit, on one line, or a word a line where that reads larger
 // (a tall, narrow box).
-void DrawTitleLook(Surface& s, std::string_view name, const std::string& words) {
+void DrawTitleBox(Surface& s, std::string_view name) {
   const Color c = Art::NameColor(name);
-  s.Clear(Color32(c));
+  ClearShown(s, Color32(c));
   const int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 24), Shade(c, 0.6f));
+}
+
+void DrawTitleWords(Surface& s, const std::string& words) {
+  const int w = s.width(), h = s.height();
   Fonts& fonts = Fonts::Instance();
   if (!fonts.available() || words.empty()) return;
   std::vector<std::string> lines{words};
@@ -669,7 +699,7 @@ void DrawMarkerLook(Surface& s, std::string_view name) {
 void DrawBarLook(Surface& s, std::string_view name) {
   const Color c = Art::NameColor(name);
   const int w = s.width(), h = s.height();
-  s.Clear(Color32(c.WithAlpha(0.35f)));
+  ClearShown(s, Color32(c.WithAlpha(0.35f)));
   s.StrokeRect({0, 0, w, h}, std::clamp(std::min(w, h) / 6, 1, 3), c.WithAlpha(0.9f));
 }
 
@@ -891,27 +921,54 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
 
   auto s = std::make_unique<Surface>(w, h);
   std::string lower = Lower(sprite);
-  switch (kind) {
-    case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
-    case ArtKind::CardBack: DrawCardBack(*s); break;
-    case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
-    case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
-    case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
-    case ArtKind::Chip: DrawChip(*s, sprite, look.plainChip ? std::nullopt : LastNumber(lower)); break;
-    case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
-    case ArtKind::Button: DrawRounded(*s, ButtonColor(sprite), true); break;
-    case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
-    case ArtKind::Table: DrawTable(*s); break;
-    case ArtKind::Mark: DrawMark(*s, sprite); break;
-    case ArtKind::Digit: DrawDigit(*s, look.digit, look.ink.value_or(Color{1, 0.96f, 0.82f, 1})); break;
-    case ArtKind::Title: DrawTitleLook(*s, sprite, look.title); break;
-    case ArtKind::Ring: DrawRingLook(*s, sprite); break;
-    case ArtKind::Frame: DrawFrameLook(*s, sprite); break;
-    case ArtKind::Glow: DrawGlowLook(*s, sprite); break;
-    case ArtKind::Marker: DrawMarkerLook(*s, sprite); break;
-    case ArtKind::Bar: DrawBarLook(*s, sprite); break;
-    default: DrawOther(*s, sprite); break;
+  // The shapes of a look whose drawing fills pixels only (no text, no
+  // fonts): a large one is drawn in bands of rows on the band workers, each
+  // band through a view of the picture clipped to its rows. Every shape
+  // gives each pixel what it gives it drawn whole: the same picture.
+  auto shapes = [&](Surface& on) {
+    switch (kind) {
+      case ArtKind::Button: DrawRounded(on, ButtonColor(sprite), true); return true;
+      case ArtKind::Panel: DrawRounded(on, Shade(NameColor(sprite), 0.7f), false); return true;
+      case ArtKind::Table: DrawTable(on); return true;
+      case ArtKind::Mark: DrawMark(on, sprite); return true;
+      case ArtKind::Ring: DrawRingLook(on, sprite); return true;
+      case ArtKind::Frame: DrawFrameLook(on, sprite); return true;
+      case ArtKind::Glow: DrawGlowLook(on, sprite); return true;
+      case ArtKind::Marker: DrawMarkerLook(on, sprite); return true;
+      case ArtKind::Bar: DrawBarLook(on, sprite); return true;
+      case ArtKind::Title: DrawTitleBox(on, sprite); return true;
+      case ArtKind::CardFace: case ArtKind::CardBack: case ArtKind::Domino: case ArtKind::DominoBack:
+      case ArtKind::Dice: case ArtKind::Chip: case ArtKind::Avatar: case ArtKind::Digit: return false;
+      default: DrawOtherBox(on, sprite); return true;
+    }
+  };
+  const bool shapesOnly = kind != ArtKind::CardFace && kind != ArtKind::CardBack && kind != ArtKind::Domino &&
+                          kind != ArtKind::DominoBack && kind != ArtKind::Dice && kind != ArtKind::Chip &&
+                          kind != ArtKind::Avatar && kind != ArtKind::Digit;
+  if (shapesOnly && bandedDrawing && static_cast<long>(w) * h >= kLeastBandedArt && BandWorkers::Get().sharing()) {
+    const int bands = (h + kArtBandRows - 1) / kArtBandRows;
+    BandWorkers::Get().Run(bands, [&](int band, int) {
+      Surface view = s->View();
+      view.SetClip({0, band * kArtBandRows, w, std::min(kArtBandRows, h - band * kArtBandRows)});
+      shapes(view);
+    });
+    s->data();  // its pixels changed through the views
+  } else {
+    switch (kind) {
+      case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
+      case ArtKind::CardBack: DrawCardBack(*s); break;
+      case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
+      case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
+      case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
+      case ArtKind::Chip: DrawChip(*s, sprite, look.plainChip ? std::nullopt : LastNumber(lower)); break;
+      case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
+      case ArtKind::Digit: DrawDigit(*s, look.digit, look.ink.value_or(Color{1, 0.96f, 0.82f, 1})); break;
+      default: shapes(*s); break;
+    }
   }
+  // The words over the shapes, on this thread (the fonts are this thread's).
+  if (kind == ArtKind::Title) DrawTitleWords(*s, look.title);
+  else if (kind == ArtKind::Other || kind == ArtKind::None) DrawOtherName(*s, sprite);
   st.drawnOrder.push_front({key, name, w, h, std::move(s), frame});
   st.drawn.emplace(std::move(key), st.drawnOrder.begin());
   sizes.drawn.push_back(st.drawnOrder.begin());

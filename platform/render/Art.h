@@ -73,6 +73,11 @@ class Art {
   static std::uint64_t drawings();
   static constexpr std::size_t kKeptBytes = 16u << 20;
 
+  // Large pictures whose drawing is shapes only are drawn in bands of rows
+  // on the band workers beside the calling thread; off, every picture is
+  // drawn on the calling thread alone (the same picture: tests compare).
+  static inline bool bandedDrawing = true;
+
   // The folder of replacement pictures (the app sets data/art).
   static void SetFolder(std::string folder);
   static const std::string& folder();

@@ -113,3 +113,30 @@ TEST_F(ArtCache, AScreenLargerThanTheBoundIsKeptWhileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Large pictures of shapes are drawn in bands of rows on the band workers:
+// the same picture as drawn on one thread, for every look drawn so, at the
+// screen's size and at odd sizes whose last band is short.
+TEST_F(ArtCache, PicturesDrawnInBandsAreThePicturesDrawnWhole) {
+  // A table, a panel, a button, a plain named box, a bar, a bone's mark, a
+  // glow, a marker, a ring, a frame and a title.
+  const std::vector<std::string> names = {"table_felt",     "popup_bg",      "btn_confirm",       "fade",
+                                          "gauge_fill",     "domino_select", "jackpot_result_over", "gin_timer_top",
+                                          "score_ring",     "card_frame",    "_bet_animal_dragon"};
+  for (const std::string& name : names)
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {641, 397}, {333, 250}}) {
+      SCOPED_TRACE(name + " " + std::to_string(w) + "x" + std::to_string(h));
+      Art::ResetForTests();
+      Art::bandedDrawing = true;
+      const std::vector<std::uint8_t> banded = Art::Get(name, w, h)->pixels();
+      Art::ResetForTests();
+      Art::bandedDrawing = false;
+      const std::vector<std::uint8_t> whole = Art::Get(name, w, h)->pixels();
+      Art::bandedDrawing = true;
+      ASSERT_EQ(banded, whole);
+    }
+}
+
+}  // namespace

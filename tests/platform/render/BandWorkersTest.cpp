@@ -34,9 +34,16 @@ void ExpectEveryBandOnce(int bands) {
   EXPECT_EQ(badSlots.load(), 0);
 }
 
+// Calls until the helpers share bands again, if an earlier wait for one of
+// them (a busy machine) rested them.
+void UntilRested() {
+  for (int i = 0; i <= BandWorkers::kRestCalls && !BandWorkers::Get().sharing(); ++i) ExpectEveryBandOnce(2);
+}
+
 // Whether a helper takes a band while the caller holds on to its first one
-// (for at most 10 s): with helpers, one always does.
+// (for at most 10 s): with helpers sharing, one always does.
 bool AHelperTakesABand() {
+  UntilRested();
   std::atomic<bool> helped{false};
   BandWorkers::Get().Run(2, [&](int, int slot) {
     if (slot != 0) {
@@ -66,8 +73,7 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
 TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
   BandWorkers& workers = BandWorkers::Get();
   if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
-  // Rested from an earlier test's wait, if any, first.
-  for (int i = 0; i <= BandWorkers::kRestCalls && !workers.sharing(); ++i) ExpectEveryBandOnce(2);
+  UntilRested();
   ASSERT_TRUE(workers.sharing());
   std::atomic<bool> started{false};
   std::atomic<int> onHelpers{0};
@@ -94,6 +100,7 @@ TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
   EXPECT_TRUE(workers.sharing());
   EXPECT_TRUE(AHelperTakesABand());
 }
+
 
 TEST(BandWorkers, ACallFromInsideAJobOrBesideAnotherCallStillDoesEveryBand) {
   BandWorkers& workers = BandWorkers::Get();
