@@ -10,6 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/BandWorkers.h"
@@ -29,6 +33,7 @@ constexpr std::size_t kMaxCached = 2048;
 // now), unless those alone pass kHardCachedBytes (then the cache starts over).
 constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
 constexpr std::size_t kHardCachedBytes = 96u << 20;
+constexpr std::size_t kHandBackBytes = 8u << 20;
 // Pictures of this many pixels or more are drawn in bands of rows beside the
 // main thread, where the band workers share work.
 constexpr long kLeastBandedArt = 320 * 240;
@@ -76,6 +81,7 @@ struct ArtState {
   std::unordered_map<std::string, NameSizes> names;
   std::size_t drawnBytes = 0;
   std::uint64_t drawings = 0;  // pictures drawn since the start
+  std::size_t freedSinceTrim = 0;
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
@@ -813,6 +819,7 @@ void Forget(DrawnList::iterator it) {
     mine.erase(std::remove(mine.begin(), mine.end(), it), mine.end());
   }
   st.drawnBytes -= BytesOf(it->width, it->height);
+  st.freedSinceTrim += BytesOf(it->width, it->height);
   st.drawn.erase(it->key);
   st.drawnOrder.erase(it);
 }
@@ -820,8 +827,22 @@ void Forget(DrawnList::iterator it) {
 // Makes room for `bytes` more: the least recently shown pictures go, those
 // shown this frame or the one before last of all, and only past the hard
 // limit (after the draws noted with them have run).
+// Memory freed by pictures that went is handed back to the system once it
+// adds up (the allocator keeps freed blocks between live ones otherwise).
+void HandBack() {
+  ArtState& st = S();
+  if (st.freedSinceTrim < kHandBackBytes) return;
+  st.freedSinceTrim = 0;
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
+}
+
 void MakeRoom(std::size_t bytes, std::uint64_t frame) {
   ArtState& st = S();
+  struct Trim {
+    ~Trim() { HandBack(); }
+  } trim;
   auto over = [&] { return st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes; };
   for (auto it = st.drawnOrder.end(); over() && it != st.drawnOrder.begin();) {
     --it;

@@ -91,6 +91,7 @@ void BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
     helped_.store(0, std::memory_order_relaxed);
     next_.store(Pack(call, 0), std::memory_order_release);
   }
+  const auto start = std::chrono::steady_clock::now();
   wake_.notify_all();
   int mineDone = 0;
   for (int band; (band = TakeBand(next_, call, bands)) >= 0; ++mineDone) job(band, 0);
@@ -103,9 +104,15 @@ void BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
     waited = true;
     helped_.wait(done, std::memory_order_acquire);
   }
-  if (waited &&
-      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - waitFrom).count() > kLongWaitMicros)
-    rest_ = kRestCalls;
+  if (waited) {
+    // Rest the helpers where waiting for them took longer than this thread
+    // would have taken over their bands (at the pace it filled its own).
+    const auto end = std::chrono::steady_clock::now();
+    const double own = std::chrono::duration<double, std::micro>(waitFrom - start).count();
+    const double wait = std::chrono::duration<double, std::micro>(end - waitFrom).count();
+    const double theirsAlone = mineDone > 0 ? own * theirs / mineDone : 0;
+    if (wait > kLongWaitMicros && wait > theirsAlone) rest_ = kRestCalls;
+  }
   std::lock_guard lock(m_);
   job_ = nullptr;
   bands_ = 0;

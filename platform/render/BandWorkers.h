@@ -30,9 +30,10 @@ class BandWorkers {
   // The caller never waits for a helper that has not started a band: a
   // helper the scheduler wakes late finds every band taken (by the caller,
   // if need be) and leaves the call alone. It waits only for the bands
-  // helpers are filling; where that wait grows long (the helpers run on a
-  // busy machine, put off mid-band), the next kRestCalls calls run on the
-  // caller alone, as if there were no helpers, and then try them again.
+  // helpers are filling; where that wait grows longer than the caller would
+  // have taken over their bands itself (the helpers run on a busy machine,
+  // put off mid-band), the next kRestCalls calls run on the caller alone, as
+  // if there were no helpers, and then try them again.
   void Run(int bands, const std::function<void(int band, int slot)>& job);
 
   int helpers() const { return static_cast<int>(threads_.size()); }
@@ -40,7 +41,7 @@ class BandWorkers {
   bool sharing() const { return !threads_.empty() && rest_ == 0; }
 
   static constexpr int kMaxHelpers = 3;
-  // A wait for helpers' bands past this, in microseconds, rests them.
+  // A wait for helpers' bands rests them only past this, in microseconds.
   static constexpr double kLongWaitMicros = 250;
   static constexpr int kRestCalls = 30;
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxPixelSize = 512;
 // Rendered glyphs kept before the cache starts over.
 constexpr std::size_t kMaxGlyphs = 8192;
+constexpr std::size_t kMaxOpenFonts = 24;
 
 std::string& FontFolder() {
   static std::string folder;
@@ -66,13 +67,16 @@ void Fonts::SetFontFolder(std::string folder) {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
 }
 
 void Fonts::ResetForTests() {
   Fonts& f = Instance();
-  for (auto& [key, font] : f.fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : f.fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   f.fonts_.clear();
+  f.metrics_.clear();
   RunNotedDraws();
   f.glyphs_.clear();
   f.advances_.clear();
@@ -110,14 +114,30 @@ TTF_Font* Fonts::Font(int px, FontFace face) {
   if (!Start() || px < 1) return nullptr;
   px = std::min(px, kMaxPixelSize);
   auto key = std::make_pair(static_cast<int>(face), px);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.used = ++uses_;
+    return it->second.font;
+  }
+  // Past the bound, the least recently used open font is closed (the
+  // glyphs drawn from it are kept as copies; it opens again if needed).
+  std::size_t open = 0;
+  auto oldest = fonts_.end();
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+    if (it->second.font) {
+      ++open;
+      if (oldest == fonts_.end() || it->second.used < oldest->second.used) oldest = it;
+    }
+  if (open >= kMaxOpenFonts && oldest != fonts_.end()) {
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
   int f = static_cast<int>(face);
   const std::string& own = files_[f];
   // A style without its own file is synthesised from the regular face.
   TTF_Font* font = TTF_OpenFont((own.empty() ? files_[0] : own).c_str(), px);
   if (!font) {
     Log::Error(std::string("fonts: ") + TTF_GetError());
-    fonts_[key] = nullptr;
+    fonts_[key] = OpenFont{};
     return nullptr;
   }
   if (own.empty()) {
@@ -127,14 +147,18 @@ TTF_Font* Fonts::Font(int px, FontFace face) {
     TTF_SetFontStyle(font, style);
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[key] = font;
+  fonts_[key] = OpenFont{font, ++uses_};
+  metrics_[key] = {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
   return font;
 }
 
 LineMetrics Fonts::Metrics(int px, FontFace face) {
+  if (px >= 1)
+    if (auto it = metrics_.find({static_cast<int>(face), std::min(px, kMaxPixelSize)}); it != metrics_.end())
+      return it->second;
   TTF_Font* font = Font(px, face);
   if (!font) return {};
-  return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
+  return metrics_[{static_cast<int>(face), std::min(px, kMaxPixelSize)}];
 }
 
 bool Fonts::HasGlyph(char32_t cp, FontFace face) {
@@ -143,12 +167,13 @@ bool Fonts::HasGlyph(char32_t cp, FontFace face) {
 }
 
 const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
+  if (!Start() || px < 1) return nullptr;
+  const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
+                            static_cast<std::uint64_t>(std::min(px, kMaxPixelSize));
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
   TTF_Font* font = Font(px, face);
   if (!font) return nullptr;
   px = std::min(px, kMaxPixelSize);
-  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
-                      static_cast<std::uint64_t>(px);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
   if (glyphs_.size() >= kMaxGlyphs) {
     RunNotedDraws();
     glyphs_.clear();
@@ -191,9 +216,9 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
 float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
   // The advances GetGlyph gives, without drawing the glyphs: a caption tries
   // several sizes to find the one that fits and draws at one of them.
-  TTF_Font* font = Font(px, face);
-  if (!font) return 0;
+  if (!Start() || px < 1) return 0;
   px = std::min(px, kMaxPixelSize);
+  TTF_Font* font = nullptr;  // opened at the first glyph neither drawn nor measured yet
   float w = 0;
   for (char32_t cp : DecodeUtf8(utf8)) {
     std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
@@ -204,6 +229,7 @@ float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
     }
     auto at = advances_.find(key);
     if (at == advances_.end()) {
+      if (!font && !(font = Font(px, face))) return w;
       if (advances_.size() >= kMaxGlyphs) advances_.clear();
       int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
       if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = px / 2;

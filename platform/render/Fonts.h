@@ -73,7 +73,16 @@ class Fonts {
   bool started_ = false;
   bool available_ = false;
   std::string files_[5];
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  // Open fonts by (face, size), the least recently used closed past
+  // kMaxOpenFonts (each holds its own tables and glyph cache), and the
+  // metrics of every size opened, kept.
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t used = 0;
+  };
+  std::map<std::pair<int, int>, OpenFont> fonts_;
+  std::map<std::pair<int, int>, LineMetrics> metrics_;
+  std::uint64_t uses_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured and not drawn, keyed as glyphs_
 };

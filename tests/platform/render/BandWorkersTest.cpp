@@ -67,7 +67,7 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
     }
 }
 
-// A helper put off in the middle of its band (here it sleeps 50 ms) makes
+// A helper put off in the middle of its band (here it sleeps 100 ms) makes
 // the caller wait for it once: the next calls leave the helpers to rest and
 // do every band on the caller, then share them again.
 TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
@@ -77,14 +77,16 @@ TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
   ASSERT_TRUE(workers.sharing());
   std::atomic<bool> started{false};
   std::atomic<int> onHelpers{0};
+  const auto callStart = std::chrono::steady_clock::now();
   workers.Run(2, [&](int, int slot) {
     if (slot != 0) {
       started = true;
       ++onHelpers;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // Longer than the caller took over its own band, whatever that was.
+      std::this_thread::sleep_for(2 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(100));
       return;
     }
-    for (int i = 0; i < 1000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
   ASSERT_EQ(onHelpers.load(), 1) << "no helper took the second band in 10 s";
   EXPECT_FALSE(workers.sharing());
