@@ -52,7 +52,7 @@ platform::InputField* MakeInput(GameObject* parent, const std::string& name, Vec
   textRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   textRect->SetSizeDelta({size.x - 30, size.y - 10});
   platform::Text* hint = Label(field->gameObject(), "Placeholder", Vector2(size.x - 30, size.y - 10), Vector2(0, 0), 28,
-                               placeholderKey, Color(0.5f, 0.5f, 0.5f, 1));
+                               placeholderKey, Color(0.4f, 0.4f, 0.4f, 1));
   hint->alignment = platform::TextAnchor::MiddleLeft;
   field->placeholder = hint;
   return field;

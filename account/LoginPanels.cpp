@@ -119,8 +119,8 @@ GameObject* PopupAgreedCondition::Build(platform::Transform* parent) {
     t->onValueChanged.Add([panel, handler](bool on) { (panel->*handler)(on); });
     return t;
   };
-  panel->require = toggle("Require", -200, "T_LOGIN_POLICY_REQUIRE", &PopupAgreedCondition::OnRequireToggle);
-  panel->optional = toggle("Optional", -260, "T_LOGIN_POLICY_OPTIONAL", &PopupAgreedCondition::OnOptionalToggle);
+  panel->require = toggle("Require", -182, "T_LOGIN_POLICY_REQUIRE", &PopupAgreedCondition::OnRequireToggle);
+  panel->optional = toggle("Optional", -242, "T_LOGIN_POLICY_OPTIONAL", &PopupAgreedCondition::OnOptionalToggle);
   panel->selectAllButton =
       MakeButton(root, "SelectAll", Vector2(260, 80), Vector2(200, -230), "btn_gray", [panel] { panel->OnSelectAll(); });
   Label(panel->selectAllButton->gameObject(), "Label", Vector2(240, 70), Vector2(0, 0), 28, "T_LOGIN_POLICY_ALL");

@@ -264,12 +264,10 @@ void PanelWhatsappVerification::OnEnable() {
   otpNumber = m->otpNum;
   if (phoneNumberField) phoneNumberField->SetText(m->phoneNum);
   if (!countryField) return;
-  if (m->countryNumb.empty()) {
-    countryField->SetText("+62");
-  } else {
-    countryField->SetText(m->countryNumb);
-    EndEditCountryCode();
-  }
+  // The code is set, not edited: it shows black either way (the change
+  // handler greys it as if the player were typing).
+  countryField->SetText(m->countryNumb.empty() ? "+62" : m->countryNumb);
+  EndEditCountryCode();
 }
 
 void PanelWhatsappVerification::CheckPhoneNumberCount(const std::string& text) {

@@ -71,8 +71,10 @@ std::string Usage() {
          "  --screenshots DIR   write a PNG each time a scene finishes loading or a popup finishes opening\n"
          "  --play FILE         play a scenario's player steps, print the session's timeline and quit at its end\n"
          "  --walk-touches FILE with --play: at each picture step, fail the session for every shown control\n"
-         "                      no tap at its centre reaches, but those the file names (a JSON array of\n"
-         "                      {\"scene\", \"path\", \"why\"}; scene \"*\" is any, a path ending \"/*\" all under it)\n"
+         "                      no tap reaches and every text, piece or control a player cannot see, but those\n"
+         "                      the file names (a JSON array of {\"scene\", \"path\", \"why\", \"moment\", \"when\",\n"
+         "                      \"check\"}; scene or moment \"*\" is any, a path ending \"*\" all it begins; check\n"
+         "                      \"sight\" names what is out of sight, else out of reach)\n"
          "  --watch             print the frames run, the longest frame and the resident memory once a second\n";
 }
 

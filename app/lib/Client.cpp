@@ -141,12 +141,12 @@ bool Client::Loop() {
       return false;
     }
     if (!options_.walkTouches.empty()) {
-      std::vector<touch::OutOfReach> excused;
-      if (!touch::ReadOutOfReach(options_.walkTouches, excused, error)) {
+      std::vector<touch::OutOfReach> excused, unseen;
+      if (!touch::ReadOutOfReach(options_.walkTouches, excused, unseen, error)) {
         Log::Error("--walk-touches: " + error);
         return false;
       }
-      player->SetTouchWalk(std::move(excused));
+      player->SetTouchWalk(std::move(excused), std::move(unseen));
     }
     player->Begin();
     player->SetPictureWriter([&screen](const std::string& name) { screen.WritePicture(name); });

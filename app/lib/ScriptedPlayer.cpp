@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/lib/OpenPopups.h"
+#include "app/lib/SightCheck.h"
 #include "app/lib/TouchWalk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -438,17 +439,23 @@ void ScriptedPlayer::WalkTouches(const std::string& picture) {
   platform::Scene* active = platform::SceneManager::GetActiveScene();
   const std::string scene = active ? active->name() : "";
   for (const touch::Found& found : touch::WalkControls()) {
-    if (found.why.empty() || touch::Excused(*walk_, scene, found.path)) continue;
+    if (found.why.empty() || touch::Excused(*walk_, scene, picture, found.path, found.object)) continue;
     const std::string control = scene + ": " + found.path + " (" + found.why + ")";
-    if (!unreached_.insert(control).second) continue;
     Say("unreachable at picture \"" + picture + "\": " + control);
+    unreached_.push_back("at \"" + picture + "\" " + control);
+  }
+  for (const sight::Unseen& unseen : sight::Look()) {
+    if (touch::Excused(unseen_, scene, picture, unseen.path, unseen.object)) continue;
+    const std::string thing = scene + ": " + unseen.path + ", " + unseen.what + " (" + unseen.why + ")";
+    Say("unseen at picture \"" + picture + "\": " + thing);
+    unreached_.push_back("at \"" + picture + "\" " + thing);
   }
 }
 
 void ScriptedPlayer::Finish(std::string failure) {
   // Controls the walk found out of reach fail a session that played its steps.
   if (failure.empty() && !unreached_.empty()) {
-    failure = "shown controls no tap reaches:";
+    failure = "shown things no tap reaches or no player sees:";
     for (const auto& control : unreached_) failure += " " + control + ";";
     failure.pop_back();
   }

@@ -81,9 +81,14 @@ class ScriptedPlayer {
   void SetPictureWriter(PictureWriter writer) { picture_ = std::move(writer); }
 
   // Walks the shown controls at every picture step (with or without a
-  // picture writer): each that no tap at its centre reaches is named on the
-  // timeline and fails the session, unless the table excuses it.
-  void SetTouchWalk(std::vector<touch::OutOfReach> excused) { walk_ = std::move(excused); }
+  // picture writer) and looks at what the frame shows: each control no tap
+  // reaches and each thing a player must read or tap that cannot be seen
+  // (app/lib/SightCheck) is named on the timeline and fails the session,
+  // unless its table excuses it there.
+  void SetTouchWalk(std::vector<touch::OutOfReach> excused, std::vector<touch::OutOfReach> unseen = {}) {
+    walk_ = std::move(excused);
+    unseen_ = std::move(unseen);
+  }
 
   bool finished() const { return finished_; }
   bool succeeded() const { return finished_ && failure_.empty(); }
@@ -128,7 +133,8 @@ class ScriptedPlayer {
   Sink sink_;
   PictureWriter picture_;
   std::optional<std::vector<touch::OutOfReach>> walk_;
-  std::set<std::string> unreached_;  // "Scene: path (why)", each once
+  std::vector<touch::OutOfReach> unseen_;
+  std::vector<std::string> unreached_;  // "picture: Scene: path (why)", at each picture step
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "platform/ui/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Widgets.h"
 
@@ -138,7 +139,7 @@ std::optional<std::pair<Vector2, Vector2>> ScreenRect(const GameObject& object) 
   return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)}, Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-bool CoversTheScreen(const GameObject& object) {
+bool CoversScreen(const GameObject& object) {
   auto r = ScreenRect(object);
   return r && r->first.x <= 1 && r->first.y <= 1 && r->second.x >= platform::Screen::width() - 1 &&
          r->second.y >= platform::Screen::height() - 1;
@@ -155,23 +156,66 @@ std::vector<platform::RaycastResult> UiHitsAt(Vector2 at) {
   return hits;
 }
 
-// Whether a layer over the whole screen (a window's dim or close area, a
-// fade, a blocker) takes presses in front of the control at the point: a
-// window shown over the scene covers it on purpose.
+// Whether the press at the point goes first to a layer over the whole
+// screen (a window's dim or close area, a fade, a blocker): a window shown
+// over the scene covers the control on purpose. A cover in front of such a
+// layer is a cover all the same.
+// A window's dim: a layer over the screen that is drawn, a quarter opaque
+// or more (a clear blocker hides nothing).
+bool Dims(const GameObject& object) {
+  const auto* g = object.GetComponent<platform::Graphic>();
+  return g && g->enabled() && g->color.a >= 0.25f && CoversScreen(object);
+}
+
 bool BeneathAScreenLayer(const GameObject& control, Vector2 at, const GameObject* holder) {
-  if (SpriteToolkitCamera(control)) {
-    const GameObject* front = FrontMostAt(control, at);
-    return front && !IsUnder(front, holder) && CoversTheScreen(*front);
-  }
+  const GameObject* front = FrontMostAt(control, at);
+  if (front && !IsUnder(front, holder) && CoversScreen(*front)) return true;
+  if (SpriteToolkitCamera(control)) return false;
+  // Dimmed by a window's layer drawn in front of it, whatever the window
+  // puts in front of that layer.
   for (const auto& hit : UiHitsAt(at)) {
     const GameObject* o = hit.gameObject.get();
     if (!o || IsUnder(o, holder)) return false;
-    if (CoversTheScreen(*o)) return true;
+    if (Dims(*o)) return true;
   }
   return false;
 }
 
-// The top open popup: a table's popup above the lobby's stack.
+// A UI object whose own component answers a press, click or drag (not a
+// control of the toolkit's, which is gathered as one).
+bool HandlesUiPointer(const GameObject& object) {
+  if (object.GetComponent<platform::Selectable>() || object.GetComponent<platform::InputField>()) return false;
+  for (auto& c : object.components()) {
+    auto* b = dynamic_cast<platform::Behaviour*>(c.get());
+    if (b && !b->enabled()) continue;
+    if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) || dynamic_cast<platform::IPointerDownHandler*>(c.get()))
+      return true;
+  }
+  return false;
+}
+
+// The nearest control at or above an object hit, in the toolkit it was hit in.
+const GameObject* ControlHolding(const GameObject* hit, bool spriteToolkit) {
+  for (const GameObject* o = hit; o; o = o->parent()) {
+    if (spriteToolkit) {
+      if (auto* button = o->GetComponent<platform::WidgetButton>()) return button->isEnabled ? o : nullptr;
+      if (o->GetComponent<platform::BoxCollider>() && HandlesWidgetMessages(*o)) return o;
+      continue;
+    }
+    if (auto* s = o->GetComponent<platform::Selectable>()) {
+      if (s->IsInteractable()) return o;
+      continue;
+    }
+    if (o->GetComponent<platform::InputField>() || HandlesUiPointer(*o)) return o;
+    if (!UiRect(*o) && HandlesPointer(*o)) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CoversTheScreen(const GameObject& object) { return CoversScreen(object); }
+
 const GameObject* TopPopup() {
   if (GamePopupManager::OpenCount() > 0)
     if (GamePopupBase* top = GamePopupManager::Top()) return top->gameObject();
@@ -181,7 +225,33 @@ const GameObject* TopPopup() {
   return nullptr;
 }
 
-}  // namespace
+std::optional<Vector2> CentreOf(const GameObject& object) {
+  if (UiRect(object)) return PressPoint(object);
+  if (SpriteToolkitCamera(object)) return PressPoint(object);
+  if (platform::WidgetCamera* widgets = platform::WidgetCamera::main();
+      widgets && widgets->camera() && (widgets->camera()->cullingMask & (1 << object.layer())) &&
+      object.GetComponent<platform::Widget>()) {
+    const platform::Vector3 at = widgets->camera()->WorldToScreenPoint(object.transform()->position());
+    return Vector2{at.x, at.y};
+  }
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return std::nullopt;
+  const platform::Vector3 at = camera->WorldToScreenPoint(object.transform()->position());
+  return Vector2{at.x, at.y};
+}
+
+std::vector<const GameObject*> ControlsAt(Vector2 at) {
+  std::vector<const GameObject*> out;
+  if (const std::vector<platform::RaycastResult> hits = UiHitsAt(at); !hits.empty())
+    if (const GameObject* c = ControlHolding(hits.front().gameObject.get(), false)) out.push_back(c);
+  if (platform::WidgetCamera* widgets = platform::WidgetCamera::main(); widgets && widgets->camera()) {
+    const platform::Camera* cam = widgets->camera();
+    platform::RaycastHit hit;
+    if (widgets->Raycast(at, cam->farClipPlane - cam->nearClipPlane, hit) && hit.collider)
+      if (const GameObject* c = ControlHolding(hit.collider->gameObject(), true)) out.push_back(c);
+  }
+  return out;
+}
 
 bool OnScreen(Vector2 at) {
   return at.x >= 0 && at.y >= 0 && at.x < platform::Screen::width() && at.y < platform::Screen::height();
@@ -270,9 +340,25 @@ std::vector<Found> WalkControls() {
     auto at = PressPoint(*o);
     f.why = at ? WhyMissed(*o, *at) : "no place on the screen";
     if (!f.why.empty() && at && BeneathAScreenLayer(*o, *at, Holder(*o))) return;
+    // Round the centre, where a player taps it too: most of four points
+    // halfway to its edges reach it.
+    if (f.why.empty() && at && !CoversScreen(*o))
+      if (const auto place = ScreenRect(*o)) {
+        int missed = 0;
+        std::string first;
+        for (auto [fx, fy] : {std::pair{0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}}) {
+          const Vector2 p{place->first.x + (place->second.x - place->first.x) * fx,
+                          place->first.y + (place->second.y - place->first.y) * fy};
+          std::string why = WhyMissed(*o, p);
+          if (why.empty()) continue;
+          ++missed;
+          if (first.empty()) first = why;
+        }
+        if (missed > 2) f.why = "round its centre " + first;
+      }
     // A control over the whole screen (a dim that closes its window) takes
     // the taps around the window: near its corners.
-    if (!f.why.empty() && CoversTheScreen(*o)) {
+    if (!f.why.empty() && CoversScreen(*o)) {
       const float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
       for (Vector2 corner : {Vector2{8, 8}, Vector2{w - 8, 8}, Vector2{8, h - 8}, Vector2{w - 8, h - 8}})
         if (WhyMissed(*o, corner).empty()) f.why.clear();
@@ -288,6 +374,8 @@ std::vector<Found> WalkControls() {
         if (c->IsInteractable() && c->isActiveAndEnabled()) ui.push_back(c->gameObject());
       for (auto* f : root->GetComponentsInChildren<platform::InputField>())
         if (f->isActiveAndEnabled()) ui.push_back(f->gameObject());
+      for (auto* t : root->GetComponentsInChildren<platform::Transform>())
+        if (HandlesUiPointer(*t->gameObject())) ui.push_back(t->gameObject());
       for (const GameObject* c : ui)
         if (UiRect(*c) && TakesPresses(*c)) consider(c);
       // World objects and the sprite toolkit's: through their colliders.
@@ -304,16 +392,57 @@ std::vector<Found> WalkControls() {
   return out;
 }
 
-bool Excused(const std::vector<OutOfReach>& table, const std::string& scene, const std::string& path) {
+bool Holds(const std::string& when, const GameObject* object) {
+  if (when.empty()) return true;
+  if (!object) return false;
+  if (when == "clear") {
+    for (auto* g : object->GetComponentsInChildren<platform::Graphic>())
+      if (g->isActiveAndEnabled() && g->color.a * platform::CanvasGroups::EffectiveAlpha(g->gameObject()) > 0.01f)
+        return false;
+    for (auto* w : object->GetComponentsInChildren<platform::Widget>())
+      if (w->isActiveAndEnabled() && w->color.a > 0.01f) return false;
+    return true;
+  }
+  if (when == "off the screen") {
+    const auto r = ScreenRect(*object);
+    const float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
+    return r && (r->second.x <= 0 || r->second.y <= 0 || r->first.x >= w || r->first.y >= h);
+  }
+  if (when == "outside its view") {
+    // The nearest view that clips it: a mask, or a scroll view's viewport.
+    for (const GameObject* up = object->parent(); up; up = up->parent()) {
+      bool clips = up->GetComponent<platform::RectMask2D>() != nullptr;
+      if (const GameObject* holder = up->parent())
+        if (auto* scroll = holder->GetComponent<platform::ScrollRect>(); scroll && scroll->viewport)
+          clips = clips || scroll->viewport->gameObject() == up;
+      if (!clips) continue;
+      const auto r = ScreenRect(*object), v = ScreenRect(*up);
+      return r && v && (r->second.x <= v->first.x || r->first.x >= v->second.x || r->second.y <= v->first.y ||
+                        r->first.y >= v->second.y);
+    }
+    return false;
+  }
+  if (when.starts_with("shown ")) {
+    const GameObject* shown = GameObject::Find(when.substr(6));
+    return shown && shown->activeInHierarchy();
+  }
+  return false;
+}
+
+bool Excused(const std::vector<OutOfReach>& table, const std::string& scene, const std::string& moment,
+             const std::string& path, const GameObject* object) {
   return std::any_of(table.begin(), table.end(), [&](const OutOfReach& m) {
     if (m.scene != "*" && m.scene != scene) return false;
-    if (m.path.size() >= 2 && m.path.compare(m.path.size() - 2, 2, "/*") == 0)
-      return path.compare(0, m.path.size() - 1, m.path, 0, m.path.size() - 1) == 0;
-    return path == m.path;
+    if (m.moment != "*" && m.moment != moment) return false;
+    bool matches = path == m.path;
+    if (!m.path.empty() && m.path.back() == '*')
+      matches = path.compare(0, m.path.size() - 1, m.path, 0, m.path.size() - 1) == 0;
+    return matches && Holds(m.when, object);
   });
 }
 
-bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::string& error) {
+bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::vector<OutOfReach>& sight,
+                    std::string& error) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -323,12 +452,18 @@ bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::
     return false;
   }
   out.clear();
+  sight.clear();
   for (const platform::Json& row : *parsed.value) {
     if (!row.is_object() || !row.contains("path") || !row["path"].is_string()) {
       error = file + ": each row names a \"path\"";
       return false;
     }
-    out.push_back({row.value("scene", std::string("*")), row["path"].get<std::string>(), row.value("why", std::string())});
+    auto field = [&](const char* name, const char* fallback) {
+      return row.contains(name) && row[name].is_string() ? row[name].get<std::string>() : std::string(fallback);
+    };
+    OutOfReach r{field("scene", "*"), row["path"].get<std::string>(), field("why", ""), field("moment", "*"),
+                 field("when", "")};
+    (field("check", "touch") == "sight" ? sight : out).push_back(std::move(r));
   }
   return true;
 }

@@ -50,6 +50,22 @@ std::optional<platform::Vector2> VisiblePoint(const platform::GameObject& target
 // object whose own code reads the pointer, as the legacy table's cards do).
 bool ClicksOnRelease(const platform::GameObject& target);
 
+// The object's centre on the screen whether or not it takes presses: its
+// rectangle's (UI toolkit), else its position through the sprite toolkit's
+// camera or the main camera.
+std::optional<platform::Vector2> CentreOf(const platform::GameObject& object);
+
+// The controls a press at the screen point reaches, one for each toolkit
+// that takes it there (the event system's front-most hit, the sprite
+// toolkit's camera): each the nearest control at or above the object hit.
+std::vector<const platform::GameObject*> ControlsAt(platform::Vector2 at);
+
+// Whether the object's place spans the whole screen (a dim, a fade, a blocker).
+bool CoversTheScreen(const platform::GameObject& object);
+
+// The top open popup: a table's popup above the lobby's stack (null: none).
+const platform::GameObject* TopPopup();
+
 // A control the walk found.
 struct Found {
   const platform::GameObject* object = nullptr;
@@ -58,26 +74,42 @@ struct Found {
 };
 
 // Every shown control of the loaded scenes, each once: active, interactable
-// buttons, toggles, sliders and input fields with a graphic that takes
-// presses (a clear one counts: it still takes the touch), world objects
-// whose colliders lead to a press handler, and the sprite toolkit's buttons
-// and objects answering its press or click messages. While a popup is open
-// (the lobby's stack or a table's), only the top popup's controls: what lies
-// beneath is covered by it on purpose; so are controls beneath a layer over
-// the whole screen (a window's dim, a fade, a blocker) that takes the press
-// first. A control over the whole screen (a dim closing its window) is
-// reached when a tap near one of its corners reaches it.
+// buttons, toggles, sliders and input fields, and UI objects with a press,
+// click or drag handler of their own (a seat's hold, a ticker's tap), with a
+// graphic that takes presses (a clear one counts: it still takes the
+// touch); world objects whose colliders lead to a press handler, and the
+// sprite toolkit's buttons and objects answering its press or click
+// messages. While a popup is open (the lobby's stack or a table's), only the
+// top popup's controls: what lies beneath is covered by it on purpose; so
+// are controls whose front-most hit is a layer over the whole screen (a
+// window's dim, a fade, a blocker). A control is reached when a tap at its
+// centre reaches it and so do most of four points round it, where a player
+// also taps; one over the whole screen (a dim closing its window) when a tap
+// near one of its corners reaches it.
 std::vector<Found> WalkControls();
 
-// A control named as out of a finger's reach on purpose: in a scene ("*":
-// any), at a path, or under it when the path ends in "/*".
+// A thing named as out of a finger's reach (or out of sight) on purpose: in
+// a scene ("*": any), at a path (or any path it begins, when it ends in "*"),
+// at a moment (a picture step's name or a walked screen's; "*": any) and
+// while a condition holds ("": always): "clear" (it draws nothing: the
+// table menu's folded entries), "off the screen" (it lies wholly outside,
+// waiting to slide in), "outside its view" (a list's view clips it away),
+// "shown PATH" (while the object at PATH is shown).
 struct OutOfReach {
   std::string scene;
   std::string path;
   std::string why;
+  std::string moment = "*";
+  std::string when;
 };
-bool Excused(const std::vector<OutOfReach>& table, const std::string& scene, const std::string& path);
-// Reads such a table from a JSON file: an array of {"scene", "path", "why"}.
-bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::string& error);
+bool Excused(const std::vector<OutOfReach>& table, const std::string& scene, const std::string& moment,
+             const std::string& path, const platform::GameObject* object);
+// Whether a condition of such a row holds for the object now; false for one
+// not known.
+bool Holds(const std::string& when, const platform::GameObject* object);
+// Reads such tables from a JSON file: an array of {"scene", "path", "why",
+// "moment", "when"}; rows with "check": "sight" go to `sight`.
+bool ReadOutOfReach(const std::string& file, std::vector<OutOfReach>& out, std::vector<OutOfReach>& sight,
+                    std::string& error);
 
 }  // namespace app::touch

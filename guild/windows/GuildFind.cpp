@@ -265,6 +265,8 @@ GameObject* GuildFindPopup::Build(Transform* parent) {
                {top2, "T_GUILD_FIND_RANK", -515}, {top2, "T_GUILD_FIND_NAME", -360}, {top2, "T_GUILD_FIND_MEMBER", -190},
                {top2, "T_GUILD_FIND_NOTE", 110}};
   for (const auto& h : heads) ui::KeyTextNode("Head", h.header, At(0.5f, 0.5f, h.x, 0, 200, 36), 16, h.key);
+  // The first tab's heads show until a tab is picked; the two sets share a place.
+  top1->SetActive(false);
   p->top1 = top1;
   p->top2 = top2;
   p->listController = kit::ListArea<GuildListItemController, GuildListItem>(

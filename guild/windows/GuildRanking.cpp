@@ -117,6 +117,9 @@ GameObject* GuildRankingItem::Build(Transform* parent) {
   item->rankImage = ui::ImageNode("Medal", row, At(0, 0.5f, 50, 0, 52, 52), item->rankSprite[0]);
   item->ranking = ui::TextNode("Ranking", row, At(0, 0.5f, 50, 0, 70, 40), 26);
   item->rankingChange = ui::TextNode("RankingChange", row, At(0, 0.5f, 140, 0, 90, 34), 20);
+  // The row's red and blue, light enough to read on its dark face.
+  item->upColor = platform::Color{1, 0.4f, 0.4f, 1};
+  item->downColor = platform::Color{0.45f, 0.65f, 1, 1};
   item->guildName = ui::RichNode("GuildName", row, At(0, 0.5f, 420, 0, 360, 40), 24);
   item->guildPoint = ui::TextNode("GuildPoint", row, At(1, 0.5f, -130, 0, 220, 40), 24, Color(1.0f, 0.835f, 0.22f, 1));
   return row;

@@ -142,7 +142,8 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
   hostButton->onClick.Add([girl] { girl->OnClick(); });
 
   // The game list: a scrolling column on the right.
-  GameObject* listView = ui::Node("GameList", home, At(1, 0.5f, -300, -20, 460, 560));
+  // Between the top bar and the main bar, so that no button lies under either.
+  GameObject* listView = ui::Node("GameList", home, At(1, 0.5f, -300, 0, 460, 520));
   listView->AddComponent<RectMask2D>();
   auto* scroll = listView->AddComponent<ScrollRect>();
   scroll->horizontal = false;
@@ -182,7 +183,9 @@ GameObject* BuildHomeView(GameObject* canvas, TavriSceneManager* views) {
 // The main bar: buttons the server switches by key, and the other bar buttons.
 MainPopupReq* BuildMainBar(GameObject* home, ButtonManager* buttons, NewManager* badges) {
   GameObject* bar = ui::Node("MiniGameMenu", home, At(0.5f, 0, 0, 48, 1280, 96));
-  ui::ImageNode("Back", bar, Fill(), "mainbar_back", kPanel)->raycastTarget = false;
+  // The bar takes the taps where it is drawn: the host and the game list
+  // reach beneath it.
+  ui::ImageNode("Back", bar, Fill(), "mainbar_back", kPanel);
   auto* req = bar->AddComponent<MainPopupReq>();
   struct Entry {
     const char* name;
@@ -280,12 +283,13 @@ GameObject* BuildLobbyView(GameObject* canvas, TavriSceneManager* views, ButtonM
   background->lobbySpriteList = kLobbyBackgrounds;
 
   GameObject* selectors = ui::Node("Selectors", lobby, At(0.5f, 1, 0, -250, 1000, 100));
-  channel->optionSelectorPos = {-200, 0};
-  channel->playerSelectorPos = {200, 0};
-  channel->optionSelector = Tap("OptionSelector", selectors, At(0.5f, 0.5f, -200, 0, 340, 70), "btn_selector",
+  // Either side of the logo, clear of it.
+  channel->optionSelectorPos = {-330, 0};
+  channel->playerSelectorPos = {330, 0};
+  channel->optionSelector = Tap("OptionSelector", selectors, At(0.5f, 0.5f, -330, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextOptionInfo(); });
   channel->optionSelectorTMP = ui::RichNode("Label", channel->optionSelector->gameObject(), Fill(), 26);
-  channel->playerSelector = Tap("PlayerSelector", selectors, At(0.5f, 0.5f, 200, 0, 340, 70), "btn_selector",
+  channel->playerSelector = Tap("PlayerSelector", selectors, At(0.5f, 0.5f, 330, 0, 340, 70), "btn_selector",
                                 [channel] { channel->NextPlayerCountInfo(); });
   channel->playerSelectorTMP = ui::RichNode("Label", channel->playerSelector->gameObject(), Fill(), 26);
   channel->objLogo = ui::ImageNode("Logo", selectors, At(0.5f, 0.5f, 0, 0, 300, 90), "lobby_logo")->gameObject();
@@ -333,7 +337,10 @@ void BuildLevelUp(GameObject* canvas) {
 }
 
 void BuildTicker(GameObject* canvas) {
+  // Pivot at its bottom edge: at rest the banner waits wholly above the
+  // screen and slides down over its own height.
   GameObject* go = ui::Node("Ticker", canvas, At(0.5f, 1, 0, 10, 900, 40));
+  go->GetComponent<RectTransform>()->SetPivot({0.5f, 0.0f});
   auto* ticker = go->AddComponent<MessageScroll>();
   ticker->back = go->AddComponent<Image>();
   ticker->back->sprite = ticker->spNormal;

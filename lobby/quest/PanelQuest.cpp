@@ -239,11 +239,12 @@ GameObject* BuildQuestPopup(platform::Transform* parent) {
     b->GetComponent<platform::RectTransform>()->SetPivot({0, 0.5f});
     panel->tabList.emplace_back(b);
     tab->tabList.emplace_back(b);
-    panel->l_TabProgressList_TMP.emplace_back(ui::RichNode("Progress", b->gameObject(), At(1, 0.5f, -40, 0, 80, 40), 18));
-    panel->tabNewList.emplace_back(ui::ImageNode("New", b->gameObject(), At(1, 1, -8, -8, 28, 28), "i_new")->gameObject());
+    // The event's glow plays on the tab, under its count and badge.
     auto* anim = ui::Node("Event", b->gameObject(), Fill())->AddComponent<platform::SkeletonGraphic>();
     anim->skeletonDataAsset = platform::SkeletonDataAsset::Load("QuestTabEvent");
     panel->tabEventList.emplace_back(anim);
+    panel->l_TabProgressList_TMP.emplace_back(ui::RichNode("Progress", b->gameObject(), At(1, 0.5f, -40, 0, 80, 40), 18));
+    panel->tabNewList.emplace_back(ui::ImageNode("New", b->gameObject(), At(1, 1, -8, -8, 28, 28), "i_new")->gameObject());
   }
   tab->BindTabs();
 

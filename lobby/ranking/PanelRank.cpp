@@ -67,6 +67,8 @@ void ItemRankUser::UpdateContent(const st00_RANK& item) {
   if (rankImage) {
     const bool medal = item.nRANK >= 1 && item.nRANK <= 3 && item.nRANK <= static_cast<int>(rankSprite.size());
     Show(rankImage->gameObject(), medal);
+    // The medal stands in the number's place.
+    if (l_Rank) Show(l_Rank->gameObject(), !medal);
     if (medal) rankImage->sprite = rankSprite[static_cast<std::size_t>(item.nRANK - 1)];
   }
   if (l_Value) {

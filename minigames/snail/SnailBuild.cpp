@@ -126,7 +126,7 @@ void BuildBetPad(GameObject* body, SnailMainPad* pad) {
     // The colour's own shade over the button, dark enough for the white
     // amounts on it.
     ui::ImageNode("Tint", button->gameObject(), ui::Fill(), "white",
-                  Color{kLaneColours[i].r * 0.7f, kLaneColours[i].g * 0.7f, kLaneColours[i].b * 0.7f, 0.8f})
+                  Color{kLaneColours[i].r * 0.45f, kLaneColours[i].g * 0.45f, kLaneColours[i].b * 0.45f, 0.8f})
         ->raycastTarget = false;
     colour->colorBtn = button;
     colour->colorBtnOver = ui::ImageNode("Over", panel, ui::Fill(), "snail_color_over", Color{1, 1, 1, 0});

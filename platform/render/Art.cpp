@@ -298,6 +298,7 @@ std::vector<LookRule> LoadLooks() {
       {"builtin", ArtKind::None}, {"digit", ArtKind::Digit},   {"ring", ArtKind::Ring},     {"frame", ArtKind::Frame},
       {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},   {"bar", ArtKind::Bar},
       {"button", ArtKind::Button}, {"chip", ArtKind::Chip},    {"title", ArtKind::Title},
+      {"field", ArtKind::Field},
   };
   for (const Json& entry : (*parsed.value)["looks"]) {
     if (!entry.is_object() || !entry.value("name", Json()).is_string() || !entry.value("look", Json()).is_string()) {
@@ -497,13 +498,36 @@ std::string ShortAmount(long long v) {
   return std::to_string(v);
 }
 
+// Relative luminance (sRGB) of a colour.
+float Luminance(Color c) {
+  auto lin = [](float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// Captions in white and in the tables' colours (gold, red, grey) are
+// written on buttons and panels: their faces stay dark enough that those
+// read at 3:1 and more, their soft edges too (a lightest face of luminance
+// 0.03 gives white 13:1, a dim red of luminance 0.22 3.4:1).
+Color UnderWhite(Color base, float lightest) {
+  constexpr float kMost = 0.03f;
+  Color top = Shade(base, lightest);
+  for (int i = 0; i < 64 && Luminance(top) > kMost; ++i) {
+    base = Shade(base, 0.95f);
+    top = Shade(base, lightest);
+  }
+  return base;
+}
+
 void DrawChip(Surface& s, std::string_view name, std::optional<long long> value) {
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   Vector2 c{w * 0.5f, h * 0.5f};
   float r = std::min(w, h) * 0.5f - 0.5f;
   static const Color kChips[] = {{0.85f, 0.15f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.1f, 0.6f, 0.25f},
                                  {0.15f, 0.15f, 0.15f}, {0.55f, 0.2f, 0.7f},  {0.9f, 0.55f, 0.1f}};
-  Color base = value ? kChips[Fnv(std::to_string(*value)) % 6] : Art::NameColor(name);
+  const Color base = UnderWhite(value ? kChips[Fnv(std::to_string(*value)) % 6] : Art::NameColor(name), 1.0f);
   s.FillDisc(c, r, Shade(base, 0.7f));
   s.FillDisc(c, r * 0.92f, base);
   // Edge notches.
@@ -539,6 +563,7 @@ void DrawAvatar(Surface& s, std::string_view name) {
 }
 
 void DrawRounded(Surface& s, Color base, bool button) {
+  base = UnderWhite(base, button ? 1.25f : 0.95f);
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   float r = std::min(std::min(w, h) * (button ? 0.3f : 0.12f), 24.0f);
   s.FillRoundedRect({0, 0, w, h}, r, Shade(base, 0.55f), Shade(base, 0.45f));
@@ -562,6 +587,16 @@ void ClearShown(Surface& s, Color32 c) {
     std::uint8_t* d = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width()) + clip.x) * 4;
     for (int x = 0; x < clip.width; ++x) std::memcpy(d + x * 4, px, 4);
   }
+}
+
+// A face written on in dark ink (a text field, a speech balloon): light, in
+// a grey border.
+void DrawField(Surface& s) {
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  const float r = std::min(std::min(w, h) * 0.2f, 12.0f);
+  s.FillRoundedRect({0, 0, w, h}, r, Color{0.55f, 0.57f, 0.6f, 1}, Color{0.5f, 0.52f, 0.55f, 1});
+  const float b = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+  s.FillRoundedRect({b, b, w - 2 * b, h - 2 * b}, r - b, Color{0.98f, 0.98f, 0.97f, 1}, Color{0.93f, 0.93f, 0.92f, 1});
 }
 
 // A frame over what lies beneath: a border and a faint tint inside.
@@ -588,7 +623,7 @@ void CornerName(Surface& s, std::string_view name, Color color) {
 
 // A rectangle in the name's colour, outlined; then (OtherName) the name.
 void DrawOtherBox(Surface& s, std::string_view name) {
-  Color c = Art::NameColor(name);
+  const Color c = UnderWhite(Art::NameColor(name), 1.0f);
   ClearShown(s, Color32(c));
   int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 40), Shade(c, 0.6f));
@@ -951,6 +986,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
       case ArtKind::Button: DrawRounded(on, ButtonColor(sprite), true); return true;
       case ArtKind::Panel: DrawRounded(on, Shade(NameColor(sprite), 0.7f), false); return true;
       case ArtKind::Table: DrawTable(on); return true;
+      case ArtKind::Field: DrawField(on); return true;
       case ArtKind::Mark: DrawMark(on, sprite); return true;
       case ArtKind::Ring: DrawRingLook(on, sprite); return true;
       case ArtKind::Frame: DrawFrameLook(on, sprite); return true;

@@ -267,8 +267,13 @@ const T* First(const GameObject* o, KindBit bit) {
 // come out as the whole row gives them.
 class Draws {
  public:
-  Draws(Surface& s, int bandRows, bool covers)
-      : s_(s), bandRows_(bandRows), covers_(covers), outer_(active_), lists_(std::move(Spare())) {
+  Draws(Surface& s, int bandRows, bool covers, DrawWatcher* watcher = nullptr)
+      : s_(s),
+        bandRows_(watcher ? 0 : bandRows),
+        covers_(covers && !watcher),
+        watcher_(watcher),
+        outer_(active_),
+        lists_(std::move(Spare())) {
     active_ = this;
   }
   ~Draws() {
@@ -278,6 +283,13 @@ class Draws {
   }
   Draws(const Draws&) = delete;
   Draws& operator=(const Draws&) = delete;
+
+  // What the draws being noted come from, for the watcher.
+  struct Current {
+    const Component* source = nullptr;
+    bool glyph = false;
+    std::string_view sprite;
+  } current;
 
   void DrawQuad(const Quad& q, const Surface* source, Rect uv, Color tint, std::span<const HalfPlane> cuts = {}) {
     Noted n{Kind::Picture};
@@ -307,7 +319,7 @@ class Draws {
     Noted n{Kind::Rect};
     n.rect = r;
     n.color = c;
-    Note(n, r.y, r.bottom(), r.x, r.right());
+    Note(n, r.y, r.bottom(), r.x, r.right(), {}, false);
   }
   void FillDisc(Vector2 centre, float radius, Color c) {
     Noted n{Kind::Disc};
@@ -509,8 +521,11 @@ class Draws {
   }
   // Notes a draw that changes nothing outside rows [top, bottom), columns
   // [left, right) and the clip, unless that leaves nothing to draw; without
-  // a band height, runs it.
-  void Note(Noted& n, int top, int bottom, int left, int right, std::span<const HalfPlane> cuts = {}) {
+  // a band height, runs it. `margin`: those bounds hold a pixel more each
+  // way than the shape itself.
+  void Note(Noted& n, int top, int bottom, int left, int right, std::span<const HalfPlane> cuts = {},
+            bool margin = true) {
+    if (watcher_) return Watch(n, top, bottom, left, right, cuts, margin);
     if (bandRows_ <= 0) return Apply(s_, n, cuts);
     n.clip = s_.clip();
     top = std::max(top, n.clip.y);
@@ -525,9 +540,49 @@ class Draws {
     lists_.reach.push_back({top, bottom, left, right});
   }
 
+  // Runs a draw at once and tells the watcher what it left: its alpha drawn
+  // alone over nothing (on a scratch picture) and the pixels beneath it.
+  void Watch(const Noted& n, int top, int bottom, int left, int right, std::span<const HalfPlane> cuts, bool margin) {
+    const int m = margin ? 1 : 0;
+    Drawn d;
+    d.source = current.source;
+    d.glyph = current.glyph;
+    d.sprite = current.sprite;
+    d.bounds = {left + m, top + m, right - left - 2 * m, bottom - top - 2 * m};
+    d.clip = s_.clip();
+    d.area = PixelRect{left, top, right - left, bottom - top}.Intersect(d.clip);
+    d.picture = &s_;
+    if (!d.area.empty()) {
+      if (scratch_.width() != s_.width() || scratch_.height() != s_.height()) scratch_ = Surface(s_.width(), s_.height());
+      const PixelRect a = d.area;
+      std::uint8_t* px = scratch_.data();
+      for (int y = a.y; y < a.bottom(); ++y)
+        std::fill_n(px + (static_cast<std::size_t>(y) * scratch_.width() + a.x) * 4, static_cast<std::size_t>(a.width) * 4,
+                    std::uint8_t{0});
+      scratch_.SetClip(a);
+      Apply(scratch_, n, cuts);
+      coverage_.resize(static_cast<std::size_t>(a.width) * a.height);
+      before_.resize(coverage_.size());
+      std::size_t i = 0;
+      for (int y = a.y; y < a.bottom(); ++y)
+        for (int x = a.x; x < a.right(); ++x, ++i) {
+          coverage_[i] = scratch_.data()[(static_cast<std::size_t>(y) * scratch_.width() + x) * 4 + 3];
+          before_[i] = s_.GetPixel(x, y);
+        }
+      d.coverage = coverage_;
+      d.before = before_;
+      Apply(s_, n, cuts);
+    }
+    watcher_->Seen(d);
+  }
+
   Surface& s_;
   int bandRows_;
   bool covers_;
+  DrawWatcher* watcher_;
+  Surface scratch_;
+  std::vector<std::uint8_t> coverage_;
+  std::vector<Color32> before_;
   int fillThreads_ = 0;
   Draws* outer_;
   Lists lists_;
@@ -551,6 +606,11 @@ class Painter {
 
   void SetClip(const PixelRect& r) { s_.SetClip(r); }
   const PixelRect& clip() const { return s_.clip(); }
+  // The component whose draws follow (for a watcher).
+  void From(const Component* source) {
+    Flush();
+    d_.current.source = source;
+  }
 
   // An opaque fill of r under the current clip (a camera's clear), held back
   // until the next draw: the part that draw overwrites with opaque pixels
@@ -583,7 +643,9 @@ class Painter {
     const Surface* art = Art::Get(sprite, CeilPixel(w - 0.5f), CeilPixel(h - 0.5f));
     if (!art) return;
     FlushAround(pending_.empty() || !cuts.empty() ? PixelRect{} : s_.OpaqueCover(q, *art, uv, tint));
+    d_.current.sprite = sprite;
     d_.DrawQuad(q, art, uv, tint, cuts);
+    d_.current.sprite = {};
     ++stats_.quads;
   }
 
@@ -679,7 +741,9 @@ class Painter {
             q.origin.x = std::round(q.origin.x);
             q.origin.y = std::round(q.origin.y);
           }
+          d_.current.glyph = true;
           d_.DrawQuad(q, &gl->bitmap, Rect{0, 0, 1, 1}, c);
+          d_.current.glyph = false;
           ++stats_.glyphs;
         }
         if (g.underline) Fill(f.QuadOf({x, baseline - g.size * 0.12f, adv, std::max(g.size * 0.06f, 1 / k)}), c);
@@ -939,6 +1003,23 @@ std::string FitLines(const std::string& text, const Rect& box, float& size, floa
   }
 }
 
+// White, or a dark ink where the picture's face (its middle row, tinted) is
+// too light for white to read on.
+Color CaptionInk(const std::string& sprite, Color tint, float width, float height) {
+  const Surface* art = Art::Get(sprite, CeilPixel(width - 0.5f), CeilPixel(height - 0.5f));
+  if (!art || art->width() <= 0 || art->height() <= 0) return Color::white();
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  float light = 0;
+  constexpr int kSamples = 8;
+  for (int i = 0; i < kSamples; ++i) {
+    const Color32 c = art->GetPixel((art->width() * (2 * i + 1)) / (2 * kSamples), art->height() / 2);
+    const float a = c.a / 255.0f;
+    light += 0.2126f * lin(c.r / 255.0f * tint.r * a) + 0.7152f * lin(c.g / 255.0f * tint.g * a) +
+             0.0722f * lin(c.b / 255.0f * tint.b * a);
+  }
+  return light / kSamples > 0.18f ? Color{0.08f, 0.08f, 0.1f, 1} : Color::white();
+}
+
 // A button drawn with stand-in art and no label of its own shows its name,
 // so that buttons can be told apart until their pictures come.
 void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
@@ -966,7 +1047,7 @@ void DrawButtonName(Painter& p, const Image& img, const Frame& f, float alpha) {
   const Rect box{r.x + r.width * 0.05f, r.y, r.width * 0.9f, r.height};
   float size = std::min(r.height * 0.4f, 15.0f / k);
   const std::string lines = FitLines(text, box, size, k);
-  p.Caption(lines, f, box, size, Color{1, 1, 1, color.a});
+  p.Caption(lines, f, box, size, CaptionInk(img.activeSprite(), color, r.width * k, r.height * k).WithAlpha(color.a));
 }
 
 void DrawRawImage(Painter& p, const RawImage& img, const Frame& f, float alpha) {
@@ -1372,6 +1453,7 @@ void DrawUi(Painter& p, const GameObject* o, const Mat& parent, const View& view
       const Component* comp = c.get();
       const std::uint32_t kinds = KindsOf(comp);
       if ((kinds & kBehaviour) && !static_cast<const Behaviour*>(comp)->enabled()) continue;
+      p.From(comp);
       if (kinds & kWorldRichTextLabel) {
         continue;  // drawn by the cameras
       } else if (kinds & kRichTextLabel) {
@@ -1494,11 +1576,11 @@ void SceneRenderer::Render(Surface& target) {
                       View::Of(*cam, height).Clip(width, height) == PixelRect{0, 0, width, height};
     break;
   }
-  Draws draws(target, bandRows, skipCovered && leaveOutCovered);
+  Draws draws(target, bandRows, skipCovered && leaveOutCovered, watcher);
   // As the frame's first draw, so that each band is cleared while in the
   // cache and rows a picture covers later are not cleared at all.
   if (!clearedByCamera) draws.FillRect({0, 0, width, height}, Color{0, 0, 0, 1});
-  Painter p(target, draws, stats_, skipCovered);
+  Painter p(target, draws, stats_, skipCovered && !watcher);
 
   Collected all;
   std::vector<Scene*> scenes = SceneManager::loadedScenes();
@@ -1519,6 +1601,7 @@ void SceneRenderer::Render(Surface& target) {
     PixelRect clip = view.Clip(width, height);
     if (clip.empty()) continue;
     p.SetClip(clip);
+    p.From(nullptr);
     if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
       p.OpaqueFill(clip, cam->backgroundColor);
     bool widgetCam = isWidgetCamera(cam);
@@ -1552,6 +1635,7 @@ void SceneRenderer::Render(Surface& target) {
     for (const Entry& e : visible) {
       const WorldItem& item = *e.item;
       p.SetClip(clip);
+      p.From(item.component);
       Frame f = Frame::Of(item.world, view);
       switch (item.kind) {
         case WorldItem::Kind::Canvas: {
@@ -1620,7 +1704,10 @@ void SceneRenderer::Render(Surface& target) {
         return a->seq < b->seq;
       });
       p.SetClip(clip);
-      for (const WidgetItem* w : widgets) DrawWidget(p, *w->widget, Frame::Of(w->world, view), w->alpha);
+      for (const WidgetItem* w : widgets) {
+        p.From(w->widget);
+        DrawWidget(p, *w->widget, Frame::Of(w->world, view), w->alpha);
+      }
     }
   }
 
@@ -1634,6 +1721,7 @@ void SceneRenderer::Render(Surface& target) {
   View screen = View::Overlay(height);
   for (const CanvasBatch* b : overlay) DrawCanvas(p, *b, screen, {0, 0, width, height});
 
+  p.From(nullptr);
   if (drawOverlay) DrawOverlay(p, width, height);
   p.Flush();
   draws.Run();

@@ -17,9 +17,41 @@
 // moving with their state. Drawing reads state only: it never changes what
 // a frame would do.
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 #include "platform/render/Surface.h"
 
+namespace platform {
+class Component;
+}
+
 namespace platform::render {
+
+// One draw as the picture takes it, told to a watcher (a check of what can
+// be seen): the component drawing (null for a camera's clear or the
+// overlay), whether it is a character of a text, the sprite of a picture,
+// the whole quad's pixels (not clipped), the clip it ran under, and over
+// `area` (the quad within the clip, rows from the top) the alpha the draw
+// alone leaves on nothing (0 … 255 a pixel) and the picture's pixels just
+// before it (the draw's are in the picture when told).
+struct Drawn {
+  const Component* source = nullptr;
+  bool glyph = false;
+  std::string_view sprite;
+  PixelRect bounds;
+  PixelRect clip;
+  PixelRect area;
+  std::span<const std::uint8_t> coverage;
+  std::span<const Color32> before;
+  const Surface* picture = nullptr;
+};
+class DrawWatcher {
+ public:
+  virtual ~DrawWatcher() = default;
+  virtual void Seen(const Drawn& draw) = 0;
+};
 
 struct RenderStats {
   int quads = 0;   // pictures and fills drawn
@@ -47,6 +79,9 @@ class SceneRenderer {
   // stays in the processor's cache. The picture is the same as with each draw
   // run at once (0), where each full-screen layer goes over the whole picture.
   int bandRows = 48;
+  // Told every draw in order; with one, each draw runs at once on this
+  // thread (the same picture).
+  DrawWatcher* watcher = nullptr;
 
  private:
   RenderStats stats_;

@@ -333,6 +333,9 @@ GameObject* BuildMessagePopup(Transform* parent) {
   panel->buttonNo = ButtonNode("ButtonNo", root, panel, &PanelMessagePopup::OnNo, 150, "btn_gray");
   panel->textYes = ui::TextNode("Label", panel->buttonYes, ui::Fill(), 30);
   panel->textNo = ui::TextNode("Label", panel->buttonNo, ui::Fill(), 30);
+  // One button until a message says otherwise: Yes and No share OK's place.
+  panel->buttonYes->SetActive(false);
+  panel->buttonNo->SetActive(false);
   return root;
 }
 

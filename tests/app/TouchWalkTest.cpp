@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/SightCheck.h"
 #include "app/lib/TouchWalk.h"
 #include "platform/engine/Scene.h"
 #include "account/LoginPanels.h"
@@ -32,7 +33,9 @@ class TouchWalkTest : public AssembledClient {
   // Walks the loaded scenes at a moment named `where`: each unreachable
   // control not excused goes to `unreachable`; a walk that finds no control
   // goes there too. With a root (an open popup or panel) only the controls
-  // under it count: what lies beneath is covered by it on purpose.
+  // under it count: what lies beneath is covered by it on purpose. What the
+  // frame shows is looked at too: each thing a player must read or tap that
+  // cannot be seen, not excused, goes to `unseen`.
   void Walk(const std::string& where, const GameObject* root = nullptr, bool mayBeEmpty = false) {
     const std::string scene = platform::SceneManager::GetActiveScene()->name();
     const std::vector<app::touch::OutOfReach> excused = touchwalk::Excused();
@@ -42,10 +45,13 @@ class TouchWalkTest : public AssembledClient {
       for (const GameObject* o = f.object; o && !under; o = o->parent()) under = o == root;
       if (!under) continue;
       ++found;
-      if (!f.why.empty() && !app::touch::Excused(excused, scene, f.path))
+      if (!f.why.empty() && !app::touch::Excused(excused, scene, where, f.path, f.object))
         unreachable.push_back(where + ": " + f.path + " — " + f.why);
     }
     if (found == 0 && !mayBeEmpty) unreachable.push_back(where + ": no control found");
+    for (const app::sight::Unseen& u : app::sight::Look(root))
+      if (!app::touch::Excused(touchwalk::MeantOutOfSight(), scene, where, u.path, u.object))
+        unseen.push_back(where + ": " + u.path + ", " + u.what + " — " + u.why);
   }
   bool SceneIsUp(const std::string& name) {
     platform::Scene* active = platform::SceneManager::GetActiveScene();
@@ -53,6 +59,7 @@ class TouchWalkTest : public AssembledClient {
   }
 
   std::vector<std::string> unreachable;
+  std::vector<std::string> unseen;
 };
 
 TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre) {
@@ -71,6 +78,14 @@ TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre
   };
   GameObject* login = GameObject::Find("LoginCanvas");
   ASSERT_NE(login, nullptr);
+  // A player meets the panels once the splash has played and the cover faded.
+  auto splashShown = [] {
+    const GameObject* splash = GameObject::Find("LoginCanvas/Splash");
+    return splash && splash->activeInHierarchy();
+  };
+  FramesUntil(splashShown, 600);
+  FramesUntil([&] { return !splashShown(); }, 1200);
+  Frames(60);
   panel("ID panel", login->GetComponentInChildren<LoginPopup>(true), [](LoginPopup* p) { p->Open(); });
   panel("sign-up", login->GetComponentInChildren<SignupPopup>(true), [](SignupPopup* p) { p->Open(); });
   panel("captcha", login->GetComponentInChildren<CapchaPopup>(true), [](CapchaPopup* p) { p->Open(); });
@@ -120,6 +135,9 @@ TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre
   std::string all;
   for (const auto& l : unreachable) all += "  " + l + "\n";
   EXPECT_TRUE(unreachable.empty()) << "controls a tap at their centre does not reach:\n" << all;
+  std::string hidden;
+  for (const auto& l : unseen) hidden += "  " + l + "\n";
+  EXPECT_TRUE(unseen.empty()) << "what a player must read or tap and cannot see:\n" << hidden;
 }
 
 }  // namespace

@@ -291,9 +291,15 @@ Played Play(const std::string& scenarioPath, const operatorpeer::Scenario& scena
   Json config = Json::parse(base);
   config["build"]["configUrl"] = peer.ConfigUrl();
   std::ofstream(dir / "config.json") << config.dump(2);
-  // The controls the touch walk at each picture step passes over.
+  // What the touch walk and the sight check at each picture step pass over.
   Json excused = Json::array();
-  for (const auto& row : touchwalk::Excused()) excused.push_back({{"scene", row.scene}, {"path", row.path}, {"why", row.why}});
+  auto rows = [&](const std::vector<app::touch::OutOfReach>& table, const char* check) {
+    for (const auto& row : table)
+      excused.push_back({{"check", check}, {"scene", row.scene}, {"path", row.path}, {"why", row.why},
+                         {"moment", row.moment}, {"when", row.when}});
+  };
+  rows(touchwalk::Excused(), "touch");
+  rows(touchwalk::MeantOutOfSight(), "sight");
   std::ofstream(dir / "touch-walk.json") << excused.dump(2);
   // The client keeps its data in the user's folders: a fresh one per run.
   std::string command = "HOME=" + dir.string() + " XDG_CONFIG_HOME=" + dir.string() + " XDG_DATA_HOME=" + dir.string() +

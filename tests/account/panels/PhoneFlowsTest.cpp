@@ -126,6 +126,13 @@ TEST_F(PhoneVerifyTest, CheckSendAndConfirmEndToEnd) {
   auto* p = OpenPanel();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->countryField->text(), "+62");
+  // The code the panel sets shows black: only the player's typing greys it.
+  EXPECT_EQ(p->countryNumText->color, (platform::Color{0, 0, 0, 1}));
+  Type(p->countryField, "+65");
+  EXPECT_NE(p->countryNumText->color, (platform::Color{0, 0, 0, 1}));
+  p->countryField->onEndEdit.Invoke(p->countryField->text());
+  EXPECT_EQ(p->countryNumText->color, (platform::Color{0, 0, 0, 1}));
+  Type(p->countryField, "+62");
   Type(p->phoneNumberField, "081234567");
   EXPECT_EQ(p->phoneNumberField->text(), "0812-34567");
   EXPECT_FALSE(p->requestOTPBtn->interactable());
