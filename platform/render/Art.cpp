@@ -34,6 +34,7 @@ constexpr std::size_t kMaxCached = 2048;
 constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
 constexpr std::size_t kHardCachedBytes = 96u << 20;
 constexpr std::size_t kHandBackBytes = 8u << 20;
+constexpr std::uint64_t kForgetAfterFrames = 60;
 // Pictures of this many pixels or more are drawn in bands of rows beside the
 // main thread, where the band workers share work.
 constexpr long kLeastBandedArt = 320 * 240;
@@ -82,6 +83,7 @@ struct ArtState {
   std::size_t drawnBytes = 0;
   std::uint64_t drawings = 0;  // pictures drawn since the start
   std::size_t freedSinceTrim = 0;
+  std::uint64_t sweptFrame = 0;  // the last frame unshown pictures were let go in
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
@@ -928,8 +930,24 @@ const Surface* StandIn(NameSizes& sizes, int w, int h, std::uint64_t frame) {
 }
 
 // Notes that the name was asked at a size in this frame.
+// Once a frame: the pictures no frame has shown for kForgetAfterFrames go,
+// so that a screen left behind (a table, once back in the lobby) does not
+// stay in memory while the next one needs less than the bound.
+void ForgetUnshown(std::uint64_t frame) {
+  ArtState& st = S();
+  if (st.sweptFrame == frame) return;
+  st.sweptFrame = frame;
+  while (!st.drawnOrder.empty()) {
+    const DrawnPicture& last = st.drawnOrder.back();
+    if (last.shownFrame + kForgetAfterFrames >= frame && last.shownFrame <= frame) break;
+    Forget(std::prev(st.drawnOrder.end()));
+  }
+  HandBack();
+}
+
 NameSizes& Asked(const std::string& name, int w, int h, std::uint64_t frame) {
   ArtState& st = S();
+  ForgetUnshown(frame);
   if (st.names.size() > 2 * kMaxCached)
     for (auto it = st.names.begin(); it != st.names.end();)
       it = it->second.drawn.empty() && it->second.frame != frame ? st.names.erase(it) : std::next(it);

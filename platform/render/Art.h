@@ -71,7 +71,7 @@ class Art {
   static std::size_t drawnCount();
   // Pictures drawn since the start (or the last reset).
   static std::uint64_t drawings();
-  static constexpr std::size_t kKeptBytes = 16u << 20;
+  static constexpr std::size_t kKeptBytes = 12u << 20;
 
   // Large pictures whose drawing is shapes only are drawn in bands of rows
   // on the band workers beside the calling thread; off, every picture is

@@ -17,6 +17,8 @@ constexpr int kMaxPixelSize = 512;
 // Rendered glyphs kept before the cache starts over.
 constexpr std::size_t kMaxGlyphs = 8192;
 constexpr std::size_t kMaxOpenFonts = 24;
+// Bytes of glyph bitmaps kept before the glyph cache starts over.
+constexpr std::size_t kMaxGlyphBytes = 6u << 20;
 
 std::string& FontFolder() {
   static std::string folder;
@@ -79,6 +81,7 @@ void Fonts::ResetForTests() {
   f.metrics_.clear();
   RunNotedDraws();
   f.glyphs_.clear();
+  f.glyphBytes_ = 0;
   f.advances_.clear();
 }
 
@@ -174,9 +177,10 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
   TTF_Font* font = Font(px, face);
   if (!font) return nullptr;
   px = std::min(px, kMaxPixelSize);
-  if (glyphs_.size() >= kMaxGlyphs) {
+  if (glyphs_.size() >= kMaxGlyphs || glyphBytes_ >= kMaxGlyphBytes) {
     RunNotedDraws();
     glyphs_.clear();
+    glyphBytes_ = 0;
   }
 
   auto glyph = std::make_unique<Glyph>();
@@ -209,6 +213,7 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
     }
   }
   const Glyph* out = glyph.get();
+  glyphBytes_ += static_cast<std::size_t>(glyph->bitmap.width()) * static_cast<std::size_t>(glyph->bitmap.height()) * 4;
   glyphs_.emplace(key, std::move(glyph));
   return out;
 }

@@ -92,7 +92,8 @@ TEST_F(ArtCache, APictureShownAtASizeItKeepsIsDrawnAtThatSize) {
 
 // A screen whose pictures together pass the bound keeps them all from frame
 // to frame (none is drawn again); once they are no longer shown, the cache
-// falls back within its bound as other pictures come.
+// falls back within its bound as other pictures come, and then to what
+// frames still show.
 TEST_F(ArtCache, AScreenLargerThanTheBoundIsKeptWhileShown) {
   std::vector<std::string> names;
   for (int i = 0; i < 8; ++i) names.push_back("table_background_" + std::to_string(i));
@@ -110,6 +111,15 @@ TEST_F(ArtCache, AScreenLargerThanTheBoundIsKeptWhileShown) {
   Frames(2);
   for (int i = 0; i < 4; ++i) Art::Get("lobby_panel_" + std::to_string(i), 300, 200);
   EXPECT_LE(Art::drawnBytes(), Art::kKeptBytes);
+  // A screen left behind goes within seconds, though the next one needs far
+  // less than the bound: only what is shown stays.
+  for (int frame = 0; frame < 180; ++frame) {
+    Art::Get("lobby_panel_0", 300, 200);
+    Frames(1);
+  }
+  Art::Get("lobby_panel_0", 300, 200);
+  EXPECT_EQ(Art::drawnCount(), 1u);
+  EXPECT_EQ(Art::drawnBytes(), 300u * 200u * 4u);
 }
 
 }  // namespace
