@@ -42,8 +42,8 @@ class BandWorkers {
 
   static constexpr int kMaxHelpers = 3;
   // A wait for helpers' bands rests them only past this, in microseconds.
-  static constexpr double kLongWaitMicros = 250;
-  static constexpr int kRestCalls = 30;
+  static constexpr double kLongWaitMicros = 1000;
+  static constexpr int kRestCalls = 15;
 
  private:
   explicit BandWorkers(int helpers);
