@@ -17,8 +17,13 @@ constexpr int kMaxPixelSize = 512;
 // Rendered glyphs kept before the cache starts over.
 constexpr std::size_t kMaxGlyphs = 8192;
 constexpr std::size_t kMaxOpenFonts = 24;
-// Bytes of glyph bitmaps kept before the glyph cache starts over.
-constexpr std::size_t kMaxGlyphBytes = 6u << 20;
+// Bytes of glyph bitmaps kept before the glyph cache starts over (it keeps
+// as many again of the older ones).
+constexpr std::size_t kMaxGlyphBytes = 4u << 20;
+
+std::size_t BitmapBytes(const Glyph& g) {
+  return static_cast<std::size_t>(g.bitmap.width()) * static_cast<std::size_t>(g.bitmap.height()) * 4;
+}
 
 std::string& FontFolder() {
   static std::string folder;
@@ -81,6 +86,7 @@ void Fonts::ResetForTests() {
   f.metrics_.clear();
   RunNotedDraws();
   f.glyphs_.clear();
+  f.olderGlyphs_.clear();
   f.glyphBytes_ = 0;
   f.advances_.clear();
 }
@@ -174,11 +180,22 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
   const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
                             static_cast<std::uint64_t>(std::min(px, kMaxPixelSize));
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
+  // One used again since the cache last started over comes back (the same
+  // glyph, at the same address).
+  if (auto it = olderGlyphs_.find(key); it != olderGlyphs_.end()) {
+    auto node = olderGlyphs_.extract(it);
+    glyphBytes_ += BitmapBytes(*node.mapped());
+    return glyphs_.insert(std::move(node)).position->second.get();
+  }
   TTF_Font* font = Font(px, face);
   if (!font) return nullptr;
   px = std::min(px, kMaxPixelSize);
+  // Past the bound the cache starts over, keeping the glyphs it held as
+  // the older ones: those used again move back, the others go at the next
+  // start (after the draws noted with them have run).
   if (glyphs_.size() >= kMaxGlyphs || glyphBytes_ >= kMaxGlyphBytes) {
     RunNotedDraws();
+    olderGlyphs_ = std::move(glyphs_);
     glyphs_.clear();
     glyphBytes_ = 0;
   }
@@ -213,7 +230,7 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
     }
   }
   const Glyph* out = glyph.get();
-  glyphBytes_ += static_cast<std::size_t>(glyph->bitmap.width()) * static_cast<std::size_t>(glyph->bitmap.height()) * 4;
+  glyphBytes_ += BitmapBytes(*glyph);
   glyphs_.emplace(key, std::move(glyph));
   return out;
 }
@@ -229,6 +246,10 @@ float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
     std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
                         static_cast<std::uint64_t>(px);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+      w += static_cast<float>(it->second->advance);
+      continue;
+    }
+    if (auto it = olderGlyphs_.find(key); it != olderGlyphs_.end()) {
       w += static_cast<float>(it->second->advance);
       continue;
     }

@@ -84,6 +84,7 @@ class Fonts {
   std::map<std::pair<int, int>, LineMetrics> metrics_;
   std::uint64_t uses_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> olderGlyphs_;  // before the cache last started over
   std::size_t glyphBytes_ = 0;  // of the bitmaps in glyphs_
   std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured and not drawn, keyed as glyphs_
 };

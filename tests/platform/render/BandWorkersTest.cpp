@@ -88,7 +88,8 @@ TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
     }
     for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
-  ASSERT_EQ(onHelpers.load(), 1) << "no helper took the second band in 10 s";
+  // The caller may find both bands taken by helpers before it looks.
+  ASSERT_GE(onHelpers.load(), 1) << "no helper took a band in 10 s";
   EXPECT_FALSE(workers.sharing());
   for (int call = 0; call < BandWorkers::kRestCalls; ++call) {
     std::atomic<int> helped{0}, done{0};
