@@ -41,8 +41,9 @@ class BandWorkers {
   bool sharing() const { return !threads_.empty() && rest_ == 0; }
 
   static constexpr int kMaxHelpers = 3;
-  // A wait for helpers' bands rests them only past this, in microseconds.
-  static constexpr double kLongWaitMicros = 1000;
+  // A wait for helpers' bands rests them only past this, in microseconds
+  // (a frame's budget: a helper the scheduler put off for a time slice).
+  static constexpr double kLongWaitMicros = 4000;
   static constexpr int kRestCalls = 15;
 
  private:
