@@ -41,7 +41,9 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "app/lib/Client.h"
@@ -50,6 +52,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/BandWorkers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Surface.h"
 #include "platform/services/Json.h"
@@ -63,6 +66,13 @@ constexpr double kFrame = 1.0 / 60;
 const std::string kSource = CASINO_SOURCE_DIR;
 
 double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
+
+// The calling thread's processor time, in microseconds.
+double ThreadCpuMicros() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
@@ -168,6 +178,9 @@ class Views {
 
 struct ViewTimes {
   std::vector<double> steps;
+  std::vector<double> frameCpu;  // the main thread's processor time for a frame: its step and its drawing
+  std::vector<double> drawWall;  // the client's drawing of each frame, wall time
+  double firstCpu = 0;           // the view's first frame
   std::vector<double> draws;
   std::vector<double> plainDraws;  // drawing without leaving out covered rows
   std::vector<double> wholeDraws;  // drawing every covered part too
@@ -243,6 +256,10 @@ platform::Json FourSeats(platform::Json demo) {
 
 struct SessionTimes {
   std::map<std::string, ViewTimes> views;
+  // Each scene's first frame (the step its load completed in, and its first
+  // picture), the slowest where a scene comes more than once.
+  std::map<std::string, double> sceneFirst;
+  std::map<std::string, std::pair<double, double>> sceneFirstParts;  // its step, its drawing
   std::vector<double> perBehaviour;
   std::string failure;
 };
@@ -283,6 +300,10 @@ SessionTimes PlaySession(const platform::Json& json, bool tables) {
   player.Load(scenario->name, json.value("player", platform::Json::array()));
   player.Begin([&](const std::string& line) { now.Hear(line); });
   const auto unloaded = platform::SceneManager::sceneUnloaded().Add([&](platform::Scene*) { now.SceneGone(); });
+  std::string loadedScene;
+  const auto loaded = platform::SceneManager::sceneLoaded().Add([&](platform::Scene* scene, platform::LoadSceneMode) {
+    if (scene) loadedScene = scene->name();
+  });
   platform::render::SceneRenderer renderer;
   platform::render::Surface target;
   platform::render::SceneRenderer plain;
@@ -298,33 +319,52 @@ SessionTimes PlaySession(const platform::Json& json, bool tables) {
     std::this_thread::sleep_until(next);
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     const std::string view = now.Now();
+    const double c0 = ThreadCpuMicros();
     auto t0 = Clock::now();
     platform::Engine::Step(kFrame);
     const double step = Micros(t0, Clock::now());
+    const double stepCpu = ThreadCpuMicros() - c0;
     player.AfterFrame(kFrame);
-    if (view.empty()) continue;
-    ViewTimes& v = out.views[view];
+    // Every frame is drawn, as a window's loop draws it, first by the
+    // client's renderer (which pays for the pictures a frame is the first to
+    // show); frames outside the views are filed together.
+    ViewTimes& v = out.views[view.empty() ? "(other)" : view];
     v.steps.push_back(step);
     ++v.frames;
+    // SCENE_BENCH_VIEW=name: only that view's frames drawn (for a profile of it).
+    static const char* const only = std::getenv("SCENE_BENCH_VIEW");
+    if (only && view != only) continue;
+    {
+      const double c1 = ThreadCpuMicros();
+      auto d0 = Clock::now();
+      renderer.Render(target);
+      const double wall = Micros(d0, Clock::now());
+      const double frameCpu = stepCpu + ThreadCpuMicros() - c1;
+      v.frameCpu.push_back(frameCpu);
+      v.drawWall.push_back(wall);
+      if (v.frames == 1) v.firstCpu = frameCpu;
+      if (!loadedScene.empty()) {
+        double& first = out.sceneFirst[loadedScene];
+        if (frameCpu > first) out.sceneFirstParts[loadedScene] = {stepCpu, frameCpu - stepCpu};
+        first = std::max(first, frameCpu);
+        loadedScene.clear();
+      }
+      if (v.frames >= kSettled) v.draws.push_back(wall);
+    }
+    if (view.empty()) continue;
     // Each frame of a view drawn once it has settled (a quarter second after
     // it came), as the client draws every frame; every 30th frame drawn again
     // with every covered part drawn too, which must give the same picture.
     if (v.frames >= kSettled) {
-      // Drawn as the client draws, and without leaving out the rows a later
-      // opaque picture covers (as the renderer drew before it did), in turn
-      // first: the same picture, every frame.
+      // Drawn again without leaving out the rows a later opaque picture
+      // covers (as the renderer drew before it did): the same picture, every
+      // frame.
       auto drawn = [&](platform::render::SceneRenderer& r, platform::render::Surface& s, std::vector<double>& times) {
         auto d0 = Clock::now();
         r.Render(s);
         times.push_back(Micros(d0, Clock::now()));
       };
-      if (v.frames % 2 == 0) {
-        drawn(renderer, target, v.draws);
-        drawn(plain, plainPicture, v.plainDraws);
-      } else {
-        drawn(plain, plainPicture, v.plainDraws);
-        drawn(renderer, target, v.draws);
-      }
+      drawn(plain, plainPicture, v.plainDraws);
       if (plainPicture.pixels() != target.pixels() && mismatch.empty())
         mismatch = "the view \"" + view + "\" drew another picture without leaving out covered rows";
       if ((v.frames - kSettled) % 30 == 0) {
@@ -363,6 +403,7 @@ SessionTimes PlaySession(const platform::Json& json, bool tables) {
   else if (!mismatch.empty())
     out.failure = mismatch;
   platform::SceneManager::sceneUnloaded().Remove(unloaded);
+  platform::SceneManager::sceneLoaded().Remove(loaded);
   platform::Engine::Quit();
   platform::Engine::Reset();
   peer.Stop();
@@ -372,16 +413,25 @@ SessionTimes PlaySession(const platform::Json& json, bool tables) {
 
 // The table of one session, and its figures as "name value" lines.
 std::string Report(const SessionTimes& times, double emptyStep, double clear) {
-  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s %11s\n", "view", "frames", "step med", "step p90",
-              "step max", "/empty", "draw med", "/clear", "uncovered", "all drawn");
+  std::printf("\n%-18s %8s %10s %10s %10s %9s %11s %10s %11s %11s %10s %10s %10s %8s\n", "view", "frames", "step med",
+              "step p90", "step max", "/empty", "draw med", "/clear", "uncovered", "all drawn", "cpu p99", "first",
+              "wall p90", ">4ms");
+  std::vector<double> allCpu, allWall;
+  int over = 0;
   std::string figures;
   auto figure = [&](const std::string& name, double value) { figures += name + " " + std::to_string(value) + "\n"; };
   for (auto& [name, v] : times.views) {
     const double med = Quantile(v.steps, 0.5), p90 = Quantile(v.steps, 0.9), max = Quantile(v.steps, 1.0);
     const double draw = Quantile(v.draws, 0.5), whole = Quantile(v.wholeDraws, 0.5);
     const double uncovered = Quantile(v.plainDraws, 0.5);
-    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms %9.2fms\n", name.c_str(), v.frames,
-                med, p90, max, med / emptyStep, draw / 1000.0, draw / clear, uncovered / 1000.0, whole / 1000.0);
+    const double cpu99 = Quantile(v.frameCpu, 0.99), wall90 = Quantile(v.drawWall, 0.9);
+    const int over4 = static_cast<int>(std::count_if(v.frameCpu.begin(), v.frameCpu.end(), [](double c) { return c > 4000; }));
+    over += over4;
+    allCpu.insert(allCpu.end(), v.frameCpu.begin(), v.frameCpu.end());
+    allWall.insert(allWall.end(), v.drawWall.begin(), v.drawWall.end());
+    std::printf("%-18s %8d %8.1fus %8.1fus %8.1fus %9.1f %9.2fms %10.1f %9.2fms %9.2fms %8.2fms %8.2fms %8.2fms %8d\n",
+                name.c_str(), v.frames, med, p90, max, med / emptyStep, draw / 1000.0, draw / clear, uncovered / 1000.0,
+                whole / 1000.0, cpu99 / 1000.0, v.firstCpu / 1000.0, wall90 / 1000.0, over4);
     std::string key = name;
     std::replace(key.begin(), key.end(), ' ', '_');
     figure(key + "_step_med_us", med);
@@ -389,7 +439,24 @@ std::string Report(const SessionTimes& times, double emptyStep, double clear) {
     figure(key + "_draw_ms", draw / 1000.0);
     figure(key + "_draw_uncovered_ms", uncovered / 1000.0);
     figure(key + "_draw_all_ms", whole / 1000.0);
+    figure(key + "_cpu_p99_ms", cpu99 / 1000.0);
+    figure(key + "_first_ms", v.firstCpu / 1000.0);
+    figure(key + "_draw_wall_p90_ms", wall90 / 1000.0);
+    figure(key + "_over_4ms", over4);
   }
+  std::printf("every frame: %zu, main-thread processor time p99 %.2fms, max %.2fms, %d over 4 ms; drawing's wall "
+              "time p50 %.2fms, p90 %.2fms\n",
+              allCpu.size(), Quantile(allCpu, 0.99) / 1000.0, Quantile(allCpu, 1.0) / 1000.0, over,
+              Quantile(allWall, 0.5) / 1000.0, Quantile(allWall, 0.9) / 1000.0);
+  figure("draws_wall_p90_ms", Quantile(allWall, 0.9) / 1000.0);
+  figure("frames_cpu_p99_ms", Quantile(allCpu, 0.99) / 1000.0);
+  for (const auto& [scene, cpu] : times.sceneFirst) {
+    const auto [stepPart, drawPart] = times.sceneFirstParts.at(scene);
+    std::printf("first frame of %s: %.2fms (step %.2fms, drawing %.2fms)\n", scene.c_str(), cpu / 1000.0,
+                stepPart / 1000.0, drawPart / 1000.0);
+    figure("first_frame_" + scene + "_ms", cpu / 1000.0);
+  }
+  figure("frames_over_4ms", over);
   const double update = Quantile(times.perBehaviour, 0.5);
   std::printf("empty scene step %.2fus, bare clear %.3fms, empty Update per behaviour in the home view %.1fns\n",
               emptyStep, clear / 1000.0, update);
@@ -415,6 +482,22 @@ void RunSession(benchmark::State& state, const std::string& scenario, bool fourS
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(pipeEnds[0]);
+      // SCENE_BENCH_ALONE=1: drawing on the main thread alone (the band
+      // workers are made while the process may run on one processor only,
+      // so they have no helpers; the main thread then runs anywhere again).
+      if (const char* alone = std::getenv("SCENE_BENCH_ALONE"); alone && std::string(alone) == "1") {
+        cpu_set_t all, one;
+        ::sched_getaffinity(0, sizeof all, &all);
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+          if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+          }
+        ::sched_setaffinity(0, sizeof one, &one);
+        platform::render::BandWorkers::Get();
+        ::sched_setaffinity(0, sizeof all, &all);
+      }
       SessionTimes times = PlaySession(fourSeats ? FourSeats(demo) : demo, tables);
       std::string out = times.failure.empty() ? Report(times, emptyStep, clear) : "failure " + times.failure + "\n";
       for (std::size_t done = 0; done < out.size();) {

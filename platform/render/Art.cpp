@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cctype>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/render/BandWorkers.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
@@ -20,8 +28,17 @@ namespace {
 
 constexpr int kMaxArtSize = 2048;
 constexpr std::size_t kMaxCached = 2048;
-// Drawn pictures kept before the cache starts over.
-constexpr std::size_t kMaxCachedBytes = 192u << 20;
+// Bytes of drawn pictures kept: past it the least recently shown go, but
+// never one shown in this frame or the one before (what the screen shows
+// now), unless those alone pass kHardCachedBytes (then the cache starts over).
+constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
+constexpr std::size_t kHardCachedBytes = 96u << 20;
+constexpr std::size_t kHandBackBytes = 8u << 20;
+constexpr std::uint64_t kForgetAfterFrames = 60;
+// Pictures of this many pixels or more are drawn in bands of rows beside the
+// main thread, where the band workers share work.
+constexpr long kLeastBandedArt = 320 * 240;
+constexpr int kArtBandRows = 32;
 
 // A name's look, found once: its kind; for a digit its character and ink;
 // for a button the text its stand-in shows; for a chip whether its number is
@@ -36,11 +53,38 @@ struct Resolved {
   Vector2 size;  // a stand-in animation's box in its own units; zero: the usual
 };
 
+// A drawn picture of a name at one size.
+struct DrawnPicture {
+  std::string key;  // name, '\x1f', size
+  std::string name;
+  int width = 0, height = 0;
+  std::unique_ptr<Surface> picture;
+  std::uint64_t shownFrame = 0;  // the last frame it was handed out in
+};
+using DrawnList = std::list<DrawnPicture>;
+
+// The sizes a name was asked at, for telling a name whose size changes
+// frame after frame (an animation) from one shown at a size it keeps.
+struct NameSizes {
+  std::uint64_t frame = 0;  // the last frame it was asked in
+  std::vector<std::pair<int, int>> asked, askedBefore;  // in that frame, and the frame before it
+  bool missed = false, missedBefore = false;  // a size not drawn yet was asked in that frame / the one before
+  // The stand-ins handed out in `frame`, by size: each draw of the frame
+  // gets the same.
+  std::vector<std::pair<std::pair<int, int>, std::string>> standIns;
+  std::vector<DrawnList::iterator> drawn;  // its pictures in the cache
+};
+
 struct ArtState {
   std::string folder;
   std::unordered_map<std::string, Resolved> resolved;
-  std::unordered_map<std::string, std::unique_ptr<Surface>> drawn;
+  DrawnList drawnOrder;  // most recently shown first
+  std::unordered_map<std::string, DrawnList::iterator> drawn;
+  std::unordered_map<std::string, NameSizes> names;
   std::size_t drawnBytes = 0;
+  std::uint64_t drawings = 0;  // pictures drawn since the start
+  std::size_t freedSinceTrim = 0;
+  std::uint64_t sweptFrame = 0;  // the last frame unshown pictures were let go in
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
@@ -539,6 +583,19 @@ void DrawRounded(Surface& s, Color base, bool button) {
   }
 }
 
+// Every pixel inside the clip set to c (all of them, as Clear, when the clip
+// is the whole picture): a picture drawn in bands of rows clears each band.
+void ClearShown(Surface& s, Color32 c) {
+  const PixelRect clip = s.clip();
+  if (clip == PixelRect{0, 0, s.width(), s.height()}) return s.Clear(c);
+  const std::uint8_t px[4] = {c.r, c.g, c.b, c.a};
+  std::uint8_t* pixels = s.data();
+  for (int y = clip.y; y < clip.bottom(); ++y) {
+    std::uint8_t* d = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width()) + clip.x) * 4;
+    for (int x = 0; x < clip.width; ++x) std::memcpy(d + x * 4, px, 4);
+  }
+}
+
 // A face written on in dark ink (a text field, a speech balloon): light, in
 // a grey border.
 void DrawField(Surface& s) {
@@ -553,7 +610,7 @@ void DrawField(Surface& s) {
 void DrawMark(Surface& s, std::string_view name) {
   Color c = Art::NameColor(name);
   int w = s.width(), h = s.height();
-  s.Clear(Color32(c.WithAlpha(0.12f)));
+  ClearShown(s, Color32(c.WithAlpha(0.12f)));
   s.StrokeRect({0, 0, w, h}, std::max(2, std::min(w, h) / 10), c.WithAlpha(0.95f));
 }
 
@@ -571,12 +628,19 @@ void CornerName(Surface& s, std::string_view name, Color color) {
   s.SetClip(old);
 }
 
-void DrawOther(Surface& s, std::string_view name) {
+// A rectangle in the name's colour, outlined; then (OtherName) the name.
+void DrawOtherBox(Surface& s, std::string_view name) {
   const Color c = UnderWhite(Art::NameColor(name), 1.0f);
-  s.Clear(Color32(c));
+  ClearShown(s, Color32(c));
   int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 40), Shade(c, 0.6f));
-  CornerName(s, name, {1, 1, 1, 0.8f});
+}
+
+void DrawOtherName(Surface& s, std::string_view name) { CornerName(s, name, {1, 1, 1, 0.8f}); }
+
+void DrawOther(Surface& s, std::string_view name) {
+  DrawOtherBox(s, name);
+  DrawOtherName(s, name);
 }
 
 // A digit picture: its character, as large as the picture, outlined so that
@@ -599,11 +663,15 @@ void DrawDigit(Surface& s, std::string_view text, Color ink) {
 // A title: a box in the name's colour with its words written across it as
 // large as they fit, on one line, or a word a line where that reads larger
 // (a tall, narrow box).
-void DrawTitleLook(Surface& s, std::string_view name, const std::string& words) {
+void DrawTitleBox(Surface& s, std::string_view name) {
   const Color c = Art::NameColor(name);
-  s.Clear(Color32(c));
+  ClearShown(s, Color32(c));
   const int w = s.width(), h = s.height();
   s.StrokeRect({0, 0, w, h}, std::max(1, std::min(w, h) / 24), Shade(c, 0.6f));
+}
+
+void DrawTitleWords(Surface& s, const std::string& words) {
+  const int w = s.width(), h = s.height();
   Fonts& fonts = Fonts::Instance();
   if (!fonts.available() || words.empty()) return;
   std::vector<std::string> lines{words};
@@ -679,7 +747,7 @@ void DrawMarkerLook(Surface& s, std::string_view name) {
 void DrawBarLook(Surface& s, std::string_view name) {
   const Color c = Art::NameColor(name);
   const int w = s.width(), h = s.height();
-  s.Clear(Color32(c.WithAlpha(0.35f)));
+  ClearShown(s, Color32(c.WithAlpha(0.35f)));
   s.StrokeRect({0, 0, w, h}, std::clamp(std::min(w, h) / 6, 1, 3), c.WithAlpha(0.9f));
 }
 
@@ -780,6 +848,133 @@ Vector2 Art::StandInSize(std::string_view name) { return Resolve(name).size; }
 
 bool Art::HasFile(std::string_view sprite) { return !sprite.empty() && FilePicture(std::string(sprite)) != nullptr; }
 
+namespace {
+
+std::size_t BytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+bool ShownLately(const DrawnPicture& p, std::uint64_t frame) {
+  return p.shownFrame == frame || p.shownFrame + 1 == frame;
+}
+
+void Forget(DrawnList::iterator it) {
+  ArtState& st = S();
+  if (auto n = st.names.find(it->name); n != st.names.end()) {
+    auto& mine = n->second.drawn;
+    mine.erase(std::remove(mine.begin(), mine.end(), it), mine.end());
+  }
+  st.drawnBytes -= BytesOf(it->width, it->height);
+  st.freedSinceTrim += BytesOf(it->width, it->height);
+  st.drawn.erase(it->key);
+  st.drawnOrder.erase(it);
+}
+
+// Makes room for `bytes` more: the least recently shown pictures go, those
+// shown this frame or the one before last of all, and only past the hard
+// limit (after the draws noted with them have run).
+// Memory freed by pictures that went is handed back to the system once it
+// adds up (the allocator keeps freed blocks between live ones otherwise).
+void HandBack() {
+  ArtState& st = S();
+  if (st.freedSinceTrim < kHandBackBytes) return;
+  st.freedSinceTrim = 0;
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
+}
+
+void MakeRoom(std::size_t bytes, std::uint64_t frame) {
+  ArtState& st = S();
+  struct Trim {
+    ~Trim() { HandBack(); }
+  } trim;
+  auto over = [&] { return st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes; };
+  for (auto it = st.drawnOrder.end(); over() && it != st.drawnOrder.begin();) {
+    --it;
+    if (ShownLately(*it, frame)) continue;
+    it = std::next(it);
+    Forget(std::prev(it));
+  }
+  if (st.drawn.size() < kMaxCached && st.drawnBytes + bytes <= kHardCachedBytes) return;
+  RunNotedDraws();
+  while (!st.drawnOrder.empty() && (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes))
+    Forget(std::prev(st.drawnOrder.end()));
+}
+
+// How far apart two sizes are: the larger of the two sides' ratios.
+double Apart(int w, int h, int ow, int oh) {
+  return std::max(std::abs(std::log(static_cast<double>(w) / ow)), std::abs(std::log(static_cast<double>(h) / oh)));
+}
+
+// A picture of the name at another size to show scaled while its size
+// changes frame after frame, drawn at the size shown once it holds: each
+// size an animation passes through is not drawn anew. Null where the name
+// keeps its sizes, or has no picture near enough (at most twice or half the
+// size each way).
+const Surface* StandIn(NameSizes& sizes, int w, int h, std::uint64_t frame) {
+  const std::pair<int, int> size{w, h};
+  for (const auto& [at, key] : sizes.standIns)
+    if (at == size)
+      if (auto it = S().drawn.find(key); it != S().drawn.end()) return it->second->picture.get();
+  if (!sizes.missedBefore ||
+      std::find(sizes.askedBefore.begin(), sizes.askedBefore.end(), size) != sizes.askedBefore.end())
+    return nullptr;
+  DrawnPicture* best = nullptr;
+  DrawnList::iterator bestAt;
+  double bestApart = std::log(2.0) + 1e-9;
+  for (DrawnList::iterator it : sizes.drawn)
+    if (const double apart = Apart(w, h, it->width, it->height); apart <= bestApart) {
+      // Of two as near, the larger: shown smaller, it loses less.
+      if (best && apart == bestApart && BytesOf(it->width, it->height) <= BytesOf(best->width, best->height)) continue;
+      best = &*it;
+      bestAt = it;
+      bestApart = apart;
+    }
+  if (!best) return nullptr;
+  best->shownFrame = frame;
+  S().drawnOrder.splice(S().drawnOrder.begin(), S().drawnOrder, bestAt);
+  sizes.standIns.emplace_back(size, best->key);
+  return best->picture.get();
+}
+
+// Notes that the name was asked at a size in this frame.
+// Once a frame: the pictures no frame has shown for kForgetAfterFrames go,
+// so that a screen left behind (a table, once back in the lobby) does not
+// stay in memory while the next one needs less than the bound.
+void ForgetUnshown(std::uint64_t frame) {
+  ArtState& st = S();
+  if (st.sweptFrame == frame) return;
+  st.sweptFrame = frame;
+  while (!st.drawnOrder.empty()) {
+    const DrawnPicture& last = st.drawnOrder.back();
+    if (last.shownFrame + kForgetAfterFrames >= frame && last.shownFrame <= frame) break;
+    Forget(std::prev(st.drawnOrder.end()));
+  }
+  HandBack();
+}
+
+NameSizes& Asked(const std::string& name, int w, int h, std::uint64_t frame) {
+  ArtState& st = S();
+  ForgetUnshown(frame);
+  if (st.names.size() > 2 * kMaxCached)
+    for (auto it = st.names.begin(); it != st.names.end();)
+      it = it->second.drawn.empty() && it->second.frame != frame ? st.names.erase(it) : std::next(it);
+  NameSizes& sizes = st.names[name];
+  if (sizes.frame != frame) {
+    const bool previous = sizes.frame + 1 == frame;
+    sizes.askedBefore = previous ? std::move(sizes.asked) : std::vector<std::pair<int, int>>{};
+    sizes.missedBefore = previous && sizes.missed;
+    sizes.asked.clear();
+    sizes.missed = false;
+    sizes.standIns.clear();
+    sizes.frame = frame;
+  }
+  if (std::find(sizes.asked.begin(), sizes.asked.end(), std::pair{w, h}) == sizes.asked.end())
+    sizes.asked.emplace_back(w, h);
+  return sizes;
+}
+
+}  // namespace
+
 const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (sprite.empty()) return nullptr;
   std::string name(sprite);
@@ -790,42 +985,83 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   if (kind == ArtKind::Plain) return &st.white;
   // Drawn at the size shown, so it lands pixel for pixel.
   int w = Clamped(width), h = Clamped(height);
+  const std::uint64_t frame = Time::frameCount();
+  NameSizes& sizes = Asked(name, w, h, frame);
   std::string key = name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
-  if (auto it = st.drawn.find(key); it != st.drawn.end()) return it->second.get();
-  std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  if (st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes) {
-    RunNotedDraws();
-    st.drawn.clear();
-    st.drawnBytes = 0;
+  if (auto it = st.drawn.find(key); it != st.drawn.end()) {
+    it->second->shownFrame = frame;
+    st.drawnOrder.splice(st.drawnOrder.begin(), st.drawnOrder, it->second);
+    return it->second->picture.get();
   }
+  sizes.missed = true;
+  if (const Surface* standIn = StandIn(sizes, w, h, frame)) return standIn;
+  const std::size_t bytes = BytesOf(w, h);
+  MakeRoom(bytes, frame);
   st.drawnBytes += bytes;
+  ++st.drawings;
 
   auto s = std::make_unique<Surface>(w, h);
   std::string lower = Lower(sprite);
-  switch (kind) {
-    case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
-    case ArtKind::CardBack: DrawCardBack(*s); break;
-    case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
-    case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
-    case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
-    case ArtKind::Chip: DrawChip(*s, sprite, look.plainChip ? std::nullopt : LastNumber(lower)); break;
-    case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
-    case ArtKind::Button: DrawRounded(*s, ButtonColor(sprite), true); break;
-    case ArtKind::Panel: DrawRounded(*s, Shade(NameColor(sprite), 0.7f), false); break;
-    case ArtKind::Table: DrawTable(*s); break;
-    case ArtKind::Field: DrawField(*s); break;
-    case ArtKind::Mark: DrawMark(*s, sprite); break;
-    case ArtKind::Digit: DrawDigit(*s, look.digit, look.ink.value_or(Color{1, 0.96f, 0.82f, 1})); break;
-    case ArtKind::Title: DrawTitleLook(*s, sprite, look.title); break;
-    case ArtKind::Ring: DrawRingLook(*s, sprite); break;
-    case ArtKind::Frame: DrawFrameLook(*s, sprite); break;
-    case ArtKind::Glow: DrawGlowLook(*s, sprite); break;
-    case ArtKind::Marker: DrawMarkerLook(*s, sprite); break;
-    case ArtKind::Bar: DrawBarLook(*s, sprite); break;
-    default: DrawOther(*s, sprite); break;
+  // The shapes of a look whose drawing fills pixels only (no text, no
+  // fonts): a large one is drawn in bands of rows on the band workers, each
+  // band through a view of the picture clipped to its rows. Every shape
+  // gives each pixel what it gives it drawn whole: the same picture.
+  auto shapes = [&](Surface& on) {
+    switch (kind) {
+      case ArtKind::Button: DrawRounded(on, ButtonColor(sprite), true); return true;
+      case ArtKind::Panel: DrawRounded(on, Shade(NameColor(sprite), 0.7f), false); return true;
+      case ArtKind::Table: DrawTable(on); return true;
+      case ArtKind::Field: DrawField(on); return true;
+      case ArtKind::Mark: DrawMark(on, sprite); return true;
+      case ArtKind::Ring: DrawRingLook(on, sprite); return true;
+      case ArtKind::Frame: DrawFrameLook(on, sprite); return true;
+      case ArtKind::Glow: DrawGlowLook(on, sprite); return true;
+      case ArtKind::Marker: DrawMarkerLook(on, sprite); return true;
+      case ArtKind::Bar: DrawBarLook(on, sprite); return true;
+      case ArtKind::Title: DrawTitleBox(on, sprite); return true;
+      case ArtKind::CardFace: case ArtKind::CardBack: case ArtKind::Domino: case ArtKind::DominoBack:
+      case ArtKind::Dice: case ArtKind::Chip: case ArtKind::Avatar: case ArtKind::Digit: return false;
+      default: DrawOtherBox(on, sprite); return true;
+    }
+  };
+  const bool shapesOnly = kind != ArtKind::CardFace && kind != ArtKind::CardBack && kind != ArtKind::Domino &&
+                          kind != ArtKind::DominoBack && kind != ArtKind::Dice && kind != ArtKind::Chip &&
+                          kind != ArtKind::Avatar && kind != ArtKind::Digit;
+  if (shapesOnly && bandedDrawing && static_cast<long>(w) * h >= kLeastBandedArt && BandWorkers::Get().sharing()) {
+    const int bands = (h + kArtBandRows - 1) / kArtBandRows;
+    BandWorkers::Get().Run(bands, [&](int band, int) {
+      Surface view = s->View();
+      view.SetClip({0, band * kArtBandRows, w, std::min(kArtBandRows, h - band * kArtBandRows)});
+      shapes(view);
+    });
+    s->data();  // its pixels changed through the views
+  } else {
+    switch (kind) {
+      case ArtKind::CardFace: DrawCardFace(*s, *ParseCard(lower)); break;
+      case ArtKind::CardBack: DrawCardBack(*s); break;
+      case ArtKind::Domino: DrawDomino(*s, ParseDomino(lower), DominoSecondSet(lower)); break;
+      case ArtKind::DominoBack: DrawDomino(*s, std::nullopt); break;
+      case ArtKind::Dice: DrawDice(*s, *ParseDice(lower)); break;
+      case ArtKind::Chip: DrawChip(*s, sprite, look.plainChip ? std::nullopt : LastNumber(lower)); break;
+      case ArtKind::Avatar: DrawAvatar(*s, sprite); break;
+      case ArtKind::Digit: DrawDigit(*s, look.digit, look.ink.value_or(Color{1, 0.96f, 0.82f, 1})); break;
+      default: shapes(*s); break;
+    }
   }
-  return st.drawn.emplace(std::move(key), std::move(s)).first->second.get();
+  // The words over the shapes, on this thread (the fonts are this thread's).
+  if (kind == ArtKind::Title) DrawTitleWords(*s, look.title);
+  else if (kind == ArtKind::Other || kind == ArtKind::None) DrawOtherName(*s, sprite);
+  st.drawnOrder.push_front({key, name, w, h, std::move(s), frame});
+  st.drawn.emplace(std::move(key), st.drawnOrder.begin());
+  sizes.drawn.push_back(st.drawnOrder.begin());
+  return st.drawnOrder.front().picture.get();
 }
+
+std::size_t Art::drawnBytes() { return S().drawnBytes; }
+
+std::size_t Art::drawnCount() { return S().drawn.size(); }
+
+std::uint64_t Art::drawings() { return S().drawings; }
 
 void Art::SetFolder(std::string folder) {
   S().folder = std::move(folder);
@@ -837,7 +1073,10 @@ const std::string& Art::folder() { return S().folder; }
 void Art::ResetForTests() {
   RunNotedDraws();
   S().drawn.clear();
+  S().drawnOrder.clear();
+  S().names.clear();
   S().drawnBytes = 0;
+  S().drawings = 0;
   S().files.clear();
   S().resolved.clear();
   S().folder.clear();

@@ -31,6 +31,8 @@
 // A file <art folder>/<sprite name>.png replaces the drawing. Names that
 // would leave the art folder are never opened.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +65,21 @@ class Art {
 
   // The colour given to a name (stable across runs).
   static Color NameColor(std::string_view name);
+
+  // The drawn pictures kept (their bytes, their count). The least recently
+  // shown go past a few frames' worth; a name whose size changes frame after
+  // frame is shown meanwhile from its nearest picture, scaled, and drawn at
+  // its size once that holds for a frame.
+  static std::size_t drawnBytes();
+  static std::size_t drawnCount();
+  // Pictures drawn since the start (or the last reset).
+  static std::uint64_t drawings();
+  static constexpr std::size_t kKeptBytes = 12u << 20;
+
+  // Large pictures whose drawing is shapes only are drawn in bands of rows
+  // on the band workers beside the calling thread; off, every picture is
+  // drawn on the calling thread alone (the same picture: tests compare).
+  static inline bool bandedDrawing = true;
 
   // The folder of replacement pictures (the app sets data/art).
   static void SetFolder(std::string folder);

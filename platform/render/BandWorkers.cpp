@@ -1,6 +1,7 @@
 #include "platform/render/BandWorkers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include <sched.h>
@@ -15,6 +16,21 @@ int ProcessorsAllowed() {
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
   return std::max(1u, std::thread::hardware_concurrency());
+}
+
+constexpr std::uint64_t Pack(std::uint32_t call, int band) {
+  return (static_cast<std::uint64_t>(call) << 32) | static_cast<std::uint32_t>(band);
+}
+
+// Takes the next band of the call, if the call is still the one in progress
+// and a band is left; -1 otherwise.
+int TakeBand(std::atomic<std::uint64_t>& next, std::uint32_t call, int bands) {
+  std::uint64_t v = next.load(std::memory_order_relaxed);
+  for (;;) {
+    const int band = static_cast<int>(static_cast<std::uint32_t>(v));
+    if (static_cast<std::uint32_t>(v >> 32) != call || band >= bands) return -1;
+    if (next.compare_exchange_weak(v, v + 1, std::memory_order_acquire, std::memory_order_relaxed)) return band;
+  }
 }
 
 }  // namespace
@@ -36,49 +52,68 @@ BandWorkers::BandWorkers(int helpers) : owner_(::getpid()) {
   }
 }
 
-void BandWorkers::Take(const std::function<void(int, int)>& job, int bands, int slot) {
-  for (int band = next_.fetch_add(1, std::memory_order_relaxed); band < bands;
-       band = next_.fetch_add(1, std::memory_order_relaxed))
-    job(band, slot);
-}
-
 void BandWorkers::Loop(int slot) {
-  unsigned seen = 0;
+  std::uint32_t seen = 0;
   std::unique_lock lock(m_);
   for (;;) {
-    wake_.wait(lock, [&] { return generation_ != seen; });
-    seen = generation_;
-    // A helper that wakes after the job ended finds none.
+    wake_.wait(lock, [&] { return call_ != seen; });
+    seen = call_;
+    // A helper that wakes after the call ended finds no job, or the bands
+    // of its call all taken: it leaves the call without touching the job.
     if (!job_) continue;
     const auto* job = job_;
     const int bands = bands_;
-    ++busy_;
     lock.unlock();
-    Take(*job, bands, slot);
+    for (int band; (band = TakeBand(next_, seen, bands)) >= 0;) {
+      (*job)(band, slot);
+      helped_.fetch_add(1, std::memory_order_release);
+      helped_.notify_one();
+    }
     lock.lock();
-    if (--busy_ == 0) idle_.notify_one();
   }
 }
 
 void BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
   if (bands <= 0) return;
   std::unique_lock mine(running_, std::try_to_lock);
-  if (threads_.empty() || bands == 1 || !mine.owns_lock()) {
+  if (threads_.empty() || bands == 1 || !mine.owns_lock() || rest_ > 0) {
+    if (mine.owns_lock() && rest_ > 0) --rest_;
     for (int band = 0; band < bands; ++band) job(band, 0);
     return;
   }
+  std::uint32_t call = 0;
   {
     std::lock_guard lock(m_);
+    call = ++call_;
+    if (call == 0) call = ++call_;  // 0 is the helpers' first "seen"
     job_ = &job;
     bands_ = bands;
-    next_.store(0, std::memory_order_relaxed);
-    ++generation_;
+    helped_.store(0, std::memory_order_relaxed);
+    next_.store(Pack(call, 0), std::memory_order_release);
   }
+  const auto start = std::chrono::steady_clock::now();
   wake_.notify_all();
-  Take(job, bands, 0);
-  // Every band is taken; those the helpers took are done once none is busy.
-  std::unique_lock lock(m_);
-  idle_.wait(lock, [&] { return busy_ == 0; });
+  int mineDone = 0;
+  for (int band; (band = TakeBand(next_, call, bands)) >= 0; ++mineDone) job(band, 0);
+  // Every band is taken; those helpers took are done once helped_ counts
+  // them. Helpers that wake later find none and do not touch the job.
+  const int theirs = bands - mineDone;
+  const auto waitFrom = std::chrono::steady_clock::now();
+  bool waited = false;
+  for (int done; (done = helped_.load(std::memory_order_acquire)) < theirs;) {
+    waited = true;
+    helped_.wait(done, std::memory_order_acquire);
+  }
+  if (waited) {
+    // Rest the helpers where waiting for them took longer than this thread
+    // would have taken over their bands (at the pace it filled its own).
+    const auto end = std::chrono::steady_clock::now();
+    const double own = std::chrono::duration<double, std::micro>(waitFrom - start).count();
+    const double wait = std::chrono::duration<double, std::micro>(end - waitFrom).count();
+    const double theirsAlone = mineDone > 0 ? own * theirs / mineDone : 0;
+    if (wait > kLongWaitMicros && wait > theirsAlone) rest_ = kRestCalls;
+  }
+  std::lock_guard lock(m_);
   job_ = nullptr;
   bands_ = 0;
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -25,29 +26,45 @@ class BandWorkers {
   // (slot 0) and on the helpers (slots 1 … helpers()), each taking the next
   // band left. Returns once every band is done. A call made while another
   // runs (from another thread, or from inside a job) runs all on its caller.
+  //
+  // The caller never waits for a helper that has not started a band: a
+  // helper the scheduler wakes late finds every band taken (by the caller,
+  // if need be) and leaves the call alone. It waits only for the bands
+  // helpers are filling; where that wait grows longer than the caller would
+  // have taken over their bands itself (the helpers run on a busy machine,
+  // put off mid-band), the next kRestCalls calls run on the caller alone, as
+  // if there were no helpers, and then try them again.
   void Run(int bands, const std::function<void(int band, int slot)>& job);
 
   int helpers() const { return static_cast<int>(threads_.size()); }
+  // Whether the next call shares its bands with the helpers.
+  bool sharing() const { return !threads_.empty() && rest_ == 0; }
 
   static constexpr int kMaxHelpers = 3;
+  // A wait for helpers' bands rests them only past this, in microseconds
+  // (a frame's budget: a helper the scheduler put off for a time slice).
+  static constexpr double kLongWaitMicros = 4000;
+  static constexpr int kRestCalls = 15;
 
  private:
   explicit BandWorkers(int helpers);
   ~BandWorkers() = delete;  // lives as long as the process
   void Loop(int slot);
-  void Take(const std::function<void(int, int)>& job, int bands, int slot);
 
   pid_t owner_ = 0;
   std::mutex running_;  // held by the call in progress
   std::mutex m_;
-  std::condition_variable wake_, idle_;
+  std::condition_variable wake_;
   std::vector<std::thread> threads_;
-  // The job in progress, set and cleared under m_.
+  // The job in progress, set under m_: its call's number, its bands.
   const std::function<void(int, int)>* job_ = nullptr;
   int bands_ = 0;
-  unsigned generation_ = 0;
-  int busy_ = 0;  // helpers inside the job
-  std::atomic<int> next_{0};
+  std::uint32_t call_ = 0;
+  // The next band of the call in progress, with the call's number in the
+  // high half: a helper takes a band only of the call it was woken for.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<int> helped_{0};  // bands helpers finished in the call in progress
+  int rest_ = 0;  // calls left to run on the caller alone
 };
 
 }  // namespace platform::render

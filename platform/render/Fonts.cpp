@@ -16,6 +16,14 @@ namespace {
 constexpr int kMaxPixelSize = 512;
 // Rendered glyphs kept before the cache starts over.
 constexpr std::size_t kMaxGlyphs = 8192;
+constexpr std::size_t kMaxOpenFonts = 24;
+// Bytes of glyph bitmaps kept before the glyph cache starts over (it keeps
+// as many again of the older ones).
+constexpr std::size_t kMaxGlyphBytes = 4u << 20;
+
+std::size_t BitmapBytes(const Glyph& g) {
+  return static_cast<std::size_t>(g.bitmap.width()) * static_cast<std::size_t>(g.bitmap.height()) * 4;
+}
 
 std::string& FontFolder() {
   static std::string folder;
@@ -66,15 +74,21 @@ void Fonts::SetFontFolder(std::string folder) {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
 }
 
 void Fonts::ResetForTests() {
   Fonts& f = Instance();
-  for (auto& [key, font] : f.fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : f.fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   f.fonts_.clear();
+  f.metrics_.clear();
   RunNotedDraws();
   f.glyphs_.clear();
+  f.olderGlyphs_.clear();
+  f.glyphBytes_ = 0;
+  f.advances_.clear();
 }
 
 bool Fonts::Start() {
@@ -109,14 +123,30 @@ TTF_Font* Fonts::Font(int px, FontFace face) {
   if (!Start() || px < 1) return nullptr;
   px = std::min(px, kMaxPixelSize);
   auto key = std::make_pair(static_cast<int>(face), px);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.used = ++uses_;
+    return it->second.font;
+  }
+  // Past the bound, the least recently used open font is closed (the
+  // glyphs drawn from it are kept as copies; it opens again if needed).
+  std::size_t open = 0;
+  auto oldest = fonts_.end();
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+    if (it->second.font) {
+      ++open;
+      if (oldest == fonts_.end() || it->second.used < oldest->second.used) oldest = it;
+    }
+  if (open >= kMaxOpenFonts && oldest != fonts_.end()) {
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
   int f = static_cast<int>(face);
   const std::string& own = files_[f];
   // A style without its own file is synthesised from the regular face.
   TTF_Font* font = TTF_OpenFont((own.empty() ? files_[0] : own).c_str(), px);
   if (!font) {
     Log::Error(std::string("fonts: ") + TTF_GetError());
-    fonts_[key] = nullptr;
+    fonts_[key] = OpenFont{};
     return nullptr;
   }
   if (own.empty()) {
@@ -126,14 +156,18 @@ TTF_Font* Fonts::Font(int px, FontFace face) {
     TTF_SetFontStyle(font, style);
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[key] = font;
+  fonts_[key] = OpenFont{font, ++uses_};
+  metrics_[key] = {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
   return font;
 }
 
 LineMetrics Fonts::Metrics(int px, FontFace face) {
+  if (px >= 1)
+    if (auto it = metrics_.find({static_cast<int>(face), std::min(px, kMaxPixelSize)}); it != metrics_.end())
+      return it->second;
   TTF_Font* font = Font(px, face);
   if (!font) return {};
-  return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font)};
+  return metrics_[{static_cast<int>(face), std::min(px, kMaxPixelSize)}];
 }
 
 bool Fonts::HasGlyph(char32_t cp, FontFace face) {
@@ -142,15 +176,28 @@ bool Fonts::HasGlyph(char32_t cp, FontFace face) {
 }
 
 const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
+  if (!Start() || px < 1) return nullptr;
+  const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
+                            static_cast<std::uint64_t>(std::min(px, kMaxPixelSize));
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
+  // One used again since the cache last started over comes back (the same
+  // glyph, at the same address).
+  if (auto it = olderGlyphs_.find(key); it != olderGlyphs_.end()) {
+    auto node = olderGlyphs_.extract(it);
+    glyphBytes_ += BitmapBytes(*node.mapped());
+    return glyphs_.insert(std::move(node)).position->second.get();
+  }
   TTF_Font* font = Font(px, face);
   if (!font) return nullptr;
   px = std::min(px, kMaxPixelSize);
-  std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
-                      static_cast<std::uint64_t>(px);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
-  if (glyphs_.size() >= kMaxGlyphs) {
+  // Past the bound the cache starts over, keeping the glyphs it held as
+  // the older ones: those used again move back, the others go at the next
+  // start (after the draws noted with them have run).
+  if (glyphs_.size() >= kMaxGlyphs || glyphBytes_ >= kMaxGlyphBytes) {
     RunNotedDraws();
+    olderGlyphs_ = std::move(glyphs_);
     glyphs_.clear();
+    glyphBytes_ = 0;
   }
 
   auto glyph = std::make_unique<Glyph>();
@@ -183,14 +230,39 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
     }
   }
   const Glyph* out = glyph.get();
+  glyphBytes_ += BitmapBytes(*glyph);
   glyphs_.emplace(key, std::move(glyph));
   return out;
 }
 
 float Fonts::MeasureLine(std::string_view utf8, int px, FontFace face) {
+  // The advances GetGlyph gives, without drawing the glyphs: a caption tries
+  // several sizes to find the one that fits and draws at one of them.
+  if (!Start() || px < 1) return 0;
+  px = std::min(px, kMaxPixelSize);
+  TTF_Font* font = nullptr;  // opened at the first glyph neither drawn nor measured yet
   float w = 0;
-  for (char32_t cp : DecodeUtf8(utf8))
-    if (const Glyph* g = GetGlyph(cp, px, face)) w += static_cast<float>(g->advance);
+  for (char32_t cp : DecodeUtf8(utf8)) {
+    std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
+                        static_cast<std::uint64_t>(px);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+      w += static_cast<float>(it->second->advance);
+      continue;
+    }
+    if (auto it = olderGlyphs_.find(key); it != olderGlyphs_.end()) {
+      w += static_cast<float>(it->second->advance);
+      continue;
+    }
+    auto at = advances_.find(key);
+    if (at == advances_.end()) {
+      if (!font && !(font = Font(px, face))) return w;
+      if (advances_.size() >= kMaxGlyphs) advances_.clear();
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = px / 2;
+      at = advances_.emplace(key, advance).first;
+    }
+    w += static_cast<float>(at->second);
+  }
   return w;
 }
 

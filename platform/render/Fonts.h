@@ -73,8 +73,20 @@ class Fonts {
   bool started_ = false;
   bool available_ = false;
   std::string files_[5];
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  // Open fonts by (face, size), the least recently used closed past
+  // kMaxOpenFonts (each holds its own tables and glyph cache), and the
+  // metrics of every size opened, kept.
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    std::uint64_t used = 0;
+  };
+  std::map<std::pair<int, int>, OpenFont> fonts_;
+  std::map<std::pair<int, int>, LineMetrics> metrics_;
+  std::uint64_t uses_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> olderGlyphs_;  // before the cache last started over
+  std::size_t glyphBytes_ = 0;  // of the bitmaps in glyphs_
+  std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured and not drawn, keyed as glyphs_
 };
 
 }  // namespace platform::render

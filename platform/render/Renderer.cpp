@@ -343,6 +343,9 @@ class Draws {
     long work = 0;
     for (const Reach& r : lists_.reach) work += static_cast<long>(r.bottom - r.top) * (r.right - r.left);
     BandWorkers* workers = work >= kLeastSharedWork ? &BandWorkers::Get() : nullptr;
+    // Helpers resting (a busy machine made the frame before wait for them)
+    // leave the bands to this thread.
+    if (workers && !workers->sharing()) workers = nullptr;
     const int slots = workers ? workers->helpers() + 1 : 1;
     if (lists_.slots.size() < static_cast<std::size_t>(slots)) lists_.slots.resize(static_cast<std::size_t>(slots));
     for (int i = 0; i < slots; ++i) lists_.slots[static_cast<std::size_t>(i)].view = s_.View();

@@ -106,6 +106,15 @@ template <bool kTint>
 // lanes (every sum stays below 65,536) and give exactly what BlendPixel
 // gives. Pixels that are not opaque take BlendPixel itself.
 bool Opaque4(const std::uint8_t* d) { return (d[3] & d[7] & d[11] & d[15]) == 255; }
+// Over a pixel of alpha 0, BlendPixel of a colour gives the colour itself
+// (its weight is 0): blocks of such pixels (a picture being drawn) take it
+// as it is.
+bool Clear4(const std::uint8_t* d) { return (d[3] | d[7] | d[11] | d[15]) == 0; }
+inline void Set4(std::uint8_t* d, int r, int g, int b, int a) {
+  const std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                              static_cast<std::uint8_t>(a)};
+  for (int j = 0; j < 16; j += 4) std::memcpy(d + j, px, 4);
+}
 
 #if defined(__SSE2__)
 // Div255 in each lane: ((x + 128) · 257) >> 16 is (y + (y >> 8)) >> 8 for y = x + 128.
@@ -275,6 +284,7 @@ CASINO_AVX2 int BlendRunAvx2(std::uint8_t* d, int n, int r, int g, int b, int a)
     }
     for (int h = 0; h < 8; h += 4)
       if (Opaque4(p + h * 4)) Fill4(p + h * 4, r, g, b, a);
+      else if (Clear4(p + h * 4)) Set4(p + h * 4, r, g, b, a);
       else for (int j = h; j < h + 4; ++j) BlendPixel(p + j * 4, r, g, b, a);
   }
   return i;
@@ -329,6 +339,7 @@ inline int BlendRunWide(std::uint8_t* d, int n, int r, int g, int b, int a) {
   int i = BlendRunWide(d, n, r, g, b, a);
   for (; i + 4 <= n; i += 4)
     if (Opaque4(d + i * 4)) Fill4(d + i * 4, r, g, b, a);
+    else if (Clear4(d + i * 4)) Set4(d + i * 4, r, g, b, a);
     else for (int j = i; j < i + 4; ++j) BlendPixel(d + j * 4, r, g, b, a);
   for (; i < n; ++i) BlendPixel(d + i * 4, r, g, b, a);
 }
@@ -507,7 +518,8 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 Surface::Surface(int width, int height, Color32 fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), clip_{0, 0, width_, height_} {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-  Clear(fill);
+  // Made zero (transparent black) already.
+  if (fill.r || fill.g || fill.b || fill.a) Clear(fill);
 }
 
 Color32 Surface::GetPixel(int x, int y) const {
@@ -926,12 +938,34 @@ void Surface::FillRoundedRect(Rect r, float radius, Color top, Color bottom) {
   int y1 = std::min(clip_.bottom(), CeilPixel(r.yMax()));
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
+  // Per row, the columns whose pixel centres lie two pixels or more inside
+  // the outline (the straight edges and the corners' circles alike) come out
+  // fully covered (coverage 1.5 at the least, far past any rounding of the
+  // distances below), so the run of them is taken whole instead of pixel by
+  // pixel. Past the corners' centres (ay > 0) the run narrows along the
+  // circle; between them it reaches radius - 2 past hx.
+  const int edgeX0 = CeilPixel(r.x + 2.0 - 0.5), edgeX1 = FloorPixel(r.xMax() - 2.0 - 0.5) + 1;
   for (int y = y0; y < y1; ++y) {
     float py = y + 0.5f;
     CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], Color::Lerp(top, bottom, (py - r.y) / r.height));
     float ay = std::abs(py - cy) - hy;
     float qy = std::max(ay, 0.0f);
+    int innerX0 = 0, innerX1 = 0;
+    if (rowPaths_ && std::min(py - r.y, r.yMax() - py) >= 2.0f) {
+      const double inside = static_cast<double>(radius) - 2.0;
+      if (ay <= inside) {
+        const double reach = ay <= 0 ? inside : std::sqrt(inside * inside - static_cast<double>(ay) * ay);
+        const double half = static_cast<double>(hx) + reach;
+        innerX0 = std::max({x0, edgeX0, CeilPixel(cx - half - 0.5)});
+        innerX1 = std::min({x1, edgeX1, FloorPixel(cx + half - 0.5) + 1});
+      }
+    }
     for (int x = x0; x < x1; ++x) {
+      if (x == innerX0 && innerX0 < innerX1) {
+        row.Put(x, 1.0f);
+        x = innerX1 - 1;
+        continue;
+      }
       float ax = std::abs(x + 0.5f - cx) - hx;
       float qx = std::max(ax, 0.0f);
       // Signed distance to the outline: negative inside, also deeper than the radius.
@@ -954,9 +988,45 @@ void Surface::FillRing(Vector2 c, float outer, float inner, Color color) {
   int y1 = std::min(clip_.bottom(), CeilPixel(c.y + outer + 1));
   if (x0 >= x1 || y0 >= y1) return;
   runsValid_ = false;
+  // Per row, the columns that lie two pixels or more inside the outer circle
+  // (and outside the inner one) come out fully covered, and those two pixels
+  // or more inside the inner circle not at all: each such run is taken whole.
+  // The margin is far past any rounding of the distances per pixel.
+  auto halfWidth = [](float radius, float dy) {
+    const double k = static_cast<double>(radius) * radius - static_cast<double>(dy) * dy;
+    return k > 0 ? std::sqrt(k) : -1.0;
+  };
+  auto columns = [&](double half, int& a, int& b) {
+    a = b = 0;
+    if (half < 0) return;
+    a = std::max(x0, CeilPixel(c.x - half - 0.5));
+    b = std::min(x1, FloorPixel(c.x + half - 0.5) + 1);
+  };
   for (int y = y0; y < y1; ++y) {
     CoverageRow row(&px()[static_cast<std::size_t>(y) * width_ * 4], color);
+    const float rowDy = y + 0.5f - c.y;
+    // Runs [a, b) of the row: full, then (rings) the hole's near part, empty.
+    int fullA = 0, fullB = 0, nearA = 0, nearB = 0, emptyA = 0, emptyB = 0;
+    if (rowPaths_) {
+      columns(outer > 2.0f ? halfWidth(outer - 2.0f, rowDy) : -1.0, fullA, fullB);
+      if (inner >= 0) {
+        columns(halfWidth(inner + 2.0f, rowDy), nearA, nearB);
+        columns(inner > 2.0f ? halfWidth(inner - 2.0f, rowDy) : -1.0, emptyA, emptyB);
+      }
+    }
     for (int x = x0; x < x1; ++x) {
+      if (x >= fullA && x < fullB && !(x >= nearA && x < nearB)) {
+        // Fully covered up to the end of the run or the hole's near part.
+        const int end = x < nearA && nearA < nearB ? std::min(fullB, nearA) : fullB;
+        row.Put(x, 1.0f);
+        x = end - 1;
+        continue;
+      }
+      if (x >= emptyA && x < emptyB) {
+        row.Put(x, 0.0f);
+        x = emptyB - 1;
+        continue;
+      }
       float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
       float d = std::sqrt(dx * dx + dy * dy);
       float cov = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);

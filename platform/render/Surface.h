@@ -136,8 +136,10 @@ class Surface {
   void FillRing(Vector2 centre, float outer, float inner, Color color);
 
   // Upright quads and solid fills go row by row, as runs of pixels showing
-  // one texel (the default); off, every quad takes the per-pixel path, which
-  // must give the same picture (tests compare the two).
+  // one texel, and shapes take the runs lying well inside them whole (the
+  // default); off, every quad takes the per-pixel path and every shape finds
+  // each pixel's coverage, which must give the same picture (tests compare
+  // the two).
   void SetRowPaths(bool on) { rowPaths_ = on; }
 
   // The blend path of every surface: the best this build and processor have

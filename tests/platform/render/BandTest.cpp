@@ -105,8 +105,10 @@ TEST_F(BandTest, AFullScreenFilledOnTheBandWorkersGivesThePictureDrawnAtOnce) {
   renderer.bandRows = 48;
   for (int frame = 0; frame < 3; ++frame) {
     SCOPED_TRACE(frame);
+    // Helpers a busy machine made the frame before wait for rest.
+    const int threads = render::BandWorkers::Get().sharing() ? render::BandWorkers::Get().helpers() + 1 : 1;
     const Surface shared = renderer.Render();
-    EXPECT_EQ(renderer.stats().fillThreads, render::BandWorkers::Get().helpers() + 1);
+    EXPECT_EQ(renderer.stats().fillThreads, threads);
     ASSERT_EQ(shared.pixels(), once.pixels());
   }
 }

@@ -34,9 +34,16 @@ void ExpectEveryBandOnce(int bands) {
   EXPECT_EQ(badSlots.load(), 0);
 }
 
+// Calls until the helpers share bands again, if an earlier wait for one of
+// them (a busy machine) rested them.
+void UntilRested() {
+  for (int i = 0; i <= BandWorkers::kRestCalls && !BandWorkers::Get().sharing(); ++i) ExpectEveryBandOnce(2);
+}
+
 // Whether a helper takes a band while the caller holds on to its first one
-// (for at most 10 s): with helpers, one always does.
+// (for at most 10 s): with helpers sharing, one always does.
 bool AHelperTakesABand() {
+  UntilRested();
   std::atomic<bool> helped{false};
   BandWorkers::Get().Run(2, [&](int, int slot) {
     if (slot != 0) {
@@ -59,6 +66,44 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
       ExpectEveryBandOnce(bands);
     }
 }
+
+// A helper put off in the middle of its band (here it sleeps 100 ms) makes
+// the caller wait for it once: the next calls leave the helpers to rest and
+// do every band on the caller, then share them again.
+TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
+  BandWorkers& workers = BandWorkers::Get();
+  if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
+  UntilRested();
+  ASSERT_TRUE(workers.sharing());
+  std::atomic<bool> started{false};
+  std::atomic<int> onHelpers{0};
+  const auto callStart = std::chrono::steady_clock::now();
+  workers.Run(2, [&](int, int slot) {
+    if (slot != 0) {
+      started = true;
+      ++onHelpers;
+      // Longer than the caller took over its own band, whatever that was.
+      std::this_thread::sleep_for(2 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(100));
+      return;
+    }
+    for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  // The caller may find both bands taken by helpers before it looks.
+  ASSERT_GE(onHelpers.load(), 1) << "no helper took a band in 10 s";
+  EXPECT_FALSE(workers.sharing());
+  for (int call = 0; call < BandWorkers::kRestCalls; ++call) {
+    std::atomic<int> helped{0}, done{0};
+    workers.Run(15, [&](int, int slot) {
+      ++done;
+      if (slot != 0) ++helped;
+    });
+    EXPECT_EQ(done.load(), 15);
+    EXPECT_EQ(helped.load(), 0) << "call " << call << " while resting";
+  }
+  EXPECT_TRUE(workers.sharing());
+  EXPECT_TRUE(AHelperTakesABand());
+}
+
 
 TEST(BandWorkers, ACallFromInsideAJobOrBesideAnotherCallStillDoesEveryBand) {
   BandWorkers& workers = BandWorkers::Get();

@@ -189,3 +189,47 @@ TEST(RowPaths, AOneTexelPictureDrawsAsThatTexelOverEveryPixel) {
         ASSERT_EQ(drawn.pixels(), expected.pixels());
       }
 }
+
+// Rounded rectangles, discs and rings take the runs of pixels lying well
+// inside them (and a ring's hole) whole: the same picture as every pixel's
+// coverage found one by one, at whole and part-pixel places, with radii from
+// none to the whole shape, clipped, over a picture with translucent parts.
+TEST(RowPaths, ShapesTakeTheirInsidesWholeWithTheSamePicture) {
+  struct Shape {
+    std::string name;
+    Rect rect;  // rounded rectangles
+    float radius = 0;
+    Vector2 centre;  // discs and rings
+    float outer = 0, inner = -1;
+    PixelRect clip{0, 0, 64, 48};
+  };
+  const std::vector<Shape> shapes = {
+      {"rounded, whole pixels", {4, 3, 50, 36}, 8},
+      {"rounded, part pixels", {3.3f, 2.7f, 47.6f, 33.2f}, 6.4f},
+      {"rounded, no radius", {5.5f, 4.5f, 40, 30}, 0},
+      {"rounded, radius the whole height", {2, 10, 60, 20}, 10},
+      {"rounded, thin", {10.2f, 20, 3.6f, 25}, 1},
+      {"rounded, corners most of it", {1.3f, 2.2f, 61, 44.4f}, 19.8f},
+      {"rounded, small radius", {6.6f, 3.1f, 30, 20}, 1.7f},
+      {"rounded, past the picture and clipped", {-10.4f, -6.2f, 90, 70}, 12, {}, 0, -1, {5, 7, 40, 30}},
+      {"disc", {}, 0, {30.5f, 24.2f}, 17.3f},
+      {"small disc", {}, 0, {10, 10}, 2.6f},
+      {"disc over the edge, clipped", {}, 0, {60.3f, 5.1f}, 21, -1, {3, 0, 58, 40}},
+      {"ring", {}, 0, {32.4f, 23.6f}, 20.2f, 14.7f},
+      {"thin ring", {}, 0, {32, 24}, 12, 10.5f},
+      {"ring with a small hole", {}, 0, {31.2f, 25.9f}, 19, 1.2f},
+  };
+  const Color colors[] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.7f, 0.9f, 0.45f}};
+  for (const Shape& shape : shapes)
+    for (const Color& color : colors) {
+      SCOPED_TRACE(shape.name + ", alpha " + std::to_string(color.a));
+      Surface runs = Destination(), pixels = Destination();
+      pixels.SetRowPaths(false);
+      for (Surface* target : {&runs, &pixels}) {
+        target->SetClip(shape.clip.empty() ? PixelRect{0, 0, 64, 48} : shape.clip);
+        if (shape.outer > 0) target->FillRing(shape.centre, shape.outer, shape.inner, color);
+        else target->FillRoundedRect(shape.rect, shape.radius, color, Color{0.1f, 0.8f, 0.3f, color.a});
+      }
+      ASSERT_EQ(runs.pixels(), pixels.pixels());
+    }
+}
