@@ -138,7 +138,7 @@ void BuildCaptcha(GameObject* canvas, SignupPopup* signup) {
   c->capchaField->contentType = platform::ContentType::IntegerNumber;
   c->errorText = Label(root, "Error", Vector2(600, 40), Vector2(0, -95), 24, "T_CAPCHA_WRONG", Color(1, 0.3f, 0.3f));
   c->errorText->gameObject()->SetActive(false);
-  c->passwordWarningText = Label(root, "Warning", Vector2(600, 40), Vector2(0, 135), 22, "T_CAPCHA_GUIDE");
+  c->passwordWarningText = Label(root, "Warning", Vector2(600, 40), Vector2(0, 152), 22, "T_CAPCHA_GUIDE");
   c->okButton = LabelledButton(root, "ButtonOk", Vector2(240, 84), Vector2(130, -175), "btn_yellow", "T_OK",
                                [c] { c->OnCapcha(); });
   LabelledButton(root, "ButtonRefresh", Vector2(240, 84), Vector2(-130, -175), "btn_gray", "T_REFRESH",

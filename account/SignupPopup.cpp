@@ -186,6 +186,7 @@ void CapchaPopup::Clear() {
 
 void CapchaPopup::InitCapcha() {
   using platform::Random;
+  constexpr int kInkMost = 120;
   cachedCapcha.clear();
   for (auto* label : textList) {
     if (!label) continue;
@@ -194,9 +195,10 @@ void CapchaPopup::InitCapcha() {
     label->transform()->SetLocalScale(platform::Vector3(sx, sy, 1));
     label->transform()->SetLocalEulerAngles(platform::Vector3(0, 0, static_cast<float>(Random::Range(-70, 70))));
     label->fontStyle = static_cast<platform::FontStyle>(Random::Range(0, 3));
-    const float r = static_cast<float>(Random::Range(0, 255)) / 255.0f;
-    const float g = static_cast<float>(Random::Range(0, 255)) / 255.0f;
-    const float b = static_cast<float>(Random::Range(0, 255)) / 255.0f;
+    // Dark enough, each channel, to read at 3:1 on the light ground.
+    const float r = static_cast<float>(Random::Range(0, kInkMost + 1)) / 255.0f;
+    const float g = static_cast<float>(Random::Range(0, kInkMost + 1)) / 255.0f;
+    const float b = static_cast<float>(Random::Range(0, kInkMost + 1)) / 255.0f;
     label->color = platform::Color(r, g, b, 1);
     label->text = std::string(1, static_cast<char>(Random::Range(48, 58)));
     cachedCapcha += label->text;

@@ -518,10 +518,9 @@ float Luminance(Color c) {
 // written on buttons and panels: their faces stay dark enough that those
 // read at 3:1 and more, their soft edges too (a lightest face of luminance
 // 0.03 gives white 13:1, a dim red of luminance 0.22 3.4:1).
-Color UnderWhite(Color base, float lightest) {
-  constexpr float kMost = 0.03f;
+Color UnderWhite(Color base, float lightest, float most = 0.03f) {
   Color top = Shade(base, lightest);
-  for (int i = 0; i < 64 && Luminance(top) > kMost; ++i) {
+  for (int i = 0; i < 64 && Luminance(top) > most; ++i) {
     base = Shade(base, 0.95f);
     top = Shade(base, lightest);
   }
@@ -570,7 +569,6 @@ void DrawAvatar(Surface& s, std::string_view name) {
 }
 
 void DrawRounded(Surface& s, Color base, bool button) {
-  base = UnderWhite(base, button ? 1.25f : 0.95f);
   float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   float r = std::min(std::min(w, h) * (button ? 0.3f : 0.12f), 24.0f);
   s.FillRoundedRect({0, 0, w, h}, r, Shade(base, 0.55f), Shade(base, 0.45f));
@@ -637,11 +635,6 @@ void DrawOtherBox(Surface& s, std::string_view name) {
 }
 
 void DrawOtherName(Surface& s, std::string_view name) { CornerName(s, name, {1, 1, 1, 0.8f}); }
-
-void DrawOther(Surface& s, std::string_view name) {
-  DrawOtherBox(s, name);
-  DrawOtherName(s, name);
-}
 
 // A digit picture: its character, as large as the picture, outlined so that
 // it reads on any colour, on nothing.
@@ -790,13 +783,18 @@ Color ButtonColor(std::string_view sprite) {
   static const std::pair<std::string_view, float> kStates[] = {
       {"_over", 1.3f}, {"_pressed", 1.3f}, {"_press", 1.3f}, {"_off", 0.55f}, {"_disabled", 0.55f},
   };
+  // Faces stay dark under their captions; a lit face may be lighter (white
+  // still reads on it at 5:1), so that it stands out from the unlit one.
+  constexpr float kLit = 0.18f;
   const std::string lower = Lower(sprite);
   for (const auto& [suffix, shade] : kStates)
     if (lower.size() > suffix.size() && lower.ends_with(suffix)) {
-      const Color c = Shade(Art::NameColor(sprite.substr(0, sprite.size() - suffix.size())), shade);
-      return {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), c.a};
+      const Color stem = Art::NameColor(sprite.substr(0, sprite.size() - suffix.size()));
+      if (shade < 1) return Shade(UnderWhite(stem, 1.25f), shade);
+      const Color c = Shade(stem, shade);
+      return UnderWhite({std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), c.a}, 1.25f, kLit);
     }
-  return Art::NameColor(sprite);
+  return UnderWhite(Art::NameColor(sprite), 1.25f);
 }
 
 const Resolved& Resolve(std::string_view sprite) {
@@ -1009,7 +1007,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
   auto shapes = [&](Surface& on) {
     switch (kind) {
       case ArtKind::Button: DrawRounded(on, ButtonColor(sprite), true); return true;
-      case ArtKind::Panel: DrawRounded(on, Shade(NameColor(sprite), 0.7f), false); return true;
+      case ArtKind::Panel: DrawRounded(on, UnderWhite(Shade(NameColor(sprite), 0.7f), 0.95f), false); return true;
       case ArtKind::Table: DrawTable(on); return true;
       case ArtKind::Field: DrawField(on); return true;
       case ArtKind::Mark: DrawMark(on, sprite); return true;

@@ -100,7 +100,7 @@ TEST_F(ScreenOutputTest, ASceneIsPicturedAsItsMoveLeftItNotAsItLooksOnceTheFadeC
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
-    ui::ImageNode("Back", canvas, ui::Fill(), "panel_back", Color::white());
+    ui::ImageNode("Back", canvas, ui::Fill(), "white", Color::white());
   });
   cSceneManager::ResetForTests();
   auto* scenes = GameObject::Create("SceneManager")->AddComponent<cSceneManager>();

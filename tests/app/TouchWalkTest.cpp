@@ -72,20 +72,19 @@ TEST_F(TouchWalkTest, EveryShownControlOfEveryScreenAndPopupTakesATapAtItsCentre
     ASSERT_NE(component, nullptr) << name;
     open(component);
     Frames(30);
+    // A player meets the panels once the splash has played: it is put away
+    // for the walk (no web server answers here, so the login would stop at
+    // its connection error after it).
+    GameObject* splash = GameObject::Find("LoginCanvas/Splash");
+    const bool playing = splash && splash->activeSelf();
+    if (playing) splash->SetActive(false);
     Walk(std::string("Login, ") + name, component->gameObject());
+    if (playing) splash->SetActive(true);
     component->Close();
     Frames(30);
   };
   GameObject* login = GameObject::Find("LoginCanvas");
   ASSERT_NE(login, nullptr);
-  // A player meets the panels once the splash has played and the cover faded.
-  auto splashShown = [] {
-    const GameObject* splash = GameObject::Find("LoginCanvas/Splash");
-    return splash && splash->activeInHierarchy();
-  };
-  FramesUntil(splashShown, 600);
-  FramesUntil([&] { return !splashShown(); }, 1200);
-  Frames(60);
   panel("ID panel", login->GetComponentInChildren<LoginPopup>(true), [](LoginPopup* p) { p->Open(); });
   panel("sign-up", login->GetComponentInChildren<SignupPopup>(true), [](SignupPopup* p) { p->Open(); });
   panel("captcha", login->GetComponentInChildren<CapchaPopup>(true), [](CapchaPopup* p) { p->Open(); });
