@@ -113,10 +113,14 @@ void BuildBoard(GameObject* table, const BoardPlace& b, ADChipBettingManager* ma
   total->fontSize = animaldice::kOwnBetFontSize;
   total->fontStyle = platform::FontStyle::Bold;
   total->alignment = platform::TextAnchor::MiddleCenter;
-  // Over the chips that land on the place.
-  auto* order = textObject->AddComponent<platform::SortingGroup>();
+  // The label and its total over the chips that land on the place, the
+  // total over its label.
+  auto* order = tag->myBettingLabel->gameObject()->AddComponent<platform::SortingGroup>();
   order->sortingLayerName = "WorldForward";
   order->sortingOrder = 10;
+  auto* over = textObject->AddComponent<platform::SortingGroup>();
+  over->sortingLayerName = "WorldForward";
+  over->sortingOrder = 1000;
   tag->myBettingTotalText = total;
   go->SetActive(true);
   manager->betPlaceSizeList.push_back({b.place, b.size});

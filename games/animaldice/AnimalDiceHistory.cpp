@@ -75,7 +75,8 @@ void ADHistoryItem::UpdateContent(const st42_HISTORY& item) {
     if (label) label->color = platform::Color::green();
     crown(0);
   } else if (winMoney < 0) {
-    if (label) label->color = platform::Color::red();
+    // A red light enough to read on the history's dark rows.
+    if (label) label->color = platform::Color(1, 0.42f, 0.42f, 1);
     crown(2);
   } else {
     if (label) {

@@ -302,7 +302,7 @@ std::vector<LookRule> LoadLooks() {
       {"builtin", ArtKind::None}, {"digit", ArtKind::Digit},   {"ring", ArtKind::Ring},     {"frame", ArtKind::Frame},
       {"glow", ArtKind::Glow},    {"marker", ArtKind::Marker}, {"label", ArtKind::Other},   {"bar", ArtKind::Bar},
       {"button", ArtKind::Button}, {"chip", ArtKind::Chip},    {"title", ArtKind::Title},
-      {"field", ArtKind::Field},
+      {"field", ArtKind::Field}, {"plate", ArtKind::Plate},
   };
   for (const Json& entry : (*parsed.value)["looks"]) {
     if (!entry.is_object() || !entry.value("name", Json()).is_string() || !entry.value("look", Json()).is_string()) {
@@ -721,6 +721,16 @@ void DrawFrameLook(Surface& s, std::string_view name) {
   s.StrokeRect({0, 0, w, h}, std::clamp(std::min(w, h) / 14, 2, 5), Art::NameColor(name).WithAlpha(0.9f));
 }
 
+// A dark translucent plate in an outline of the name's colour, for light
+// words over whatever lies beneath (a bet's balloon).
+void DrawPlateLook(Surface& s, std::string_view name) {
+  const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+  const Color ground{0.03f, 0.03f, 0.05f, 0.72f};
+  s.FillRoundedRect({0, 0, w, h}, std::min(w, h) * 0.2f, ground, ground);
+  s.StrokeRect({0, 0, s.width(), s.height()}, std::clamp(std::min(s.width(), s.height()) / 14, 2, 5),
+               Art::NameColor(name).WithAlpha(0.9f));
+}
+
 void DrawGlowLook(Surface& s, std::string_view name) {
   const float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
   Color c = Art::NameColor(name);
@@ -1013,6 +1023,7 @@ const Surface* Art::Get(std::string_view sprite, int width, int height) {
       case ArtKind::Mark: DrawMark(on, sprite); return true;
       case ArtKind::Ring: DrawRingLook(on, sprite); return true;
       case ArtKind::Frame: DrawFrameLook(on, sprite); return true;
+      case ArtKind::Plate: DrawPlateLook(on, sprite); return true;
       case ArtKind::Glow: DrawGlowLook(on, sprite); return true;
       case ArtKind::Marker: DrawMarkerLook(on, sprite); return true;
       case ArtKind::Bar: DrawBarLook(on, sprite); return true;

@@ -44,7 +44,7 @@ namespace platform::render {
 enum class ArtKind {
   None, Plain, CardFace, CardBack, Domino, DominoBack, Dice, Chip, Avatar, Button, Panel, Table, Mark, Other,
   // Looks the table of looks gives by name (data/art/looks.json).
-  Digit, Ring, Frame, Glow, Marker, Bar, Title, Field,
+  Digit, Ring, Frame, Glow, Marker, Bar, Title, Field, Plate,
 };
 
 class Art {

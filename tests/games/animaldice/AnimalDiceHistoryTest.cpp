@@ -183,7 +183,7 @@ TEST_F(AnimalDiceTest, RowsShowTheResultAndOnlyVisibleRowsAreBuilt) {
     EXPECT_EQ(row->diceDisplays[1]->sprite, "ad_dice_2");
   }
   EXPECT_EQ(rows[0]->winMoneyLabel->color, platform::Color::green());
-  EXPECT_EQ(rows[1]->winMoneyLabel->color, platform::Color::red());
+  EXPECT_EQ(rows[1]->winMoneyLabel->color, platform::Color(1, 0.42f, 0.42f, 1));
 }
 
 // The panel's tab opens it over the table and closes it past the right edge.
