@@ -450,9 +450,10 @@ TEST_F(DiceResultTest, EveryResultTextOfAFullTableOnEveryPlaceLiesOnTheScreenCle
         EXPECT_FALSE(r.Overlaps(box(shown[j].second))) << text << " on " << shown[j].second->render->text;
       for (const auto& [what, rect] : table) EXPECT_FALSE(r.Overlaps(rect)) << text << " on " << what;
       for (int p = 1; p < 11; ++p)
-        if (p != shown[i].first)
+        if (p != shown[i].first) {
           EXPECT_FALSE(r.Overlaps(around(GameUserPosition::At(p)->userPos->position(), 5.5f, 6.5f)))
               << text << " of seat " << shown[i].first << " on the seat at " << p;
+        }
     }
     FramesUntil([] { return !Kelvane::ActionPlayer::IsPlaying("ADResultAction"); }, 600);
   }
