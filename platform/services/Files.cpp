@@ -514,6 +514,9 @@ void Files::SetStreamingAssetsPath(std::string path) {
 }
 
 void Files::ResetForTests() {
+  // The flushing thread settles its markers first: a test then removes its
+  // folder with nothing changing in it.
+  WaitFlushed(std::chrono::seconds(5));
   std::lock_guard lock(gFoldersMutex);
   gPersistent.reset();
   gStreaming.reset();
