@@ -191,7 +191,6 @@ class Watcher final : public platform::render::DrawWatcher {
           ++info->glyphs;
           info->solid.push_back(p);
           info->legible += Contrast(d.picture->GetPixel(x, y), d.before[i]) >= 3.0;
-          if (getenv("SIGHT_DEBUG") && touch::PathOf(object).find(getenv("SIGHT_DEBUG")) != std::string::npos) { auto a = d.picture->GetPixel(x, y); auto b = d.before[i]; fprintf(stderr, "glyph %s alpha %d after %d,%d,%d before %d,%d,%d\n", object->name().c_str(), alpha, a.r, a.g, a.b, b.r, b.g, b.b); }
 
         }
       }
