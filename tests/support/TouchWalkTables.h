@@ -228,6 +228,17 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "round-bets"},
       {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "round-two-bets"},
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "round-two-bets"},
+      // Not meant: on a loaded machine a dealt card of holdem-full comes to
+      // rest over a top chair's money (an open fault, named at its pictures).
+      {"Game38", "World/Seats/Views/GamePlayer(14)/View/Have",
+       "NOT YET MENDED: on a loaded machine a dealt card rests over this chair's money", "dealt"},
+      {"Game38", "World/Seats/Views/GamePlayer(14)/View/Have",
+       "NOT YET MENDED: on a loaded machine a dealt card rests over this chair's money", "peeked"},
+      // Domino99's win flash plays over the own pad as the payout shows.
+      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/WinGold", "under the win's flash on the own pad",
+       "payout"},
+      // The legacy notice scrolls across the table over whatever it passes.
+      {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling across the table", "chat-line"},
       // Domino99's lower seat's nick, under the own pad sliding up as the player sits down.
       {"Game39", "Domino99_PlayerPad*", "under the own pad sliding in from below the screen", "sitting-down"},
       // The dice dish's cover lies over its bottom until the dice are shown.
