@@ -48,6 +48,13 @@ const int kOthers[] = {2, 5};
 
 class Domino99TableDrawTest : public d99test::Domino99TableTest {
  protected:
+  // A table of `seats` chairs, every one seated (the own one "me").
+  void SeatEveryChair(int seats) {
+    R_ID_CHAIRSTATE chairs;
+    for (int s = 0; s < seats; ++s) chairs.lCHAIRS.push_back(Chair(s, s == kOwn ? "me" : "p" + std::to_string(s), 2, 37000));
+    Send(R_ID_CHAIRSTATE::kId, chairs);
+    Frames(90);
+  }
   static platform::render::RenderStats Draw(const std::string& file) {
     platform::render::SceneRenderer renderer;
     auto picture = renderer.Render();
@@ -480,10 +487,7 @@ TEST_F(Domino99TableDrawTest, EverySeatPadLiesOnScreenClearOfTheGiftHandle) {
   const float height = static_cast<float>(platform::Screen::height());
   for (int seats : {5, 7}) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
-    R_ID_CHAIRSTATE chairs;
-    for (int s = 0; s < seats; ++s) chairs.lCHAIRS.push_back(Chair(s, s == kOwn ? "me" : "p" + std::to_string(s), 2, 37000));
-    Send(R_ID_CHAIRSTATE::kId, chairs);
-    Frames(90);
+    SeatEveryChair(seats);
     std::vector<std::pair<int, platform::Rect>> pads;
     for (int p = 0; p < seats; ++p) {
       Domino99_Player* player = PlayerAt(p);
@@ -518,10 +522,7 @@ TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine
   const float height = static_cast<float>(platform::Screen::height());
   for (int seats : {5, 7}) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
-    R_ID_CHAIRSTATE chairs;
-    for (int s = 0; s < seats; ++s) chairs.lCHAIRS.push_back(Chair(s, s == kOwn ? "me" : "p" + std::to_string(s), 2, 37000));
-    Send(R_ID_CHAIRSTATE::kId, chairs);
-    Frames(90);
+    SeatEveryChair(seats);
     // What each seat shows a player: its photo, and its nick and money as far
     // as their centred texts reach.
     // A centred text's box: as wide as its text and as tall as its letters.

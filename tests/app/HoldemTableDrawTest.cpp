@@ -42,6 +42,18 @@ using platform::Vector3;
 
 class HoldemTableDrawTest : public HoldemFlowTest {
  protected:
+  // The flop's three cards, opened on the board.
+  void SendFlop() {
+    R_38_COMCARDOPEN flop;
+    flop.nOPENTIME = 300;
+    for (const stCARD& c : {Card(1, 4), Card(7, 3), Card(2, 2)}) {
+      st38_COMCARD entry;
+      entry.nISNEW = 1;
+      entry.stCARD = c;
+      flop.lCARDS.push_back(entry);
+    }
+    Send(flop);
+  }
   void SetUp() override {
     HoldemFlowTest::SetUp();
     ComCardOpen::comCards.clear();
@@ -114,15 +126,7 @@ class HoldemTableDrawTest : public HoldemFlowTest {
     pad->Release(true);
     Frames(30);
 
-    R_38_COMCARDOPEN flop;
-    flop.nOPENTIME = 300;
-    for (const stCARD& c : {Card(1, 4), Card(7, 3), Card(2, 2)}) {
-      st38_COMCARD entry;
-      entry.nISNEW = 1;
-      entry.stCARD = c;
-      flop.lCARDS.push_back(entry);
-    }
-    Send(flop);
+    SendFlop();
     Settle("Main");
 
     R_38_BETTING raise;
@@ -604,15 +608,7 @@ TEST_P(HoldemFullTableDrawTest, EveryChairsCardsNickAndMoneyReadAtTheFlopAndTheS
     Send(look);
   }
   Frames(60);
-  R_38_COMCARDOPEN flop;
-  flop.nOPENTIME = 300;
-  for (const stCARD& c : {Card(1, 4), Card(7, 3), Card(2, 2)}) {
-    st38_COMCARD entry;
-    entry.nISNEW = 1;
-    entry.stCARD = c;
-    flop.lCARDS.push_back(entry);
-  }
-  Send(flop);
+  SendFlop();
   Settle("Main");
   ExpectEveryChairRead(count, "flop");
 
