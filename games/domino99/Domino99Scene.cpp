@@ -1,5 +1,6 @@
 #include "games/domino99/Domino99Scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/ResourcePool.h"
@@ -247,6 +248,10 @@ void BuildExtra(TableScene& scene) {
 
 platform::Vector3 Domino99Wiring::BetChatAt(Vector3 seat, bool leftAnchor, bool fiveSeats) {
   constexpr float kTopSeatY = 20;
+  // The lower side seats' balloons stand below them: above, they would lie
+  // on their own bones and on the seat above.
+  constexpr float kSideSeatX = 40;
+  if (seat.y < 0 && std::abs(seat.x) > kSideSeatX) return seat + Vector3{0, -15, 0};
   if (seat.y <= kTopSeatY) return seat + Vector3{leftAnchor ? -8.0f : 8.0f, 12, 0};
   if (fiveSeats) return seat + Vector3{0, -15, 0};
   return seat + Vector3{seat.x > 0 ? 18.0f : -18.0f, 4, 0};

@@ -1161,6 +1161,12 @@ void DrawSkeleton(Painter& p, const SkeletonRendererBase& sk, const Frame& f, Re
     const ArtKind kind = Art::KindOf(name);
     return kind == ArtKind::Glow || kind == ArtKind::Ring || kind == ArtKind::Frame || kind == ArtKind::Marker;
   };
+  // A plate (a bet's balloon) is a dark face for the light words a scene
+  // writes on it, and carries no names or outline that would run into them.
+  if (Art::KindOf(skeleton) == ArtKind::Plate) {
+    p.Fill(f.QuadOf(box), Color{0.03f, 0.03f, 0.05f, 0.85f * color.a});
+    return;
+  }
   if (overlay(skeleton) || overlay(animation)) {
     const Color line = Art::NameColor(skeleton);
     const float k = std::max(f.pixelsPerUnit(), 1e-3f), t = 2 / k;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "app/lib/SightCheck.h"
 #include "core/ActionPlayer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourcePool.h"
@@ -36,6 +37,7 @@
 #include "table/GameUtils.h"
 #include "tests/games/domino99/Domino99Fixture.h"
 #include "wire/room/CommonIdReplies.h"
+#include "wire/room/PingMessages.h"
 
 namespace {
 
@@ -523,6 +525,19 @@ TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine
   for (int seats : {5, 7}) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
     SeatEveryChair(seats);
+    // The room answers the keep-alive, as this long table outlasts its bound.
+    Send(R_ID_PING::kId, R_ID_PING{});
+    // Every chair dealt in, so that the balloons stand among the bones.
+    R_ID_GAMESTEP blind;
+    blind.nSTEP = 3;
+    blind.nSTEPTIME = 1500;
+    Send(R_ID_GAMESTEP::kId, blind);
+    Frames(90);
+    R_39_DIVIDE deal;
+    for (int s = 0; s < seats; ++s)
+      deal.lUSERS.push_back(Dealt(s, s == kOwn ? std::vector<stBONE>{Bone(2, 5), Bone(1, 3), Bone(0, 6)} : Hidden()));
+    Send(DOMINO99_PK::R_39_DIVIDE, deal);
+    Settle(200);
     // What each seat shows a player: its photo, and its nick and money as far
     // as their centred texts reach.
     // A centred text's box: as wide as its text and as tall as its letters.
@@ -562,6 +577,11 @@ TEST_F(Domino99TableDrawTest, EverySeatsBetBalloonLiesOnScreenClearOfTheRoomLine
       }
     }
     Picture("domino99-balloons-" + std::to_string(seats) + ".png");
+    // As drawn: every word and amount reads on its balloon, and no balloon
+    // hides a seat's bones, photo, nick or money.
+    for (const app::sight::Unseen& u : app::sight::Look())
+      EXPECT_TRUE(u.path.find("BetType") == std::string::npos && u.why.find("BetType") == std::string::npos)
+          << u.path << ", " << u.what << ": " << u.why;
     for (int p = 0; p < seats; ++p) PlayerAt(p)->OffBetType();
   }
 }

@@ -213,21 +213,6 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // Domino99's pot: its chips pile up one on another, each with its
       // value's mark; the pot's sum reads at the table's centre.
       {"Game39", "Domino99_PotGold*", "a chip of the pot's pile, whose sum reads at the centre", "*"},
-      // Not meant: Domino99's bet balloons are a frame over the felt, and
-      // their words and amounts read at 63-89% of the 3:1 rule; named here
-      // only until the balloon has a face of its own (an open fault).
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "booked"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "booked"},
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "mid-hand"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "mid-hand"},
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "top-raise"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "top-raise"},
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "top-call"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "top-call"},
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "round-bets"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "round-bets"},
-      {"Game39", "Domino99_PlayerPad*", "NOT YET MENDED: a bet balloon's word or amount reads below 3:1 over the felt", "round-two-bets"},
-      {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/BetType/*", "NOT YET MENDED: the own bet balloon's word or amount reads below 3:1 over the felt", "round-two-bets"},
       // Not meant: on a loaded machine a dealt card of holdem-full comes to
       // rest over a top chair's money (an open fault, named at its pictures).
       {"Game38", "World/Seats/Views/GamePlayer(14)/View/Have",
