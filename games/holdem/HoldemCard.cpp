@@ -137,6 +137,9 @@ platform::Template HoldemCard::MakeTemplate() {
     sprite->sortingLayerName = "World";
     auto* card = root->AddComponent<HoldemCard>();
     card->render = sprite;
+    // The table's wobble of an unlooked card: small enough that a chair's
+    // card, raised over its pair, never swings onto the seat's money.
+    card->ampliply = 0.6f;
     auto* select = platform::GameObject::Create("Select", root)->AddComponent<platform::SpriteRenderer>();
     select->color = platform::Color::clear();
     select->sortingLayerName = "World";

@@ -62,7 +62,7 @@ constexpr float kCardsApart = 2.5f;
 // seat views.
 const Vector3 kCards9[9] = {{0, 0, 0},     {-35, -15.5f, 0}, {-38.5f, -7.6f, 0}, {-36.4f, 12, 0}, {-22, 16, 0},
                             {22, 16, 0},   {36.4f, 12, 0},   {38.5f, -7.6f, 0},  {35, -15.5f, 0}};
-const Vector3 kCards5[5] = {{0, 0, 0}, {-38.5f, -10.4f, 0}, {-32, 12.5f, 0}, {32, 12.5f, 0}, {38.5f, -10.4f, 0}};
+const Vector3 kCards5[5] = {{0, 0, 0}, {-38.5f, -10.4f, 0}, {-32, 11, 0}, {32, 11, 0}, {38.5f, -10.4f, 0}};
 // Opened at the showdown, a seat's cards lie this far above its seat point:
 // over the photo, clear of the nick and money below it.
 constexpr float kOpenLift = 4.2f;

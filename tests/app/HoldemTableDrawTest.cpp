@@ -598,6 +598,12 @@ TEST_P(HoldemFullTableDrawTest, EveryChairsCardsNickAndMoneyReadAtTheFlopAndTheS
   deal.lUSERS.push_back(Dealt(0, "me", {Card(1, 3), Card(13, 3)}));
   Send(deal);
   Settle("Divide");
+  // Until a chair looks, its second card wobbles: through a whole wobble
+  // (0.63 s) every nick and money stays in sight.
+  for (int i = 0; i < 8; ++i) {
+    Frames(5);
+    ExpectEveryChairRead(count, "dealt-" + std::to_string(i));
+  }
   HoldemMyCard* pad = platform::FindObjectOfType<HoldemMyCard>(true);
   ASSERT_NE(pad, nullptr);
   pad->Release(true);

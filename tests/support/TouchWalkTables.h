@@ -213,12 +213,6 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // Domino99's pot: its chips pile up one on another, each with its
       // value's mark; the pot's sum reads at the table's centre.
       {"Game39", "Domino99_PotGold*", "a chip of the pot's pile, whose sum reads at the centre", "*"},
-      // Not meant: on a loaded machine a dealt card of holdem-full comes to
-      // rest over a top chair's money (an open fault, named at its pictures).
-      {"Game38", "World/Seats/Views/GamePlayer(14)/View/Have",
-       "NOT YET MENDED: on a loaded machine a dealt card rests over this chair's money", "dealt"},
-      {"Game38", "World/Seats/Views/GamePlayer(14)/View/Have",
-       "NOT YET MENDED: on a loaded machine a dealt card rests over this chair's money", "peeked"},
       // Domino99's win flash plays over the own pad as the payout shows.
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/WinGold", "under the win's flash on the own pad",
        "payout"},
