@@ -114,7 +114,7 @@ TEST_F(HoldemCardTest, TheWobbleMovesAroundWhereItStartedUntilTurnedOff) {
     low = std::min(low, y);
     high = std::max(high, y);
   }
-  EXPECT_GT(high - low, 3.0f);
+  EXPECT_GT(high - low, 1.5f * card->ampliply) << "a second of wobble swings through most of its reach";
   card->VibrationOff();
   Frames(2);
   const Vector3 rest = card->transform()->position();
