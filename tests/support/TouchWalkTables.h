@@ -144,6 +144,10 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       // its moment.
       {"Game44", "Game44/TableView/CardMgr/upCardTable/Card(Clone)", "under the all-kill ceremony for its moment",
        "all-kill"},
+      // Its banner then blinks over them until the next hand, and they show
+      // between its blinks: a picture may fall on either.
+      {"Game44", "Game44/TableView/CardMgr/upCardTable/Card(Clone)", "under the all-kill banner's blink",
+       "all-kill-totals"},
       // The host's tap area spans the home's left column; the reward button
       // stands on it and the rest of her takes the tap.
       {"Main", "Canvas/Main/Host", "the reward button stands on the host's tap area", "*"},
