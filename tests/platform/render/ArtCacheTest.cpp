@@ -173,7 +173,16 @@ TEST_F(ArtCache, ASceneReplacedTakesItsPicturesWithIt) {
   EXPECT_EQ(Art::drawings(), drawn + 1) << "only the lobby's own picture was drawn";
 }
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The resident memory is read where the process's allocator is glibc's (a
+// sanitizer's keeps freed blocks in quarantine).
+#if defined(__SANITIZE_ADDRESS__)
+#define ART_CACHE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ART_CACHE_SANITIZED 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(ART_CACHE_SANITIZED)
 long ResidentKb() {
   long pages = 0, resident = 0;
   if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
