@@ -8,16 +8,16 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/render/BandWorkers.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/HandBack.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
 #include "platform/services/Json.h"
@@ -33,7 +33,6 @@ constexpr std::size_t kMaxCached = 2048;
 // now), unless those alone pass kHardCachedBytes (then the cache starts over).
 constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
 constexpr std::size_t kHardCachedBytes = 96u << 20;
-constexpr std::size_t kHandBackBytes = 8u << 20;
 constexpr std::uint64_t kForgetAfterFrames = 60;
 // Pictures of this many pixels or more are drawn in bands of rows beside the
 // main thread, where the band workers share work.
@@ -83,14 +82,27 @@ struct ArtState {
   std::unordered_map<std::string, NameSizes> names;
   std::size_t drawnBytes = 0;
   std::uint64_t drawings = 0;  // pictures drawn since the start
-  std::size_t freedSinceTrim = 0;
   std::uint64_t sweptFrame = 0;  // the last frame unshown pictures were let go in
+  std::size_t forgottenBytes = 0;  // of pictures let go, not yet noted as freed
+  // The frame a scene replaced the last in, until the pictures of the one
+  // it replaced have gone; the first frame drawn since (zero: none yet).
+  std::uint64_t sceneLoadedFrame = 0, newScreenFrame = 0;
   std::unordered_map<std::string, std::unique_ptr<Surface>> files;  // null: no file
   Surface white{1, 1, {255, 255, 255, 255}};
 };
 
 ArtState& S() {
-  static ArtState s;
+  static ArtState s = [] {
+    MapLargeBlocksApart();
+    SceneManager::sceneLoaded().Add([](Scene*, LoadSceneMode mode) {
+      if (mode != LoadSceneMode::Single) return;
+      ArtState& st = S();
+      // Frames count from one; the render after the loading step is its frame's.
+      st.sceneLoadedFrame = std::max<std::uint64_t>(Time::frameCount(), 1);
+      st.newScreenFrame = 0;
+    });
+    return ArtState{};
+  }();
   return s;
 }
 
@@ -871,29 +883,21 @@ void Forget(DrawnList::iterator it) {
     mine.erase(std::remove(mine.begin(), mine.end(), it), mine.end());
   }
   st.drawnBytes -= BytesOf(it->width, it->height);
-  st.freedSinceTrim += BytesOf(it->width, it->height);
+  st.forgottenBytes += BytesOf(it->width, it->height);
   st.drawn.erase(it->key);
   st.drawnOrder.erase(it);
 }
 
+// The pictures let go since the last time, noted as freed at once.
+void HandBackForgotten() { HandBack(std::exchange(S().forgottenBytes, 0)); }
+
 // Makes room for `bytes` more: the least recently shown pictures go, those
 // shown this frame or the one before last of all, and only past the hard
 // limit (after the draws noted with them have run).
-// Memory freed by pictures that went is handed back to the system once it
-// adds up (the allocator keeps freed blocks between live ones otherwise).
-void HandBack() {
-  ArtState& st = S();
-  if (st.freedSinceTrim < kHandBackBytes) return;
-  st.freedSinceTrim = 0;
-#if defined(__GLIBC__)
-  ::malloc_trim(0);
-#endif
-}
-
 void MakeRoom(std::size_t bytes, std::uint64_t frame) {
   ArtState& st = S();
   struct Trim {
-    ~Trim() { HandBack(); }
+    ~Trim() { HandBackForgotten(); }
   } trim;
   auto over = [&] { return st.drawn.size() >= kMaxCached || st.drawnBytes + bytes > kMaxCachedBytes; };
   for (auto it = st.drawnOrder.end(); over() && it != st.drawnOrder.begin();) {
@@ -948,16 +952,32 @@ const Surface* StandIn(NameSizes& sizes, int w, int h, std::uint64_t frame) {
 // Once a frame: the pictures no frame has shown for kForgetAfterFrames go,
 // so that a screen left behind (a table, once back in the lobby) does not
 // stay in memory while the next one needs less than the bound.
+// Once a scene has replaced the last (a load in Single mode), what the
+// first frame drawn after it shows is the new screen: at the next frame, the
+// pictures that frame did not show go at once (the scene they showed is
+// gone), without waiting out kForgetAfterFrames beside the new screen's.
 void ForgetUnshown(std::uint64_t frame) {
   ArtState& st = S();
   if (st.sweptFrame == frame) return;
   st.sweptFrame = frame;
+  std::uint64_t leftBefore = 0;  // pictures last shown before this frame go
+  if (st.sceneLoadedFrame) {
+    if (frame < st.sceneLoadedFrame) {
+      st.sceneLoadedFrame = st.newScreenFrame = 0;  // the clock started over
+    } else if (!st.newScreenFrame) {
+      st.newScreenFrame = frame;
+    } else {
+      leftBefore = st.newScreenFrame;
+      st.sceneLoadedFrame = st.newScreenFrame = 0;
+    }
+  }
   while (!st.drawnOrder.empty()) {
     const DrawnPicture& last = st.drawnOrder.back();
-    if (last.shownFrame + kForgetAfterFrames >= frame && last.shownFrame <= frame) break;
+    if (last.shownFrame + kForgetAfterFrames >= frame && last.shownFrame <= frame && last.shownFrame >= leftBefore)
+      break;
     Forget(std::prev(st.drawnOrder.end()));
   }
-  HandBack();
+  HandBackForgotten();
 }
 
 NameSizes& Asked(const std::string& name, int w, int h, std::uint64_t frame) {

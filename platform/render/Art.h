@@ -67,9 +67,11 @@ class Art {
   static Color NameColor(std::string_view name);
 
   // The drawn pictures kept (their bytes, their count). The least recently
-  // shown go past a few frames' worth; a name whose size changes frame after
-  // frame is shown meanwhile from its nearest picture, scaled, and drawn at
-  // its size once that holds for a frame.
+  // shown go past a few frames' worth, those no frame has shown for a second
+  // go, and those of a scene another replaced go once the new one is drawn;
+  // a name whose size changes frame after frame is shown meanwhile from its
+  // nearest picture, scaled, and drawn at its size once that holds for a
+  // frame.
   static std::size_t drawnBytes();
   static std::size_t drawnCount();
   // Pictures drawn since the start (or the last reset).

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/render/HandBack.h"
 #include "platform/render/NotedDraws.h"
 #include "platform/services/Files.h"
 
@@ -20,6 +22,11 @@ constexpr std::size_t kMaxOpenFonts = 24;
 // Bytes of glyph bitmaps kept before the glyph cache starts over (it keeps
 // as many again of the older ones).
 constexpr std::size_t kMaxGlyphBytes = 4u << 20;
+// Glyphs no frame has used for this many frames go (a text scaled through
+// many sizes leaves a glyph per size it passed, which no later frame shows),
+// looked for every kSweepEvery frames.
+constexpr std::uint64_t kForgetAfterFrames = 60;
+constexpr std::uint64_t kSweepEvery = 30;
 
 std::size_t BitmapBytes(const Glyph& g) {
   return static_cast<std::size_t>(g.bitmap.width()) * static_cast<std::size_t>(g.bitmap.height()) * 4;
@@ -88,12 +95,43 @@ void Fonts::ResetForTests() {
   f.glyphs_.clear();
   f.olderGlyphs_.clear();
   f.glyphBytes_ = 0;
+  f.sweptFrame_ = 0;
   f.advances_.clear();
+}
+
+std::size_t Fonts::glyphBytes() const {
+  std::size_t bytes = glyphBytes_;
+  for (const auto& [key, glyph] : olderGlyphs_) bytes += BitmapBytes(*glyph);
+  return bytes;
+}
+
+// Lets go of the glyphs no frame has used lately. None of them is in a draw
+// noted and not run yet: those were handed out in this frame (unless the
+// clock started over, when the noted draws run first).
+void Fonts::ForgetUnused(std::uint64_t frame) {
+  if (frame >= sweptFrame_ && frame < sweptFrame_ + kSweepEvery) return;
+  if (frame < sweptFrame_) RunNotedDraws();
+  sweptFrame_ = frame;
+  std::size_t freed = 0;
+  for (auto* glyphs : {&glyphs_, &olderGlyphs_})
+    for (auto it = glyphs->begin(); it != glyphs->end();) {
+      const Glyph& g = *it->second;
+      if (g.usedFrame <= frame && g.usedFrame + kForgetAfterFrames >= frame) {
+        ++it;
+        continue;
+      }
+      const std::size_t bytes = BitmapBytes(g);
+      if (glyphs == &glyphs_) glyphBytes_ -= bytes;
+      freed += bytes;
+      it = glyphs->erase(it);
+    }
+  HandBack(freed);
 }
 
 bool Fonts::Start() {
   if (started_) return available_;
   started_ = true;
+  MapLargeBlocksApart();
   available_ = false;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("fonts: ") + TTF_GetError());
@@ -177,14 +215,20 @@ bool Fonts::HasGlyph(char32_t cp, FontFace face) {
 
 const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
   if (!Start() || px < 1) return nullptr;
+  const std::uint64_t frame = Time::frameCount();
+  ForgetUnused(frame);
   const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 16) | (static_cast<std::uint64_t>(face) << 12) |
                             static_cast<std::uint64_t>(std::min(px, kMaxPixelSize));
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.get();
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+    it->second->usedFrame = frame;
+    return it->second.get();
+  }
   // One used again since the cache last started over comes back (the same
   // glyph, at the same address).
   if (auto it = olderGlyphs_.find(key); it != olderGlyphs_.end()) {
     auto node = olderGlyphs_.extract(it);
     glyphBytes_ += BitmapBytes(*node.mapped());
+    node.mapped()->usedFrame = frame;
     return glyphs_.insert(std::move(node)).position->second.get();
   }
   TTF_Font* font = Font(px, face);
@@ -195,12 +239,15 @@ const Glyph* Fonts::GetGlyph(char32_t cp, int px, FontFace face) {
   // start (after the draws noted with them have run).
   if (glyphs_.size() >= kMaxGlyphs || glyphBytes_ >= kMaxGlyphBytes) {
     RunNotedDraws();
+    const std::size_t dropped = glyphBytes() - glyphBytes_;
     olderGlyphs_ = std::move(glyphs_);
     glyphs_.clear();
     glyphBytes_ = 0;
+    HandBack(dropped);
   }
 
   auto glyph = std::make_unique<Glyph>();
+  glyph->usedFrame = frame;
   glyph->provided = TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   // A code point the font lacks is drawn as its glyph 0, the replacement box.

@@ -2,7 +2,7 @@
 // Real glyphs for the labels (SDL2_ttf over the system's DejaVu fonts, which
 // cover Latin, Vietnamese and Indonesian): one font per style and pixel size,
 // and a cache of rendered glyphs as white pictures with alpha that the
-// renderer tints. A character the font lacks comes out as the font's
+// renderer tints (those no frame has used for a second let go). A character the font lacks comes out as the font's
 // replacement box. Main thread only.
 
 #include <cstdint>
@@ -30,6 +30,7 @@ struct Glyph {
   int offsetX = 0;  // from the pen position to the bitmap's left edge
   int advance = 0;
   bool provided = true;  // false: the replacement box
+  std::uint64_t usedFrame = 0;  // the last frame it was handed out in
 };
 
 struct LineMetrics {
@@ -60,6 +61,10 @@ class Fonts {
                  FontFace face = FontFace::Regular);
   float MeasureLine(std::string_view utf8, int pixelSize, FontFace face = FontFace::Regular);
 
+  // The bytes of the glyph bitmaps kept, and their count.
+  std::size_t glyphBytes() const;
+  std::size_t glyphCount() const { return glyphs_.size() + olderGlyphs_.size(); }
+
   // Closes the fonts and forgets the cached glyphs.
   static void ResetForTests();
 
@@ -69,6 +74,7 @@ class Fonts {
   Fonts() = default;
   TTF_Font* Font(int pixelSize, FontFace face);
   bool Start();
+  void ForgetUnused(std::uint64_t frame);
 
   bool started_ = false;
   bool available_ = false;
@@ -86,6 +92,7 @@ class Fonts {
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> glyphs_;
   std::unordered_map<std::uint64_t, std::unique_ptr<Glyph>> olderGlyphs_;  // before the cache last started over
   std::size_t glyphBytes_ = 0;  // of the bitmaps in glyphs_
+  std::uint64_t sweptFrame_ = 0;  // the last frame unused glyphs were let go in
   std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured and not drawn, keyed as glyphs_
 };
 

@@ -1,18 +1,26 @@
 // The drawn pictures the art keeps: a few frames' worth, never one the
 // screen showed in this frame or the one before; a name whose size changes
 // frame after frame is shown from a picture near its size instead of one
-// drawn per size, and drawn at its size once that holds.
+// drawn per size, and drawn at its size once that holds; a scene replaced
+// takes its pictures with it, and their memory leaves the process.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/render/Art.h"
 #include "tests/support/EngineFixture.h"
 
+using platform::LoadSceneMode;
+using platform::Scene;
+using platform::SceneManager;
+using platform::SceneRegistry;
 using platform::render::Art;
 using platform::render::Surface;
 
@@ -121,6 +129,95 @@ TEST_F(ArtCache, AScreenLargerThanTheBoundIsKeptWhileShown) {
   EXPECT_EQ(Art::drawnCount(), 1u);
   EXPECT_EQ(Art::drawnBytes(), 300u * 200u * 4u);
 }
+
+// A scene that replaces the last takes its pictures with it as soon as the
+// next screen is drawn: what the new scene's first frame shows stays (not
+// drawn again), the rest goes at the frame after, whatever the bound; a
+// scene added beside the loaded one leaves the pictures where they are.
+TEST_F(ArtCache, ASceneReplacedTakesItsPicturesWithIt) {
+  SceneRegistry::Register("Table", [](Scene&) {});
+  SceneRegistry::Register("Lobby", [](Scene&) {});
+  SceneRegistry::Register("Notice", [](Scene&) {});
+  SceneManager::LoadSceneImmediate("Table");
+  using Shown = std::vector<std::pair<std::string, int>>;  // names and widths, 200 pixels high
+  const Shown table = {{"table_felt", 1280}, {"btn_chat", 120}, {"popup_result", 600}};
+  const Shown lobby = {{"bg_lobby", 1280}, {"btn_chat", 120}};
+  Shown tableNow = table;
+  // The client's order: a frame's step (a load completes at its end), then
+  // its drawing, of the scene loaded now.
+  auto frame = [&] {
+    Frames(1);
+    const bool inLobby = SceneManager::GetActiveScene()->name() == "Lobby";
+    for (const auto& [name, w] : inLobby ? lobby : tableNow) Art::Get(name, w, 200);
+    return inLobby;
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  const Surface* chat = Art::Get("btn_chat", 120, 200);
+  SceneManager::LoadScene("Notice", LoadSceneMode::Additive);
+  for (int i = 0; i < 3; ++i) frame();
+  tableNow = {{"btn_chat", 120}};
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(Art::drawnCount(), 3u) << "a scene added beside the table leaves its pictures";
+  const std::uint64_t drawn = Art::drawings();
+  tableNow = table;
+  SceneManager::LoadScene("Lobby");
+  for (int i = 0; i < 10 && !frame(); ++i) {
+  }
+  ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Lobby");
+  EXPECT_EQ(Art::drawnCount(), 4u) << "the lobby's first frame";
+  frame();
+  EXPECT_EQ(Art::drawnCount(), 2u);
+  EXPECT_EQ(Art::drawnBytes(), (1280u + 120u) * 200u * 4u);
+  EXPECT_EQ(Art::Get("btn_chat", 120, 200), chat);
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(Art::drawings(), drawn + 1) << "only the lobby's own picture was drawn";
+}
+
+// The resident memory is read where the process's allocator is glibc's (a
+// sanitizer's keeps freed blocks in quarantine).
+#if defined(__SANITIZE_ADDRESS__)
+#define ART_CACHE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ART_CACHE_SANITIZED 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(ART_CACHE_SANITIZED)
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The memory of pictures let go leaves the process, a screen at a time, not
+// only once many screens have gone: large pictures (after one as large as
+// the screen has gone before them) and small ones.
+TEST_F(ArtCache, PicturesLetGoLeaveTheResidentMemory) {
+  auto letGo = [](const std::string& prefix, int count, int w, int h) {
+    const long before = ResidentKb();
+    for (int i = 0; i < count; ++i) Art::Get(prefix + std::to_string(i), w, h);
+    const long shown = ResidentKb();
+    // Other pictures shown for two seconds: these go.
+    for (int frame = 0; frame < 120; ++frame) {
+      Frames(1);
+      Art::Get("lobby_panel", 40, 30);
+    }
+    return std::pair{shown - before, shown - ResidentKb()};
+  };
+  letGo("bg_screen_", 1, 1280, 720);
+  const long large = 20 * 300 * 250 * 4 / 1024, small = 200 * 100 * 80 * 4 / 1024;
+  const auto [largeGrown, largeFell] = letGo("popup_panel_", 20, 300, 250);
+  EXPECT_GE(largeGrown, large * 3 / 4);
+  EXPECT_GE(largeFell, large * 3 / 4) << "of " << largeGrown << " KB grown";
+  // Small ones go back once they add up to a few megabytes.
+  const auto [smallGrown, smallFell] = letGo("btn_small_", 200, 100, 80);
+  EXPECT_GE(smallGrown, small * 3 / 4);
+  EXPECT_GE(smallFell, small / 2) << "of " << smallGrown << " KB grown";
+}
+#endif
 
 }  // namespace
 
