@@ -56,7 +56,7 @@ void BandWorkers::Loop(int slot) {
   std::uint32_t seen = 0;
   std::unique_lock lock(m_);
   for (;;) {
-    wake_.wait(lock, [&] { return call_ != seen; });
+    wake_.wait(lock, [&] { return call_ != seen && !held_; });
     seen = call_;
     // A helper that wakes after the call ended finds no job, or the bands
     // of its call all taken: it leaves the call without touching the job.
@@ -73,13 +73,22 @@ void BandWorkers::Loop(int slot) {
   }
 }
 
-void BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
-  if (bands <= 0) return;
+void BandWorkers::HoldHelpersForTests(bool held) {
+  {
+    std::lock_guard lock(m_);
+    held_ = held;
+  }
+  wake_.notify_all();
+}
+
+int BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
+  if (bands <= 0) return 1;
   std::unique_lock mine(running_, std::try_to_lock);
-  if (threads_.empty() || bands == 1 || !mine.owns_lock() || rest_ > 0) {
-    if (mine.owns_lock() && rest_ > 0) --rest_;
+  const bool resting = mine.owns_lock() && rest_.load(std::memory_order_relaxed) > 0;
+  if (threads_.empty() || bands == 1 || !mine.owns_lock() || resting) {
+    if (resting) rest_.fetch_sub(1, std::memory_order_relaxed);
     for (int band = 0; band < bands; ++band) job(band, 0);
-    return;
+    return 1;
   }
   std::uint32_t call = 0;
   {
@@ -104,18 +113,25 @@ void BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
     waited = true;
     helped_.wait(done, std::memory_order_acquire);
   }
-  if (waited) {
-    // Rest the helpers where waiting for them took longer than this thread
-    // would have taken over their bands (at the pace it filled its own).
-    const auto end = std::chrono::steady_clock::now();
-    const double own = std::chrono::duration<double, std::micro>(waitFrom - start).count();
-    const double wait = std::chrono::duration<double, std::micro>(end - waitFrom).count();
-    const double theirsAlone = mineDone > 0 ? own * theirs / mineDone : 0;
-    if (wait > kLongWaitMicros && wait > theirsAlone) rest_ = kRestCalls;
+  {
+    std::lock_guard lock(m_);
+    job_ = nullptr;
+    bands_ = 0;
   }
-  std::lock_guard lock(m_);
-  job_ = nullptr;
-  bands_ = 0;
+  // The caller's pace over its own bands, and what the helpers' bands would
+  // have taken it: a wait longer than that made the call slower than doing
+  // every band alone, and rests the helpers, longer each time in a row.
+  const double own = std::chrono::duration<double, std::micro>(waitFrom - start).count();
+  if (mineDone > 0) bandMicros_ = bandMicros_ > 0 ? (3 * bandMicros_ + own / mineDone) / 4 : own / mineDone;
+  const double wait =
+      waited ? std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - waitFrom).count() : 0;
+  if (wait > kLeastRestingWaitMicros && wait > bandMicros_ * theirs) {
+    rest_.store(restLength_, std::memory_order_relaxed);
+    restLength_ = std::min(2 * restLength_, kMaxRestCalls);
+  } else {
+    restLength_ = std::max(kRestCalls, restLength_ / 2);
+  }
+  return helpers() + 1;
 }
 
 }  // namespace platform::render
