@@ -33,6 +33,17 @@ int TakeBand(std::atomic<std::uint64_t>& next, std::uint32_t call, int bands) {
   }
 }
 
+// A pause in a loop that waits for another thread's write.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+constexpr double kLeastSpinMicros = 20, kMostSpinMicros = 1000;
+
 }  // namespace
 
 BandWorkers& BandWorkers::Get() {
@@ -108,9 +119,19 @@ int BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
   // them. Helpers that wake later find none and do not touch the job.
   const int theirs = bands - mineDone;
   const auto waitFrom = std::chrono::steady_clock::now();
+  // A band in progress on a helper that runs ends within about a band's
+  // time: the caller keeps its processor for that long (once asleep, it
+  // would wait for one again when woken, longer than that on a busy
+  // machine), then sleeps until the bands are done.
+  const auto spinUntil =
+      waitFrom + std::chrono::duration<double, std::micro>(std::clamp(2 * bandMicros_, kLeastSpinMicros, kMostSpinMicros));
   bool waited = false;
-  for (int done; (done = helped_.load(std::memory_order_acquire)) < theirs;) {
+  for (int done, turns = 0; (done = helped_.load(std::memory_order_acquire)) < theirs; ++turns) {
     waited = true;
+    if (turns % 64 != 63 || std::chrono::steady_clock::now() < spinUntil) {
+      Relax();
+      continue;
+    }
     helped_.wait(done, std::memory_order_acquire);
   }
   {
