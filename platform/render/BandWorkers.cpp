@@ -64,6 +64,14 @@ BandWorkers::BandWorkers(int helpers) : owner_(::getpid()) {
 }
 
 void BandWorkers::Loop(int slot) {
+#ifdef SCHED_BATCH
+  // A helper woken for a call does not put off the thread running where the
+  // scheduler places it (often the caller itself, on a busy machine): it
+  // starts once that thread's turn ends, or at once on an idle processor.
+  // Woken late, it finds every band taken and leaves the call to the caller.
+  const sched_param batch{};
+  ::sched_setscheduler(0, SCHED_BATCH, &batch);
+#endif
   std::uint32_t seen = 0;
   std::unique_lock lock(m_);
   for (;;) {
