@@ -147,14 +147,16 @@ int BandWorkers::Run(int bands, const std::function<void(int, int)>& job) {
     job_ = nullptr;
     bands_ = 0;
   }
-  // The caller's pace over its own bands, and what the helpers' bands would
-  // have taken it: a wait longer than that made the call slower than doing
-  // every band alone, and rests the helpers, longer each time in a row.
+  // The caller's pace over its own bands. Helpers that run end their bands
+  // within about a band's time of the caller taking the last one: a wait
+  // longer than two bands' time means a helper was put off mid-band (a busy
+  // machine), which would soon make frames slower than the caller alone.
+  // It rests the helpers, longer each time in a row.
   const double own = std::chrono::duration<double, std::micro>(waitFrom - start).count();
   if (mineDone > 0) bandMicros_ = bandMicros_ > 0 ? (3 * bandMicros_ + own / mineDone) / 4 : own / mineDone;
   const double wait =
       waited ? std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - waitFrom).count() : 0;
-  if (wait > kLeastRestingWaitMicros && wait > bandMicros_ * theirs) {
+  if (wait > std::max(kLeastRestingWaitMicros, 2 * bandMicros_)) {
     rest_.store(restLength_, std::memory_order_relaxed);
     restLength_ = std::min(2 * restLength_, kMaxRestCalls);
   } else {

@@ -32,12 +32,12 @@ class BandWorkers {
   // The caller never waits for a helper that has not started a band: a
   // helper the scheduler wakes late finds every band taken (by the caller,
   // if need be) and leaves the call alone. It waits only for bands helpers
-  // are filling. Where that wait made the call slower than the caller doing
-  // those bands itself would have been (a helper put off mid-band on a busy
-  // machine), the next calls run on the caller alone, as if there were no
-  // helpers, then try them again: kRestCalls calls at first, twice as many
-  // each time the helpers keep the caller waiting again (up to
-  // kMaxRestCalls), back down as calls shared with them go well.
+  // are filling. Where that wait outlasts two bands at the caller's pace (a
+  // helper put off mid-band on a busy machine), the next calls run on the
+  // caller alone, as if there were no helpers, then try them again:
+  // kRestCalls calls at first, twice as many each time the helpers keep the
+  // caller waiting again (up to kMaxRestCalls), back down as calls shared
+  // with them go well.
   int Run(int bands, const std::function<void(int band, int slot)>& job);
 
   int helpers() const { return static_cast<int>(threads_.size()); }

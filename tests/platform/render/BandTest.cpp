@@ -189,7 +189,7 @@ TEST_F(FullScreenBandTest, FramesShareTheirBandsAgainOnceTheHelpersRest) {
   workers.Run(2, [&](int, int slot) {
     if (slot != 0) {
       started = true;
-      std::this_thread::sleep_for(2 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(200));
+      std::this_thread::sleep_for(3 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(200));
       return;
     }
     for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));

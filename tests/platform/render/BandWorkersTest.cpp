@@ -69,7 +69,7 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
     }
 }
 
-// A call a helper put off in the middle of its band (here it sleeps 100 ms
+// A call a helper put off in the middle of its band (here it sleeps 200 ms
 // past what the caller took) keeps waiting for it.
 void CallKeptWaiting() {
   std::atomic<bool> started{false};
@@ -80,7 +80,7 @@ void CallKeptWaiting() {
       started = true;
       ++onHelpers;
       // Longer than the caller took over its own band, whatever that was.
-      std::this_thread::sleep_for(2 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(3 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(200));
       return;
     }
     for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
