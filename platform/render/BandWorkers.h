@@ -24,27 +24,38 @@ class BandWorkers {
 
   // Calls job(band, slot) once for every band in [0, bands): on the caller
   // (slot 0) and on the helpers (slots 1 … helpers()), each taking the next
-  // band left. Returns once every band is done. A call made while another
-  // runs (from another thread, or from inside a job) runs all on its caller.
+  // band left from one shared counter. Returns once every band is done, with
+  // the number of threads the bands were offered to (1: the caller alone). A
+  // call made while another runs (from another thread, or from inside a job)
+  // runs all on its caller.
   //
   // The caller never waits for a helper that has not started a band: a
   // helper the scheduler wakes late finds every band taken (by the caller,
-  // if need be) and leaves the call alone. It waits only for the bands
-  // helpers are filling; where that wait grows longer than the caller would
-  // have taken over their bands itself (the helpers run on a busy machine,
-  // put off mid-band), the next kRestCalls calls run on the caller alone, as
-  // if there were no helpers, and then try them again.
-  void Run(int bands, const std::function<void(int band, int slot)>& job);
+  // if need be) and leaves the call alone. It waits only for bands helpers
+  // are filling. Where that wait outlasts two bands at the caller's pace (a
+  // helper put off mid-band on a busy machine), the next calls run on the
+  // caller alone, as if there were no helpers, then try them again:
+  // kRestCalls calls at first, twice as many each time the helpers keep the
+  // caller waiting again (up to kMaxRestCalls), back down as calls shared
+  // with them go well.
+  int Run(int bands, const std::function<void(int band, int slot)>& job);
 
   int helpers() const { return static_cast<int>(threads_.size()); }
   // Whether the next call shares its bands with the helpers.
-  bool sharing() const { return !threads_.empty() && rest_ == 0; }
+  bool sharing() const { return !threads_.empty() && rest_.load(std::memory_order_relaxed) == 0; }
+  // Calls left to run on the caller alone.
+  int resting() const { return rest_.load(std::memory_order_relaxed); }
+
+  // Tests: held helpers start no band (as if the scheduler never ran them)
+  // until let go.
+  void HoldHelpersForTests(bool held);
 
   static constexpr int kMaxHelpers = 3;
-  // A wait for helpers' bands rests them only past this, in microseconds
-  // (a frame's budget: a helper the scheduler put off for a time slice).
-  static constexpr double kLongWaitMicros = 4000;
+  // A wait for helpers' bands shorter than this, in microseconds, never
+  // rests them, whatever the bands' pace.
+  static constexpr double kLeastRestingWaitMicros = 250;
   static constexpr int kRestCalls = 15;
+  static constexpr int kMaxRestCalls = 240;
 
  private:
   explicit BandWorkers(int helpers);
@@ -60,11 +71,15 @@ class BandWorkers {
   const std::function<void(int, int)>* job_ = nullptr;
   int bands_ = 0;
   std::uint32_t call_ = 0;
+  bool held_ = false;  // under m_
   // The next band of the call in progress, with the call's number in the
   // high half: a helper takes a band only of the call it was woken for.
   std::atomic<std::uint64_t> next_{0};
   std::atomic<int> helped_{0};  // bands helpers finished in the call in progress
-  int rest_ = 0;  // calls left to run on the caller alone
+  // Set by the call in progress (under running_):
+  std::atomic<int> rest_{0};     // calls left to run on the caller alone
+  int restLength_ = kRestCalls;  // the next rest's
+  double bandMicros_ = 0;        // the caller's recent pace, per band
 };
 
 }  // namespace platform::render

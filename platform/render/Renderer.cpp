@@ -342,18 +342,18 @@ class Draws {
     s_.data();  // marks its pixels changed: the views draw them
     long work = 0;
     for (const Reach& r : lists_.reach) work += static_cast<long>(r.bottom - r.top) * (r.right - r.left);
+    // The workers decide whether the helpers take part (they rest while a
+    // busy machine keeps the frames waiting for them); every call counts.
     BandWorkers* workers = work >= kLeastSharedWork ? &BandWorkers::Get() : nullptr;
-    // Helpers resting (a busy machine made the frame before wait for them)
-    // leave the bands to this thread.
-    if (workers && !workers->sharing()) workers = nullptr;
     const int slots = workers ? workers->helpers() + 1 : 1;
     if (lists_.slots.size() < static_cast<std::size_t>(slots)) lists_.slots.resize(static_cast<std::size_t>(slots));
     for (int i = 0; i < slots; ++i) lists_.slots[static_cast<std::size_t>(i)].view = s_.View();
     const std::function<void(int, int)> job = [&](int band, int slot) {
       RunBand(band, lists_.slots[static_cast<std::size_t>(slot)]);
     };
+    int threads = 1;
     if (slots > 1) {
-      workers->Run(bands, job);
+      threads = workers->Run(bands, job);
     } else {
       for (int band = 0; band < bands; ++band) job(band, 0);
     }
@@ -362,7 +362,7 @@ class Draws {
       s_.AddPixelsDrawn(slot.view.pixelsDrawn());
       slot.view = Surface();  // views do not outlive the frame's picture
     }
-    fillThreads_ = std::max(fillThreads_, slots);
+    fillThreads_ = std::max(fillThreads_, threads);
     lists_.Clear();
     s_.SetClip(clip);
   }

@@ -56,7 +56,7 @@ class DrawWatcher {
 struct RenderStats {
   int quads = 0;   // pictures and fills drawn
   int glyphs = 0;  // characters drawn
-  int fillThreads = 0;  // threads that filled the frame's pixels (the most at once)
+  int fillThreads = 0;  // threads the frame's pixels were shared among (the most at once)
 };
 
 class SceneRenderer {

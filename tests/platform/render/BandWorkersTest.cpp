@@ -1,11 +1,13 @@
 // The band workers: every band of a call is filled exactly once, on the
 // caller or a helper (helpers do take bands), and the call returns only
-// when all are done; calls made at once from two threads, or from inside a
-// job, still do every band, and so does a process forked after the workers
-// were made.
+// when all are done, also where the helpers never start; a helper that
+// keeps the caller waiting rests them; calls made at once from two threads,
+// or from inside a job, still do every band, and so does a process forked
+// after the workers were made.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -37,7 +39,7 @@ void ExpectEveryBandOnce(int bands) {
 // Calls until the helpers share bands again, if an earlier wait for one of
 // them (a busy machine) rested them.
 void UntilRested() {
-  for (int i = 0; i <= BandWorkers::kRestCalls && !BandWorkers::Get().sharing(); ++i) ExpectEveryBandOnce(2);
+  for (int i = 0; i <= BandWorkers::kMaxRestCalls && !BandWorkers::Get().sharing(); ++i) ExpectEveryBandOnce(2);
 }
 
 // Whether a helper takes a band while the caller holds on to its first one
@@ -67,43 +69,87 @@ TEST(BandWorkers, EveryBandIsDoneOnceBeforeTheCallReturns) {
     }
 }
 
-// A helper put off in the middle of its band (here it sleeps 100 ms) makes
-// the caller wait for it once: the next calls leave the helpers to rest and
-// do every band on the caller, then share them again.
-TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
-  BandWorkers& workers = BandWorkers::Get();
-  if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
-  UntilRested();
-  ASSERT_TRUE(workers.sharing());
+// A call a helper put off in the middle of its band (here it sleeps 200 ms
+// past what the caller took) keeps waiting for it.
+void CallKeptWaiting() {
   std::atomic<bool> started{false};
   std::atomic<int> onHelpers{0};
   const auto callStart = std::chrono::steady_clock::now();
-  workers.Run(2, [&](int, int slot) {
+  BandWorkers::Get().Run(2, [&](int, int slot) {
     if (slot != 0) {
       started = true;
       ++onHelpers;
       // Longer than the caller took over its own band, whatever that was.
-      std::this_thread::sleep_for(2 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(3 * (std::chrono::steady_clock::now() - callStart) + std::chrono::milliseconds(200));
       return;
     }
     for (int i = 0; i < 10000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
   // The caller may find both bands taken by helpers before it looks.
   ASSERT_GE(onHelpers.load(), 1) << "no helper took a band in 10 s";
+}
+
+// Calls the rest lasts, each done on the caller alone.
+int RestingCalls() {
+  int calls = 0;
+  for (; !BandWorkers::Get().sharing(); ++calls) {
+    if (calls > BandWorkers::kMaxRestCalls) {
+      ADD_FAILURE() << "the rest never ends";
+      break;
+    }
+    std::atomic<int> helped{0}, done{0};
+    BandWorkers::Get().Run(15, [&](int, int slot) {
+      ++done;
+      if (slot != 0) ++helped;
+    });
+    EXPECT_EQ(done.load(), 15);
+    EXPECT_EQ(helped.load(), 0) << "call " << calls << " while resting";
+  }
+  return calls;
+}
+
+// A helper that makes the caller wait rests the helpers: the next calls do
+// every band on the caller, then share them again. Where they make it wait
+// again at once, the next rest is twice as long.
+TEST(BandWorkers, AHelperThatMakesTheCallerWaitRestsTheHelpers) {
+  BandWorkers& workers = BandWorkers::Get();
+  if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
+  UntilRested();
+  ASSERT_TRUE(workers.sharing());
+  CallKeptWaiting();
   EXPECT_FALSE(workers.sharing());
-  for (int call = 0; call < BandWorkers::kRestCalls; ++call) {
+  const int first = workers.resting();
+  EXPECT_GE(first, BandWorkers::kRestCalls);
+  EXPECT_EQ(RestingCalls(), first);
+  ASSERT_TRUE(workers.sharing());
+  CallKeptWaiting();
+  EXPECT_EQ(workers.resting(), std::min(2 * first, BandWorkers::kMaxRestCalls));
+  RestingCalls();
+  EXPECT_TRUE(workers.sharing());
+  EXPECT_TRUE(AHelperTakesABand());
+}
+
+// Helpers held from starting (as a scheduler that never runs them) leave
+// every band to the caller, which returns without them; let go, they touch
+// nothing of the calls that ended and take bands again.
+TEST(BandWorkers, HelpersThatNeverStartLeaveEveryBandToTheCaller) {
+  BandWorkers& workers = BandWorkers::Get();
+  if (workers.helpers() == 0) GTEST_SKIP() << "no helpers on one processor";
+  UntilRested();
+  workers.HoldHelpersForTests(true);
+  for (int round = 0; round < 20; ++round) {
     std::atomic<int> helped{0}, done{0};
     workers.Run(15, [&](int, int slot) {
       ++done;
       if (slot != 0) ++helped;
     });
-    EXPECT_EQ(done.load(), 15);
-    EXPECT_EQ(helped.load(), 0) << "call " << call << " while resting";
+    ASSERT_EQ(done.load(), 15);
+    ASSERT_EQ(helped.load(), 0);
   }
-  EXPECT_TRUE(workers.sharing());
+  EXPECT_TRUE(workers.sharing()) << "helpers that never started kept no call waiting";
+  workers.HoldHelpersForTests(false);
   EXPECT_TRUE(AHelperTakesABand());
 }
-
 
 TEST(BandWorkers, ACallFromInsideAJobOrBesideAnotherCallStillDoesEveryBand) {
   BandWorkers& workers = BandWorkers::Get();
