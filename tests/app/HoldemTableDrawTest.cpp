@@ -56,6 +56,9 @@ class HoldemTableDrawTest : public HoldemFlowTest {
   }
   void SetUp() override {
     HoldemFlowTest::SetUp();
+    // The table drawn at the screen it is laid out for, whatever an earlier
+    // test in this process left.
+    platform::Screen::SetNativeResolution(1280, 720);
     ComCardOpen::comCards.clear();
   }
   void TearDown() override {
