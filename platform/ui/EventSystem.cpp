@@ -252,7 +252,13 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
   results.clear();
-  for (BaseRaycaster* r : EnabledInSceneOrder<BaseRaycaster>()) r->Raycast(data, results);
+  // The raycasters in scene order, found again only when the scene's layout
+  // changed (which their set and their order are part of).
+  if (!raycastersKnown_ || raycastersRevision_ != SceneRevision()) {
+    raycasters_ = EnabledInSceneOrder<BaseRaycaster>();
+    raycastersKnown_ = true, raycastersRevision_ = SceneRevision();
+  }
+  for (BaseRaycaster* r : raycasters_) r->Raycast(data, results);
   std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
 

@@ -226,6 +226,9 @@ class EventSystem : public Behaviour {
 
   Ref<GameObject> selected_;
   bool selecting_ = false;
+  mutable bool raycastersKnown_ = false;
+  mutable std::uint64_t raycastersRevision_ = 0;
+  mutable std::vector<BaseRaycaster*> raycasters_;
   std::map<int, PointerEventData> pointers_;
   // Pointers let go of by a disable from inside a handler while Process is
   // working on them; kept until Process returns.
