@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Log.h"
@@ -18,6 +19,7 @@ std::unique_ptr<GameObject> Unlink(GameObject* go) {
   auto& container = ContainerOf(go);
   auto it = std::find_if(container.begin(), container.end(), [go](auto& p) { return p.get() == go; });
   if (it == container.end()) return nullptr;
+  detail::SceneChanged();
   std::unique_ptr<GameObject> holder = std::move(*it);
   container.erase(it);
   return holder;
@@ -78,8 +80,19 @@ bool Component::CallMessage(std::string_view name, const Value& arg) {
 
 // ---------------------------------------------------------------- Behaviour
 
+std::uint64_t detail::sceneRevision = 0;
+
+namespace {
+// Bitwise, so that a write of the same value is no change (and -0 is one).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void detail::EnabledSet::Add(Behaviour* b) {
   if (b->trackedIndex_ != SIZE_MAX) return;
+  detail::SceneChanged();
   b->trackedIndex_ = items_.size();
   items_.push_back(b);
 }
@@ -87,6 +100,7 @@ void detail::EnabledSet::Add(Behaviour* b) {
 void detail::EnabledSet::Remove(Behaviour* b) {
   std::size_t i = b->trackedIndex_;
   if (i >= items_.size() || items_[i] != b) return;
+  detail::SceneChanged();
   items_[i] = items_.back();
   items_[i]->trackedIndex_ = i;
   items_.pop_back();
@@ -124,6 +138,7 @@ bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && 
 
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
+  detail::SceneChanged();
   enabled_ = enabled;
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
   if (enabled) {
@@ -169,14 +184,17 @@ bool Behaviour::IsInvoking(std::string_view name) const {
 // ---------------------------------------------------------------- Transform
 
 void Transform::SetLocalPosition(Vector3 p) {
+  if (!SameBits(p, localPosition_)) detail::SceneChanged();
   localPosition_ = p;
   OnTransformChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
+  if (!SameBits(q, localRotation_)) detail::SceneChanged();
   localRotation_ = q;
   OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
+  if (!SameBits(s, localScale_)) detail::SceneChanged();
   localScale_ = s;
   OnTransformChanged();
 }
@@ -238,6 +256,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   bool wasActive = go->activeInHierarchy();
+  detail::SceneChanged();
 
   std::unique_ptr<GameObject> holder = Unlink(go);
   if (!holder) return;
@@ -295,6 +314,7 @@ void Transform::SetSiblingIndex(int index) {
   int last = static_cast<int>(container.size()) - 1;
   index = std::clamp(index, 0, std::max(last, 0));
   if (index == current) return;
+  detail::SceneChanged();
   std::unique_ptr<GameObject> holder = std::move(container[static_cast<std::size_t>(current)]);
   container.erase(container.begin() + current);
   container.insert(container.begin() + index, std::move(holder));
@@ -344,6 +364,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
+  detail::SceneChanged();
   auto t = std::make_unique<Transform>();
   EngineAccess::SetGameObject(*t, raw);
   raw->transform_ = t.get();
@@ -364,6 +385,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
+  detail::SceneChanged();
   EngineAccess::SetGameObject(*raw, this);
   if (auto* t = dynamic_cast<Transform*>(raw); t && transform_) {
     t->localPosition_ = transform_->localPosition_;
@@ -380,6 +402,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  detail::SceneChanged();
   activeSelf_ = active;
   bool now = active && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;

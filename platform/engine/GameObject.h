@@ -42,6 +42,14 @@ namespace detail {
 // are active and enabled: a behaviour joins when its OnEnable is delivered and
 // leaves with its OnDisable or its destruction, so per-frame queries touch
 // only what exists instead of walking the scenes. Order is not kept.
+// Counts changes of what the scene's layout is made of: transforms, the
+// hierarchy and its order, objects' activity, behaviours' enabled flags and
+// the tracked sets. A query that caches what it found beside the count it
+// read may reuse it while the count stays; fields set directly (colours,
+// flags, sizes of colliders) are not counted.
+extern std::uint64_t sceneRevision;
+inline void SceneChanged() { ++sceneRevision; }
+
 class EnabledSet {
  public:
   const std::vector<Behaviour*>& items() const { return items_; }
@@ -54,6 +62,8 @@ class EnabledSet {
   std::vector<Behaviour*> items_;
 };
 }  // namespace detail
+
+inline std::uint64_t SceneRevision() { return detail::sceneRevision; }
 
 // The set of the active, enabled behaviours of type T (T's constructor joins
 // its instances with TrackEnabled).

@@ -60,6 +60,7 @@ void UnloadScene(Scene* scene) {
   auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](auto& p) { return p.get() == scene; });
   if (it == s.scenes.end()) return;
   std::unique_ptr<Scene> holder = std::move(*it);
+  detail::SceneChanged();
   s.scenes.erase(it);
   if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
   s.sceneUnloaded.Invoke(scene);
@@ -101,6 +102,7 @@ namespace detail {
 
 Scene* CreateScene(const std::string& name) {
   auto& s = State();
+  detail::SceneChanged();
   s.scenes.push_back(std::make_unique<Scene>(name));
   return s.scenes.back().get();
 }

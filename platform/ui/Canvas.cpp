@@ -112,8 +112,9 @@ void ForEachGroup(const GameObject* object, F f) {
     if (skip && std::none_of(live.begin(), live.end(), [o](const Behaviour* g) { return g->gameObject() == o; }))
       continue;
     bool stop = false;
-    for (auto* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : o->components()) {
+      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      if (!g || !g->enabled()) continue;
       f(*g);
       if (g->ignoreParentGroups) stop = true;
     }

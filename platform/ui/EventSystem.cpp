@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -60,19 +61,35 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     while (o && o != root) o = o->parent();
     return o == root;
   };
-  // The graphics to test are picked in a first, short loop, which asks for
-  // their transforms ahead: the tests then find them in the cache instead of
-  // waiting on each in turn.
-  const auto& items = EnabledSetOf<Graphic>().items();
-  std::vector<Graphic*> hitGraphics;
-  hitGraphics.reserve(items.size());
-  for (Behaviour* b : items) {
-    auto* g = static_cast<Graphic*>(b);
-    if (!g->raycastTarget || !g->isActiveAndEnabled() || !under(g->gameObject())) continue;
-    __builtin_prefetch(g->gameObject()->transform());
-    hitGraphics.push_back(g);
+  // The ray the rectangles are tested against (overlay canvases: straight
+  // into the screen at the point).
+  const Ray ray = cam ? cam->ScreenPointToRay({sp.x, sp.y, 0}) : Ray{{sp.x, sp.y, -1000.0f}, {0, 0, 1}};
+  auto sameBits = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!remembered_ || seenRevision_ != SceneRevision() || !sameBits(ray.origin, seenRay_.origin) ||
+      !sameBits(ray.direction, seenRay_.direction)) {
+    // The graphics to test are picked in a first, short loop, which asks for
+    // their transforms ahead: the tests then find them in the cache instead
+    // of waiting on each in turn.
+    seen_.clear();
+    for (Behaviour* b : EnabledSetOf<Graphic>().items()) {
+      auto* g = static_cast<Graphic*>(b);
+      if (!g->isActiveAndEnabled() || !under(g->gameObject())) continue;
+      __builtin_prefetch(g->gameObject()->transform());
+      seen_.push_back({g, -1});
+    }
+    remembered_ = true, seenRevision_ = SceneRevision(), seenRay_ = ray;
   }
-  std::erase_if(hitGraphics, [&](Graphic* g) { return !g->Raycast(sp, cam) || !owned(g->gameObject()); });
+  std::vector<Graphic*> hitGraphics;
+  for (Seen& s : seen_) {
+    Graphic* g = s.graphic;
+    if (!g->raycastTarget) continue;
+    if (s.inside < 0) {
+      RectTransform* rt = g->rectTransform();
+      s.inside = rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, sp, cam) ? 1 : 0;
+    }
+    if (s.inside) hitGraphics.push_back(g);
+  }
+  std::erase_if(hitGraphics, [&](Graphic* g) { return !g->PassesFilters(sp, cam) || !owned(g->gameObject()); });
   // Draw order: the order a walk of the canvas meets them.
   SortInSceneOrder(hitGraphics);
   std::vector<RaycastResult> hits;
@@ -235,7 +252,13 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
   results.clear();
-  for (BaseRaycaster* r : EnabledInSceneOrder<BaseRaycaster>()) r->Raycast(data, results);
+  // The raycasters in scene order, found again only when the scene's layout
+  // changed (which their set and their order are part of).
+  if (!raycastersKnown_ || raycastersRevision_ != SceneRevision()) {
+    raycasters_ = EnabledInSceneOrder<BaseRaycaster>();
+    raycastersKnown_ = true, raycastersRevision_ = SceneRevision();
+  }
+  for (BaseRaycaster* r : raycasters_) r->Raycast(data, results);
   std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
 

@@ -6,6 +6,7 @@
 // A notification goes to the hit object or its nearest parent that handles it.
 
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,7 @@
 namespace platform {
 
 class BaseRaycaster;
+class Graphic;
 class EventSystem;
 
 struct RaycastResult {
@@ -154,6 +156,21 @@ class GraphicRaycaster : public BaseRaycaster {
   Camera* eventCamera() const override;
   int sortOrderPriority() const override;
   int renderOrderPriority() const override;
+
+ private:
+  // Whether a graphic's rectangle holds the point depends on the ray and on
+  // the transforms alone: the answers of the last ray are kept while neither
+  // it nor the scene's layout changed (a pointer resting while the table
+  // animates colours asks again every frame). Everything else (the
+  // graphic's tap catching, canvas groups, filters, order) is read anew.
+  struct Seen {
+    Graphic* graphic;
+    signed char inside;  // −1 not yet asked
+  };
+  bool remembered_ = false;
+  std::uint64_t seenRevision_ = 0;
+  Ray seenRay_;
+  std::vector<Seen> seen_;  // the active graphics under this raycaster's object, in the set's order
 };
 
 // On a camera: hits 3D colliders along the camera's ray through the point.
@@ -209,6 +226,9 @@ class EventSystem : public Behaviour {
 
   Ref<GameObject> selected_;
   bool selecting_ = false;
+  mutable bool raycastersKnown_ = false;
+  mutable std::uint64_t raycastersRevision_ = 0;
+  mutable std::vector<BaseRaycaster*> raycasters_;
   std::map<int, PointerEventData> pointers_;
   // Pointers let go of by a disable from inside a handler while Process is
   // working on them; kept until Process returns.

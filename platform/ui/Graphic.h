@@ -67,8 +67,9 @@ class Graphic : public Behaviour {
   float inheritedAlpha() const;
 
   // Whether the element accepts a tap at the screen point: its rectangle holds
-  // it, and every raycast filter and canvas group from here up agrees.
-  virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+  // it, and every raycast filter and canvas group from here up agrees (the
+  // graphic raycaster asks the two parts apart, keeping the first's answers).
+  bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
   // The filter walk alone (rectangle not consulted).
   bool PassesFilters(Vector2 screenPoint, const Camera* eventCamera) const;
 

@@ -1,10 +1,15 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "platform/ui/Camera.h"
 
 namespace platform {
 
 namespace {
+// Bitwise, so that a write of the same value is no change.
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
@@ -29,6 +34,7 @@ Rect RectTransform::rect() const {
 void RectTransform::ApplyLayout() {
   laidOutUnder_ = parent();
   Vector2 p = AnchorReference() + anchoredPosition_;
+  if (!SameBits(p.x, localPosition_.x) || !SameBits(p.y, localPosition_.y)) detail::SceneChanged();
   localPosition_.x = p.x;
   localPosition_.y = p.y;
   ApplyLayoutToChildren();
@@ -54,14 +60,17 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+  detail::SceneChanged();
   anchorMin_ = v;
   ApplyLayout();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+  detail::SceneChanged();
   anchorMax_ = v;
   ApplyLayout();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  detail::SceneChanged();
   anchorMin_ = min;
   anchorMax_ = max;
   ApplyLayout();
@@ -70,14 +79,17 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
   laidOutUnder_ = parent();
   anchoredPosition_ = v;
   Vector2 p = AnchorReference() + anchoredPosition_;
+  if (!SameBits(p.x, localPosition_.x) || !SameBits(p.y, localPosition_.y)) detail::SceneChanged();
   localPosition_.x = p.x;
   localPosition_.y = p.y;
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+  if (!SameBits(v, sizeDelta_)) detail::SceneChanged();
   sizeDelta_ = v;
   ApplyLayoutToChildren();
 }
 void RectTransform::SetPivot(Vector2 v) {
+  detail::SceneChanged();
   pivot_ = v;
   ApplyLayout();
 }
@@ -86,6 +98,7 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Mul(sizeDe
 Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + Mul(sizeDelta_, Vector2::one() - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+  detail::SceneChanged();
   Vector2 offset = v - offsetMin();
   sizeDelta_ -= offset;
   anchoredPosition_ += Mul(offset, Vector2::one() - pivot_);
@@ -93,6 +106,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+  detail::SceneChanged();
   Vector2 offset = v - offsetMax();
   sizeDelta_ += offset;
   anchoredPosition_ += Mul(offset, pivot_);
@@ -113,6 +127,7 @@ void RectTransform::GetWorldCorners(Vector3 c[4]) const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  detail::SceneChanged();
   int i = static_cast<int>(axis);
   Vector2 ps = parentSize();
   if (i == 0) sizeDelta_.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
@@ -121,6 +136,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  detail::SceneChanged();
   bool horizontal = edge == Edge::Left || edge == Edge::Right;
   bool end = edge == Edge::Top || edge == Edge::Right;
   float anchor = end ? 1.0f : 0.0f;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -327,4 +328,78 @@ TEST_F(SmallScreenTest, ADisabledEventSystemDeliversNothing) {
   events->SetEnabled(true);
   Tap({480, 460});
   EXPECT_EQ(clicksA, 1);
+}
+
+// The pointer rests while the screen changes under it: every kind of change
+// that decides what lies under a point reaches hover and press on the next
+// frame, whether it moves transforms or only sets a field.
+TEST_F(SmallScreenTest, APointerAtRestFollowsWhatComesUnderIt) {
+  struct Case {
+    const char* name;
+    // Puts the target out from under the point (240, 360), or in: false when
+    // it is taken out of a hit it starts in.
+    bool comesUnder;
+    std::function<void(RectTransform* target, Probe* probe)> before, change;
+  };
+  const std::vector<Case> cases = {
+      {"moved under", true, [](RectTransform* t, Probe*) { t->SetAnchoredPosition({-100, -300}); },
+       [](RectTransform* t, Probe*) { t->SetAnchoredPosition({-400, 0}); }},
+      {"its parent moved under", true,
+       [](RectTransform* t, Probe*) { static_cast<RectTransform*>(t->parent())->SetAnchoredPosition({500, 0}); },
+       [](RectTransform* t, Probe*) { static_cast<RectTransform*>(t->parent())->SetAnchoredPosition({0, 0}); }},
+      {"grown under", true,
+       [](RectTransform* t, Probe*) {
+         t->SetAnchoredPosition({-400, -30});  // y 325..335
+         t->SetSizeDelta({100, 10});
+       },
+       [](RectTransform* t, Probe*) { t->SetSizeDelta({100, 100}); }},
+      {"shown", true, [](RectTransform* t, Probe*) { t->gameObject()->SetActive(false); },
+       [](RectTransform* t, Probe*) { t->gameObject()->SetActive(true); }},
+      {"catches taps again", true, [](RectTransform* t, Probe*) { t->GetComponent<Image>()->raycastTarget = false; },
+       [](RectTransform* t, Probe*) { t->GetComponent<Image>()->raycastTarget = true; }},
+      {"its group lets taps through", false, [](RectTransform*, Probe*) {},
+       [](RectTransform* t, Probe*) { t->GetComponent<CanvasGroup>()->blocksRaycasts = false; }},
+      {"its group turns transparent", false, [](RectTransform*, Probe*) {},
+       [](RectTransform* t, Probe*) { t->GetComponent<CanvasGroup>()->alpha = 0; }},
+      {"its filter refuses the point", false, [](RectTransform*, Probe*) {},
+       [](RectTransform* t, Probe*) { t->GetComponent<RejectLeftOf>()->x = 300; }},
+      {"a graphic in front catches taps", false,
+       [](RectTransform* t, Probe*) {
+         auto* cover = MakeRect(t->parent()->gameObject(), "Cover", {-400, 0}, {100, 100});
+         cover->gameObject()->AddComponent<Image>()->raycastTarget = false;
+       },
+       [](RectTransform* t, Probe*) {
+         t->parent()->Find("Cover")->gameObject()->GetComponent<Image>()->raycastTarget = true;
+       }},
+  };
+  using Events = std::vector<std::string>;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* holder = MakeRect(panel->gameObject(), "Holder", {}, {});
+    holder->SetAnchors({0, 0}, {1, 1});
+    holder->SetSizeDelta({0, 0});
+    auto* target = MakeRect(holder->gameObject(), "Target", {-400, 0}, {100, 100});  // 190..290 × 310..410
+    target->gameObject()->AddComponent<Image>();
+    target->gameObject()->AddComponent<CanvasGroup>();
+    target->gameObject()->AddComponent<RejectLeftOf>();
+    auto* probe = target->gameObject()->AddComponent<Probe>();
+    c.before(target, probe);
+    MoveTo({240, 360});
+    Frames(2);
+    EXPECT_EQ(probe->events, c.comesUnder ? Events{} : Events{"enter"});
+    probe->events.clear();
+    c.change(target, probe);
+    Frames(1);  // the pointer has not moved
+    EXPECT_EQ(probe->events, c.comesUnder ? Events{"enter"} : Events{"exit"});
+    // A press where the pointer rests reaches the target only while it lies under it.
+    probe->events.clear();
+    Input::QueueMouseDown(0);
+    Frames(1);
+    Input::QueueMouseUp(0);
+    Frames(1);
+    EXPECT_EQ(probe->events, (c.comesUnder ? Events{"down", "up", "click"} : Events{}));
+    MoveTo({1000, 700});
+    DestroyImmediate(holder->gameObject());
+    Frames(1);
+  }
 }
