@@ -1,10 +1,10 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SameBits.h"
 #include "platform/engine/ScratchVectors.h"
 
 namespace platform {
@@ -82,13 +82,6 @@ bool Component::CallMessage(std::string_view name, const Value& arg) {
 
 std::uint64_t detail::sceneRevision = 0;
 
-namespace {
-// Bitwise, so that a write of the same value is no change (and -0 is one).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 void detail::EnabledSet::Add(Behaviour* b) {
   if (b->trackedIndex_ != SIZE_MAX) return;

@@ -1,9 +1,9 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SameBits.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -64,9 +64,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
   // The ray the rectangles are tested against (overlay canvases: straight
   // into the screen at the point).
   const Ray ray = cam ? cam->ScreenPointToRay({sp.x, sp.y, 0}) : Ray{{sp.x, sp.y, -1000.0f}, {0, 0, 1}};
-  auto sameBits = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  if (!remembered_ || seenRevision_ != SceneRevision() || !sameBits(ray.origin, seenRay_.origin) ||
-      !sameBits(ray.direction, seenRay_.direction)) {
+  if (!remembered_ || seenRevision_ != SceneRevision() || !SameBits(ray.origin, seenRay_.origin) ||
+      !SameBits(ray.direction, seenRay_.direction)) {
     // The graphics to test are picked in a first, short loop, which asks for
     // their transforms ahead: the tests then find them in the cache instead
     // of waiting on each in turn.

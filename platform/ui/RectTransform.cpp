@@ -1,15 +1,11 @@
 #include "platform/ui/RectTransform.h"
 
-#include <cstring>
-
+#include "platform/engine/SameBits.h"
 #include "platform/ui/Camera.h"
 
 namespace platform {
 
 namespace {
-// Bitwise, so that a write of the same value is no change.
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
