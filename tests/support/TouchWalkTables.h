@@ -41,6 +41,10 @@ inline const std::vector<OutOfReach>& MeantOutOfReach() {
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View/Photo", "sliding in from below the screen",
        "sitting-down"},
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "sliding in from below the screen", "sitting-down"},
+      // As the player sits down the seats turn round the table: the other
+      // seats' pads slide past one another across it for that second.
+      {"Game39", "Domino99_PlayerPad*", "sliding past another seat's pad as the seats turn round the table",
+       "sitting-down"},
       // The raise pad opens over the middle of the own pad on the own turn;
       // the own photo beside it still takes its taps.
       {"Game39", "World/MyPlayerPad(Clone)/GamePlayer(13)/View", "under the open raise pad on the own turn",
@@ -224,6 +228,10 @@ inline const std::vector<OutOfReach>& MeantOutOfSight() {
       {"Game44", "Game44/PANEL_ScrollMessage/Message", "a notice scrolling across the table", "chat-line"},
       // Domino99's lower seat's nick, under the own pad sliding up as the player sits down.
       {"Game39", "Domino99_PlayerPad*", "under the own pad sliding in from below the screen", "sitting-down"},
+      // The pot's sum at the table's centre, under the pads sliding across
+      // it as the seats turn round the table when the player sits down.
+      {"Game39", "World/PotGoldAt/PotGold/MoneyText", "under the seats' pads sliding across the table's centre",
+       "sitting-down"},
       // The dice dish's cover lies over its bottom until the dice are shown.
       {"Game42", "Canvas/DishParent/DishBottom", "under the dish's cover until the dice are shown", "*",
        "shown Canvas/DishParent/DishCover"},
