@@ -82,7 +82,6 @@ bool Component::CallMessage(std::string_view name, const Value& arg) {
 
 std::uint64_t detail::sceneRevision = 0;
 
-
 void detail::EnabledSet::Add(Behaviour* b) {
   if (b->trackedIndex_ != SIZE_MAX) return;
   detail::SceneChanged();

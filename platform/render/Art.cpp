@@ -33,7 +33,6 @@ constexpr std::size_t kMaxCached = 2048;
 // now), unless those alone pass kHardCachedBytes (then the cache starts over).
 constexpr std::size_t kMaxCachedBytes = Art::kKeptBytes;
 constexpr std::size_t kHardCachedBytes = 96u << 20;
-constexpr std::uint64_t kForgetAfterFrames = 60;
 // Pictures of this many pixels or more are drawn in bands of rows beside the
 // main thread, where the band workers share work.
 constexpr long kLeastBandedArt = 320 * 240;
@@ -973,8 +972,7 @@ void ForgetUnshown(std::uint64_t frame) {
   }
   while (!st.drawnOrder.empty()) {
     const DrawnPicture& last = st.drawnOrder.back();
-    if (last.shownFrame + kForgetAfterFrames >= frame && last.shownFrame <= frame && last.shownFrame >= leftBefore)
-      break;
+    if (UsedLately(last.shownFrame, frame) && last.shownFrame >= leftBefore) break;
     Forget(std::prev(st.drawnOrder.end()));
   }
   HandBackForgotten();

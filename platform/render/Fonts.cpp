@@ -22,10 +22,9 @@ constexpr std::size_t kMaxOpenFonts = 24;
 // Bytes of glyph bitmaps kept before the glyph cache starts over (it keeps
 // as many again of the older ones).
 constexpr std::size_t kMaxGlyphBytes = 4u << 20;
-// Glyphs no frame has used for this many frames go (a text scaled through
-// many sizes leaves a glyph per size it passed, which no later frame shows),
-// looked for every kSweepEvery frames.
-constexpr std::uint64_t kForgetAfterFrames = 60;
+// Glyphs no frame has used lately go (a text scaled through many sizes
+// leaves a glyph per size it passed, which no later frame shows), looked for
+// every kSweepEvery frames.
 constexpr std::uint64_t kSweepEvery = 30;
 
 std::size_t BitmapBytes(const Glyph& g) {
@@ -116,7 +115,7 @@ void Fonts::ForgetUnused(std::uint64_t frame) {
   for (auto* glyphs : {&glyphs_, &olderGlyphs_})
     for (auto it = glyphs->begin(); it != glyphs->end();) {
       const Glyph& g = *it->second;
-      if (g.usedFrame <= frame && g.usedFrame + kForgetAfterFrames >= frame) {
+      if (UsedLately(g.usedFrame, frame)) {
         ++it;
         continue;
       }

@@ -2,8 +2,8 @@
 // Real glyphs for the labels (SDL2_ttf over the system's DejaVu fonts, which
 // cover Latin, Vietnamese and Indonesian): one font per style and pixel size,
 // and a cache of rendered glyphs as white pictures with alpha that the
-// renderer tints (those no frame has used for a second let go). A character the font lacks comes out as the font's
-// replacement box. Main thread only.
+// renderer tints (those no frame has used for a second let go). A character
+// the font lacks comes out as the font's replacement box. Main thread only.
 
 #include <cstdint>
 #include <map>

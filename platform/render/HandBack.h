@@ -8,8 +8,17 @@
 // handed back to the system once they add up.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::render {
+
+// What a cache keeps of what frames no longer use: a picture or glyph last
+// used `kForgetAfterFrames` frames ago or more recently stays; an older one
+// (or one stamped after `frame`, the clock having started over) goes.
+constexpr std::uint64_t kForgetAfterFrames = 60;
+inline bool UsedLately(std::uint64_t usedFrame, std::uint64_t frame) {
+  return usedFrame <= frame && usedFrame + kForgetAfterFrames >= frame;
+}
 
 // Keeps blocks of 128 KB or more mapped apart from the heap where it has no
 // room for them (the allocator's first threshold, which it would raise).

@@ -27,12 +27,16 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-void RectTransform::ApplyLayout() {
+void RectTransform::PlaceFromLayout() {
   laidOutUnder_ = parent();
-  Vector2 p = AnchorReference() + anchoredPosition_;
+  const Vector2 p = AnchorReference() + anchoredPosition_;
   if (!SameBits(p.x, localPosition_.x) || !SameBits(p.y, localPosition_.y)) detail::SceneChanged();
   localPosition_.x = p.x;
   localPosition_.y = p.y;
+}
+
+void RectTransform::ApplyLayout() {
+  PlaceFromLayout();
   ApplyLayoutToChildren();
 }
 
@@ -72,12 +76,8 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   ApplyLayout();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-  laidOutUnder_ = parent();
   anchoredPosition_ = v;
-  Vector2 p = AnchorReference() + anchoredPosition_;
-  if (!SameBits(p.x, localPosition_.x) || !SameBits(p.y, localPosition_.y)) detail::SceneChanged();
-  localPosition_.x = p.x;
-  localPosition_.y = p.y;
+  PlaceFromLayout();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
   if (!SameBits(v, sizeDelta_)) detail::SceneChanged();

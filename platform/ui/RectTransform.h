@@ -60,6 +60,9 @@ class RectTransform : public Transform {
   Vector2 AnchorReference() const;
   // Recomputes the local position from the layout values, then the children.
   void ApplyLayout();
+  // Sets the local position's x and y from the layout values under the
+  // parent now, counted as a change of the scene where they move.
+  void PlaceFromLayout();
   void ApplyLayoutToChildren();
 
   Vector2 anchorMin_{0.5f, 0.5f};
