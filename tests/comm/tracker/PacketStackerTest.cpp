@@ -281,8 +281,11 @@ class UploadTest : public TrackerFixture {
     TrackerFixture::TearDown();
   }
 
+  // Written and flushed: the flushing thread leaves no marker beside it that
+  // a test's removal of the folder could meet half gone.
   void WriteLog(const std::string& relative, const Bytes& bytes) {
     ASSERT_TRUE(platform::Files::WriteAllBytes((root / "PacketTracker" / relative).string(), bytes));
+    ASSERT_TRUE(platform::Files::WaitFlushed(std::chrono::seconds(10)));
   }
 
   bool Upload(PacketStacker* s, const std::function<void()>& start = nullptr) {

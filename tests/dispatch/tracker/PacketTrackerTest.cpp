@@ -302,6 +302,8 @@ TEST_F(PacketTrackerTest, ACorruptOrMissingLogReplaysNothing) {
   };
   for (const Case& c : {Case{"cut short", cut}, Case{"scrambled", junk}, Case{"missing", std::nullopt}}) {
     SCOPED_TRACE(c.what);
+    // The last case's file flushed first: no marker of it goes half way through the removal.
+    ASSERT_TRUE(platform::Files::WaitFlushed(std::chrono::seconds(10)));
     std::filesystem::remove_all(root / "app");
     if (c.file) {
       ASSERT_TRUE(platform::Files::WriteAllBytes((root / "app" / "bad.bin").string(), *c.file));
