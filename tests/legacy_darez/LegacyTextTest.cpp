@@ -1,5 +1,6 @@
 #include "legacy_darez/scene/LegacyText.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ class LegacyTextTest : public ::testing::Test {
   void SetUp() override { Clear(); }
   void TearDown() override {
     Clear();
+    // The tables written are flushed first: no marker of theirs goes beneath the removal.
+    EXPECT_TRUE(platform::Files::WaitFlushed(std::chrono::seconds(10)));
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
   static void Clear() {
